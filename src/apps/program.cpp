@@ -1,0 +1,32 @@
+#include "apps/program.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+#include "platform/services.h"
+#include "shell/register.h"
+#include "ui/forms.h"
+
+namespace apps {
+
+void registerChlorovka() {
+    ui::FormRegistry& r = ui::forms();
+    shell::registerForms(r);
+}
+
+void prepareApplication(QApplication& app) {
+    app.setQuitOnLastWindowClosed(false);
+    if (QStyle* s = QStyleFactory::create("Fusion")) app.setStyle(s);
+    app.setApplicationName("Flavinka_chlorovka");
+    QFont f("Arial");
+    f.setPointSizeF(8.25);
+    app.setFont(f);
+}
+
+void startChlorovka() {
+    platform::instanceGuard().acquire();
+    registerChlorovka();
+    ui::forms().show("Form1");
+}
+
+}  // namespace apps

@@ -1,0 +1,23 @@
+#pragma once
+// The application folder and the paths built from it. Content trees are made on Windows, so a
+// relative path whose exact spelling is missing is looked up again without regard to case.
+
+#include <QString>
+
+namespace common {
+
+QString appFolder();
+void setAppFolder(const QString& folder);
+
+// Application folder + "/" + relative path ("soubory/texty/x.rtf"; backslashes are accepted).
+// When the exact path does not exist, each component is matched case-insensitively; the first
+// component that cannot be matched is kept as written.
+QString appPath(const QString& relative);
+
+// The same lookup from any base folder.
+QString resolvePath(const QString& base, const QString& relative);
+
+bool fileExists(const QString& path);
+bool folderExists(const QString& path);
+
+}  // namespace common

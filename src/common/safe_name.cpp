@@ -1,0 +1,22 @@
+#include "common/safe_name.h"
+
+#include "common/cp1250.h"
+
+namespace common {
+
+QChar firstUnsafeChar(const QString& name) {
+    static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
+    for (QChar c : name) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c)) return c;
+        if (!representableIn1250(QString(c))) return c;
+    }
+    return QChar();
+}
+
+bool isSafeName(const QString& name) {
+    if (name.isEmpty() || name.size() > kMaxNameLength) return false;
+    if (name == "." || name == ".." || name.contains("..")) return false;
+    return firstUnsafeChar(name).isNull();
+}
+
+}  // namespace common

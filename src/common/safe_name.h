@@ -1,0 +1,19 @@
+#pragma once
+// The one check for a name that becomes part of a path (a user name, a custom test name, a
+// list line used as a file stem). Blanks and diacritics stay; nothing can leave its folder.
+
+#include <QString>
+
+namespace common {
+
+constexpr int kMaxNameLength = 100;
+
+// True when `name` may be used as one path component: not empty, no path separator, not
+// "." or "..", no control character, no character Windows forbids in file names, every
+// character representable in Windows-1250, at most kMaxNameLength characters.
+bool isSafeName(const QString& name);
+
+// The first character of `name` that makes it unsafe, or a null QChar.
+QChar firstUnsafeChar(const QString& name);
+
+}  // namespace common

@@ -1,0 +1,32 @@
+#include "common/settings.h"
+
+#include <QUrl>
+
+namespace settings {
+
+QString value(const char* variable, const QString& fallback) {
+    const QByteArray v = qgetenv(variable);
+    return v.isEmpty() ? fallback : QString::fromUtf8(v);
+}
+
+QString site() {
+    QString s = value("FLAVINKA_SITE", "http://www.flavinka.cz");
+    while (s.endsWith('/')) s.chop(1);
+    return s;
+}
+
+QString siteHost() {
+    const QUrl u(site());
+    return u.host().isEmpty() ? site() : u.host();
+}
+
+QString qrService() { return value("FLAVINKA_QR_SERVICE", "http://api.qrserver.com"); }
+QString qrTitle() { return value("FLAVINKA_QR_TITLE", "qr-zobrazit"); }
+QString authorSite() { return value("FLAVINKA_AUTHOR_SITE", "http://www.flavinka.cz/autor"); }
+QString search1() { return value("FLAVINKA_SEARCH_1", "https://www.google.com/search?q="); }
+QString search2() { return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q="); }
+QString initialPassword() { return value("FLAVINKA_INITIAL_PASSWORD", "admin"); }
+QString keyboard() { return value("FLAVINKA_KEYBOARD", QString()); }
+QString lockFolder() { return value("FLAVINKA_LOCK_DIR", QString()); }
+
+}  // namespace settings

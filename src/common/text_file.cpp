@@ -1,0 +1,54 @@
+#include "common/text_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "common/app_folder.h"
+#include "common/cp1250.h"
+#include "common/runtime_error.h"
+
+namespace common {
+
+QByteArray readBytes(const QString& path) {
+    if (path.isEmpty()) throw RuntimeError(ErrBadCall, "No file name");
+    QFile f(path);
+    if (!fileExists(path)) raiseMissing(path);
+    if (!f.open(QIODevice::ReadOnly)) throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
+    return f.readAll();
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) throw RuntimeError(ErrBadCall, "No file name");
+    if (!folderExists(QFileInfo(path).absolutePath()))
+        throw RuntimeError(ErrPathNotFound, "Path not found: " + path);
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+        throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
+}
+
+QString readText(const QString& path) { return decode1250(readBytes(path)); }
+
+QStringList splitLines(const QString& text) {
+    if (text.isEmpty()) return {};
+    QStringList lines = text.split('\n');
+    if (text.endsWith('\n')) lines.removeLast();
+    for (QString& l : lines)
+        if (l.endsWith('\r')) l.chop(1);
+    return lines;
+}
+
+QStringList readLines(const QString& path) { return splitLines(readText(path)); }
+
+void writeText(const QString& path, const QString& text) { writeBytes(path, encode1250(text)); }
+
+void writeLines(const QString& path, const QStringList& lines) {
+    QString text;
+    for (const QString& l : lines) {
+        text += l;
+        text += "\r\n";
+    }
+    writeText(path, text);
+}
+
+}  // namespace common

@@ -1,0 +1,27 @@
+#pragma once
+// Text and list files: Windows-1250, written with CR LF, read with CR LF or LF. A list file is
+// one item a line; lines are kept exactly (never trimmed), an empty line inside the file is a
+// line, a final line break only ends the last line, and an empty file has no lines.
+
+#include <QString>
+#include <QStringList>
+
+namespace common {
+
+// Raise RuntimeError 53/76 when the file is missing, 75 when it cannot be read.
+QString readText(const QString& path);
+QStringList readLines(const QString& path);
+
+// Split text the way readLines does.
+QStringList splitLines(const QString& text);
+
+// Write the whole file anew through a temporary file and a rename, so a crash never leaves
+// half a file. Raise 76 when the folder is missing, 75 when it cannot be written.
+void writeText(const QString& path, const QString& text);
+void writeLines(const QString& path, const QStringList& lines);
+
+// Raw bytes, for callers that need them (pictures, RTF).
+QByteArray readBytes(const QString& path);
+void writeBytes(const QString& path, const QByteArray& bytes);
+
+}  // namespace common

@@ -1,0 +1,111 @@
+#pragma once
+// Recording fakes of the platform services, for the unit tests and the benchmark.
+
+#include <QList>
+#include <QMap>
+
+#include "platform/services.h"
+
+namespace platform {
+
+class FakeClock : public Clock {
+public:
+    QDateTime current = QDateTime(QDate(2026, 12, 17), QTime(9, 4, 56));
+    qint64 monotonic = 1000;
+    QDateTime now() const override { return current; }
+    qint64 monotonicMs() const override { return monotonic; }
+    void advanceMs(qint64 ms) {
+        monotonic += ms;
+        current = current.addMSecs(ms);
+    }
+};
+
+class FakeConnection : public Connection {
+public:
+    bool connected = true;
+    bool isWebConnected() const override { return connected; }
+};
+
+class FakeShell : public Shell {
+public:
+    QStringList opened;
+    struct Start {
+        QString program;
+        QStringList arguments;
+        QString workingFolder;
+    };
+    QList<Start> started;
+    bool result = true;
+    bool open(const QString& target) override {
+        opened << target;
+        return result;
+    }
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder) override {
+        started.append({program, arguments, workingFolder});
+        return result;
+    }
+};
+
+// Answers from a table of URLs; a URL not in the table never answers until answerAll().
+class FakeHttp : public Http {
+public:
+    QList<QUrl> requested;
+    QMap<QString, HttpReply> replies;
+    struct Pending {
+        QUrl url;
+        std::function<void(const HttpReply&)> done;
+    };
+    QList<Pending> pending;
+    bool answerAtOnce = true;
+
+    void get(const QUrl& url, int, std::function<void(const HttpReply&)> done) override {
+        requested << url;
+        if (answerAtOnce && replies.contains(url.toString())) {
+            if (done) done(replies.value(url.toString()));
+        } else {
+            pending.append({url, done});
+        }
+    }
+    void answerAll() {
+        const auto p = pending;
+        pending.clear();
+        for (const auto& x : p)
+            if (x.done) x.done(replies.value(x.url.toString()));
+    }
+};
+
+class FakeSystemInfo : public SystemInfo {
+public:
+    QString logon = QStringLiteral("zak");
+    QString os = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
+    QSize screen = QSize(1280, 1024);
+    bool word64 = true;
+    QString logonName() const override { return logon; }
+    QString osName() const override { return os; }
+    QSize screenSize() const override { return screen; }
+    bool is64Bit() const override { return word64; }
+};
+
+class FakeInstanceGuard : public InstanceGuard {
+public:
+    bool another = false;
+    bool acquire() override { return !another; }
+    bool anotherWasRunning() const override { return another; }
+};
+
+struct FakeServices {
+    std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
+    std::shared_ptr<FakeShell> shell = std::make_shared<FakeShell>();
+    std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>();
+    std::shared_ptr<FakeSystemInfo> system = std::make_shared<FakeSystemInfo>();
+    std::shared_ptr<FakeInstanceGuard> instance = std::make_shared<FakeInstanceGuard>();
+
+    Services services() const {
+        return Services{clock, connection, shell, http, system, instance};
+    }
+    void install() const { setServices(services()); }
+};
+
+}  // namespace platform

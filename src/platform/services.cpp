@@ -1,0 +1,161 @@
+#include "platform/services.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QNetworkAccessManager>
+#include <QNetworkInformation>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTextDocumentFragment>
+#include <QTimer>
+
+#include <unistd.h>
+
+#include "common/settings.h"
+
+namespace platform {
+
+QString pageTitle(const QByteArray& html) {
+    static const QRegularExpression re(QStringLiteral("<title[^>]*>(.*?)</title>"),
+                                       QRegularExpression::CaseInsensitiveOption |
+                                           QRegularExpression::DotMatchesEverythingOption);
+    const QString text = QString::fromUtf8(html);
+    const auto m = re.match(text);
+    if (!m.hasMatch()) return QString();
+    return QTextDocumentFragment::fromHtml(m.captured(1)).toPlainText().simplified();
+}
+
+namespace {
+
+class RealClock : public Clock {
+public:
+    RealClock() { timer_.start(); }
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+    qint64 monotonicMs() const override { return timer_.elapsed(); }
+
+private:
+    QElapsedTimer timer_;
+};
+
+class RealConnection : public Connection {
+public:
+    bool isWebConnected() const override {
+        // With no backend for the network state we cannot tell: take the machine as online.
+        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
+            return true;
+        auto* info = QNetworkInformation::instance();
+        if (!info) return true;
+        const auto r = info->reachability();
+        return r == QNetworkInformation::Reachability::Online ||
+               r == QNetworkInformation::Reachability::Unknown;
+    }
+};
+
+class RealShell : public Shell {
+public:
+    bool open(const QString& target) override {
+        const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
+        return QDesktopServices::openUrl(url);
+    }
+    bool startProgram(const QString& program, const QStringList& arguments,
+                      const QString& workingFolder) override {
+        return QProcess::startDetached(program, arguments, workingFolder);
+    }
+};
+
+class RealHttp : public Http {
+public:
+    void get(const QUrl& url, int timeoutMs, std::function<void(const HttpReply&)> done) override {
+        if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
+        QNetworkRequest req(url);
+        req.setTransferTimeout(timeoutMs);
+        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::NoLessSafeRedirectPolicy);
+        QNetworkReply* reply = manager_->get(req);
+        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done]() {
+            HttpReply r;
+            r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            r.ok = reply->error() == QNetworkReply::NoError && r.status >= 200 && r.status < 300;
+            if (r.ok) r.body = reply->readAll();
+            reply->deleteLater();
+            if (done) done(r);
+        });
+    }
+
+private:
+    std::unique_ptr<QNetworkAccessManager> manager_;
+};
+
+class RealSystemInfo : public SystemInfo {
+public:
+    QString logonName() const override {
+        QString n = qEnvironmentVariable("USER");
+        if (n.isEmpty()) n = qEnvironmentVariable("LOGNAME");
+        return n;
+    }
+    QString osName() const override { return QSysInfo::prettyProductName(); }
+    QSize screenSize() const override {
+        if (auto* s = QGuiApplication::primaryScreen()) return s->size();
+        return QSize(1024, 768);
+    }
+    bool is64Bit() const override { return QSysInfo::WordSize == 64; }
+};
+
+class RealInstanceGuard : public InstanceGuard {
+public:
+    bool acquire() override {
+        if (lock_) return !another_;
+        QString folder = settings::lockFolder();
+        if (folder.isEmpty())
+            folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (folder.isEmpty()) folder = QDir::tempPath();
+        QDir().mkpath(folder);
+        char host[256] = {0};
+        gethostname(host, sizeof host - 1);
+        const QString name = QString("flavinka_chlorovka-%1-%2.lock")
+                                 .arg(qEnvironmentVariable("USER"), QString::fromLocal8Bit(host));
+        lock_ = std::make_unique<QLockFile>(folder + "/" + name);
+        // A lock whose owner died is taken over by QLockFile on its own.
+        lock_->setStaleLockTime(0);
+        another_ = !lock_->tryLock(0);
+        return !another_;
+    }
+    bool anotherWasRunning() const override { return another_; }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    bool another_ = false;
+};
+
+Services& current() {
+    static Services s = realServices();
+    return s;
+}
+
+}  // namespace
+
+Services realServices() {
+    Services s;
+    s.clock = std::make_shared<RealClock>();
+    s.connection = std::make_shared<RealConnection>();
+    s.shell = std::make_shared<RealShell>();
+    s.http = std::make_shared<RealHttp>();
+    s.system = std::make_shared<RealSystemInfo>();
+    s.instance = std::make_shared<RealInstanceGuard>();
+    return s;
+}
+
+Services& services() { return current(); }
+
+void setServices(const Services& s) { current() = s; }
+
+}  // namespace platform

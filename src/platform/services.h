@@ -1,0 +1,95 @@
+#pragma once
+// Services the operating system gave the original program. Each is an interface with a real
+// implementation and a recording fake (fakes.h); windows reach them through services().
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <functional>
+#include <memory>
+
+namespace platform {
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;       // local wall-clock time
+    virtual qint64 monotonicMs() const = 0;  // never runs backwards; for elapsed times
+};
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual bool isWebConnected() const = 0;
+};
+
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Open a document, folder or web page with the desktop's default program.
+    virtual bool open(const QString& target) = 0;
+    // Start a program, not waiting for it. An empty working folder inherits ours.
+    virtual bool startProgram(const QString& program, const QStringList& arguments,
+                              const QString& workingFolder) = 0;
+};
+
+struct HttpReply {
+    bool ok = false;  // an answer came with status 2xx
+    int status = 0;
+    QByteArray body;
+};
+
+class Http {
+public:
+    virtual ~Http() = default;
+    // Plain GET in the background; `done` runs on the UI thread when the answer is in, or with
+    // ok == false on an error or after timeoutMs.
+    virtual void get(const QUrl& url, int timeoutMs, std::function<void(const HttpReply&)> done) = 0;
+};
+
+// The text of the first <title> element of a page, entities decoded, blanks trimmed.
+QString pageTitle(const QByteArray& html);
+
+class SystemInfo {
+public:
+    virtual ~SystemInfo() = default;
+    virtual QString logonName() const = 0;
+    virtual QString osName() const = 0;    // the OS pretty name
+    virtual QSize screenSize() const = 0;  // pixels of the primary screen
+    virtual bool is64Bit() const = 0;
+};
+
+class InstanceGuard {
+public:
+    virtual ~InstanceGuard() = default;
+    // Take the lock; false when another copy of the program holds it.
+    virtual bool acquire() = 0;
+    // The result of the first acquire(): another copy was running when this one started.
+    virtual bool anotherWasRunning() const = 0;
+};
+
+struct Services {
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<Connection> connection;
+    std::shared_ptr<Shell> shell;
+    std::shared_ptr<Http> http;
+    std::shared_ptr<SystemInfo> system;
+    std::shared_ptr<InstanceGuard> instance;
+};
+
+// The real implementations unless setServices() replaced them.
+Services& services();
+void setServices(const Services& s);
+Services realServices();
+
+inline Clock& clock() { return *services().clock; }
+inline Connection& connection() { return *services().connection; }
+inline Shell& shell() { return *services().shell; }
+inline Http& http() { return *services().http; }
+inline SystemInfo& systemInfo() { return *services().system; }
+inline InstanceGuard& instanceGuard() { return *services().instance; }
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+// Form2: the main menu, the hub of the program. Loaded afresh whenever a window returns to it.
+
+#include "ui/form.h"
+
+namespace shell {
+
+class Form2 : public ui::Form {
+public:
+    Form2() : ui::Form("Form2") {}
+
+    static QString caption();
+    static QString creditLine(int year);
+
+protected:
+    void setup() override;
+    void Form_Load() override;
+    bool Form_QueryUnload(ui::CloseReason reason) override;
+
+private:
+    void setupButtons();
+    void setupMenus();
+    // Shows `target` and, unless `stay`, unloads the main menu. Disabled while the window
+    // is not part of the program yet.
+    void wire(ui::ControlBase& control, const QString& target, bool stay);
+    void wire(ui::MenuItem& item, const QString& target, bool stay);
+    void open(const QString& target, bool stay);
+    void Timer3_Timer();
+    void Timer6_Timer();
+};
+
+}  // namespace shell

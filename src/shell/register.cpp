@@ -1,0 +1,16 @@
+#include "shell/register.h"
+
+#include "shell/background_window.h"
+#include "shell/main_menu.h"
+#include "shell/splash.h"
+#include "ui/forms.h"
+
+namespace shell {
+
+void registerForms(ui::FormRegistry& r) {
+    r.add<Form1>("Form1");
+    r.add<Form2>("Form2");
+    r.add<Form114>("Form114");
+}
+
+}  // namespace shell

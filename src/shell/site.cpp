@@ -1,0 +1,12 @@
+#include "shell/site.h"
+
+#include "common/settings.h"
+#include "platform/services.h"
+
+namespace shell {
+
+QString siteUrl(const QString& path) { return settings::site() + path; }
+
+void openSitePage(const QString& path) { platform::shell().open(siteUrl(path)); }
+
+}  // namespace shell

@@ -1,0 +1,140 @@
+#include "ui/control.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace ui {
+
+int vbButtons(Qt::MouseButtons b) {
+    int r = 0;
+    if (b & Qt::LeftButton) r |= vbLeftButton;
+    if (b & Qt::RightButton) r |= vbRightButton;
+    if (b & Qt::MiddleButton) r |= vbMiddleButton;
+    return r;
+}
+
+int vbShift(Qt::KeyboardModifiers m) {
+    int r = 0;
+    if (m & Qt::ShiftModifier) r |= 1;
+    if (m & Qt::ControlModifier) r |= 2;
+    if (m & Qt::AltModifier) r |= 4;
+    return r;
+}
+
+void ControlBase::setTabStop(bool on) {
+    widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+QColor ControlBase::BackColor() const {
+    const QWidget* w = widget();
+    const bool button = qobject_cast<const QAbstractButton*>(w) != nullptr;
+    return w->palette().color(button ? QPalette::Button : QPalette::Window);
+}
+
+void ControlBase::setBackColor(const QColor& c) {
+    QWidget* w = widget();
+    QPalette p = w->palette();
+    if (qobject_cast<QAbstractButton*>(w)) {
+        p.setColor(QPalette::Button, c);
+    } else {
+        p.setColor(QPalette::Window, c);
+        p.setColor(QPalette::Base, c);
+        w->setAutoFillBackground(true);
+    }
+    w->setPalette(p);
+}
+
+QColor ControlBase::ForeColor() const {
+    const QWidget* w = widget();
+    const bool button = qobject_cast<const QAbstractButton*>(w) != nullptr;
+    return w->palette().color(button ? QPalette::ButtonText : QPalette::WindowText);
+}
+
+void ControlBase::setForeColor(const QColor& c) {
+    QWidget* w = widget();
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, c);
+    p.setColor(QPalette::ButtonText, c);
+    p.setColor(QPalette::Text, c);
+    w->setPalette(p);
+}
+
+void ControlBase::setBackStyle(bool opaque) { widget()->setAutoFillBackground(opaque); }
+
+void ControlBase::setFont(const QString& family, double points, bool bold, bool italic) {
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    widget()->setFont(f);
+}
+
+void ControlBase::setFontSize(double points) {
+    QFont f = widget()->font();
+    f.setPointSizeF(points);
+    widget()->setFont(f);
+}
+
+void ControlBase::setFontBold(bool bold) {
+    QFont f = widget()->font();
+    f.setBold(bold);
+    widget()->setFont(f);
+}
+
+void ControlBase::setHover(const QColor& color, std::function<void(bool)> extra) {
+    hoverColor_ = color;
+    hoverExtra_ = std::move(extra);
+}
+
+void ControlBase::click() {
+    if (widget()->isEnabled() && Click) Click();
+}
+
+void ControlBase::handleEnter() {
+    if (!hoverColor_.isValid() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    if (!widget()->isEnabled()) return;
+    setBackColor(hoverColor_);
+    if (hoverExtra_) hoverExtra_(true);
+}
+
+void ControlBase::handleLeave() {
+    if (!hoverColor_.isValid() || QGuiApplication::mouseButtons() != Qt::NoButton) return;
+    setBackColor(buttonFace());
+    if (hoverExtra_) hoverExtra_(false);
+}
+
+void ControlBase::handleMouse(QMouseEvent* e, int kind) {
+    const QPoint p = e->position().toPoint();
+    const int x = toTwips(p.x()), y = toTwips(p.y());
+    const int shift = vbShift(e->modifiers());
+    switch (kind) {
+        case 0:
+            pressedInside_ = e->button() == Qt::LeftButton;
+            if (MouseDown) MouseDown(vbButtons(e->button()), shift, x, y);
+            break;
+        case 1: {
+            if (MouseUp) MouseUp(vbButtons(e->button()), shift, x, y);
+            const bool inside = widget()->rect().contains(p);
+            if (clickFromMouse_ && pressedInside_ && inside && e->button() == Qt::LeftButton)
+                click();
+            pressedInside_ = false;
+            break;
+        }
+        default:
+            if (MouseMove) MouseMove(vbButtons(e->buttons()), shift, x, y);
+            break;
+    }
+}
+
+void ControlBase::handleDoubleClick(QMouseEvent*) {
+    if (DblClick && widget()->isEnabled()) DblClick();
+}
+
+bool ControlBase::handleKey(QKeyEvent* e) {
+    if (!KeyDown) return false;
+    int code = e->key();
+    KeyDown(code, vbShift(e->modifiers()));
+    return code == 0;
+}
+
+}  // namespace ui

@@ -1,0 +1,177 @@
+#include "ui/controls.h"
+
+#include <QCollator>
+#include <QImageReader>
+#include <QKeyEvent>
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+
+namespace ui {
+
+QPixmap loadPicture(const QString& path) {
+    if (path.isEmpty()) return QPixmap();
+    if (!common::fileExists(path)) common::raiseMissing(path);
+    QPixmap p(path);
+    if (p.isNull())
+        throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+    return p;
+}
+
+Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
+    setAlignment(vbLeftJustify);
+}
+
+void Label::setAlignment(int vbAlignment) {
+    Qt::Alignment a = Qt::AlignTop;
+    if (vbAlignment == vbRightJustify)
+        a |= Qt::AlignRight;
+    else if (vbAlignment == vbCenter)
+        a |= Qt::AlignHCenter;
+    else
+        a |= Qt::AlignLeft;
+    QLabel::setAlignment(a);
+}
+
+CommandButton::CommandButton(QWidget* parent, const QString& name)
+    : Control<QPushButton>(parent, name) {
+    setAutoDefault(false);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void CommandButton::setPicture(const QPixmap& p) {
+    setIcon(QIcon(p));
+    setIconSize(p.size());
+}
+
+TextBox::TextBox(QWidget* parent, const QString& name) : Control<QLineEdit>(parent, name) {
+    QObject::connect(this, &QLineEdit::textChanged, this, [this]() {
+        if (Change) Change();
+    });
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e) {
+    if (handleKey(e)) return;
+    if (KeyPress && !e->text().isEmpty() && e->text().at(0).isPrint()) {
+        QChar c = e->text().at(0);
+        KeyPress(c);
+        if (c.isNull()) return;
+        if (c != e->text().at(0)) {
+            insert(QString(c));
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+namespace {
+// Sorted lists order their lines as a Czech reader expects ("ch" after "h"), ignoring case.
+const QCollator& czechCollator() {
+    static const QCollator c = [] {
+        QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        col.setCaseSensitivity(Qt::CaseInsensitive);
+        return col;
+    }();
+    return c;
+}
+}  // namespace
+
+ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
+    : Control<QListWidget>(parent, name), sorted_(sorted) {
+    clickFromMouse_ = false;
+    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && Click) Click();
+    });
+}
+
+void ListBox::AddItem(const QString& item, int index) {
+    if (sorted_) {
+        const QCollator& col = czechCollator();
+        int lo = 0, hi = count();
+        while (lo < hi) {  // after equal lines, so equal lines keep the order of adding
+            const int mid = (lo + hi) / 2;
+            if (col.compare(QListWidget::item(mid)->text(), item) <= 0)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        insertItem(lo, item);
+        return;
+    }
+    if (index < 0 || index > count()) index = count();
+    insertItem(index, item);
+}
+
+void ListBox::RemoveItem(int index) {
+    if (index < 0 || index >= count()) return;
+    delete takeItem(index);
+}
+
+void ListBox::Clear() { clear(); }
+
+QString ListBox::List(int index) const {
+    if (index < 0 || index >= count()) return QString();
+    return item(index)->text();
+}
+
+void ListBox::setList(int index, const QString& text) {
+    if (index >= 0 && index < count()) item(index)->setText(text);
+}
+
+QStringList ListBox::items() const {
+    QStringList out;
+    for (int i = 0; i < count(); ++i) out << item(i)->text();
+    return out;
+}
+
+void ListBox::setListIndex(int index) {
+    if (index < 0 || index >= count()) {
+        setCurrentRow(-1);
+        clearSelection();
+        return;
+    }
+    if (currentRow() == index) {
+        if (Click) Click();  // choosing the same line again still raises Click
+        return;
+    }
+    setCurrentRow(index);
+}
+
+QString ListBox::Text() const { return List(currentRow()); }
+
+PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
+    QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+void PictureBox::setPicture(const QPixmap& p) {
+    picture_ = p;
+    setPixmap(p);
+}
+
+Image::Image(QWidget* parent, const QString& name) : PictureBox(parent, name) {}
+
+ProgressBar::ProgressBar(QWidget* parent, const QString& name)
+    : Control<QProgressBar>(parent, name) {
+    setRange(0, 100);
+    setTextVisible(false);
+}
+
+Frame::Frame(QWidget* parent, const QString& name, const QString& caption)
+    : Control<QFrame>(parent, name) {
+    setFrameShape(QFrame::NoFrame);
+    setCaption(caption);
+}
+
+void Frame::setCaption(const QString& c) {
+    caption_ = c;
+    if (c.isEmpty()) {
+        if (captionLabel_) captionLabel_->hide();
+        return;
+    }
+    if (!captionLabel_) captionLabel_ = new QLabel(this);
+    captionLabel_->setText(c);
+    captionLabel_->adjustSize();
+    captionLabel_->show();
+}
+
+}  // namespace ui

@@ -1,0 +1,113 @@
+#pragma once
+// The controls of the windows. Each keeps the properties and events the windows use by their
+// original names; geometry is in twips relative to the container.
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "ui/control.h"
+
+namespace ui {
+
+// Loads a picture file; raises 53/76 when it is missing and 481 when it is no picture.
+QPixmap loadPicture(const QString& path);
+
+enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
+
+class Label : public Control<QLabel> {
+public:
+    Label(QWidget* parent, const QString& name);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    void setAlignment(int vbAlignment);
+    void setWordWrap(bool on) { QLabel::setWordWrap(on); }
+};
+
+class CommandButton : public Control<QPushButton> {
+public:
+    CommandButton(QWidget* parent, const QString& name);
+    QString Caption() const { return text(); }
+    void setCaption(const QString& c) { setText(c); }
+    void setPicture(const QPixmap& p);
+};
+
+class TextBox : public Control<QLineEdit> {
+public:
+    TextBox(QWidget* parent, const QString& name);
+    QString Text() const { return text(); }
+    void setText(const QString& t) { QLineEdit::setText(t); }
+    bool Locked() const { return isReadOnly(); }
+    void setLocked(bool l) { setReadOnly(l); }
+    std::function<void()> Change;
+    // Typed character; setting it to a null QChar drops it.
+    std::function<void(QChar&)> KeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class ListBox : public Control<QListWidget> {
+public:
+    ListBox(QWidget* parent, const QString& name, bool sorted = false);
+    bool Sorted() const { return sorted_; }
+    void AddItem(const QString& item, int index = -1);
+    void RemoveItem(int index);
+    void Clear();
+    int ListCount() const { return count(); }
+    QString List(int index) const;
+    void setList(int index, const QString& text);
+    QStringList items() const;
+    int ListIndex() const { return currentRow(); }
+    void setListIndex(int index);
+    QString Text() const;  // the selected line, or empty
+
+private:
+    bool sorted_;
+};
+
+// A picture box: a container with a picture drawn at its top left corner.
+class PictureBox : public Control<QLabel> {
+public:
+    PictureBox(QWidget* parent, const QString& name);
+    void setPicture(const QPixmap& p);
+    void LoadPicture(const QString& path) { setPicture(loadPicture(path)); }
+    bool hasPicture() const { return !picture_.isNull(); }
+    const QPixmap& Picture() const { return picture_; }
+
+protected:
+    QPixmap picture_;
+};
+
+// An image: a picture, stretched to the control when Stretch is on.
+class Image : public PictureBox {
+public:
+    Image(QWidget* parent, const QString& name);
+    void setStretch(bool on) { setScaledContents(on); }
+};
+
+class ProgressBar : public Control<QProgressBar> {
+public:
+    ProgressBar(QWidget* parent, const QString& name);
+    int Value() const { return value(); }
+    void setValue(int v) { QProgressBar::setValue(v); }
+    void setMin(int m) { setMinimum(m); }
+    void setMax(int m) { setMaximum(m); }
+};
+
+class Frame : public Control<QFrame> {
+public:
+    Frame(QWidget* parent, const QString& name, const QString& caption = QString());
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& c);
+
+private:
+    QString caption_;
+    QLabel* captionLabel_ = nullptr;
+};
+
+}  // namespace ui

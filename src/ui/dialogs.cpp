@@ -1,0 +1,83 @@
+#include "ui/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+
+namespace {
+
+class QtDialogs : public Dialogs {
+public:
+    int msgBox(const QString& text, int style, const QString& title) override {
+        QMessageBox box;
+        box.setText(text);
+        box.setWindowTitle(title.isEmpty() ? QStringLiteral("FLAVINKA - Chlorovka") : title);
+        switch (style & 0x70) {
+            case vbCritical: box.setIcon(QMessageBox::Critical); break;
+            case vbQuestion: box.setIcon(QMessageBox::Question); break;
+            case vbExclamation: box.setIcon(QMessageBox::Warning); break;
+            case vbInformation: box.setIcon(QMessageBox::Information); break;
+            default: box.setIcon(QMessageBox::NoIcon); break;
+        }
+        QList<QPair<QPushButton*, int>> buttons;
+        auto add = [&](const QString& caption, QMessageBox::ButtonRole role, int result) {
+            buttons.append({box.addButton(caption, role), result});
+        };
+        switch (style & 7) {
+            case vbOKCancel:
+                add(QStringLiteral("OK"), QMessageBox::AcceptRole, vbOK);
+                add(QStringLiteral("Storno"), QMessageBox::RejectRole, vbCancel);
+                break;
+            case vbYesNoCancel:
+                add(QStringLiteral("Ano"), QMessageBox::YesRole, vbYes);
+                add(QStringLiteral("Ne"), QMessageBox::NoRole, vbNo);
+                add(QStringLiteral("Storno"), QMessageBox::RejectRole, vbCancel);
+                break;
+            case vbYesNo:
+                add(QStringLiteral("Ano"), QMessageBox::YesRole, vbYes);
+                add(QStringLiteral("Ne"), QMessageBox::NoRole, vbNo);
+                break;
+            default: add(QStringLiteral("OK"), QMessageBox::AcceptRole, vbOK); break;
+        }
+        box.setDefaultButton(buttons.first().first);
+        box.exec();
+        for (const auto& b : buttons)
+            if (box.clickedButton() == b.first) return b.second;
+        // Closed with Esc or the close box: the cancelling answer.
+        return (style & 7) == vbYesNo ? vbNo : ((style & 7) == vbOKOnly ? vbOK : vbCancel);
+    }
+    void beep() override { QApplication::beep(); }
+};
+
+std::shared_ptr<Dialogs>& current() {
+    static std::shared_ptr<Dialogs> d = std::make_shared<QtDialogs>();
+    return d;
+}
+
+}  // namespace
+
+std::shared_ptr<Dialogs> realDialogs() { return std::make_shared<QtDialogs>(); }
+Dialogs& dialogs() { return *current(); }
+void setDialogs(std::shared_ptr<Dialogs> d) { current() = std::move(d); }
+
+int FakeDialogs::msgBox(const QString& text, int style, const QString& title) {
+    Message m{text, style, title};
+    messages.append(m);
+    if (whileShown) whileShown(m);
+    if (!answers.isEmpty()) return answers.takeFirst();
+    switch (style & 7) {
+        case vbYesNo:
+        case vbYesNoCancel: return vbYes;
+        default: return vbOK;
+    }
+}
+
+QStringList FakeDialogs::texts() const {
+    QStringList out;
+    for (const auto& m : messages) out << m.text;
+    return out;
+}
+
+}  // namespace ui

@@ -1,0 +1,61 @@
+#pragma once
+// Message boxes and the common dialogs. The program shows Qt dialogs; the tests install a
+// fake that records every message and answers from a script.
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace ui {
+
+// Styles and answers keep the numbers of the original message boxes.
+enum MsgBoxStyle {
+    vbOKOnly = 0,
+    vbOKCancel = 1,
+    vbYesNoCancel = 3,
+    vbYesNo = 4,
+    vbCritical = 16,
+    vbQuestion = 32,
+    vbExclamation = 48,
+    vbInformation = 64,
+};
+enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual int msgBox(const QString& text, int style, const QString& title) = 0;
+    virtual void beep() = 0;
+};
+
+Dialogs& dialogs();
+void setDialogs(std::shared_ptr<Dialogs> d);
+std::shared_ptr<Dialogs> realDialogs();
+
+inline int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString()) {
+    return dialogs().msgBox(text, style, title);
+}
+
+struct Message {
+    QString text;
+    int style = 0;
+    QString title;
+    int buttons() const { return style & 7; }
+    int icon() const { return style & 0x70; }
+};
+
+class FakeDialogs : public Dialogs {
+public:
+    QList<Message> messages;
+    QList<int> answers;  // taken in order; without one the first button is chosen
+    int beeps = 0;
+    // Runs while a message is up (after it is recorded), for tests that act "during" it.
+    std::function<void(const Message&)> whileShown;
+
+    int msgBox(const QString& text, int style, const QString& title) override;
+    void beep() override { ++beeps; }
+    QStringList texts() const;
+};
+
+}  // namespace ui

@@ -1,0 +1,347 @@
+#include "ui/form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QScreen>
+#include <QShortcut>
+
+#include "ui/forms.h"
+
+namespace ui {
+
+class FormWindow : public QMainWindow {
+public:
+    explicit FormWindow(Form* f) : form_(f) {}
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        // The form decides; it hides and destroys the window itself.
+        e->ignore();
+        if (form_) form_->closeRequested();
+    }
+    void resizeEvent(QResizeEvent* e) override {
+        QMainWindow::resizeEvent(e);
+        if (form_) form_->resized();
+    }
+
+private:
+    QPointer<Form> form_;
+};
+
+class ClientArea : public QWidget {
+public:
+    explicit ClientArea(Form* f) : form_(f) {
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QWidget::paintEvent(e);
+        if (form_ && !form_->picture_.isNull()) {
+            QPainter p(this);
+            p.drawPixmap(0, 0, form_->picture_);
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        pressed_ = e->button() == Qt::LeftButton;
+        QWidget::mousePressEvent(e);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        QWidget::mouseReleaseEvent(e);
+        if (pressed_ && rect().contains(e->position().toPoint()) && form_) form_->clientClicked();
+        pressed_ = false;
+    }
+    void mouseMoveEvent(QMouseEvent* e) override {
+        QWidget::mouseMoveEvent(e);
+        if (form_) form_->clientMouseMove(e);
+    }
+
+private:
+    QPointer<Form> form_;
+    bool pressed_ = false;
+};
+
+Form::Form(const QString& name) { setObjectName(name); }
+
+Form::~Form() {
+    if (keyPreview_) qApp->removeEventFilter(this);
+    delete window_;
+}
+
+QMainWindow* Form::window() const { return window_; }
+QWidget* Form::client() const { return client_; }
+
+void Form::Load() {
+    if (loaded_) return;
+    window_ = new FormWindow(this);
+    window_->setObjectName(objectName());
+    window_->setAttribute(Qt::WA_DeleteOnClose, false);
+    client_ = new ClientArea(this);
+    client_->setObjectName(objectName() + "_client");
+    window_->setCentralWidget(client_);
+    loaded_ = true;
+    setup();
+    applyFlags();
+    Form_Load();
+}
+
+void Form::applyFlags() {
+    Qt::WindowFlags f = Qt::Window;
+    if (border_ == BorderStyle::None) {
+        f |= Qt::FramelessWindowHint;
+    } else {
+        f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+             Qt::WindowMinimizeButtonHint;
+        if (border_ == BorderStyle::Sizable && maxButton_) f |= Qt::WindowMaximizeButtonHint;
+    }
+    window_->setWindowFlags(f);
+}
+
+void Form::Show() {
+    if (!loaded_ || unloaded_) return;
+    if (maximized_) {
+        if (QScreen* s = QGuiApplication::primaryScreen()) window_->setGeometry(s->geometry());
+        window_->showMaximized();
+    } else {
+        window_->show();
+    }
+    window_->raise();
+    window_->activateWindow();
+}
+
+void Form::Hide() {
+    if (window_) window_->hide();
+}
+
+bool Form::isVisible() const { return window_ && window_->isVisible(); }
+
+bool Form::Unload(CloseReason reason) {
+    if (!loaded_ || unloaded_ || inUnload_) return true;
+    inUnload_ = true;
+    const bool ok = Form_QueryUnload(reason);
+    if (!ok) {
+        inUnload_ = false;
+        return false;
+    }
+    Form_Unload();
+    unloaded_ = true;
+    inUnload_ = false;
+    for (QObject* o : controls_)
+        if (auto* t = dynamic_cast<Timer*>(o)) t->setEnabled(false);
+    if (window_) window_->hide();
+    forms().forget(this);
+    // Destruction waits until the running handler has returned.
+    deleteLater();
+    return true;
+}
+
+void Form::closeRequested() { Unload(CloseReason::User); }
+
+void Form::resized() {
+    if (isLoaded()) Form_Resize();
+}
+
+void Form::clientClicked() {
+    if (Click) Click();
+}
+
+void Form::clientMouseMove(QMouseEvent* e) {
+    if (!MouseMove) return;
+    const QPoint p = e->position().toPoint();
+    MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), toTwips(p.x()), toTwips(p.y()));
+}
+
+QString Form::Caption() const { return window_ ? window_->windowTitle() : QString(); }
+void Form::setCaption(const QString& c) { window_->setWindowTitle(c); }
+
+int Form::Left() const { return toTwips(window_->x()); }
+int Form::Top() const { return toTwips(window_->y()); }
+int Form::ScaleWidth() const { return toTwips(client_->width()); }
+int Form::ScaleHeight() const { return toTwips(client_->height()); }
+int Form::Width() const { return ScaleWidth() + allowW_; }
+int Form::Height() const { return ScaleHeight() + allowH_; }
+void Form::setLeft(int t) { window_->move(toPixels(t), window_->y()); }
+void Form::setTop(int t) { window_->move(window_->x(), toPixels(t)); }
+
+void Form::setClientSize(int w, int h) {
+    const int menuPx = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
+    const QSize px(toPixels(w), toPixels(h));
+    client_->setFixedSize(px);
+    if (border_ == BorderStyle::Fixed)
+        window_->setFixedSize(px.width(), px.height() + menuPx);
+    else
+        window_->resize(px.width(), px.height() + menuPx);
+    // The client keeps its size; only a sizable window lets it follow the frame.
+    if (border_ == BorderStyle::Sizable) {
+        client_->setMinimumSize(0, 0);
+        client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+}
+
+void Form::setWidth(int t) { setClientSize(t - allowW_, ScaleHeight()); }
+void Form::setHeight(int t) { setClientSize(ScaleWidth(), t - allowH_); }
+
+void Form::setFrameAllowance(int w, int h) {
+    allowW_ = w;
+    allowH_ = h;
+    allowanceSet_ = true;
+}
+
+void Form::centreOnScreen() {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    const QRect avail = s->availableGeometry();
+    const QSize size = window_->size();
+    window_->move(avail.x() + (avail.width() - size.width()) / 2,
+                  avail.y() + (avail.height() - size.height()) / 2);
+}
+
+void Form::setBorderStyle(BorderStyle s) {
+    border_ = s;
+    if (!allowanceSet_) {
+        allowW_ = s == BorderStyle::None ? 0 : 240;
+        allowH_ = s == BorderStyle::None ? 0 : 510;
+    }
+    if (window_) applyFlags();
+}
+
+void Form::setMaxButton(bool on) {
+    maxButton_ = on;
+    if (window_) applyFlags();
+}
+
+void Form::setBackColor(const QColor& c) {
+    QPalette p = client_->palette();
+    p.setColor(QPalette::Window, c);
+    client_->setPalette(p);
+}
+
+void Form::setPicture(const QPixmap& p) {
+    picture_ = p;
+    if (client_) client_->update();
+}
+
+void Form::setKeyPreview(bool on) {
+    if (on == keyPreview_) return;
+    keyPreview_ = on;
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+void Form::setPresenterKeys(bool on) {
+    presenterKeys_ = on;
+    if (on) setKeyPreview(true);
+}
+
+void Form::setCancelButton(CommandButton* b) {
+    cancel_ = b;
+    auto* sc = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    QObject::connect(sc, &QShortcut::activated, this, [this]() {
+        if (cancel_ && cancel_->isVisible()) cancel_->click();
+    });
+}
+
+void Form::setDefaultButton(CommandButton* b) {
+    default_ = b;
+    for (int k : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+        auto* sc = new QShortcut(QKeySequence(k), window_);
+        QObject::connect(sc, &QShortcut::activated, this, [this]() {
+            if (default_ && default_->isVisible()) default_->click();
+        });
+    }
+}
+
+bool Form::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !isLoaded()) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != window_) return false;
+    // A key travels up to the parents when unhandled: see it once, at the focused control.
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? w != focus : w != window_) return false;
+    auto* ke = static_cast<QKeyEvent*>(event);
+    int key = ke->key();
+    Form_KeyDown(key, vbShift(ke->modifiers()));
+    if (key == 0) return true;
+    if (presenterKeys_) sendPresenterKey(key);
+    return false;
+}
+
+Timer& Form::addTimer(const QString& name, int intervalMs, bool enabled) {
+    auto* t = new Timer(this, name, intervalMs, enabled);
+    controls_.insert(name, t);
+    return *t;
+}
+
+WebBrowser& Form::addWebBrowser(const QString& name) {
+    auto* b = new WebBrowser(this, name);
+    controls_.insert(name, b);
+    return *b;
+}
+
+MenuItem& Form::addMenu(const QString& name, const QString& caption) {
+    QMenu* m = window_->menuBar()->addMenu(caption);
+    auto* item = new MenuItem(this, name, m->menuAction(), m);
+    controls_.insert(name, item);
+    if (allowH_ == 510 && !allowanceSet_) allowH_ = 765;  // the menu bar lies inside the window
+    return *item;
+}
+
+MenuItem& Form::addMenuAction(const QString& name, const QString& caption) {
+    QAction* a = window_->menuBar()->addAction(caption);
+    auto* item = new MenuItem(this, name, a, nullptr);
+    controls_.insert(name, item);
+    return *item;
+}
+
+MenuItem& Form::addItem(MenuItem& parent, const QString& name, const QString& caption,
+                        const QKeySequence& shortcut) {
+    QMenu* m = parent.submenu();
+    QAction* a = caption == "-" ? m->addSeparator() : m->addAction(caption);
+    if (!shortcut.isEmpty()) {
+        a->setShortcut(shortcut);
+        a->setShortcutContext(Qt::WindowShortcut);
+    }
+    auto* item = new MenuItem(this, name, a, nullptr);
+    controls_.insert(name, item);
+    return *item;
+}
+
+MenuItem& Form::addSubmenu(MenuItem& parent, const QString& name, const QString& caption) {
+    QMenu* m = parent.submenu()->addMenu(caption);
+    auto* item = new MenuItem(this, name, m->menuAction(), m);
+    controls_.insert(name, item);
+    return *item;
+}
+
+bool sendPresenterKey(int key) {
+    QWidget* focus = QApplication::focusWidget();
+    auto send = [focus](int k) {
+        if (!focus) return;
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(focus, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier);
+        QApplication::sendEvent(focus, &release);
+    };
+    switch (key) {
+        case Qt::Key_F5:
+            if (auto* b = qobject_cast<QAbstractButton*>(focus))
+                b->click();
+            else
+                send(Qt::Key_Return);
+            return true;
+        case Qt::Key_Period: send(Qt::Key_Tab); return true;
+        case Qt::Key_PageUp: send(Qt::Key_Up); return true;
+        case Qt::Key_PageDown: send(Qt::Key_Down); return true;
+        default: return false;
+    }
+}
+
+}  // namespace ui

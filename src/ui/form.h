@@ -1,0 +1,176 @@
+#pragma once
+// A window: a top-level Qt window with a menu bar and a client area holding the controls.
+// Lifecycle as the original windows have it: Load creates the controls and runs Form_Load,
+// Show loads when needed, Unload asks Form_QueryUnload (which may cancel), runs Form_Unload
+// and destroys the window once the running handler has returned. Every load starts fresh.
+
+#include <QHash>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <functional>
+#include <stdexcept>
+
+#include "ui/controls.h"
+#include "ui/menu.h"
+#include "ui/timer.h"
+#include "ui/web_browser.h"
+
+namespace ui {
+
+// Why a window closes: the user's close box, system menu or Alt+F4, or the program itself.
+enum class CloseReason { User, Code };
+enum class BorderStyle { None, Fixed, Sizable };
+
+class FormWindow;
+class ClientArea;
+
+class Form : public QObject {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name);
+    ~Form() override;
+    QString name() const { return objectName(); }
+
+    void Load();
+    void Show();
+    void Hide();
+    bool Unload(CloseReason reason = CloseReason::Code);
+    bool isLoaded() const { return loaded_ && !unloaded_; }
+    bool isVisible() const;
+
+    QMainWindow* window() const;
+    QWidget* client() const;
+
+    QString Caption() const;
+    void setCaption(const QString& c);
+
+    // Outer geometry in twips: client size plus the frame allowance, whatever the window
+    // system reports, so a layout is the same pure function of the size everywhere.
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void setLeft(int t);
+    void setTop(int t);
+    void setWidth(int t);
+    void setHeight(int t);
+    int ScaleWidth() const;   // client area
+    int ScaleHeight() const;
+    void setClientSize(int widthTwips, int heightTwips);
+    void setFrameAllowance(int widthTwips, int heightTwips);
+    int allowanceWidth() const { return allowW_; }
+    int allowanceHeight() const { return allowH_; }
+    void centreOnScreen();
+
+    void setBorderStyle(BorderStyle s);
+    BorderStyle borderStyle() const { return border_; }
+    void setMaximized(bool on) { maximized_ = on; }
+    void setMaxButton(bool on);
+    void setBackColor(const QColor& c);
+    void setPicture(const QPixmap& p);
+    void LoadPicture(const QString& path) { setPicture(loadPicture(path)); }
+    const QPixmap& Picture() const { return picture_; }
+
+    // Key preview: the window sees key presses before its controls (Form_KeyDown); with
+    // presenter keys on, F5, "." and the page keys also send their keystroke.
+    void setKeyPreview(bool on);
+    void setPresenterKeys(bool on);
+    void setCancelButton(CommandButton* b);
+    void setDefaultButton(CommandButton* b);
+    CommandButton* cancelButton() const { return cancel_; }
+    CommandButton* defaultButton() const { return default_; }
+
+    template <class T>
+    T* find(const QString& name) const {
+        return dynamic_cast<T*>(controls_.value(name, nullptr));
+    }
+    template <class T>
+    T& control(const QString& name) const {
+        T* c = find<T>(name);
+        if (!c) throw std::logic_error(("no control " + name + " in " + objectName()).toStdString());
+        return *c;
+    }
+    bool hasControl(const QString& name) const { return controls_.contains(name); }
+    QStringList controlNames() const { return controls_.keys(); }
+
+    // Design-time controls, made in setup(). Geometry in twips, in the client area or in
+    // `container`.
+    template <class T, class... A>
+    T& add(const QString& name, int left, int top, int width, int height, A&&... args) {
+        return addIn<T>(client(), name, left, top, width, height, std::forward<A>(args)...);
+    }
+    template <class T, class... A>
+    T& addIn(QWidget* container, const QString& name, int left, int top, int width, int height,
+             A&&... args) {
+        T* c = new T(container, name, std::forward<A>(args)...);
+        c->Move(left, top, width, height);
+        controls_.insert(name, c);
+        return *c;
+    }
+    Timer& addTimer(const QString& name, int intervalMs, bool enabled);
+    WebBrowser& addWebBrowser(const QString& name);
+    MenuItem& addMenu(const QString& name, const QString& caption);
+    MenuItem& addMenuAction(const QString& name, const QString& caption);
+    MenuItem& addItem(MenuItem& parent, const QString& name, const QString& caption,
+                      const QKeySequence& shortcut = QKeySequence());
+    MenuItem& addSubmenu(MenuItem& parent, const QString& name, const QString& caption);
+
+    // Click and mouse moves on the client area itself.
+    std::function<void()> Click;
+    std::function<void(int, int, int, int)> MouseMove;
+
+    // Every timer of the window (tests fire them by hand).
+    Timer& timer(const QString& name) const { return control<Timer>(name); }
+
+protected:
+    virtual void setup() = 0;
+    virtual void Form_Load() {}
+    virtual bool Form_QueryUnload(CloseReason) { return true; }  // false keeps the window
+    virtual void Form_Unload() {}
+    virtual void Form_Resize() {}
+    // With key preview: a key press before the focused control; set key to 0 to swallow it.
+    virtual void Form_KeyDown(int& key, int shift) {
+        (void)key;
+        (void)shift;
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class FormWindow;
+    friend class ClientArea;
+    friend class FormRegistry;
+    void applyFlags();
+    void closeRequested();
+    void resized();
+    void clientClicked();
+    void clientMouseMove(QMouseEvent* e);
+
+    FormWindow* window_ = nullptr;
+    ClientArea* client_ = nullptr;
+    QHash<QString, QObject*> controls_;
+    QPixmap picture_;
+    CommandButton* cancel_ = nullptr;
+    CommandButton* default_ = nullptr;
+    BorderStyle border_ = BorderStyle::Fixed;
+    int allowW_ = 240;
+    int allowH_ = 510;
+    bool allowanceSet_ = false;
+    bool maximized_ = false;
+    bool maxButton_ = true;
+    bool keyPreview_ = false;
+    bool presenterKeys_ = false;
+    bool loaded_ = false;
+    bool unloaded_ = false;
+    bool inUnload_ = false;
+};
+
+// Sends the keystroke that a presenter key stands for to the focused control: F5 as Enter
+// (pressing a focused button), "." as Tab, Page Up as Up, Page Down as Down. True when `key`
+// was a presenter key. The key itself is left to go on to the control.
+bool sendPresenterKey(int key);
+
+}  // namespace ui

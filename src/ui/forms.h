@@ -1,0 +1,57 @@
+#pragma once
+// The form registry: every window of the program by its name, made on demand.
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "ui/form.h"
+
+namespace ui {
+
+class FormRegistry {
+public:
+    using Factory = std::function<Form*()>;
+
+    void add(const QString& name, Factory factory);
+    template <class T>
+    void add(const QString& name) {
+        add(name, [] { return new T(); });
+    }
+    // The window exists in this program (built and registered).
+    bool has(const QString& name) const { return factories_.contains(name); }
+    void clearRegistrations();
+
+    // The loaded window, loading it hidden when needed (its Form_Load runs).
+    Form& get(const QString& name);
+    template <class T>
+    T& get(const QString& name) {
+        return dynamic_cast<T&>(get(name));
+    }
+    Form* find(const QString& name) const;
+    template <class T>
+    T* find(const QString& name) const {
+        return dynamic_cast<T*>(find(name));
+    }
+    bool isLoaded(const QString& name) const { return find(name) != nullptr; }
+
+    Form& show(const QString& name);
+    bool unload(const QString& name);
+    QStringList loaded() const;  // in the order of loading
+    // Unload every window (tests, end of run) and destroy them now.
+    void unloadAll();
+    // Destroy the windows unloaded so far (tests; the event loop does it in the program).
+    static void flushDeletes();
+
+private:
+    friend class Form;
+    void forget(Form* f);
+    QMap<QString, Factory> factories_;
+    QList<Form*> loaded_;
+};
+
+FormRegistry& forms();
+
+}  // namespace ui
