@@ -25,7 +25,7 @@ QString qrTitle() { return value("FLAVINKA_QR_TITLE", "qr-zobrazit"); }
 QString authorSite() { return value("FLAVINKA_AUTHOR_SITE", "http://www.flavinka.cz/autor"); }
 QString search1() { return value("FLAVINKA_SEARCH_1", "https://www.google.com/search?q="); }
 QString search2() { return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q="); }
-QString initialPassword() { return value("FLAVINKA_INITIAL_PASSWORD", "admin"); }
+QString initialPassword() { return value("FLAVINKA_INITIAL_PASSWORD", "9047"); }
 QString keyboard() { return value("FLAVINKA_KEYBOARD", QString()); }
 QString lockFolder() { return value("FLAVINKA_LOCK_DIR", QString()); }
 
