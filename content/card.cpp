@@ -47,7 +47,8 @@ QImage drawCard(const QSize& size, const QColor& base, const QString& title,
         QFont sf("Arial");
         sf.setPixelSize(qMax(7, size.height() / 18));
         p.setFont(sf);
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, subtitle);
+        const QRect below(box.left(), size.height() * 58 / 100, box.width(), size.height() * 20 / 100);
+        p.drawText(below, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, subtitle);
     }
     p.end();
     return img;

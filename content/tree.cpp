@@ -7,15 +7,15 @@
 
 namespace content {
 
-void writeShellContent(const QString& appFolder) {
+void writeShellContent(const QString& appFolder, bool small) {
+    auto size = [small](int w, int h) { return small ? QSize(w / 10, h / 10) : QSize(w, h); };
     const QString root = appFolder + "/soubory/";
     QDir().mkpath(root);
     writePicture(root + "uvod.jpg",
-                 drawCard(QSize(600, 400), QColor(40, 110, 50), QStringLiteral("FLAVINKA - Chlorovka"),
-                          QStringLiteral("Vyšší rostliny - výukový program pro školy")));
+                 drawCard(size(600, 400), QColor(40, 110, 50), QStringLiteral("FLAVINKA - Chlorovka"),
+                          QStringLiteral("Vyšší rostliny")));
     writePicture(root + "pozadi_menu.jpg",
-                 drawCard(QSize(658, 574), QColor(60, 120, 70), QString(),
-                          QStringLiteral("FLAVINKA - Chlorovka")));
+                 drawCard(size(658, 574), QColor(60, 120, 70), QString()));
     for (const shell::SeasonalPhoto& row : shell::seasonalPhotos()) {
         const QString season = QString::fromLatin1(row.normal).section('.', 0, 0);
         const QString when = QStringLiteral("%1. %2. - %3. %4.")
@@ -24,8 +24,8 @@ void writeShellContent(const QString& appFolder) {
                                  .arg(row.toDay)
                                  .arg(row.toMonth);
         const QColor c = colourFor(season);
-        writePicture(root + row.normal, drawCard(QSize(1280, 800), c, season, when));
-        writePicture(root + row.wide, drawCard(QSize(1920, 1080), c, season, when));
+        writePicture(root + row.normal, drawCard(size(1280, 800), c, season, when));
+        writePicture(root + row.wide, drawCard(size(1920, 1080), c, season, when));
     }
 }
 

@@ -6,8 +6,8 @@
 namespace content {
 
 // The pictures the application shell loads: the start picture, the menu background and the
-// 32 seasonal photos.
-void writeShellContent(const QString& appFolder);
+// 32 seasonal photos. Tests ask for small pictures, which are quick to write.
+void writeShellContent(const QString& appFolder, bool small = false);
 
 // The whole tree.
 void writeContentTree(const QString& appFolder);

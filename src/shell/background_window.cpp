@@ -93,11 +93,11 @@ void Form114::Form_Load() {
     try {
         const QString file =
             seasonalPhotoFile(platform::clock().now().date(), screenTwips);
-        QPixmap photo = loadPicture(common::appPath("soubory/" + file));
-        // Cover the screen below the top strip, keeping the photo's proportions.
+        // Cover the screen below the top strip, keeping the photo's proportions; the decoder
+        // scales while reading, which keeps the start quick.
         const QSize area(screen.width(), qMax(1, screen.height() - toPixels(360)));
         img.Move(0, 360, toTwips(area.width()), toTwips(area.height()));
-        img.setPicture(photo.scaled(area, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        img.setPicture(loadPictureCovering(common::appPath("soubory/" + file), area));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
             img.setVisible(false);

@@ -18,6 +18,22 @@ QPixmap loadPicture(const QString& path) {
     return p;
 }
 
+QPixmap loadPictureCovering(const QString& path, const QSize& area) {
+    if (!common::fileExists(path)) common::raiseMissing(path);
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || area.isEmpty())
+        throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+    const QSize scaled = size.scaled(area, Qt::KeepAspectRatioByExpanding);
+    reader.setScaledSize(scaled);
+    reader.setClipRect(QRect((scaled.width() - area.width()) / 2,
+                             (scaled.height() - area.height()) / 2, area.width(), area.height()));
+    const QImage img = reader.read();
+    if (img.isNull())
+        throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+    return QPixmap::fromImage(img);
+}
+
 Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
     setAlignment(vbLeftJustify);
 }

@@ -16,6 +16,9 @@ namespace ui {
 
 // Loads a picture file; raises 53/76 when it is missing and 481 when it is no picture.
 QPixmap loadPicture(const QString& path);
+// The same, scaled while decoding to cover `area` with the picture's proportions kept, the
+// overflow cut off equally on both sides.
+QPixmap loadPictureCovering(const QString& path, const QSize& area);
 
 enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 

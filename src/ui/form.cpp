@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <cstdio>
 
 #include "ui/forms.h"
 
@@ -105,14 +106,19 @@ void Form::applyFlags() {
 
 void Form::Show() {
     if (!loaded_ || unloaded_) return;
+    // FLAVINKA_TRACE=1 reports each window shown, for the smoke test and the benchmark.
+    static const bool trace = qEnvironmentVariableIntValue("FLAVINKA_TRACE") == 1;
+    if (trace) fprintf(stderr, "flavinka: shown %s\n", qPrintable(objectName()));
     if (maximized_) {
         if (QScreen* s = QGuiApplication::primaryScreen()) window_->setGeometry(s->geometry());
         window_->showMaximized();
     } else {
         window_->show();
     }
-    window_->raise();
-    window_->activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        window_->raise();
+        window_->activateWindow();
+    }
 }
 
 void Form::Hide() {

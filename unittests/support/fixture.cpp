@@ -42,7 +42,7 @@ void Fixture::removeFile(const QString& relative) const { QFile::remove(path(rel
 
 bool Fixture::exists(const QString& relative) const { return QFileInfo::exists(path(relative)); }
 
-void Fixture::makeShellContent() const { content::writeShellContent(root()); }
+void Fixture::makeShellContent() const { content::writeShellContent(root(), true); }
 
 void settle() { ui::FormRegistry::flushDeletes(); }
 

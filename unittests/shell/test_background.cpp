@@ -1,0 +1,108 @@
+#include <QtTest>
+
+#include "shell/seasons.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+class Background : public QObject {
+    Q_OBJECT
+private slots:
+    void seasonalPhoto_data() {
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("widthTwips");
+        QTest::addColumn<QString>("file");
+        const int normal = 24000, wide = 24015;
+        QTest::newRow("22 Sep") << QDate(2026, 9, 22) << normal << "leto4.jpg";
+        QTest::newRow("23 Sep") << QDate(2026, 9, 23) << normal << "podzim.jpg";
+        QTest::newRow("30 Sep") << QDate(2026, 9, 30) << normal << "podzim.jpg";
+        QTest::newRow("1 Oct") << QDate(2026, 10, 1) << normal << "podzim2.jpg";
+        QTest::newRow("20 Dec") << QDate(2026, 12, 20) << normal << "podzim4.jpg";
+        QTest::newRow("21 Dec") << QDate(2026, 12, 21) << normal << "zima.jpg";
+        QTest::newRow("31 Dec") << QDate(2026, 12, 31) << normal << "zima.jpg";
+        QTest::newRow("1 Jan") << QDate(2027, 1, 1) << normal << "zima2.jpg";
+        QTest::newRow("29 Feb") << QDate(2028, 2, 29) << normal << "zima3.jpg";
+        QTest::newRow("19 Mar") << QDate(2026, 3, 19) << normal << "zima4.jpg";
+        QTest::newRow("20 Mar") << QDate(2026, 3, 20) << normal << "jaro.jpg";
+        QTest::newRow("20 Jun") << QDate(2026, 6, 20) << normal << "jaro4.jpg";
+        QTest::newRow("21 Jun") << QDate(2026, 6, 21) << normal << "leto.jpg";
+        QTest::newRow("1 Sep") << QDate(2026, 9, 1) << normal << "leto4.jpg";
+        QTest::newRow("exactly 24000 twips") << QDate(2026, 12, 21) << 24000 << "zima.jpg";
+        QTest::newRow("one pixel wider") << QDate(2026, 12, 21) << wide << "zimax.jpg";
+        QTest::newRow("wide in summer") << QDate(2026, 7, 15) << wide << "leto2x.jpg";
+    }
+    void seasonalPhoto() {
+        QFETCH(QDate, date);
+        QFETCH(int, widthTwips);
+        QFETCH(QString, file);
+        QCOMPARE(shell::seasonalPhotoFile(date, widthTwips), file);
+    }
+
+    void everyDayHasExactlyOnePhoto() {
+        for (QDate d(2028, 1, 1); d.year() == 2028; d = d.addDays(1)) {
+            const int key = d.month() * 100 + d.day();
+            int rows = 0;
+            for (const auto& r : shell::seasonalPhotos())
+                if (key >= r.fromMonth * 100 + r.fromDay && key <= r.toMonth * 100 + r.toDay) ++rows;
+            QVERIFY2(rows == 1, qPrintable(d.toString()));
+        }
+    }
+
+    void loadShowsTheDaysPhotoAndClock() {
+        testing::Fixture f;
+        f.makeShellContent();
+        f.fakes.clock->current = QDateTime(QDate(2026, 3, 5), QTime(9, 4, 56));
+        f.fakes.system->screen = QSize(1920, 1080);  // 28800 twips: the wide photo
+        auto& w = ui::forms().show("Form114");
+        QVERIFY(w.control<ui::Image>("Image1").hasPicture());
+        QVERIFY(w.control<ui::Image>("Image1").Visible());
+        QCOMPARE(w.control<ui::Label>("Label3").Caption(), QString("5.3.2026  |  9:04:56"));
+        QCOMPARE(w.control<ui::Label>("Label2").Width(), 28800);
+        f.fakes.clock->advanceMs(1000);
+        w.timer("Timer1").tick();
+        QCOMPARE(w.control<ui::Label>("Label3").Caption(), QString("5.3.2026  |  9:04:57"));
+    }
+
+    void missingPhotoLeavesBlackWindow() {
+        testing::Fixture f;
+        f.makeShellContent();
+        f.fakes.clock->current = QDateTime(QDate(2026, 12, 21), QTime(12, 0));
+        f.removeFile("soubory/zima.jpg");
+        auto& w = ui::forms().show("Form114");
+        QVERIFY(!w.control<ui::Image>("Image1").Visible());
+        QVERIFY(!w.control<ui::Label>("Label4").Visible());
+        QVERIFY(w.control<ui::Label>("Label3").Visible());
+        QVERIFY(f.dialogs->messages.isEmpty());
+    }
+
+    void photoSwitchesAndLabels() {
+        testing::Fixture f;
+        f.makeShellContent();
+        auto& w = ui::forms().show("Form114");
+        auto& l4 = w.control<ui::Label>("Label4");
+        auto& l5 = w.control<ui::Label>("Label5");
+        auto& img = w.control<ui::Image>("Image1");
+        QVERIFY(l4.Visible() && !l5.Visible());
+        QCOMPARE(l4.Caption(), QString("vypni foto   X"));
+        l4.MouseMove(0, 0, 15, 15);
+        QVERIFY(!img.Visible() && !l4.Visible() && l5.Visible());
+        l5.MouseMove(0, 0, 15, 15);
+        QVERIFY(img.Visible() && l4.Visible() && !l5.Visible());
+
+        auto& l1 = w.control<ui::Label>("Label1");
+        l1.MouseMove(0, 0, 15, 15);
+        QCOMPARE(l1.BackColor(), QColor(Qt::white));
+        QCOMPARE(l1.ForeColor(), QColor(Qt::black));
+        l1.click();
+        QCOMPARE(f.fakes.shell->opened, QStringList{"http://www.flavinka.cz"});
+        auto& l3 = w.control<ui::Label>("Label3");
+        l3.MouseMove(0, 0, 15, 15);
+        QCOMPARE(l3.ForeColor(), QColor(192, 192, 192));
+        QVERIFY(!w.control<ui::Label>("Label6").Visible());
+        QCOMPARE(w.control<ui::Label>("Label6").Caption(), QStringLiteral("Přihlášen!"));
+    }
+
+private:
+};
+
+QTEST_MAIN(Background)
+#include "test_background.moc"

@@ -1,0 +1,135 @@
+#include <QtTest>
+
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+namespace {
+
+// A small window that records its lifecycle.
+struct Log {
+    QStringList events;
+};
+Log& log() {
+    static Log l;
+    return l;
+}
+
+class Probe : public ui::Form {
+public:
+    Probe() : ui::Form("Probe") {}
+    bool allowClose = true;
+
+protected:
+    void setup() override {
+        auto& b = add<ui::CommandButton>("Command1", 120, 120, 1200, 375);
+        b.setCaption("OK");
+        b.Click = [this] {
+            log().events << "click";
+            Unload();
+            // Code after the unload still runs safely.
+            log().events << "after " + name();
+        };
+        add<ui::ListBox>("List1", 120, 600, 2000, 1500, true);
+        addTimer("Timer1", 100, true).onTimer = [] { log().events << "tick"; };
+    }
+    void Form_Load() override { log().events << "load"; }
+    bool Form_QueryUnload(ui::CloseReason r) override {
+        log().events << (r == ui::CloseReason::User ? "query user" : "query code");
+        return allowClose;
+    }
+    void Form_Unload() override { log().events << "unload"; }
+};
+
+}  // namespace
+
+class Forms : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        f_ = std::make_unique<testing::Fixture>();
+        ui::forms().add<Probe>("Probe");
+        log().events.clear();
+    }
+    void cleanup() { f_.reset(); }
+
+    void readingAControlLoadsHidden() {
+        auto& list = ui::forms().get("Probe").control<ui::ListBox>("List1");
+        QCOMPARE(log().events, QStringList{"load"});
+        QVERIFY(!ui::forms().get("Probe").isVisible());
+        list.AddItem("x");
+        QCOMPARE(ui::forms().loaded(), QStringList{"Probe"});
+    }
+
+    void unloadInsideHandlerThenFreshLoad() {
+        ui::Form& p = ui::forms().show("Probe");
+        QVERIFY(p.isVisible());
+        p.control<ui::ListBox>("List1").AddItem("kept?");
+        p.control<ui::CommandButton>("Command1").click();
+        QCOMPARE(log().events, (QStringList{"load", "click", "query code", "unload", "after Probe"}));
+        QVERIFY(!ui::forms().isLoaded("Probe"));
+        testing::settle();
+        // Every load starts fresh.
+        QCOMPARE(ui::forms().get("Probe").control<ui::ListBox>("List1").ListCount(), 0);
+    }
+
+    void closeBoxAsksAndMayCancel() {
+        auto& p = ui::forms().show("Probe");
+        static_cast<Probe&>(p).allowClose = false;
+        p.window()->close();
+        QVERIFY(ui::forms().isLoaded("Probe"));
+        QCOMPARE(log().events.last(), QString("query user"));
+        static_cast<Probe&>(p).allowClose = true;
+        p.window()->close();
+        QVERIFY(!ui::forms().isLoaded("Probe"));
+    }
+
+    void disabledButtonIsInert() {
+        auto& p = ui::forms().show("Probe");
+        p.control<ui::CommandButton>("Command1").setEnabled(false);
+        p.control<ui::CommandButton>("Command1").click();
+        QVERIFY(ui::forms().isLoaded("Probe"));
+    }
+
+    void timersFireOnlyByHandAndStopAtUnload() {
+        auto& p = ui::forms().show("Probe");
+        auto& t = p.timer("Timer1");
+        QTest::qWait(250);
+        QCOMPARE(log().events.count("tick"), 0);
+        QVERIFY(t.tick());
+        QCOMPARE(log().events.count("tick"), 1);
+        t.setEnabled(false);
+        QVERIFY(!t.tick());
+    }
+
+    void sortedListKeepsCzechOrder() {
+        auto& list = ui::forms().get("Probe").control<ui::ListBox>("List1");
+        for (const char* s : {"hrách", "chrpa", "cibule", "čekanka", "Heřmánek", "zelí", "šťovík"})
+            list.AddItem(QString::fromUtf8(s));
+        QCOMPARE(list.items(), (QStringList{"cibule", QStringLiteral("čekanka"),
+                                            QStringLiteral("Heřmánek"), "hrách", "chrpa",
+                                            QStringLiteral("šťovík"), QStringLiteral("zelí")}));
+    }
+
+    void twipsGeometry() {
+        auto& p = ui::forms().get("Probe");
+        auto& b = p.control<ui::CommandButton>("Command1");
+        QCOMPARE(b.Left(), 120);
+        QCOMPARE(b.Width(), 1200);
+        b.Move(1500, 300, 3000, 450);
+        QCOMPARE(b.widget()->geometry(), QRect(100, 20, 200, 30));
+        p.setClientSize(9870, 8610);
+        QCOMPARE(p.ScaleWidth(), 9870);
+        QCOMPARE(p.Width(), 9870 + 240);
+    }
+
+    void unknownWindowIsAnError() {
+        QVERIFY(!ui::forms().has("Form999"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, ui::forms().get("Form999"));
+    }
+
+private:
+    std::unique_ptr<testing::Fixture> f_;
+};
+
+QTEST_MAIN(Forms)
+#include "test_forms.moc"
