@@ -1,6 +1,11 @@
 #include "content/tree.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QPdfWriter>
+#include <QTextDocument>
 
 #include "content/card.h"
 #include "shell/seasons.h"
@@ -29,6 +34,60 @@ void writeShellContent(const QString& appFolder, bool small) {
     }
 }
 
-void writeContentTree(const QString& appFolder) { writeShellContent(appFolder); }
+void writeManual(const QString& appFolder) {
+    QPdfWriter pdf(appFolder + QStringLiteral("/Manuál k programu.pdf"));
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setTitle(QStringLiteral("FLAVINKA - Chlorovka: manuál k programu"));
+    pdf.setCreator(QStringLiteral("FLAVINKA"));
+    QTextDocument doc;
+    doc.setDefaultFont(QFont("Arial", 11));
+    doc.setHtml(QStringLiteral(
+        "<h1>FLAVINKA - Chlorovka</h1>"
+        "<p>Výukový program o vyšších rostlinách pro základní a střední školy.</p>"
+        "<h2>Spuštění</h2>"
+        "<p>Po spuštění se zobrazí úvodní obrázek a poté hlavní nabídka. Kliknutím na úvodní "
+        "obrázek ho můžete přeskočit.</p>"
+        "<h2>Hlavní nabídka</h2>"
+        "<p>Tlačítka hlavní nabídky otevírají kapitoly o skupinách rostlin, teorii, klíč "
+        "k určování rostlin, testy a zábavu. Tlačítko <b>&lt;&lt;- Zpět</b> vrací na předchozí "
+        "okno.</p>"
+        "<h2>Ovládání prezentérem</h2>"
+        "<p>F5 funguje jako Enter, tečka jako tabulátor, PgUp a PgDn jako šipky nahoru a dolů. "
+        "F1 otevře tento manuál, F4 nápovědu k prezentéru.</p>"
+        "<h2>Správa programu</h2>"
+        "<p>Výchozí heslo správce je 9047. Po prvním přihlášení si zvolte heslo vlastní.</p>"));
+    doc.setPageSize(QSizeF(pdf.width(), pdf.height()));
+    doc.print(&pdf);
+}
+
+void writeSupportFolder(const QString& appFolder) {
+    // The plug-ins the start-up diagnostics can copy back, taken from this build's Qt.
+    const QString from = QLibraryInfo::path(QLibraryInfo::PluginsPath);
+    for (const char* rel : {"imageformats/libqjpeg.so", "imageformats/libqgif.so",
+                            "imageformats/libqico.so", "printsupport/libcupsprintersupport.so",
+                            "multimedia/libgstreamermediaplugin.so",
+                            "multimedia/libffmpegmediaplugin.so"}) {
+        const QString source = from + "/" + rel;
+        const QString dest = appFolder + "/soubory/podpora/" + rel;
+        if (!QFileInfo::exists(source)) continue;
+        QDir().mkpath(QFileInfo(dest).absolutePath());
+        QFile::remove(dest);
+        QFile::copy(source, dest);
+    }
+}
+
+void writeProgramPictures(const QString& appFolder) {
+    const QString root = appFolder + "/soubory/";
+    writePicture(root + "logo.jpg", drawCard(QSize(160, 80), QColor(40, 110, 50),
+                                             QStringLiteral("FLAVINKA")));
+    writePicture(root + "ikona.png", drawCard(QSize(48, 48), QColor(40, 140, 60), QStringLiteral("F")));
+}
+
+void writeContentTree(const QString& appFolder) {
+    writeShellContent(appFolder);
+    writeProgramPictures(appFolder);
+    writeManual(appFolder);
+    writeSupportFolder(appFolder);
+}
 
 }  // namespace content

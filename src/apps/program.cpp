@@ -18,6 +18,8 @@ void prepareApplication(QApplication& app) {
     app.setQuitOnLastWindowClosed(false);
     if (QStyle* s = QStyleFactory::create("Fusion")) app.setStyle(s);
     app.setApplicationName("Flavinka_chlorovka");
+    // Plug-ins copied by the start-up diagnostics live beside the program.
+    QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + "/plugins");
     QFont f("Arial");
     f.setPointSizeF(8.25);
     app.setFont(f);
@@ -26,7 +28,7 @@ void prepareApplication(QApplication& app) {
 void startChlorovka() {
     platform::instanceGuard().acquire();
     registerChlorovka();
-    ui::forms().show("Form1");
+    ui::forms().show("Form123");
 }
 
 }  // namespace apps

@@ -81,7 +81,15 @@ public:
     QString os = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     QSize screen = QSize(1280, 1024);
     bool word64 = true;
+    QString desktop;                 // empty: no desktop folder
+    QMap<QString, QString> programs;  // name -> full path of the programs "on PATH"
     QString logonName() const override { return logon; }
+    QString desktopFolder() const override { return desktop; }
+    QString findProgram(const QStringList& candidates) const override {
+        for (const QString& c : candidates)
+            if (programs.contains(c)) return programs.value(c);
+        return QString();
+    }
     QString osName() const override { return os; }
     QSize screenSize() const override { return screen; }
     bool is64Bit() const override { return word64; }

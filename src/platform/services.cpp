@@ -108,6 +108,16 @@ public:
         return QSize(1024, 768);
     }
     bool is64Bit() const override { return QSysInfo::WordSize == 64; }
+    QString desktopFolder() const override {
+        return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    }
+    QString findProgram(const QStringList& candidates) const override {
+        for (const QString& c : candidates) {
+            const QString p = QStandardPaths::findExecutable(c);
+            if (!p.isEmpty()) return p;
+        }
+        return QString();
+    }
 };
 
 class RealInstanceGuard : public InstanceGuard {

@@ -60,6 +60,9 @@ public:
     virtual QString osName() const = 0;    // the OS pretty name
     virtual QSize screenSize() const = 0;  // pixels of the primary screen
     virtual bool is64Bit() const = 0;
+    virtual QString desktopFolder() const = 0;  // the user's desktop; may not exist
+    // The first of `candidates` found as a program on PATH, as a full path; empty when none.
+    virtual QString findProgram(const QStringList& candidates) const = 0;
 };
 
 class InstanceGuard {

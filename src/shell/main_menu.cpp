@@ -8,7 +8,10 @@
 #include "platform/services.h"
 #include "shell/geometry_file.h"
 #include "shell/history.h"
+#include "shell/services.h"
+#include "shell/shortcuts.h"
 #include "shell/site.h"
+#include "shell/user_tree.h"
 #include "shell/state.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
@@ -111,6 +114,10 @@ void Form2::setup() {
 
     addWebBrowser("WebBrowser2");
     addWebBrowser("WebBrowser3");
+    // The one-shot start-up work; each timer switches itself off after its tick.
+    addTimer("Timer2", 100, true).onTimer = [this] { Timer2_Timer(); };
+    addTimer("Timer5", 500, true).onTimer = [this] { Timer5_Timer(); };
+    addTimer("Timer4", 1000, true).onTimer = [this] { Timer4_Timer(); };
     addTimer("Timer3", 3000, false).onTimer = [this] { Timer3_Timer(); };
     addTimer("Timer6", 1500, false).onTimer = [this] { Timer6_Timer(); };
 }
@@ -141,8 +148,9 @@ void Form2::setupButtons() {
     control<CommandButton>("Command4").Click = [] { app().end(); };
     auto& back = control<CommandButton>("Command19");
     back.Click = [this, &back] { history::back(*this, "2", back); };
-    // The worksheet viewer start comes with the worksheet viewer.
-    control<CommandButton>("Command21").setEnabled(false);
+    auto& viewer = control<CommandButton>("Command21");
+    viewer.setEnabled(worksheetViewerExists());
+    viewer.Click = [] { worksheetViewerStart(); };
 }
 
 void Form2::setupMenus() {
@@ -174,7 +182,9 @@ void Form2::setupMenus() {
     auto& testy = addMenu("testy", QStringLiteral("Testy"));
     wire(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), "Form24", false);
     wire(addItem(testy, "testicky", QStringLiteral("Nabídka testů")), "Form46", false);
-    addItem(testy, "pracovnilisty", QStringLiteral("Pracovní listy")).setEnabled(false);
+    auto& listy = addItem(testy, "pracovnilisty", QStringLiteral("Pracovní listy"));
+    listy.setEnabled(worksheetViewerExists());
+    listy.Click = [] { worksheetViewerStart(); };
     addItem(testy, "nic6", "-");
     wire(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), "Form10", true);
     addItem(testy, "online", QStringLiteral("Výsledky ON-LINE")).Click = [] {
@@ -182,18 +192,24 @@ void Form2::setupMenus() {
     };
 
     auto& nastroje = addMenu("nastroje", QStringLiteral("Nástroje"));
-    // The admin gate opens with the login windows.
-    addItem(nastroje, "sprava", QStringLiteral("Správa programu")).setEnabled(false);
+    auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
+    sprava.setEnabled(adminGateAvailable());
+    sprava.Click = [this] { adminGate(*this); };
     addItem(nastroje, "pozadi", QStringLiteral("Zobrazit pozadí")).Click = [this] {
         forms().show("Form114");
         Show();
     };
-    addItem(nastroje, "klavesnice", QStringLiteral("Klávesnice")).setEnabled(false);
+    addItem(nastroje, "klavesnice", QStringLiteral("Klávesnice")).Click = [] { onScreenKeyboard(); };
     addItem(nastroje, "nic9", "-");
     wire(addItem(nastroje, "export", QStringLiteral("Export ---->")), "Form120", true);
     wire(addItem(nastroje, "import", QStringLiteral("Import <----")), "Form121", true);
     addItem(nastroje, "nic8", "-");
-    addItem(nastroje, "zastupce", QStringLiteral("Zástupce PL na Plochu")).setEnabled(false);
+    addItem(nastroje, "zastupce", QStringLiteral("Zástupce PL na Plochu")).Click = [] {
+        if (MsgBox(QStringLiteral("Přejete si vytvořit k Pracovním listům zástupce na Pracovní "
+                                  "plochu?"),
+                   vbYesNo, QStringLiteral("Zástupce na Pracovní Plochu")) == vbYes)
+            createViewerShortcut();
+    };
     addItem(nastroje, "nic7", "-");
     addItem(nastroje, "aktualizace", QStringLiteral("Aktualizace")).Click = [] {
         openSitePage("/aktualizace.php");
@@ -203,7 +219,7 @@ void Form2::setupMenus() {
 
     auto& napoveda = addMenu("napoveda", QStringLiteral("Nápověda"));
     addItem(napoveda, "napoveda_text", QStringLiteral("Nápověda k programu"), QKeySequence(Qt::Key_F1))
-        .setEnabled(false);
+        .Click = [] { userManual(); };
     wire(addItem(napoveda, "napoveda_prez", QStringLiteral("Nápověda k prezentéru"),
                  QKeySequence(Qt::Key_F4)),
          "Form133", true);
@@ -266,6 +282,44 @@ bool Form2::Form_QueryUnload(CloseReason reason) {
                QStringLiteral("Dotaz...")) == vbYes)
         app().end();
     return false;
+}
+
+void Form2::Timer2_Timer() {
+    timer("Timer4").setEnabled(false);
+    try {
+        createUserFolders();
+        createChapterFolders("soubory_uzivatel/pridane_foto");
+        createChapterFolders("soubory_uzivatel/pridane_popisky");
+        if (createChapterFolders("soubory_uzivatel/pridane_soubory"))
+            MsgBox(QStringLiteral("Složky pro ukládání obrázků, popisků a poznámek jsou připravené!"),
+                   vbInformation | vbOKOnly, QStringLiteral("Hotovo!"));
+        timer("Timer4").setEnabled(true);
+        timer("Timer2").setEnabled(false);
+        createAllResultsFile();
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrPathFileAccess || e.number() == common::ErrPermissionDenied) {
+            MsgBox(QStringLiteral("Na disk nelze zapisovat! Ověřte povolení k zápisu pro vytvoření "
+                                  "potřebných adresářů."),
+                   vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+            timer("Timer2").setEnabled(false);
+        }
+        // Any other error before the folders were done leaves the timer on: the tick runs again.
+    }
+}
+
+void Form2::Timer5_Timer() {
+    if (!common::markerExists("nezastupce.dat")) {
+        const QString desktop = platform::systemInfo().desktopFolder();
+        if (!desktop.isEmpty() && !common::fileExists(desktop + "/" + programShortcutName()))
+            createProgramShortcut();
+    }
+    timer("Timer5").setEnabled(false);
+}
+
+void Form2::Timer4_Timer() {
+    if (!common::fileExists(common::appPath(newsMarkerName())) && forms().has("Form130"))
+        forms().show("Form130");
+    timer("Timer4").setEnabled(false);
 }
 
 void Form2::Timer6_Timer() {

@@ -25,7 +25,10 @@ private:
     void wire(ui::ControlBase& control, const QString& target, bool stay);
     void wire(ui::MenuItem& item, const QString& target, bool stay);
     void open(const QString& target, bool stay);
+    void Timer2_Timer();
     void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
     void Timer6_Timer();
 };
 

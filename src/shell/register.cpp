@@ -1,6 +1,8 @@
 #include "shell/register.h"
 
 #include "shell/background_window.h"
+#include "shell/diagnostics.h"
+#include "shell/info_windows.h"
 #include "shell/main_menu.h"
 #include "shell/splash.h"
 #include "ui/forms.h"
@@ -11,6 +13,9 @@ void registerForms(ui::FormRegistry& r) {
     r.add<Form1>("Form1");
     r.add<Form2>("Form2");
     r.add<Form114>("Form114");
+    r.add<Form123>("Form123");
+    r.add<Form133>("Form133");
+    r.add<frmAbout>("frmAbout");
 }
 
 }  // namespace shell

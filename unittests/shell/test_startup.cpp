@@ -135,9 +135,10 @@ private slots:
 
     void menuItemsForMissingWindowsAreDisabled() {
         auto& m = ui::forms().show("Form2");
-        for (const char* n : {"teorie", "klic", "testicky", "vysledky", "sprava", "oprogramu"})
+        for (const char* n : {"teorie", "klic", "testicky", "vysledky", "sprava", "slovo"})
             QVERIFY2(!m.control<ui::MenuItem>(n).Enabled(), n);
-        for (const char* n : {"konec", "pozadi", "online", "aktualizace", "web"})
+        for (const char* n : {"konec", "pozadi", "online", "aktualizace", "web", "oprogramu",
+                              "klavesnice", "napoveda_text", "napoveda_prez", "zastupce"})
             QVERIFY2(m.control<ui::MenuItem>(n).Enabled(), n);
     }
 
