@@ -82,35 +82,28 @@ void Form123::setup() {
     setClientSize(7785, 9450);
     setCaption(QStringLiteral("Diagnostika programu - FLAVINKA - Chlorovka"));
 
-    auto label = [this](const char* name, const QString& caption, int left, int top, int width,
-                        int height) -> Label& {
-        auto& l = add<Label>(name, left, top, width, height);
-        l.setCaption(caption);
-        l.setWordWrap(true);
-        return l;
-    };
-    label("Label19", QStringLiteral("DIAGNOSTIKA PROGRAMU - Flavinka - Chlorovka"), 240, 240, 7300, 400)
+    addLabel("Label19", QStringLiteral("DIAGNOSTIKA PROGRAMU - Flavinka - Chlorovka"), 240, 240, 7300, 400)
         .setFont("Arial", 12, true);
-    label("Label3",
+    addLabel("Label3",
           QStringLiteral("Pro spuštění programu jsou nezbytné níže uvedené systémové soubory, které "
                          "nebyly ve Vašem počítači (v adresáři WINDOWS a jeho podadresářích) "
                          "nalezeny:"),
           240, 720, 7300, 720);
-    label("Label17", QStringLiteral("adresář \"System32\":"), 240, 1560, 3600, 300).setFontBold(true);
-    label("Label34", QStringLiteral("adresář \"SysWOW64\" (pro 64-bit) verze:"), 3960, 1560, 3600, 300)
+    addLabel("Label17", QStringLiteral("adresář \"System32\":"), 240, 1560, 3600, 300).setFontBold(true);
+    addLabel("Label34", QStringLiteral("adresář \"SysWOW64\" (pro 64-bit) verze:"), 3960, 1560, 3600, 300)
         .setFontBold(true);
     int top = 1920;
     for (const PluginCheck& c : pluginChecks()) {
-        label(c.label, QStringLiteral("---"), 240, top, 3600, 270);
+        addLabel(c.label, QStringLiteral("---"), 240, top, 3600, 270);
         top += 270;
     }
     for (const char* n : kFirstColumnRest) {
-        label(n, QStringLiteral("---"), 240, top, 3600, 270);
+        addLabel(n, QStringLiteral("---"), 240, top, 3600, 270);
         top += 270;
     }
     int top2 = 1920;
     for (const char* n : kSecondColumn) {
-        label(n, QStringLiteral("---"), 3960, top2, 3600, 270);
+        addLabel(n, QStringLiteral("---"), 3960, top2, 3600, 270);
         top2 += 270;
     }
     auto& cover = add<Label>("Label35", 3960, 1920, 3600, 14 * 270);
@@ -118,10 +111,10 @@ void Form123::setup() {
     cover.setBackColor(QApplication::palette().color(QPalette::Window));
     cover.setVisible(false);
 
-    label("Label18", QStringLiteral("Proveďte korektně istalaci programu z instalačního balíčku."),
+    addLabel("Label18", QStringLiteral("Proveďte korektně istalaci programu z instalačního balíčku."),
           240, 5880, 7300, 300)
         .setForeColor(Qt::red);
-    auto& l15 = label(
+    auto& l15 = addLabel(
         "Label15",
         QStringLiteral("Potřebné soubory můžete instalovat dodatečně. Pokud se i přesto nepodaří "
                        "program spustit, proveďte korektně instalaci programu z instalačního "
@@ -129,16 +122,16 @@ void Form123::setup() {
         240, 6240, 7300, 900);
     l15.setForeColor(QColor(255, 0, 255));
     l15.setVisible(false);
-    auto& l20 = label("Label20", QStringLiteral("Kopírovat a registrovat chybějící systémové soubory..."),
+    auto& l20 = addLabel("Label20", QStringLiteral("Kopírovat a registrovat chybějící systémové soubory..."),
                       240, 7320, 7300, 300);
     l20.setFontBold(true);
     l20.Click = [this] { Label20_Click(); };
-    auto& l16 = label("Label16", QString(72, ' ') + QStringLiteral("X - Ukončit beze změn"), 240,
+    auto& l16 = addLabel("Label16", QString(72, ' ') + QStringLiteral("X - Ukončit beze změn"), 240,
                       8280, 7300, 300);
     l16.setFontBold(true);
     l16.setAlignment(vbRightJustify);
     l16.Click = [this] { Label16_Click(); };
-    auto& l36 = label("Label36", QStringLiteral("Ignorovat a příště již tuto diagnostiku nezobrazovat!"),
+    auto& l36 = addLabel("Label36", QStringLiteral("Ignorovat a příště již tuto diagnostiku nezobrazovat!"),
                       240, 7800, 7300, 300);
     l36.setFontBold(true);
     l36.Click = [this] { Label36_Click(); };

@@ -104,11 +104,7 @@ void Form133::setup() {
 
     auto text = [this](const char* name, const QString& caption, int left, int top, int width,
                        int height, double size = 9, bool bold = false) {
-        auto& l = add<Label>(name, left, top, width, height);
-        l.setCaption(caption);
-        l.setWordWrap(true);
-        l.setFont("Arial", size, bold);
-        return &l;
+        addLabel(name, caption, left, top, width, height).setFont("Arial", size, bold);
     };
     text("Label9", QStringLiteral("Funkce tlačítek Vašeho PREZENTÉRU v naší aplikaci:"), 360, 240,
          9000, 360, 12, true);

@@ -280,6 +280,14 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+Label& Form::addLabel(const QString& name, const QString& caption, int left, int top, int width,
+                      int height) {
+    auto& l = add<Label>(name, left, top, width, height);
+    l.setCaption(caption);
+    l.setWordWrap(true);
+    return l;
+}
+
 Timer& Form::addTimer(const QString& name, int intervalMs, bool enabled) {
     auto* t = new Timer(this, name, intervalMs, enabled);
     controls_.insert(name, t);

@@ -110,6 +110,9 @@ public:
         controls_.insert(name, c);
         return *c;
     }
+    // A label with its caption, wrapping its text in the given box.
+    Label& addLabel(const QString& name, const QString& caption, int left, int top, int width,
+                    int height);
     Timer& addTimer(const QString& name, int intervalMs, bool enabled);
     WebBrowser& addWebBrowser(const QString& name);
     MenuItem& addMenu(const QString& name, const QString& caption);
