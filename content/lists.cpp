@@ -379,8 +379,8 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
             dicots << f.dicotLine;
             dicotsLatin << f.latin;
         }
-    set.add(q("dvouděložné"), ItemKind::Family, dicots);
-    set.add(q("dvouděložné latinsky"), ItemKind::Family, dicotsLatin);
+    set.add(q("dvouděložné"), ItemKind::Term, dicots);
+    set.add(q("dvouděložné latinsky"), ItemKind::Term, dicotsLatin);
     set.add(q("ostatní čeledi"), ItemKind::Family, minor);
     set.add(q("ostatní čeledi latinsky"), ItemKind::Family, minorLatin);
     set.add(q("dřeviny čeledi"), ItemKind::Family, trees);
@@ -520,7 +520,8 @@ QStringList description(const Plant& p) {
                                                : q("bylina");
     const QString origin =
         p.wild ? q("planě rostoucí") : (kind == q("bylina") ? q("pěstovaná") : q("pěstovaný"));
-    out << q("%1 (%2) je %3 %4 z čeledi %5.").arg(p.name, p.latin, origin, kind, p.family);
+    const QString subject = p.name.left(1).toUpper() + p.name.mid(1);
+    out << q("%1 (%2) je %3 %4 z čeledi %5.").arg(subject, p.latin, origin, kind, p.family);
     if (!p.colour.isEmpty())
         out << q("Má %1 květy. %2").arg(colourWord(p.colour), monthsText(p.months)).trimmed();
     QStringList uses;

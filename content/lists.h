@@ -18,7 +18,7 @@ enum class ItemKind {
     Wood,     // 25_<name>.jpg and texty/25_<name>.rtf
     Bark,     // kura_<name>.jpg, <name>_2.jpg and texty/<name>.rtf
     Biotope,  // <name>.jpg, <name>_2.jpg and texty/<name>.rtf
-    Term,     // a search word; no files of its own
+    Term,     // a search word or a family menu line; no files of its own
 };
 
 struct ListFile {
