@@ -6,18 +6,19 @@
 namespace content {
 
 namespace {
+
 QStringList listOf(const QString& field) {
     QStringList out;
     for (const QString& s : field.split(',', Qt::SkipEmptyParts)) out << s.trimmed();
     return out;
 }
-}  // namespace
 
-std::vector<Plant> readFlora(const QString& path) {
+// The data rows of a table, each split into its fields.
+std::vector<QStringList> readRows(const QString& path) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw std::runtime_error(("cannot read plant table " + path).toStdString());
-    std::vector<Plant> out;
+        throw std::runtime_error(("cannot read table " + path).toStdString());
+    std::vector<QStringList> out;
     bool header = true;
     for (const QByteArray& raw : f.readAll().split('\n')) {
         QString line = QString::fromUtf8(raw);
@@ -27,7 +28,16 @@ std::vector<Plant> readFlora(const QString& path) {
             continue;
         }
         if (line.trimmed().isEmpty() || line.startsWith('#')) continue;
-        const QStringList c = line.split('\t');
+        out.push_back(line.split('\t'));
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Plant> readFlora(const QString& path) {
+    std::vector<Plant> out;
+    for (const QStringList& c : readRows(path)) {
         Plant p;
         p.name = c.value(0);
         p.latin = c.value(1);
@@ -39,11 +49,25 @@ std::vector<Plant> readFlora(const QString& path) {
         p.uses = listOf(c.value(7));
         for (const QString& m : listOf(c.value(8))) p.months << m.toInt();
         p.protection = c.value(9);
+        p.fruit = c.value(10);
+        p.extraPictures = qBound(0, c.value(11).toInt(), 4);
         out.push_back(p);
     }
     return out;
 }
 
-std::vector<Plant> readFlora() { return readFlora(QStringLiteral(FLAVINKA_FLORA_TABLE)); }
+std::vector<Family> readFamilies(const QString& path) {
+    std::vector<Family> out;
+    for (const QStringList& c : readRows(path))
+        out.push_back(Family{c.value(0), c.value(1), listOf(c.value(2)), c.value(3)});
+    return out;
+}
+
+std::vector<Plant> readFlora() {
+    return readFlora(QStringLiteral(FLAVINKA_FLORA_TABLE));
+}
+std::vector<Family> readFamilies() {
+    return readFamilies(QStringLiteral(FLAVINKA_FAMILY_TABLE));
+}
 
 }  // namespace content

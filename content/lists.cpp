@@ -1,0 +1,639 @@
+#include "content/lists.h"
+
+#include <QDir>
+#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QSet>
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "common/cp1250.h"
+#include "common/safe_name.h"
+#include "common/text_file.h"
+#include "content/card.h"
+
+namespace content {
+
+namespace {
+
+struct KeyName {
+    const char* key;
+    const char* name;
+};
+
+// Chapters whose item lists come in the wild / cultivated (/ all) selector files.
+constexpr KeyName kSelectorChapters[] = {
+    {"bobovite", "bobovité"},
+    {"brukvovite", "brukvovité"},
+    {"brutnakovite", "brutnákovité"},
+    {"hluchavkovite", "hluchavkovité"},
+    {"hvezdnicovite", "hvězdnicovité"},
+    {"lilkovite", "lilkovité"},
+    {"makovite", "makovité"},
+    {"mirikovite", "miříkovité"},
+    {"pryskyrnikovite", "pryskyřníkovité"},
+    {"ruzovite", "růžovité"},
+    {"ostatni", "ostatní"},
+    {"jehlicnany", "jehličnany"},
+    {"jednodelozne", "jednoděložné"},
+};
+constexpr int kFamilyChapterCount = 10;  // the first rows have a "vše" list of their own
+
+constexpr KeyName kSporeChapters[] = {
+    {"mechorosty", "mechorosty"},
+    {"plavune", "plavuně"},
+    {"preslicky", "přesličky"},
+    {"kapradiny", "kapradiny"},
+};
+
+// The minor families in the order the minor-families chapter reads them.
+constexpr const char* kMinorFamilies[] = {
+    "hvozdíkovité",   "jitrocelovité",  "kakostovité",  "konopovité",    "kopřivovité",
+    "krtičníkovité",  "kyprejovité",    "laskavcovité", "leknínovité",   "lichořeřišnicovité",
+    "lnovité",        "merlíkovité",    "mořenovité",   "netýkavkovité", "pivoňkovité",
+    "podražcovité",   "prvosenkovité",  "pryšcovité",   "pupalkovité",   "rdesnovité",
+    "slézovité",      "svlačcovité",    "štětkovité",   "toješťovité",   "třezalkovité",
+    "tykvovité",      "violkovité",     "zemědýmovité", "zvonkovité",    "šťavelovité",
+    "lomikamenovité", "stružkovcovité", "tlusticovité", "routovité",     "vachtovité",
+    "prustkovité",    "rosnatkovité",   "hořcovité",
+};
+
+// The families of the trees-and-shrubs chapter, in the order of its preselection flags.
+constexpr const char* kTreeFamilies[] = {
+    "aralkovité",   "bezovité",     "břízovité",       "bukovité",       "dřišťálovité",
+    "javorovité",   "jesencovité",  "jilmovité",       "jírovcovité",    "ledvinovníkovité",
+    "lípovité",     "lískovité",    "morušovníkovité", "ochmetovité",    "olivovníkovité",
+    "ořešákovité",  "platanovité",  "révovité",        "srstkovité",     "šácholanovité",
+    "toješťovité",  "trubačovité",  "vilínovité",      "vrabečnicovité", "vrbovité",
+    "vřesovcovité", "zimolezovité", "hlošinovité",     "hortenziovité",  "krtičníkovité",
+    "routovité",
+};
+
+constexpr const char* kConiferFamilies[] = {"blahočetovité", "borovicovité", "cypřišovité",
+                                            "tisovcovité"};
+
+// Monocot families: the catalogue file stem and the family name the family lists use.
+constexpr KeyName kMonocotFamilies[] = {
+    {"chřestovité", "chřestovité"},   {"amarylkovité", "amarylkovité"},
+    {"arekovité-palmy", "arekovité"}, {"áronovité", "áronovité"},
+    {"banánovité", "banánovité"},     {"broméliovité", "broméliovité"},
+    {"kosatcovité", "kosatcovité"},   {"liliovité", "liliovité"},
+    {"lipnicovité", "lipnicovité"},   {"orobincovité", "orobincovité"},
+    {"vstavačovité", "vstavačovité"}, {"žlutokapovité", "žlutokapovité"},
+    {"ocúnovité", "ocúnovité"},       {"sítinovité", "sítinovité"},
+    {"šáchorovité", "šáchorovité"},
+};
+
+constexpr const char* kFruitKinds[] = {"exotické",   "bobule",   "peckovice", "měchýřek", "malvice",
+                                       "plodenství", "souplodí", "nažka",     "oříšek",   "obilka",
+                                       "lusk",       "tobolka",  "šešule",    "šešulka",  "tvrdka"};
+
+constexpr const char* kMonths[] = {"leden",    "únor",  "březen", "duben", "květen",   "červen",
+                                   "červenec", "srpen", "září",   "říjen", "listopad", "prosinec"};
+// The same months after "od" and "do", and after "v".
+constexpr const char* kMonthsFrom[] = {"ledna",  "února",  "března",    "dubna",
+                                       "května", "června", "července",  "srpna",
+                                       "září",   "října",  "listopadu", "prosince"};
+constexpr const char* kMonthsIn[] = {"lednu",  "únoru",  "březnu",    "dubnu",
+                                     "květnu", "červnu", "červenci",  "srpnu",
+                                     "září",   "říjnu",  "listopadu", "prosinci"};
+
+struct ColourFile {
+    const char* file;
+    const char* colours[2];
+};
+// Key colour files and the table colours each gathers.
+constexpr ColourFile kColourFiles[] = {
+    {"květy žluté", {"žlutá", "oranžová"}},  {"květy bílé", {"bílá", nullptr}},
+    {"květy růžové", {"růžová", "červená"}}, {"květy fialové", {"fialová", nullptr}},
+    {"květy modré", {"modrá", nullptr}},     {"květy nenápadné", {"nenápadná", nullptr}},
+};
+
+constexpr KeyName kUseFiles[] = {
+    {"léčivá", "rostliny léčivé"},
+    {"jedovatá", "rostliny jedovaté"},
+    {"užitková", "rostliny užitkové"},
+    {"pokojová", "rostliny pokojové"},
+};
+
+// Search words of the term files: a few biological terms of each chapter, each in one file only.
+struct TermFile {
+    const char* name;
+    const char* terms[6];
+};
+constexpr TermFile kTermFiles[] = {
+    {"pojmy_bobovité", {"motýlovitý květ", "pavéza", "člunek", "hlízkové bakterie", nullptr}},
+    {"pojmy_brukvovité", {"šešule", "šešulka", "čtyřčetný květ", "košťálová zelenina", nullptr}},
+    {"pojmy_brutnákovité", {"drsné chlupy", "vijan", nullptr}},
+    {"pojmy_hluchavkovité", {"pyskatý květ", "čtyřhranná lodyha", "silice", nullptr}},
+    {"pojmy_hvězdnicovité", {"úbor", "jazykovitý květ", "trubkovitý květ", "chmýr", nullptr}},
+    {"pojmy_lilkovité", {"alkaloidy", "hlíza", nullptr}},
+    {"pojmy_makovité", {"latex", "makovice", nullptr}},
+    {"pojmy_pryskyřníkovité", {"souplodí nažek", "vlhkomilné rostliny", nullptr}},
+    {"pojmy_miříkovité", {"složený okolík", "dvounažka", "okolíček", nullptr}},
+    {"pojmy_růžovité", {"souplodí peckoviček", "šípek", "podčeleď", nullptr}},
+    {"pojmy_stromy-keře", {"listnaté dřeviny", "opadavé listy", "koruna stromu", nullptr}},
+    {"pojmy_jednoděložné", {"souběžná žilnatina", "cibule", "oddenek", "jeden děloh", nullptr}},
+    {"pojmy_jehličnany", {"jehlice", "šištice", "pryskyřice", nullptr}},
+    {"pojmy_jinany", {"jinan dvoulaločný", "živoucí fosílie", nullptr}},
+    {"pojmy_cykasy", {"cykas", "cykasy", nullptr}},
+    {"pojmy_mechorosty", {"prvoklíček", "štět", "rašelina", nullptr}},
+    {"pojmy_přesličky", {"článkovaný stonek", "výtrusnicový klas", nullptr}},
+    {"pojmy_kapradiny", {"prokel", "výtrusnice", "různolistost", nullptr}},
+    {"pojmy_plavuně", {"plavuňový prášek", "vrance", nullptr}},
+    {"pojmy_teorie-buňka", {"buněčná stěna", "chloroplast", "vakuola", "jádro buňky", nullptr}},
+    {"pojmy_teorie-dřevo", {"letokruhy", "kambium", "bělové dřevo", "lýko", nullptr}},
+    {"pojmy_teorie-kořeny", {"hlavní kořen", "svazčité kořeny", "kořenové vlásky", nullptr}},
+    {"pojmy_teorie-květy", {"kalich", "koruna", "tyčinky", "pestík", nullptr}},
+    {"pojmy_teorie-květenství", {"hrozen", "klas", "okolík", "lata", nullptr}},
+    {"pojmy_teorie-listy", {"čepel", "řapík", "žilnatina", "složený list", nullptr}},
+    {"pojmy_teorie-opylení", {"opylení", "oplození", "pyl", "blizna", nullptr}},
+    {"pojmy_teorie-plody", {"plod", "semeno", "dužnaté plody", "suché plody", nullptr}},
+    {"pojmy_teorie-stonky", {"lodyha", "stvol", "kmen", "oddenky", nullptr}},
+    {"pojmy_teorie-ochrana", {"chráněné území", "ohrožený druh", "národní park", nullptr}},
+    {"pojmy_teorie-flavinka", {"vyšší rostliny", "botanika", nullptr}},
+    {"pojmy_teorie-biotopy", {"biotop", "společenstvo", "stanoviště", nullptr}},
+};
+
+// Term files that also carry the plants of their group, which no catalogue routes.
+constexpr KeyName kGroupTermFiles[] = {
+    {"kapradiny", "pojmy_kapradiny"},
+    {"plavune", "pojmy_plavuně"},
+};
+
+const Wood kWoods[] = {
+    {"borovice", true, "měkké", true},     {"smrk", true, "měkké", true},
+    {"jedle", true, "měkké", false},       {"modřín", true, "polotvrdé", true},
+    {"tis", true, "tvrdé", false},         {"douglaska", true, "polotvrdé", false},
+    {"lípa", false, "měkké", true},        {"topol", false, "měkké", false},
+    {"vrba", false, "měkké", false},       {"olše", false, "měkké", false},
+    {"bříza", false, "polotvrdé", true},   {"třešeň", false, "polotvrdé", false},
+    {"ořešák", false, "polotvrdé", false}, {"javor", false, "tvrdé", false},
+    {"jilm", false, "tvrdé", false},       {"dub", false, "tvrdé", true},
+    {"buk", false, "tvrdé", true},         {"jasan", false, "tvrdé", true},
+    {"habr", false, "tvrdé", true},        {"akát", false, "tvrdé", false},
+    {"mahagon", false, "tvrdé", false},    {"platan", false, "polotvrdé", true},
+};
+
+// Wood pictures beyond one per wood: the cross-sections.
+constexpr const char* kWoodExtras[] = {"25_borovice_2", "25_briza_2", "25_dub_2", "25_smrk_2",
+                                       "25_dub_pricny"};
+
+constexpr const char* kCatalogue[] = {
+    "mechorosty",
+    "plavuně",
+    "přesličky",
+    "kapradiny",
+    "nahosemenné",
+    "blahočetovité",
+    "borovicovité",
+    "cypřišovité",
+    "tisovcovité",
+    "chřestovité",
+    "amarylkovité",
+    "arekovité-palmy",
+    "áronovité",
+    "banánovité",
+    "broméliovité",
+    "kosatcovité",
+    "liliovité",
+    "lipnicovité",
+    "orobincovité",
+    "vstavačovité",
+    "žlutokapovité",
+    "ocúnovité",
+    "sítinovité",
+    "šáchorovité",
+    "bobovité vše",
+    "brutnákovité vše",
+    "brukvovité vše",
+    "hluchavkovité vše",
+    "hvězdnicovité vše",
+    "růžovité vše",
+    "dřeviny",
+    "lilkovité vše",
+    "makovité vše",
+    "pryskyřníkovité vše",
+    "miříkovité vše",
+    "hvozdíkovité",
+    "jitrocelovité",
+    "kakostovité",
+    "konopovité",
+    "kopřivovité",
+    "krtičníkovité",
+    "kyprejovité",
+    "laskavcovité",
+    "leknínovité",
+    "lichořeřišnicovité",
+    "lnovité",
+    "merlíkovité",
+    "mořenovité",
+    "netýkavkovité",
+    "pivoňkovité",
+    "podražcovité",
+    "prvosenkovité",
+    "pryšcovité",
+    "pupalkovité",
+    "rdesnovité",
+    "slézovité",
+    "svlačcovité",
+    "štětkovité",
+    "toješťovité",
+    "třezalkovité",
+    "tykvovité",
+    "violkovité",
+    "zemědýmovité",
+    "zvonkovité",
+    "šťavelovité",
+    "lomikamenovité",
+    "stružkovcovité",
+    "tlusticovité",
+    "routovité",
+    "vachtovité",
+    "prustkovité",
+    "rosnatkovité",
+};
+
+QString q(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+// Collects list files by name, so a file two groups name (a family that is both a minor
+// family and a tree family) is written once.
+class ListSet {
+  public:
+    void add(const QString& name, ItemKind kind, const QStringList& lines) {
+        const QString file = name + ".txt";
+        if (index_.contains(file)) return;
+        index_.insert(file, int(lists_.size()));
+        lists_.push_back(ListFile{file, kind, lines});
+    }
+    std::vector<ListFile> take() { return std::move(lists_); }
+
+  private:
+    std::vector<ListFile> lists_;
+    QHash<QString, int> index_;
+};
+
+template <typename Pred>
+QStringList namesWhere(const std::vector<Plant>& plants, Pred pred) {
+    QStringList out;
+    for (const Plant& p : plants)
+        if (pred(p)) out << p.name;
+    return out;
+}
+
+QString latinOf(const std::vector<Family>& families, const QString& czech) {
+    for (const Family& f : families)
+        if (f.name == czech) return f.latin;
+    throw std::runtime_error(("family missing from the family table: " + czech).toStdString());
+}
+
+void addFamilyFiles(ListSet& set, const std::vector<Plant>& plants,
+                    const std::vector<Family>& families, const QString& czech,
+                    const QStringList& extraStems = {}) {
+    const QStringList members =
+        namesWhere(plants, [&](const Plant& p) { return p.family == czech; });
+    set.add(czech, ItemKind::Plant, members);
+    for (const QString& stem : extraStems) set.add(stem, ItemKind::Plant, members);
+    set.add(latinOf(families, czech), ItemKind::Plant, members);
+}
+
+}  // namespace
+
+const std::vector<Wood>& woods() {
+    static const std::vector<Wood> all(std::begin(kWoods), std::end(kWoods));
+    return all;
+}
+
+const QStringList& biotopes() {
+    static const QStringList all = {
+        q("bučina"),      q("dubohabřina"), q("lužní les"),   q("smrčina"),
+        q("borový les"),  q("vlhká louka"), q("suchá louka"), q("pastvina"),
+        q("rašeliniště"), q("rybník"),      q("potok"),       q("skalní step"),
+        q("pole"),        q("park"),        q("zahrada"),     q("okraje cest"),
+    };
+    return all;
+}
+
+QStringList catalogueFiles() {
+    QStringList out;
+    for (const char* c : kCatalogue) out << q(c) + ".txt";
+    return out;
+}
+
+QString chapterName(const QString& chapterKey) {
+    for (const KeyName& c : kSelectorChapters)
+        if (chapterKey == QLatin1String(c.key)) return q(c.name);
+    return {};
+}
+
+std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
+                                 const std::vector<Family>& families) {
+    ListSet set;
+    auto inChapter = [&](const QString& key) {
+        return namesWhere(plants, [&](const Plant& p) { return p.chapters.contains(key); });
+    };
+
+    // Chapter selectors.
+    for (int i = 0; i < int(std::size(kSelectorChapters)); ++i) {
+        const QString key = q(kSelectorChapters[i].key), name = q(kSelectorChapters[i].name);
+        set.add(name + q(" plané"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
+                    return p.chapters.contains(key) && p.wild;
+                }));
+        set.add(name + q(" pěstované"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
+                    return p.chapters.contains(key) && !p.wild;
+                }));
+        if (i < kFamilyChapterCount) set.add(name + q(" vše"), ItemKind::Plant, inChapter(key));
+    }
+
+    // Family lists and the family files they lead to.
+    QStringList minor, minorLatin, trees, treesLatin, conifers, conifersLatin, monocots,
+        monocotsLatin;
+    for (const char* f : kMinorFamilies) {
+        minor << q(f);
+        minorLatin << latinOf(families, q(f));
+        addFamilyFiles(set, plants, families, q(f));
+    }
+    for (const char* f : kTreeFamilies) {
+        trees << q(f);
+        treesLatin << latinOf(families, q(f));
+        addFamilyFiles(set, plants, families, q(f));
+    }
+    for (const char* f : kConiferFamilies) {
+        conifers << q(f);
+        conifersLatin << latinOf(families, q(f));
+        addFamilyFiles(set, plants, families, q(f));
+    }
+    for (const KeyName& f : kMonocotFamilies) {
+        monocots << q(f.name);
+        monocotsLatin << latinOf(families, q(f.name));
+        const QStringList stems = q(f.key) == q(f.name) ? QStringList() : QStringList{q(f.key)};
+        addFamilyFiles(set, plants, families, q(f.name), stems);
+    }
+    QStringList dicots, dicotsLatin;
+    for (const Family& f : families)
+        if (!f.dicotLine.isEmpty()) {
+            dicots << f.dicotLine;
+            dicotsLatin << f.latin;
+        }
+    set.add(q("dvouděložné"), ItemKind::Term, dicots);
+    set.add(q("dvouděložné latinsky"), ItemKind::Term, dicotsLatin);
+    set.add(q("ostatní čeledi"), ItemKind::Family, minor);
+    set.add(q("ostatní čeledi latinsky"), ItemKind::Family, minorLatin);
+    set.add(q("dřeviny čeledi"), ItemKind::Family, trees);
+    set.add(q("dřeviny čeledi latinsky"), ItemKind::Family, treesLatin);
+    set.add(q("jehličnany čeledi"), ItemKind::Family, conifers);
+    set.add(q("jehličnany čeledi latinsky"), ItemKind::Family, conifersLatin);
+    set.add(q("jednoděložné čeledi"), ItemKind::Family, monocots);
+    set.add(q("jednoděložné čeledi latinsky"), ItemKind::Family, monocotsLatin);
+
+    // Groups.
+    const QString treesKey = q("stromy_kere");
+    set.add(q("dřeviny"), ItemKind::Plant, inChapter(treesKey));
+    set.add(q("stromy"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
+                return p.chapters.contains(treesKey) && p.habit == q("strom");
+            }));
+    set.add(q("keře"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
+                return p.chapters.contains(treesKey) && p.habit != q("strom");
+            }));
+    set.add(q("nahosemenné"), ItemKind::Plant, inChapter(q("cykasy_jinany")));
+    for (const KeyName& c : kSporeChapters)
+        set.add(q(c.name), ItemKind::Plant, inChapter(q(c.key)));
+
+    // Fruits.
+    for (const char* kind : kFruitKinds)
+        set.add(q("plody_") + q(kind), ItemKind::Fruit,
+                namesWhere(plants, [&](const Plant& p) { return p.fruit == q(kind); }));
+    set.add(q("plody_jedovaté"), ItemKind::Fruit, namesWhere(plants, [](const Plant& p) {
+                return !p.fruit.isEmpty() && p.uses.contains(q("jedovatá"));
+            }));
+
+    // Wood and bark.
+    auto woodsWhere = [](auto pred) {
+        QStringList out;
+        for (const Wood& w : kWoods)
+            if (pred(w)) out << q(w.name);
+        return out;
+    };
+    set.add(q("dřevo jehličnaté"), ItemKind::Wood,
+            woodsWhere([](const Wood& w) { return w.conifer; }));
+    // The broad-leaved wood list keeps the spelling the wood chapter reads.
+    set.add(q("dřevol listnaté"), ItemKind::Wood,
+            woodsWhere([](const Wood& w) { return !w.conifer; }));
+    set.add(q("dřevo vše"), ItemKind::Wood, woodsWhere([](const Wood&) { return true; }));
+    for (const char* hardness : {"měkké", "polotvrdé", "tvrdé"})
+        set.add(q("dřevo ") + q(hardness), ItemKind::Wood,
+                woodsWhere([&](const Wood& w) { return q(w.hardness) == q(hardness); }));
+    set.add(q("dřevo kůra"), ItemKind::Bark, woodsWhere([](const Wood& w) { return w.bark; }));
+
+    set.add(q("teorie_biotopy"), ItemKind::Biotope, biotopes());
+
+    // Search words.
+    for (const TermFile& t : kTermFiles) {
+        QStringList lines;
+        for (const char* term : t.terms)
+            if (term) lines << q(term);
+        for (const KeyName& g : kGroupTermFiles)
+            if (q(g.name) == q(t.name)) lines += inChapter(q(g.key));
+        set.add(q(t.name), ItemKind::Term, lines);
+    }
+
+    // Criteria of the identification key.
+    const QString key = q("klíč/");
+    for (const ColourFile& c : kColourFiles)
+        set.add(key + q(c.file), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
+                    return p.colour == q(c.colours[0]) ||
+                           (c.colours[1] && p.colour == q(c.colours[1]));
+                }));
+    for (const KeyName& u : kUseFiles)
+        set.add(key + q(u.name), ItemKind::Plant,
+                namesWhere(plants, [&](const Plant& p) { return p.uses.contains(q(u.key)); }));
+    for (int m = 1; m <= 12; ++m)
+        set.add(key + q(kMonths[m - 1]), ItemKind::Plant,
+                namesWhere(plants, [&](const Plant& p) { return p.months.contains(m); }));
+    for (int c = 1; c <= 4; ++c)
+        set.add(key + QStringLiteral("c%1").arg(c), ItemKind::Plant,
+                namesWhere(plants, [&](const Plant& p) {
+                    return p.protection == QStringLiteral("C%1").arg(c);
+                }));
+    return set.take();
+}
+
+void writeLists(const QString& appFolder, const std::vector<ListFile>& lists) {
+    const QString root = appFolder + "/soubory/seznamy/";
+    QDir().mkpath(root + q("klíč"));
+    for (const ListFile& l : lists) common::writeLines(root + l.name, l.lines);
+}
+
+namespace {
+
+// RTF of our own short texts: a bold title line and plain paragraphs, Czech letters as \uN.
+QByteArray rtf(const QString& title, const QStringList& paragraphs) {
+    auto esc = [](const QString& s) {
+        QByteArray out;
+        for (QChar ch : s) {
+            const ushort u = ch.unicode();
+            if (u == '\\' || u == '{' || u == '}') {
+                out += '\\';
+                out += char(u);
+            } else if (u < 128) {
+                out += char(u);
+            } else {
+                out += "\\u" + QByteArray::number(qint16(u)) + '?';
+            }
+        }
+        return out;
+    };
+    QByteArray out =
+        "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\\uc1"
+        "\\f0\\fs24 ";
+    if (!title.isEmpty()) out += "{\\b " + esc(title) + "}\\par\n";
+    for (const QString& p : paragraphs) out += esc(p) + "\\par\n";
+    out += "}";
+    return out;
+}
+
+QString monthsText(const QList<int>& months) {
+    if (months.isEmpty()) return {};
+    if (months.size() == 1) return q("Kvete v ") + q(kMonthsIn[months.first() - 1]) + ".";
+    return q("Kvete od ") + q(kMonthsFrom[months.first() - 1]) + q(" do ") +
+           q(kMonthsFrom[months.last() - 1]) + ".";
+}
+
+QString colourWord(const QString& colour) {
+    static const QMap<QString, QString> words = {
+        {q("bílá"), q("bílé")},         {q("růžová"), q("růžové")},
+        {q("červená"), q("červené")},   {q("fialová"), q("fialové")},
+        {q("modrá"), q("modré")},       {q("žlutá"), q("žluté")},
+        {q("oranžová"), q("oranžové")}, {q("nenápadná"), q("nenápadné")},
+    };
+    return words.value(colour);
+}
+
+QStringList description(const Plant& p) {
+    QStringList out;
+    const QString kind = p.habit == q("strom") ? q("strom")
+                         : p.habit == q("keř") ? q("keř")
+                                               : q("bylina");
+    const QString origin =
+        p.wild ? q("planě rostoucí") : (kind == q("bylina") ? q("pěstovaná") : q("pěstovaný"));
+    const QString subject = p.name.left(1).toUpper() + p.name.mid(1);
+    out << q("%1 (%2) je %3 %4 z čeledi %5.").arg(subject, p.latin, origin, kind, p.family);
+    if (!p.colour.isEmpty())
+        out << q("Má %1 květy. %2").arg(colourWord(p.colour), monthsText(p.months)).trimmed();
+    QStringList uses;
+    if (p.uses.contains(q("léčivá"))) uses << q("Patří mezi léčivé rostliny.");
+    if (p.uses.contains(q("užitková"))) uses << q("Člověk ji využívá jako užitkovou rostlinu.");
+    if (p.uses.contains(q("pokojová"))) uses << q("Daří se jí i v bytě jako pokojové rostlině.");
+    if (p.uses.contains(q("jedovatá"))) uses << q("Pozor, je jedovatá!");
+    if (!uses.isEmpty()) out << uses.join(' ');
+    if (!p.protection.isEmpty())
+        out << q("V naší přírodě je vzácná a chráněná (kategorie %1).").arg(p.protection);
+    return out;
+}
+
+void checkStem(const QString& stem) {
+    if (!common::isSafeName(stem))
+        throw std::runtime_error(("item name cannot be a file name: " + stem).toStdString());
+}
+
+// One unit of picture work, done on any thread.
+struct PictureJob {
+    QString path;  // relative to soubory/
+    QString title;
+    QString subtitle;
+    QString colourKey;  // pictures of one item share its colour
+    int width = 400;
+    int height = 300;
+    bool small = false;  // also the small/ and mini/ copies
+};
+
+void runJobs(const QString& root, const std::vector<PictureJob>& jobs) {
+    std::atomic<size_t> next{0};
+    std::atomic<bool> failed{false};
+    auto work = [&] {
+        for (size_t i = next++; i < jobs.size() && !failed; i = next++) {
+            const PictureJob& j = jobs[i];
+            const QImage img =
+                drawCard(QSize(j.width, j.height), colourFor(j.colourKey), j.title, j.subtitle);
+            if (!img.save(root + j.path, "JPEG", 80)) failed = true;
+            if (j.small) {
+                if (!img.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .save(root + "small/" + j.path, "JPEG", 80))
+                    failed = true;
+                if (!img.scaled(100, 75, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .save(root + "mini/" + j.path, "JPEG", 80))
+                    failed = true;
+            }
+        }
+    };
+    const unsigned n = qBound(1u, std::thread::hardware_concurrency(), 8u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 1; t < n; ++t) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+    if (failed) throw std::runtime_error("cannot write the item pictures");
+}
+
+}  // namespace
+
+void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants) {
+    const QString root = appFolder + "/soubory/";
+    for (const char* dir : {"small", "mini", "texty", "texty/hádej", "znak"})
+        QDir().mkpath(root + q(dir));
+    std::vector<PictureJob> jobs;
+    for (const Plant& p : plants) {
+        checkStem(p.name);
+        jobs.push_back({p.name + ".jpg", p.name, p.latin, p.name, 400, 300, true});
+        for (int i = 2; i <= p.extraPictures + 1; ++i)
+            jobs.push_back({p.name + QStringLiteral("_%1.jpg").arg(i), p.name,
+                            QStringLiteral("%1. obrázek").arg(i), p.name, 400, 300, false});
+        common::writeBytes(root + "texty/" + p.name + ".rtf", rtf(p.name, description(p)));
+        common::writeBytes(root + "znak/" + p.name + ".rtf",
+                           rtf(QString(), {q("%1 - %2").arg(p.latin, p.family)}));
+        QStringList hint = {q("Hledej rostlinu z čeledi %1.").arg(p.family)};
+        if (!p.colour.isEmpty()) hint << q("Má %1 květy.").arg(colourWord(p.colour));
+        common::writeBytes(root + q("texty/hádej/") + p.name + ".rtf", rtf(q("Nápověda:"), hint));
+        if (!p.fruit.isEmpty()) {
+            jobs.push_back({"plod_" + p.name + ".jpg", p.name, q("plod: ") + p.fruit, p.name, 400,
+                            300, false});
+            common::writeBytes(root + "texty/plod_" + p.name + ".rtf",
+                               rtf(q("PLOD - ") + p.name, {q("Plodem je %1.").arg(p.fruit)}));
+        }
+    }
+    for (const Wood& w : kWoods) {
+        const QString n = q(w.name);
+        jobs.push_back({"25_" + n + ".jpg", q("dřevo: ") + n, q(w.hardness), n, 400, 300, false});
+        common::writeBytes(
+            root + "texty/25_" + n + ".rtf",
+            rtf(q("DŘEVO - ") + n,
+                {q("%1 má %2 dřevo.").arg(n.left(1).toUpper() + n.mid(1), q(w.hardness))}));
+        if (w.bark) {
+            jobs.push_back({"kura_" + n + ".jpg", q("kůra: ") + n, QString(), n, 400, 300, false});
+            jobs.push_back({n + "_2.jpg", n, q("kůra zblízka"), n, 400, 300, false});
+            common::writeBytes(root + "texty/" + n + ".rtf",
+                               rtf(q("KŮRA - ") + n, {q("Kůra chrání kmen před zraněním.")}));
+        }
+    }
+    for (const char* e : kWoodExtras)
+        jobs.push_back({q(e) + ".jpg", q("dřevo - řez"), QString(), q(e), 400, 300, false});
+    for (const QString& b : biotopes()) {
+        jobs.push_back({b + ".jpg", b, q("biotop"), b, 400, 300, true});
+        jobs.push_back({b + "_2.jpg", b, q("2. obrázek"), b, 400, 300, false});
+        common::writeBytes(root + "texty/" + b + ".rtf",
+                           rtf(b, {q("Biotop %1 je domovem mnoha rostlin a živočichů.").arg(b)}));
+        common::writeBytes(root + "znak/" + b + ".rtf", rtf(QString(), {q("biotop")}));
+    }
+    runJobs(root, jobs);
+}
+
+void writePlantContent(const QString& appFolder) {
+    const std::vector<Plant> plants = readFlora();
+    writeLists(appFolder, buildLists(plants, readFamilies()));
+    writeItemContent(appFolder, plants);
+}
+
+}  // namespace content

@@ -1,0 +1,601 @@
+// The plant table and the content tree generated from it: every list the program reads is
+// there, every line of it has its pictures and texts, the key criteria agree with the table,
+// and the names the program's own tables give stand where those tables expect them.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+#include <memory>
+
+#include "common/text_file.h"
+#include "content/flora.h"
+#include "content/lists.h"
+#include "support/fixture.h"
+
+namespace {
+
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// The catalogue as the custom tests and the games read it.
+const char* const kCatalogue[] = {
+    "mechorosty.txt",
+    "plavuně.txt",
+    "přesličky.txt",
+    "kapradiny.txt",
+    "nahosemenné.txt",
+    "blahočetovité.txt",
+    "borovicovité.txt",
+    "cypřišovité.txt",
+    "tisovcovité.txt",
+    "chřestovité.txt",
+    "amarylkovité.txt",
+    "arekovité-palmy.txt",
+    "áronovité.txt",
+    "banánovité.txt",
+    "broméliovité.txt",
+    "kosatcovité.txt",
+    "liliovité.txt",
+    "lipnicovité.txt",
+    "orobincovité.txt",
+    "vstavačovité.txt",
+    "žlutokapovité.txt",
+    "ocúnovité.txt",
+    "sítinovité.txt",
+    "šáchorovité.txt",
+    "bobovité vše.txt",
+    "brutnákovité vše.txt",
+    "brukvovité vše.txt",
+    "hluchavkovité vše.txt",
+    "hvězdnicovité vše.txt",
+    "růžovité vše.txt",
+    "dřeviny.txt",
+    "lilkovité vše.txt",
+    "makovité vše.txt",
+    "pryskyřníkovité vše.txt",
+    "miříkovité vše.txt",
+    "hvozdíkovité.txt",
+    "jitrocelovité.txt",
+    "kakostovité.txt",
+    "konopovité.txt",
+    "kopřivovité.txt",
+    "krtičníkovité.txt",
+    "kyprejovité.txt",
+    "laskavcovité.txt",
+    "leknínovité.txt",
+    "lichořeřišnicovité.txt",
+    "lnovité.txt",
+    "merlíkovité.txt",
+    "mořenovité.txt",
+    "netýkavkovité.txt",
+    "pivoňkovité.txt",
+    "podražcovité.txt",
+    "prvosenkovité.txt",
+    "pryšcovité.txt",
+    "pupalkovité.txt",
+    "rdesnovité.txt",
+    "slézovité.txt",
+    "svlačcovité.txt",
+    "štětkovité.txt",
+    "toješťovité.txt",
+    "třezalkovité.txt",
+    "tykvovité.txt",
+    "violkovité.txt",
+    "zemědýmovité.txt",
+    "zvonkovité.txt",
+    "šťavelovité.txt",
+    "lomikamenovité.txt",
+    "stružkovcovité.txt",
+    "tlusticovité.txt",
+    "routovité.txt",
+    "vachtovité.txt",
+    "prustkovité.txt",
+    "rosnatkovité.txt",
+};
+
+// Files the key's jump reads to find the chapter of a candidate.
+QStringList keyRoutingFiles() {
+    QStringList out;
+    for (const char* f : kCatalogue) out << s(f);
+    out.removeAll(s("nahosemenné.txt"));
+    out.removeAll(s("plavuně.txt"));
+    out.removeAll(s("kapradiny.txt"));
+    out << s("hořcovité.txt") << s("pojmy_jinany.txt") << s("pojmy_cykasy.txt")
+        << s("pojmy_kapradiny.txt") << s("pojmy_plavuně.txt");
+    return out;
+}
+
+// List files other windows read beyond the catalogue.
+const char* const kOtherLists[] = {
+    "hořcovité.txt",
+    "bobovité plané.txt",
+    "bobovité pěstované.txt",
+    "brukvovité plané.txt",
+    "brukvovité pěstované.txt",
+    "brutnákovité plané.txt",
+    "brutnákovité pěstované.txt",
+    "hluchavkovité plané.txt",
+    "hluchavkovité pěstované.txt",
+    "hvězdnicovité plané.txt",
+    "hvězdnicovité pěstované.txt",
+    "lilkovité plané.txt",
+    "lilkovité pěstované.txt",
+    "makovité plané.txt",
+    "makovité pěstované.txt",
+    "miříkovité plané.txt",
+    "miříkovité pěstované.txt",
+    "pryskyřníkovité plané.txt",
+    "pryskyřníkovité pěstované.txt",
+    "růžovité plané.txt",
+    "růžovité pěstované.txt",
+    "ostatní plané.txt",
+    "ostatní pěstované.txt",
+    "ostatní čeledi.txt",
+    "ostatní čeledi latinsky.txt",
+    "dvouděložné.txt",
+    "dvouděložné latinsky.txt",
+    "jehličnany plané.txt",
+    "jehličnany pěstované.txt",
+    "jehličnany čeledi.txt",
+    "jehličnany čeledi latinsky.txt",
+    "jednoděložné plané.txt",
+    "jednoděložné pěstované.txt",
+    "jednoděložné čeledi.txt",
+    "jednoděložné čeledi latinsky.txt",
+    "stromy.txt",
+    "keře.txt",
+    "dřeviny čeledi.txt",
+    "dřeviny čeledi latinsky.txt",
+    "arekovité.txt",
+    "plody_jedovaté.txt",
+    "plody_exotické.txt",
+    "plody_bobule.txt",
+    "plody_peckovice.txt",
+    "plody_měchýřek.txt",
+    "plody_malvice.txt",
+    "plody_plodenství.txt",
+    "plody_souplodí.txt",
+    "plody_nažka.txt",
+    "plody_oříšek.txt",
+    "plody_obilka.txt",
+    "plody_lusk.txt",
+    "plody_tobolka.txt",
+    "plody_šešule.txt",
+    "plody_šešulka.txt",
+    "plody_tvrdka.txt",
+    "dřevo jehličnaté.txt",
+    "dřevol listnaté.txt",
+    "dřevo vše.txt",
+    "dřevo měkké.txt",
+    "dřevo polotvrdé.txt",
+    "dřevo tvrdé.txt",
+    "dřevo kůra.txt",
+    "teorie_biotopy.txt",
+    "pojmy_bobovité.txt",
+    "pojmy_brukvovité.txt",
+    "pojmy_brutnákovité.txt",
+    "pojmy_hluchavkovité.txt",
+    "pojmy_hvězdnicovité.txt",
+    "pojmy_stromy-keře.txt",
+    "pojmy_lilkovité.txt",
+    "pojmy_makovité.txt",
+    "pojmy_pryskyřníkovité.txt",
+    "pojmy_miříkovité.txt",
+    "pojmy_růžovité.txt",
+    "pojmy_jednoděložné.txt",
+    "pojmy_jehličnany.txt",
+    "pojmy_jinany.txt",
+    "pojmy_cykasy.txt",
+    "pojmy_mechorosty.txt",
+    "pojmy_přesličky.txt",
+    "pojmy_kapradiny.txt",
+    "pojmy_plavuně.txt",
+    "pojmy_teorie-buňka.txt",
+    "pojmy_teorie-dřevo.txt",
+    "pojmy_teorie-kořeny.txt",
+    "pojmy_teorie-květy.txt",
+    "pojmy_teorie-květenství.txt",
+    "pojmy_teorie-listy.txt",
+    "pojmy_teorie-opylení.txt",
+    "pojmy_teorie-plody.txt",
+    "pojmy_teorie-stonky.txt",
+    "pojmy_teorie-ochrana.txt",
+    "pojmy_teorie-flavinka.txt",
+    "pojmy_teorie-biotopy.txt",
+    "klíč/květy žluté.txt",
+    "klíč/květy bílé.txt",
+    "klíč/květy růžové.txt",
+    "klíč/květy fialové.txt",
+    "klíč/květy modré.txt",
+    "klíč/květy nenápadné.txt",
+    "klíč/rostliny pokojové.txt",
+    "klíč/rostliny léčivé.txt",
+    "klíč/rostliny užitkové.txt",
+    "klíč/rostliny jedovaté.txt",
+    "klíč/leden.txt",
+    "klíč/únor.txt",
+    "klíč/březen.txt",
+    "klíč/duben.txt",
+    "klíč/květen.txt",
+    "klíč/červen.txt",
+    "klíč/červenec.txt",
+    "klíč/srpen.txt",
+    "klíč/září.txt",
+    "klíč/říjen.txt",
+    "klíč/listopad.txt",
+    "klíč/prosinec.txt",
+    "klíč/c1.txt",
+    "klíč/c2.txt",
+    "klíč/c3.txt",
+    "klíč/c4.txt",
+};
+
+}  // namespace
+
+class Flora : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<testing::Fixture> f_;
+    std::vector<content::Plant> plants_;
+    std::vector<content::ListFile> lists_;
+    QString seznamy_;
+
+    const content::Plant* plant(const QString& name) const {
+        for (const content::Plant& p : plants_)
+            if (p.name == name) return &p;
+        return nullptr;
+    }
+    QStringList lines(const QString& list) const { return common::readLines(seznamy_ + list); }
+    bool has(const QString& relative) const { return QFileInfo::exists(f_->path(relative)); }
+
+  private slots:
+    void initTestCase() {
+        f_ = std::make_unique<testing::Fixture>();
+        plants_ = content::readFlora();
+        lists_ = content::buildLists(plants_, content::readFamilies());
+        content::writeLists(f_->root(), lists_);
+        content::writeItemContent(f_->root(), plants_);
+        seznamy_ = f_->path("soubory/seznamy/");
+    }
+    void cleanupTestCase() { f_.reset(); }
+
+    void tableRowsAreSound() {
+        QSet<QString> seen;
+        for (const content::Plant& p : plants_) {
+            QVERIFY2(!seen.contains(p.name), qPrintable("twice in the table: " + p.name));
+            seen.insert(p.name);
+            QVERIFY2(!p.latin.isEmpty() && !p.family.isEmpty() && !p.chapters.isEmpty(),
+                     qPrintable(p.name));
+            for (int m : p.months) QVERIFY2(m >= 1 && m <= 12, qPrintable(p.name));
+        }
+    }
+
+    void namedListExists_data() {
+        QTest::addColumn<QString>("list");
+        for (const char* l : kCatalogue) QTest::newRow(l) << s(l);
+        for (const char* l : kOtherLists) QTest::newRow(l) << s(l);
+    }
+    void namedListExists() {
+        QFETCH(QString, list);
+        QVERIFY2(QFileInfo::exists(seznamy_ + list), qPrintable(list));
+    }
+
+    // Each list file is Windows-1250 with CR LF and holds what the generator meant it to.
+    void listFileRoundTrips_data() {
+        QTest::addColumn<int>("index");
+        for (int i = 0; i < int(lists_.size()); ++i)
+            QTest::newRow(qPrintable(lists_[size_t(i)].name)) << i;
+    }
+    void listFileRoundTrips() {
+        QFETCH(int, index);
+        const content::ListFile& l = lists_[size_t(index)];
+        QCOMPARE(lines(l.name), l.lines);
+        const QByteArray raw = common::readBytes(seznamy_ + l.name);
+        QCOMPARE(raw.count("\r\n"), qsizetype(l.lines.size()));
+        QVERIFY(!raw.contains("\xc3"));  // no UTF-8 lead byte of a Czech letter
+    }
+
+    void everyLineHasItsFiles_data() { listFileRoundTrips_data(); }
+    void everyLineHasItsFiles() {
+        QFETCH(int, index);
+        const content::ListFile& l = lists_[size_t(index)];
+        using K = content::ItemKind;
+        for (const QString& n : lines(l.name)) {
+            QStringList need;
+            switch (l.kind) {
+                case K::Fruit:
+                    need << "soubory/plod_" + n + ".jpg"
+                         << "soubory/texty/plod_" + n + ".rtf";
+                    [[fallthrough]];
+                case K::Plant:
+                    need << "soubory/" + n + ".jpg"
+                         << "soubory/small/" + n + ".jpg"
+                         << "soubory/mini/" + n + ".jpg"
+                         << "soubory/texty/" + n + ".rtf" << s("soubory/texty/hádej/") + n + ".rtf";
+                    break;
+                case K::Family:
+                    need << "soubory/seznamy/" + n + ".txt";
+                    break;
+                case K::Wood:
+                    need << "soubory/25_" + n + ".jpg"
+                         << "soubory/texty/25_" + n + ".rtf";
+                    break;
+                case K::Bark:
+                    need << "soubory/kura_" + n + ".jpg"
+                         << "soubory/" + n + "_2.jpg"
+                         << "soubory/texty/" + n + ".rtf";
+                    break;
+                case K::Biotope:
+                    need << "soubory/" + n + ".jpg"
+                         << "soubory/" + n + "_2.jpg"
+                         << "soubory/texty/" + n + ".rtf";
+                    break;
+                case K::Term:
+                    break;
+            }
+            for (const QString& file : need) QVERIFY2(has(file), qPrintable(l.name + ": " + file));
+        }
+    }
+
+    void extraPicturesFollowTheTable() {
+        for (const content::Plant& p : plants_) {
+            for (int i = 2; i <= 5; ++i)
+                QCOMPARE(has(QString("soubory/%1_%2.jpg").arg(p.name).arg(i)),
+                         i <= p.extraPictures + 1);
+            QCOMPARE(has("soubory/plod_" + p.name + ".jpg"), !p.fruit.isEmpty());
+        }
+    }
+
+    void descriptionIsRtf() {
+        const QByteArray rtf = common::readBytes(f_->path(s("soubory/texty/jetel luční.rtf")));
+        QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
+        QVERIFY(rtf.endsWith("}"));
+        QVERIFY(rtf.contains("Trifolium pratense"));
+        QVERIFY(rtf.contains("lu\\u269?n\\u237?"));  // "luční"
+    }
+
+    // A plant under a colour, use, month or protection file has that fact in the table.
+    void criterionFactsHold_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QStringList>("values");
+        const QStringList months = {s("leden"),  s("únor"),   s("březen"),   s("duben"),
+                                    s("květen"), s("červen"), s("červenec"), s("srpen"),
+                                    s("září"),   s("říjen"),  s("listopad"), s("prosinec")};
+        QTest::newRow("yellow") << s("klíč/květy žluté.txt") << "colour"
+                                << QStringList{s("žlutá"), s("oranžová")};
+        QTest::newRow("white") << s("klíč/květy bílé.txt") << "colour" << QStringList{s("bílá")};
+        QTest::newRow("pink") << s("klíč/květy růžové.txt") << "colour"
+                              << QStringList{s("růžová"), s("červená")};
+        QTest::newRow("violet") << s("klíč/květy fialové.txt") << "colour"
+                                << QStringList{s("fialová")};
+        QTest::newRow("blue") << s("klíč/květy modré.txt") << "colour" << QStringList{s("modrá")};
+        QTest::newRow("plain") << s("klíč/květy nenápadné.txt") << "colour"
+                               << QStringList{s("nenápadná")};
+        QTest::newRow("medicinal")
+            << s("klíč/rostliny léčivé.txt") << "use" << QStringList{s("léčivá")};
+        QTest::newRow("poisonous")
+            << s("klíč/rostliny jedovaté.txt") << "use" << QStringList{s("jedovatá")};
+        QTest::newRow("useful") << s("klíč/rostliny užitkové.txt") << "use"
+                                << QStringList{s("užitková")};
+        QTest::newRow("house") << s("klíč/rostliny pokojové.txt") << "use"
+                               << QStringList{s("pokojová")};
+        QTest::newRow("poisonous fruit")
+            << s("plody_jedovaté.txt") << "use" << QStringList{s("jedovatá")};
+        for (int m = 0; m < 12; ++m)
+            QTest::newRow(qPrintable(months[m])) << s("klíč/") + months[m] + ".txt"
+                                                 << "month" << QStringList{QString::number(m + 1)};
+        for (int c = 1; c <= 4; ++c)
+            QTest::newRow(qPrintable(QString("c%1").arg(c)))
+                << QString("klíč/c%1.txt").arg(c) << "protection"
+                << QStringList{QString("C%1").arg(c)};
+    }
+    void criterionFactsHold() {
+        QFETCH(QString, list);
+        QFETCH(QString, field);
+        QFETCH(QStringList, values);
+        const QStringList names = lines(list);
+        QVERIFY2(!names.isEmpty(), qPrintable(list));
+        for (const QString& n : names) {
+            const content::Plant* p = plant(n);
+            QVERIFY2(p, qPrintable(list + ": not in the table: " + n));
+            bool holds = false;
+            for (const QString& v : values) {
+                if (field == "colour") holds |= p->colour == v;
+                if (field == "use") holds |= p->uses.contains(v);
+                if (field == "month") holds |= p->months.contains(v.toInt());
+                if (field == "protection") holds |= p->protection == v;
+            }
+            QVERIFY2(holds, qPrintable(list + ": " + n));
+        }
+    }
+
+    // The key opens a chapter for a candidate only through its routing files, so every
+    // candidate of every criterion must stand in one of them.
+    void keyFindsEveryCandidate() {
+        QSet<QString> routed;
+        for (const QString& f : keyRoutingFiles())
+            for (const QString& n : lines(f)) routed.insert(n);
+        QStringList criteria = {s("stromy.txt"), s("keře.txt"), s("nahosemenné.txt")};
+        for (const char* l : kOtherLists)
+            if (QByteArray(l).startsWith("klí")) criteria << s(l);
+        for (const QString& c : criteria)
+            for (const QString& n : lines(c))
+                QVERIFY2(routed.contains(n), qPrintable(c + ": the key cannot open " + n));
+    }
+
+    // Draws need enough plants: 20 for the custom tests, 15 pairs for the memory game.
+    void listsAreLargeEnough_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("minimum");
+        for (const char* l : {"klíč/květy žluté.txt",
+                              "klíč/květy bílé.txt",
+                              "klíč/květy růžové.txt",
+                              "klíč/květy fialové.txt",
+                              "klíč/květy modré.txt",
+                              "klíč/květy nenápadné.txt",
+                              "klíč/rostliny pokojové.txt",
+                              "klíč/rostliny léčivé.txt",
+                              "klíč/rostliny užitkové.txt",
+                              "klíč/rostliny jedovaté.txt",
+                              "klíč/duben.txt",
+                              "klíč/červenec.txt",
+                              "bobovité vše.txt",
+                              "brukvovité vše.txt",
+                              "hluchavkovité vše.txt",
+                              "hvězdnicovité vše.txt",
+                              "růžovité vše.txt",
+                              "miříkovité vše.txt",
+                              "pryskyřníkovité vše.txt",
+                              "dřeviny.txt",
+                              "stromy.txt",
+                              "keře.txt"})
+            QTest::newRow(l) << s(l) << 20;
+        for (const char* l :
+             {"brutnákovité vše.txt", "ostatní plané.txt", "jednoděložné plané.txt"})
+            QTest::newRow(l) << s(l) << 10;
+        QTest::newRow("wild conifers") << s("jehličnany plané.txt") << 5;
+    }
+    void listsAreLargeEnough() {
+        QFETCH(QString, list);
+        QFETCH(int, minimum);
+        QVERIFY2(lines(list).size() >= minimum, qPrintable(list));
+    }
+    void catalogueHasEnoughDistinctPlants() {
+        QSet<QString> names;
+        for (const char* f : kCatalogue)
+            for (const QString& n : lines(s(f))) names.insert(n);
+        QVERIFY(names.size() >= 300);
+    }
+
+    // Names copied from the program's own tables, and a list where that table expects each.
+    // "a|b" means any of the lists.
+    void samplesStandWhereExpected_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("lists");
+        const QString minor =
+            s("hvozdíkovité.txt|jitrocelovité.txt|kakostovité.txt|konopovité.txt|kopřivovité.txt|"
+              "krtičníkovité.txt|kyprejovité.txt|laskavcovité.txt|leknínovité.txt|"
+              "lichořeřišnicovité.txt|lnovité.txt|merlíkovité.txt|mořenovité.txt|"
+              "netýkavkovité.txt|pivoňkovité.txt|podražcovité.txt|prvosenkovité.txt|pryšcovité.txt|"
+              "pupalkovité.txt|rdesnovité.txt|slézovité.txt|svlačcovité.txt|štětkovité.txt|"
+              "toješťovité.txt|třezalkovité.txt|tykvovité.txt|violkovité.txt|zemědýmovité.txt|"
+              "zvonkovité.txt|šťavelovité.txt|lomikamenovité.txt|stružkovcovité.txt|"
+              "tlusticovité.txt|routovité.txt|vachtovité.txt|prustkovité.txt|rosnatkovité.txt|"
+              "hořcovité.txt");
+        const QString monocots =
+            s("chřestovité.txt|amarylkovité.txt|arekovité-palmy.txt|áronovité.txt|banánovité.txt|"
+              "broméliovité.txt|kosatcovité.txt|liliovité.txt|lipnicovité.txt|orobincovité.txt|"
+              "vstavačovité.txt|žlutokapovité.txt|ocúnovité.txt|sítinovité.txt|šáchorovité.txt");
+        const QString conifers =
+            s("blahočetovité.txt|borovicovité.txt|cypřišovité.txt|tisovcovité.txt");
+        struct Row {
+            const char* name;
+            QString lists;
+        };
+        const Row rows[] = {
+            // the rose subfamilies of the dicot menu
+            {"jeřáb břek", s("růžovité vše.txt")},
+            {"hlohyně obecná", s("růžovité vše.txt")},
+            {"slivoň třešňová", s("růžovité vše.txt")},
+            {"střemcha pozdní", s("růžovité vše.txt")},
+            // fill-in tests
+            {"úročník bolhoj", s("bobovité vše.txt")},
+            {"štírovník růžkatý", s("bobovité vše.txt")},
+            {"kyčelnice cibulkonosná", s("brukvovité vše.txt")},
+            {"zavinutka podvojná", s("hluchavkovité vše.txt")},
+            {"turan větevnatý", s("hvězdnicovité vše.txt")},
+            {"starček Fuchsův", s("hvězdnicovité vše.txt")},
+            {"zlatice prostřední", s("keře.txt")},
+            {"pámelník bílý", s("keře.txt")},
+            {"platan javorolistý", s("stromy.txt")},
+            {"šácholan", s("stromy.txt")},
+            {"kohoutek luční", minor},
+            {"drchnička rolní", minor},
+            {"hadí kořen", minor},
+            {"jedlovec kanadský", conifers},
+            {"blahočet-araukárie", conifers},
+            {"cykas", s("nahosemenné.txt")},
+            {"jinan dvoulaločný", s("nahosemenné.txt")},
+            {"Aloe vera", monocots},
+            {"psárka luční", monocots},
+            {"dračinec", monocots},
+            {"růže okrasná", s("růžovité vše.txt")},
+            {"pomněnka hajní", s("brutnákovité vše.txt")},
+            {"mochyně židovská třešeň", s("lilkovité vše.txt")},
+            {"sluncovka kalifornská", s("makovité vše.txt")},
+            {"talovín zimní", s("pryskyřníkovité vše.txt")},
+            {"bršlice kozí noha", s("miříkovité vše.txt")},
+            // choice tests
+            {"tušalaj chlupatý", s("keře.txt")},
+            {"azalka-Rhododendron", s("keře.txt")},
+            {"maklura jablkovitá", s("stromy.txt")},
+            {"mléč rolní", s("hvězdnicovité vše.txt")},
+            {"pstroček dvoulistý", monocots},
+            {"dieffenbachie-mramornatka", monocots},
+            {"ploník ztenčený", s("mechorosty.txt")},
+            {"porostnice mnohotvárná", s("mechorosty.txt")},
+            {"plavuň pučivá", s("plavuně.txt")},
+            {"přeslička bahenní", s("přesličky.txt")},
+            {"osladič obecný", s("kapradiny.txt")},
+            {"parožnatka", s("kapradiny.txt")},
+            // photo tests
+            {"sněženka podsněžník", s("klíč/rostliny jedovaté.txt")},
+            {"lýkovec obecný", s("klíč/rostliny jedovaté.txt")},
+            {"pupava bezlodyžná", s("klíč/rostliny léčivé.txt")},
+            {"zemědým lékařský", s("klíč/rostliny léčivé.txt")},
+            {"chmel otáčivý", s("klíč/rostliny užitkové.txt")},
+            {"len setý", s("klíč/rostliny užitkové.txt")},
+            // habitat game
+            {"pěnišník-Rhododendron", s("dřeviny.txt")},
+            {"ibišek syrský", minor},
+            {"pažitka kuchyňská", monocots},
+            {"bojínek luční", monocots},
+            // wood viewer of the trees-and-shrubs chapter
+            {"javor dlanitolistý", s("dřeviny.txt")},
+            {"jilm habrolistý", s("stromy.txt")},
+            {"lípa velkolistá", s("stromy.txt")},
+            // family lists
+            {"hvozdíkovité", s("ostatní čeledi.txt")},
+            {"Caryophyllaceae", s("ostatní čeledi latinsky.txt")},
+            {"bobovité (motýlokvěté)", s("dvouděložné.txt")},
+            {"Rubiacae", s("dvouděložné latinsky.txt")},
+            {"arekovité", s("jednoděložné čeledi.txt")},
+            {"krtičníkovité", s("dřeviny čeledi.txt")},
+            {"borovicovité", s("jehličnany čeledi.txt")},
+            // wood and bark
+            {"mahagon", s("dřevo vše.txt")},
+            {"modřín", s("dřevo jehličnaté.txt")},
+            {"bříza", s("dřevol listnaté.txt")},
+        };
+        for (const Row& r : rows) QTest::newRow(r.name) << s(r.name) << r.lists;
+    }
+    void samplesStandWhereExpected() {
+        QFETCH(QString, name);
+        QFETCH(QString, lists);
+        bool found = false;
+        for (const QString& l : lists.split('|')) found |= lines(l).contains(name);
+        QVERIFY2(found, qPrintable(name + " not in " + lists.left(60)));
+    }
+
+    // Plants that windows name directly, whose pictures must be there.
+    void namedPlantsHavePictures_data() {
+        QTest::addColumn<QString>("file");
+        for (const char* f :
+             {"soubory/small/kedluben.jpg", "soubory/měsíček lékařský_2.jpg",
+              "soubory/mini/vraní oko čtyřlisté.jpg", "soubory/mini/hortenzie velkolistá.jpg",
+              "soubory/plavuň pučivá.jpg", "soubory/přeslička rolní.jpg",
+              "soubory/kapraď samec.jpg", "soubory/ledviník ztepilý.jpg", "soubory/25_bříza.jpg",
+              "soubory/25_dub_pricny.jpg", "soubory/25_briza_2.jpg", "soubory/texty/25_lípa.rtf",
+              "soubory/rajče jedlé_2.jpg"})
+            QTest::newRow(f) << s(f);
+    }
+    void namedPlantsHavePictures() {
+        QFETCH(QString, file);
+        QVERIFY2(has(file), qPrintable(file));
+    }
+};
+
+QTEST_MAIN(Flora)
+#include "test_flora.moc"
