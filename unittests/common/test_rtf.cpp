@@ -30,8 +30,8 @@ QString plain(const QByteArray& rtf) {
 QString signature(const QTextDocument& doc) {
     QStringList out;
     for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        out << QStringLiteral("P align=%1").arg(int(b.blockFormat().alignment() &
-                                                     Qt::AlignHorizontal_Mask));
+        out << QStringLiteral("P align=%1")
+                   .arg(int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask));
         for (auto it = b.begin(); !it.atEnd(); ++it) {
             const QTextFragment f = it.fragment();
             const QTextCharFormat c = f.charFormat();
@@ -87,15 +87,17 @@ const QByteArray kCzech =
     "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}"
     "{\\f1\\froman\\fcharset238 Times New Roman;}}"
     "{\\colortbl ;\\red255\\green0\\blue0;\\red0\\green128\\blue0;}"
-    "{\\*\\generator Flavinka;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs28\\b Pampeli\\'9aka l\\'e9ka\\'f8sk\\'e1\\b0\\par\n"
-    "\\pard\\f1\\fs20 Kv\\'ec{\\i te}{\\ul\\cf1 \\'9elut\\'ec}\\cf2  od dubna\\tab do z\\'e1\\'f8\\'ed.\\line Konec\\par\n"
+    "{\\*\\generator Flavinka;}\\viewkind4\\uc1\\pard\\qc\\f0\\fs28\\b Pampeli\\'9aka "
+    "l\\'e9ka\\'f8sk\\'e1\\b0\\par\n"
+    "\\pard\\f1\\fs20 Kv\\'ec{\\i te}{\\ul\\cf1 \\'9elut\\'ec}\\cf2  od dubna\\tab do "
+    "z\\'e1\\'f8\\'ed.\\line Konec\\par\n"
     "}";
 
 }  // namespace
 
 class Rtf : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void text_data();
     void text();
     void formats_data();
@@ -117,11 +119,12 @@ void Rtf::text_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("default code page is 1250")
         << QByteArray("{\\rtf1 \\'9elu\\'9do\\'9d\\'e1k}") << QStringLiteral("žluťoťák");
-    QTest::newRow("ansicpg 1252")
-        << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'e8\\'e9}") << QStringLiteral("èé");
+    QTest::newRow("ansicpg 1252") << QByteArray("{\\rtf1\\ansi\\ansicpg1252 \\'e8\\'e9}")
+                                  << QStringLiteral("èé");
     QTest::newRow("font charset wins over ansicpg")
-        << QByteArray("{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 Arial;}"
-                      "{\\f1\\fcharset238 Arial CE;}}\\f0 \\'c4\\'e0 \\f1 \\'e8}")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 Arial;}"
+               "{\\f1\\fcharset238 Arial CE;}}\\f0 \\'c4\\'e0 \\f1 \\'e8}")
         << QStringLiteral("Да č");
     QTest::newRow("charset 0 keeps the document page")
         << QByteArray("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 \\'e8}")
@@ -148,9 +151,10 @@ void Rtf::text_data() {
         << QByteArray("{\\rtf1 \\{x\\}\\\\\\~\\emdash\\endash}")
         << QStringLiteral("{x}\\") + QChar(0xA0) + QChar(0x2014) + QChar(0x2013);
     QTest::newRow("skipped destinations")
-        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}"
-                      "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Nadpis}{\\author Já}}"
-                      "{\\*\\unknowndest secret}{\\*\\generator Gen;}viditeln\\'e9}")
+        << QByteArray(
+               "{\\rtf1{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red1\\green2\\blue3;}"
+               "{\\stylesheet{\\s0 Normal;}}{\\info{\\title Nadpis}{\\author Já}}"
+               "{\\*\\unknowndest secret}{\\*\\generator Gen;}viditeln\\'e9}")
         << QStringLiteral("viditelné");
     QTest::newRow("field result is shown, instruction is not")
         << QByteArray("{\\rtf1{\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt odkaz}}}")
@@ -238,8 +242,7 @@ void Rtf::roundTrip_data() {
         << QByteArray("{\\rtf1 \\{ \\} \\\\ a\\tab b\\line c\\par\\par d}");
     QTest::newRow("empty") << QByteArray("{\\rtf1 }");
     QTest::newRow("empty paragraphs") << QByteArray("{\\rtf1 \\par\\par\\par}");
-    QTest::newRow("leading blanks")
-        << QByteArray("{\\rtf1 {\\b   tři}  mezery\\par  x}");
+    QTest::newRow("leading blanks") << QByteArray("{\\rtf1 {\\b   tři}  mezery\\par  x}");
 }
 
 void Rtf::roundTrip() {
@@ -296,10 +299,10 @@ void Rtf::pictures_data() {
         << "{\\rtf1 {\\*\\shppict{\\pict{\\*\\picprop{\\sp{\\sn x}{\\sv 1}}}\\jpegblip " + jpg +
                "}}{\\nonshppict{\\pict\\wmetafile8 0102}}x}"
         << 1 << 8 << 6 << QString(QChar(0xFFFC)) + "x";
-    QTest::newRow("metafile skipped") << QByteArray("{\\rtf1 a{\\pict\\wmetafile8 0102ff}b}") << 0
-                                      << 0 << 0 << "ab";
-    QTest::newRow("broken png skipped") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47}b}") << 0
-                                        << 0 << 0 << "ab";
+    QTest::newRow("metafile skipped")
+        << QByteArray("{\\rtf1 a{\\pict\\wmetafile8 0102ff}b}") << 0 << 0 << 0 << "ab";
+    QTest::newRow("broken png skipped")
+        << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47}b}") << 0 << 0 << 0 << "ab";
     QTest::newRow("binary data") << "{\\rtf1 {\\pict\\pngblip\\bin" +
                                         QByteArray::number(pngBytes(3, 4, Qt::blue).size()) + " " +
                                         pngBytes(3, 4, Qt::blue) + "}}"
@@ -320,8 +323,7 @@ void Rtf::pictures() {
     if (count > 0) {
         QCOMPARE(qRound(list.first().width()), width);
         QCOMPARE(qRound(list.first().height()), height);
-        const QVariant v =
-            doc.resource(QTextDocument::ImageResource, QUrl(list.first().name()));
+        const QVariant v = doc.resource(QTextDocument::ImageResource, QUrl(list.first().name()));
         QVERIFY(!v.value<QImage>().isNull());
     }
 }
@@ -345,12 +347,14 @@ void Rtf::pictureRoundTrip() {
 void Rtf::badInput_data() {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("starts");
-    QTest::newRow("deep nesting") << "{\\rtf1 a" + QByteArray(100000, '{') + "b" << "ab";
+    QTest::newRow("deep nesting") << "{\\rtf1 a" + QByteArray(100000, '{') + "b"
+                                  << "ab";
     QTest::newRow("deep closing") << "{\\rtf1 a" + QByteArray(5000, '{') + QByteArray(5000, '}') +
                                          "b}"
                                   << "ab";
-    QTest::newRow("huge numbers") << QByteArray("{\\rtf1\\fs99999999999999999999\\f-99999999999"
-                                                "\\cf123456789\\uc999999999 a\\u99999999 b}")
+    QTest::newRow("huge numbers") << QByteArray(
+                                         "{\\rtf1\\fs99999999999999999999\\f-99999999999"
+                                         "\\cf123456789\\uc999999999 a\\u99999999 b}")
                                   << "a";
     QTest::newRow("huge bin") << QByteArray("{\\rtf1 a\\bin999999999999 xyz") << "a";
     QTest::newRow("truncated escape") << QByteArray("{\\rtf1 a\\'") << "a";
@@ -361,12 +365,13 @@ void Rtf::badInput_data() {
     QTest::newRow("unclosed font table") << QByteArray("{\\rtf1{\\fonttbl{\\f0 Arial") << "";
     QTest::newRow("picture never closed") << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e") << "a";
     QTest::newRow("unknown code page") << QByteArray("{\\rtf1\\ansicpg61234 \\'e8}") << "č";
-    QTest::newRow("bad utf8 code page") << QByteArray("{\\rtf1\\ansicpg65001 \\'ff\\'c3x}")
-                                        << QString(QChar(0xFFFD));
-    QTest::newRow("control characters") << QByteArray("{\\rtf1 a\\u1?\\u10?\\u8233?\\u65532?b}")
-                                        << "a";
+    QTest::newRow("bad utf8 code page")
+        << QByteArray("{\\rtf1\\ansicpg65001 \\'ff\\'c3x}") << QString(QChar(0xFFFD));
+    QTest::newRow("control characters")
+        << QByteArray("{\\rtf1 a\\u1?\\u10?\\u8233?\\u65532?b}") << "a";
     QTest::newRow("extra closing") << QByteArray("{\\rtf1 a}}}}") << "a";
-    QTest::newRow("long control word") << "{\\rtf1 a\\" + QByteArray(100000, 'x') + " b}" << "a";
+    QTest::newRow("long control word") << "{\\rtf1 a\\" + QByteArray(100000, 'x') + " b}"
+                                       << "a";
 }
 
 void Rtf::badInput() {
@@ -393,8 +398,7 @@ void Rtf::truncatedPrefixesLoadWhatTheyCan() {
         const QString got = doc.toPlainText();
         // A prefix never invents text: what it shows is the start of the whole text.
         // A cut "\\pard" reads as "\\par", so paragraph breaks may differ.
-        QVERIFY2(QString(full).remove('\n').startsWith(QString(got).remove('\n')),
-                 qPrintable(got));
+        QVERIFY2(QString(full).remove('\n').startsWith(QString(got).remove('\n')), qPrintable(got));
     }
 }
 

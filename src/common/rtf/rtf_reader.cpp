@@ -27,11 +27,11 @@ namespace common {
 namespace {
 
 // Limits that keep hostile input from exhausting memory or time; real documents stay far below.
-constexpr int kMaxDepth = 400;                       // nested groups kept apart
-constexpr int kMaxPictureBytes = 32 * 1024 * 1024;   // decoded picture data
-constexpr qint64 kMaxPicturePixels = 25'000'000;     // about 5000 x 5000
-constexpr int kMaxPictureShown = 8000;               // pixels on either side, as laid out
-constexpr int kMaxNameLength = 256;                  // font name
+constexpr int kMaxDepth = 400;                      // nested groups kept apart
+constexpr int kMaxPictureBytes = 32 * 1024 * 1024;  // decoded picture data
+constexpr qint64 kMaxPicturePixels = 25'000'000;    // about 5000 x 5000
+constexpr int kMaxPictureShown = 8000;              // pixels on either side, as laid out
+constexpr int kMaxNameLength = 256;                 // font name
 
 enum class Dest { Text, Skip, FontTable, ColorTable, Picture };
 enum class PictKind { None, Png, Jpeg, Other };
@@ -59,32 +59,53 @@ struct FontEntry {
 
 int codePageOfCharset(int charset) {
     switch (charset) {
-        case 77: return 10000;
-        case 128: return 932;
-        case 129: return 949;
-        case 130: return 1361;
-        case 134: return 936;
-        case 136: return 950;
-        case 161: return 1253;
-        case 162: return 1254;
-        case 163: return 1258;
-        case 177: return 1255;
-        case 178: return 1256;
-        case 186: return 1257;
-        case 204: return 1251;
-        case 222: return 874;
-        case 238: return 1250;
-        case 255: return 437;
-        default: return 0;  // ANSI, default, symbol: the document's code page
+        case 77:
+            return 10000;
+        case 128:
+            return 932;
+        case 129:
+            return 949;
+        case 130:
+            return 1361;
+        case 134:
+            return 936;
+        case 136:
+            return 950;
+        case 161:
+            return 1253;
+        case 162:
+            return 1254;
+        case 163:
+            return 1258;
+        case 177:
+            return 1255;
+        case 178:
+            return 1256;
+        case 186:
+            return 1257;
+        case 204:
+            return 1251;
+        case 222:
+            return 874;
+        case 238:
+            return 1250;
+        case 255:
+            return 437;
+        default:
+            return 0;  // ANSI, default, symbol: the document's code page
     }
 }
 
 QByteArray iconvName(int codePage) {
     switch (codePage) {
-        case 65001: return "UTF-8";
-        case 10000: return "MACINTOSH";
-        case 1361: return "JOHAB";
-        default: return "CP" + QByteArray::number(codePage);
+        case 65001:
+            return "UTF-8";
+        case 10000:
+            return "MACINTOSH";
+        case 1361:
+            return "JOHAB";
+        default:
+            return "CP" + QByteArray::number(codePage);
     }
 }
 
@@ -96,8 +117,12 @@ int hexValue(char c) {
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return c - 'A' + 10;
 }
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Characters that must not enter the document as text: controls, lone surrogates, the
 // object placeholder and separators that would split blocks behind the parser's back.
@@ -130,7 +155,7 @@ QString sanitized(const QString& s) {
 }
 
 class Parser {
-public:
+  public:
     // `in` must outlive the parser.
     Parser(const QByteArray& in, qsizetype from, QTextDocument& doc)
         : p_(in.constData() + from), end_(in.constData() + in.size()), doc_(doc), cursor_(&doc) {}
@@ -159,7 +184,7 @@ public:
         endParagraph();
     }
 
-private:
+  private:
     // ---- groups ----
     void openGroup() {
         flushText();
@@ -203,8 +228,11 @@ private:
             return;
         }
         switch (st_.dest) {
-            case Dest::Text: bytes_.append(c); break;
-            case Dest::Skip: break;
+            case Dest::Text:
+                bytes_.append(c);
+                break;
+            case Dest::Skip:
+                break;
             case Dest::FontTable:
                 if (c == ';') {
                     storeFont();
@@ -219,7 +247,9 @@ private:
                     colorSet_ = false;
                 }
                 break;
-            case Dest::Picture: pictureByte(c); break;
+            case Dest::Picture:
+                pictureByte(c);
+                break;
         }
     }
 
@@ -461,17 +491,32 @@ private:
             return;
         }
         switch (c) {
-            case '*': star_ = true; return;
+            case '*':
+                star_ = true;
+                return;
             case '\\':
             case '{':
-            case '}': textByte(c); return;
-            case '~': textChar(QChar(0x00A0)); return;
-            case '_': textChar(QChar(0x2011)); return;
-            case '-': textChar(QChar(0x00AD)); return;
+            case '}':
+                textByte(c);
+                return;
+            case '~':
+                textChar(QChar(0x00A0));
+                return;
+            case '_':
+                textChar(QChar(0x2011));
+                return;
+            case '-':
+                textChar(QChar(0x00AD));
+                return;
             case '\r':
-            case '\n': paragraph(); return;
-            case '\t': textChar(QChar('\t')); return;
-            default: return;
+            case '\n':
+                paragraph();
+                return;
+            case '\t':
+                textChar(QChar('\t'));
+                return;
+            default:
+                return;
         }
     }
 
@@ -503,15 +548,21 @@ private:
         }
 
         switch (st_.dest) {
-            case Dest::FontTable: applyFontTable(w, param); return;
+            case Dest::FontTable:
+                applyFontTable(w, param);
+                return;
             case Dest::ColorTable:
                 if (w == "red") red_ = qBound(0, param, 255), colorSet_ = true;
                 if (w == "green") green_ = qBound(0, param, 255), colorSet_ = true;
                 if (w == "blue") blue_ = qBound(0, param, 255), colorSet_ = true;
                 return;
-            case Dest::Picture: applyPicture(w, param); return;
-            case Dest::Skip: return;
-            case Dest::Text: break;
+            case Dest::Picture:
+                applyPicture(w, param);
+                return;
+            case Dest::Skip:
+                return;
+            case Dest::Text:
+                break;
         }
 
         if (w == "par" || w == "sect" || w == "page" || w == "row") {
@@ -622,15 +673,57 @@ private:
 
     static bool isSkippedDestination(const QByteArray& w) {
         static const char* const names[] = {
-            "stylesheet", "info",      "header",     "headerl",   "headerr",    "headerf",
-            "footer",     "footerl",   "footerr",    "footerf",   "footnote",   "annotation",
-            "nonshppict", "objdata",   "listtable",  "listoverridetable",       "rsidtbl",
-            "themedata",  "colorschememapping",      "datastore", "latentstyles",
-            "xmlnstbl",   "generator", "fldinst",    "filetbl",   "revtbl",     "pgdsctbl",
-            "template",   "bkmkstart", "bkmkend",    "author",    "operator",   "title",
-            "subject",    "keywords",  "comment",    "doccomm",   "company",    "creatim",
-            "revtim",     "printim",   "buptim",     "userprops", "txe",        "atnid",
-            "atnauthor",  "mmathPr",   "fchars",     "lchars",    "picprop",    "blipuid",
+            "stylesheet",
+            "info",
+            "header",
+            "headerl",
+            "headerr",
+            "headerf",
+            "footer",
+            "footerl",
+            "footerr",
+            "footerf",
+            "footnote",
+            "annotation",
+            "nonshppict",
+            "objdata",
+            "listtable",
+            "listoverridetable",
+            "rsidtbl",
+            "themedata",
+            "colorschememapping",
+            "datastore",
+            "latentstyles",
+            "xmlnstbl",
+            "generator",
+            "fldinst",
+            "filetbl",
+            "revtbl",
+            "pgdsctbl",
+            "template",
+            "bkmkstart",
+            "bkmkend",
+            "author",
+            "operator",
+            "title",
+            "subject",
+            "keywords",
+            "comment",
+            "doccomm",
+            "company",
+            "creatim",
+            "revtim",
+            "printim",
+            "buptim",
+            "userprops",
+            "txe",
+            "atnid",
+            "atnauthor",
+            "mmathPr",
+            "fchars",
+            "lchars",
+            "picprop",
+            "blipuid",
         };
         for (const char* n : names)
             if (w == n) return true;

@@ -74,7 +74,7 @@ QImage imageOf(const QTextDocument& doc, const QTextImageFormat& f) {
 }
 
 class Writer {
-public:
+  public:
     explicit Writer(const QTextDocument& doc) : doc_(doc) {}
 
     QByteArray run() {
@@ -100,7 +100,7 @@ public:
         return out_;
     }
 
-private:
+  private:
     void collect() {
         for (QTextBlock b = doc_.begin(); b.isValid(); b = b.next()) {
             if (b.length() <= 1) note(b.charFormat());
@@ -173,6 +173,8 @@ private:
 
 }  // namespace
 
-QByteArray writeRtf(const QTextDocument& doc) { return Writer(doc).run(); }
+QByteArray writeRtf(const QTextDocument& doc) {
+    return Writer(doc).run();
+}
 
 }  // namespace common
