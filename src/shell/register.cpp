@@ -2,6 +2,7 @@
 
 #include "shell/background_window.h"
 #include "shell/main_menu.h"
+#include "shell/results_store.h"
 #include "shell/splash.h"
 #include "ui/forms.h"
 
@@ -11,6 +12,7 @@ void registerForms(ui::FormRegistry& r) {
     r.add<Form1>("Form1");
     r.add<Form2>("Form2");
     r.add<Form114>("Form114");
+    r.add<Form113>("Form113");
 }
 
 }  // namespace shell
