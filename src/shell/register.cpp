@@ -3,6 +3,7 @@
 #include "shell/background_window.h"
 #include "shell/main_menu.h"
 #include "shell/results_store.h"
+#include "shell/results_viewer.h"
 #include "shell/splash.h"
 #include "ui/forms.h"
 
@@ -13,6 +14,7 @@ void registerForms(ui::FormRegistry& r) {
     r.add<Form2>("Form2");
     r.add<Form114>("Form114");
     r.add<Form113>("Form113");
+    r.add<Form10>("Form10");
 }
 
 }  // namespace shell
