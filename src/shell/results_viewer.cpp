@@ -69,9 +69,9 @@ void Form10::setup() {
     c4.setCaption(QStringLiteral("Zobrazit výsledky všech uživatelů"));
     c4.setStyleSheet(QStringLiteral("font-size: 7pt"));
 
-    styleOnGradient(add<ui::Label>("Label1", 120, 6260, 1500, 255));
+    styleOnGradient(add<ui::Label>("Label1", 120, 6260, 1800, 255));
     control<ui::Label>("Label1").setCaption(QStringLiteral("Celkem záznamů:"));
-    styleOnGradient(add<ui::Label>("Label2", 1680, 6260, 1200, 255));
+    styleOnGradient(add<ui::Label>("Label2", 1980, 6260, 900, 255));
     auto& check =
         add<ui::CheckBox>("Check1", 3000, 6240, 2800, 255, QStringLiteral("automaticky obnovovat"));
     styleOnGradient(check);
