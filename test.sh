@@ -11,3 +11,12 @@ jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAVINKA_SANITIZE=ON -DFLAVINKA_TESTS=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs"
+
+# The RTF reader under libFuzzer (clang), 60 s on our seed corpus; a crash fails the script.
+# New inputs go to the build folder, so the seed corpus stays as committed.
+CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug
+cmake --build build-fuzz -j "$jobs"
+mkdir -p build-fuzz/work
+LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp \
+  build-fuzz/rtf_reader_fuzz -max_total_time=60 -timeout=30 -rss_limit_mb=4096 \
+  -artifact_prefix=build-fuzz/ build-fuzz/work fuzz/corpus

@@ -4,6 +4,8 @@
 #include "shell/diagnostics.h"
 #include "shell/info_windows.h"
 #include "shell/main_menu.h"
+#include "shell/results_store.h"
+#include "shell/results_viewer.h"
 #include "shell/splash.h"
 #include "ui/forms.h"
 
@@ -16,6 +18,8 @@ void registerForms(ui::FormRegistry& r) {
     r.add<Form123>("Form123");
     r.add<Form133>("Form133");
     r.add<frmAbout>("frmAbout");
+    r.add<Form113>("Form113");
+    r.add<Form10>("Form10");
 }
 
 }  // namespace shell

@@ -123,7 +123,9 @@ void ListBox::RemoveItem(int index) {
     delete takeItem(index);
 }
 
-void ListBox::Clear() { clear(); }
+void ListBox::Clear() {
+    clear();
+}
 
 QString ListBox::List(int index) const {
     if (index < 0 || index >= count()) return QString();
@@ -153,7 +155,39 @@ void ListBox::setListIndex(int index) {
     setCurrentRow(index);
 }
 
-QString ListBox::Text() const { return List(currentRow()); }
+QString ListBox::Text() const {
+    return List(currentRow());
+}
+
+void ListBox::setMultiSelect(int mode) {
+    setSelectionMode(mode == 2   ? QAbstractItemView::ExtendedSelection
+                     : mode == 1 ? QAbstractItemView::MultiSelection
+                                 : QAbstractItemView::SingleSelection);
+}
+
+bool ListBox::Selected(int index) const {
+    return index >= 0 && index < count() && item(index)->isSelected();
+}
+
+void ListBox::setSelected(int index, bool on) {
+    if (index >= 0 && index < count()) item(index)->setSelected(on);
+}
+
+void ListBox::focusInEvent(QFocusEvent* e) {
+    const bool hadLine = currentRow() >= 0;
+    {
+        QSignalBlocker quiet(this);
+        Control<QListWidget>::focusInEvent(e);
+        if (!hadLine && currentRow() >= 0 && e->reason() != Qt::MouseFocusReason) {
+            setCurrentRow(-1);
+            clearSelection();
+        }
+    }
+}
+
+int ListBox::SelCount() const {
+    return static_cast<int>(selectedItems().size());
+}
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
     QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);

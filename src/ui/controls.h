@@ -23,7 +23,7 @@ QPixmap loadPictureCovering(const QString& path, const QSize& area);
 enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
 class Label : public Control<QLabel> {
-public:
+  public:
     Label(QWidget* parent, const QString& name);
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
@@ -32,7 +32,7 @@ public:
 };
 
 class CommandButton : public Control<QPushButton> {
-public:
+  public:
     CommandButton(QWidget* parent, const QString& name);
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
@@ -40,7 +40,7 @@ public:
 };
 
 class TextBox : public Control<QLineEdit> {
-public:
+  public:
     TextBox(QWidget* parent, const QString& name);
     QString Text() const { return text(); }
     void setText(const QString& t) { QLineEdit::setText(t); }
@@ -50,12 +50,12 @@ public:
     // Typed character; setting it to a null QChar drops it.
     std::function<void(QChar&)> KeyPress;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* e) override;
 };
 
 class ListBox : public Control<QListWidget> {
-public:
+  public:
     ListBox(QWidget* parent, const QString& name, bool sorted = false);
     bool Sorted() const { return sorted_; }
     void AddItem(const QString& item, int index = -1);
@@ -69,32 +69,42 @@ public:
     void setListIndex(int index);
     QString Text() const;  // the selected line, or empty
 
-private:
+    // 0 one line, 1 simple multiple selection, 2 extended (Shift and Ctrl with the click).
+    void setMultiSelect(int mode);
+    bool Selected(int index) const;
+    void setSelected(int index, bool on);
+    int SelCount() const;
+
+  protected:
+    // Getting the focus from the keyboard or the window must not choose a line.
+    void focusInEvent(QFocusEvent* e) override;
+
+  private:
     bool sorted_;
 };
 
 // A picture box: a container with a picture drawn at its top left corner.
 class PictureBox : public Control<QLabel> {
-public:
+  public:
     PictureBox(QWidget* parent, const QString& name);
     void setPicture(const QPixmap& p);
     void LoadPicture(const QString& path) { setPicture(loadPicture(path)); }
     bool hasPicture() const { return !picture_.isNull(); }
     const QPixmap& Picture() const { return picture_; }
 
-protected:
+  protected:
     QPixmap picture_;
 };
 
 // An image: a picture, stretched to the control when Stretch is on.
 class Image : public PictureBox {
-public:
+  public:
     Image(QWidget* parent, const QString& name);
     void setStretch(bool on) { setScaledContents(on); }
 };
 
 class ProgressBar : public Control<QProgressBar> {
-public:
+  public:
     ProgressBar(QWidget* parent, const QString& name);
     int Value() const { return value(); }
     void setValue(int v) { QProgressBar::setValue(v); }
@@ -103,12 +113,12 @@ public:
 };
 
 class Frame : public Control<QFrame> {
-public:
+  public:
     Frame(QWidget* parent, const QString& name, const QString& caption = QString());
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
 
-private:
+  private:
     QString caption_;
     QLabel* captionLabel_ = nullptr;
 };

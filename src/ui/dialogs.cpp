@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 
 namespace ui {
@@ -9,17 +11,27 @@ namespace ui {
 namespace {
 
 class QtDialogs : public Dialogs {
-public:
+  public:
     int msgBox(const QString& text, int style, const QString& title) override {
         QMessageBox box;
         box.setText(text);
         box.setWindowTitle(title.isEmpty() ? QStringLiteral("FLAVINKA - Chlorovka") : title);
         switch (style & 0x70) {
-            case vbCritical: box.setIcon(QMessageBox::Critical); break;
-            case vbQuestion: box.setIcon(QMessageBox::Question); break;
-            case vbExclamation: box.setIcon(QMessageBox::Warning); break;
-            case vbInformation: box.setIcon(QMessageBox::Information); break;
-            default: box.setIcon(QMessageBox::NoIcon); break;
+            case vbCritical:
+                box.setIcon(QMessageBox::Critical);
+                break;
+            case vbQuestion:
+                box.setIcon(QMessageBox::Question);
+                break;
+            case vbExclamation:
+                box.setIcon(QMessageBox::Warning);
+                break;
+            case vbInformation:
+                box.setIcon(QMessageBox::Information);
+                break;
+            default:
+                box.setIcon(QMessageBox::NoIcon);
+                break;
         }
         QList<QPair<QPushButton*, int>> buttons;
         auto add = [&](const QString& caption, QMessageBox::ButtonRole role, int result) {
@@ -39,7 +51,9 @@ public:
                 add(QStringLiteral("Ano"), QMessageBox::YesRole, vbYes);
                 add(QStringLiteral("Ne"), QMessageBox::NoRole, vbNo);
                 break;
-            default: add(QStringLiteral("OK"), QMessageBox::AcceptRole, vbOK); break;
+            default:
+                add(QStringLiteral("OK"), QMessageBox::AcceptRole, vbOK);
+                break;
         }
         box.setDefaultButton(buttons.first().first);
         box.exec();
@@ -49,6 +63,11 @@ public:
         return (style & 7) == vbYesNo ? vbNo : ((style & 7) == vbOKOnly ? vbOK : vbCancel);
     }
     void beep() override { QApplication::beep(); }
+    bool printerDialog(QPrinter& printer) override {
+        QPrintDialog dialog(&printer);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        return dialog.exec() == QDialog::Accepted;
+    }
 };
 
 std::shared_ptr<Dialogs>& current() {
@@ -58,9 +77,15 @@ std::shared_ptr<Dialogs>& current() {
 
 }  // namespace
 
-std::shared_ptr<Dialogs> realDialogs() { return std::make_shared<QtDialogs>(); }
-Dialogs& dialogs() { return *current(); }
-void setDialogs(std::shared_ptr<Dialogs> d) { current() = std::move(d); }
+std::shared_ptr<Dialogs> realDialogs() {
+    return std::make_shared<QtDialogs>();
+}
+Dialogs& dialogs() {
+    return *current();
+}
+void setDialogs(std::shared_ptr<Dialogs> d) {
+    current() = std::move(d);
+}
 
 int FakeDialogs::msgBox(const QString& text, int style, const QString& title) {
     Message m{text, style, title};
@@ -69,9 +94,20 @@ int FakeDialogs::msgBox(const QString& text, int style, const QString& title) {
     if (!answers.isEmpty()) return answers.takeFirst();
     switch (style & 7) {
         case vbYesNo:
-        case vbYesNoCancel: return vbYes;
-        default: return vbOK;
+        case vbYesNoCancel:
+            return vbYes;
+        default:
+            return vbOK;
     }
+}
+
+bool FakeDialogs::printerDialog(QPrinter& printer) {
+    ++printerDialogs;
+    const bool accept = printerAnswers.isEmpty() || printerAnswers.takeFirst();
+    if (!accept) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printToPdf);
+    return true;
 }
 
 QStringList FakeDialogs::texts() const {

@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QPrinter;
+
 namespace ui {
 
 // Styles and answers keep the numbers of the original message boxes.
@@ -23,10 +25,13 @@ enum MsgBoxStyle {
 enum MsgBoxResult { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 
 class Dialogs {
-public:
+  public:
     virtual ~Dialogs() = default;
     virtual int msgBox(const QString& text, int style, const QString& title) = 0;
     virtual void beep() = 0;
+    // The printer dialog: the user picks the printer and its settings into `printer`; false
+    // when the user cancels or the dialog fails. No page range is offered.
+    virtual bool printerDialog(QPrinter& printer) = 0;
 };
 
 Dialogs& dialogs();
@@ -46,15 +51,22 @@ struct Message {
 };
 
 class FakeDialogs : public Dialogs {
-public:
+  public:
     QList<Message> messages;
     QList<int> answers;  // taken in order; without one the first button is chosen
     int beeps = 0;
     // Runs while a message is up (after it is recorded), for tests that act "during" it.
     std::function<void(const Message&)> whileShown;
 
+    // The printer dialog: answered from printerAnswers (true accepts, false cancels; accept
+    // without one). Accepting prints to the PDF file printToPdf (the test chooses it).
+    QList<bool> printerAnswers;
+    QString printToPdf;
+    int printerDialogs = 0;
+
     int msgBox(const QString& text, int style, const QString& title) override;
     void beep() override { ++beeps; }
+    bool printerDialog(QPrinter& printer) override;
     QStringList texts() const;
 };
 

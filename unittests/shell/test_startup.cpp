@@ -135,10 +135,10 @@ private slots:
 
     void menuItemsForMissingWindowsAreDisabled() {
         auto& m = ui::forms().show("Form2");
-        for (const char* n : {"teorie", "klic", "testicky", "vysledky", "sprava", "slovo"})
+        for (const char* n : {"teorie", "klic", "testicky", "sprava", "slovo"})
             QVERIFY2(!m.control<ui::MenuItem>(n).Enabled(), n);
         for (const char* n : {"konec", "pozadi", "online", "aktualizace", "web", "oprogramu",
-                              "klavesnice", "napoveda_text", "napoveda_prez", "zastupce"})
+                              "klavesnice", "napoveda_text", "napoveda_prez", "zastupce", "vysledky"})
             QVERIFY2(m.control<ui::MenuItem>(n).Enabled(), n);
     }
 

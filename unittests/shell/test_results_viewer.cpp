@@ -1,0 +1,172 @@
+#include <QDir>
+#include <QImage>
+#include <QProcess>
+#include <QtTest>
+
+#include "common/text_file.h"
+#include "shell/gradient.h"
+#include "shell/results_store.h"
+#include "shell/results_viewer.h"
+#include "shell/state.h"
+#include "support/fixture.h"
+#include "ui/choice_controls.h"
+#include "ui/file_list_box.h"
+#include "ui/tab_control.h"
+
+namespace {
+const QString kAll = QStringLiteral("soubory_uzivatel/vysledky/vysledky.txt");
+QString userFile(const QString& n) {
+    return "soubory_uzivatel/vysledky/uzivatele/" + n + ".txt";
+}
+
+void writeUser(const testing::Fixture& f, const QString& name, int count) {
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    QStringList l;
+    for (int i = 0; i < count; ++i) l << QStringLiteral("%1% - %2").arg(10 + i * 11).arg(name);
+    common::writeLines(f.path(userFile(name)), l);
+}
+
+QStringList pdfText(const QString& pdf) {
+    QProcess p;
+    p.start("pdftotext", {"-enc", "UTF-8", "-layout", pdf, "-"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput()).split('\n');
+}
+}  // namespace
+
+class ResultsViewer : public QObject {
+    Q_OBJECT
+  private slots:
+    void scoreOrder();
+    void missingFileReportedOnceAndMade();
+    void userViewSortedWithSeparator();
+    void allUsersView();
+    void printOneUser();
+    void printCancelled();
+    void timerRefreshCountsAll();
+    void gradient_data();
+    void gradient();
+};
+
+void ResultsViewer::scoreOrder() {
+    testing::Fixture f;
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky"));
+    common::writeLines(f.path(kAll), {"09% a", "STO% b", "10% c", "85% d", "sto% e"});
+    auto& v = ui::forms().get("Form10");
+    QCOMPARE(v.control<ui::ListBox>("List2").items(),
+             (QStringList{"sto% e", "STO% b", "85% d", "10% c", "09% a"}));
+    QCOMPARE(v.control<ui::ListBox>("List1").items().first(), QStringLiteral("09% a"));
+    QCOMPARE(v.control<ui::Label>("Label2").Caption(), QStringLiteral("5"));
+}
+
+void ResultsViewer::missingFileReportedOnceAndMade() {
+    testing::Fixture f;
+    ui::forms().show("Form10");
+    QCOMPARE(f.dialogs->texts(), QStringList{"V databázi nejsou zatím žádné výsledky!"});
+    QCOMPARE(f.dialogs->messages[0].title, QStringLiteral("Chyba výběru"));
+    QVERIFY(f.exists(kAll));
+    ui::forms().unload("Form10");
+    testing::settle();
+    ui::forms().show("Form10");
+    QCOMPARE(f.dialogs->messages.size(), 1);
+}
+
+void ResultsViewer::userViewSortedWithSeparator() {
+    testing::Fixture f;
+    writeUser(f, "Eva", 3);  // 10, 21, 32
+    auto& v = ui::forms().get("Form10");
+    v.control<ui::OptionButton>("Option2").setValue(true);
+    v.control<ui::FileListBox>("File1").setListIndex(0);
+    QCOMPARE(v.control<ui::ListBox>("List3").items(),
+             (QStringList{"32% - Eva", "21% - Eva", "10% - Eva", QString(142, '-')}));
+    QCOMPARE(v.control<ui::Label>("Label2").Caption(), QStringLiteral("3"));
+}
+
+void ResultsViewer::allUsersView() {
+    testing::Fixture f;
+    writeUser(f, "A", 2);
+    writeUser(f, "B", 0);
+    writeUser(f, "C", 5);
+    auto& v = ui::forms().get("Form10");
+    QCOMPARE(v.control<ui::Label>("Label5").Caption(), QStringLiteral("Počet uživatelů: 3"));
+    v.control<ui::CommandButton>("Command4").click();
+    QCOMPARE(v.control<ui::ListBox>("List3").ListCount(), 10);
+    QCOMPARE(v.control<ui::Label>("Label2").Caption(), QStringLiteral("7"));
+    QVERIFY(!v.control<ui::OptionButton>("Option1").isEnabled());
+    v.control<ui::CommandButton>("Command3").click();
+    QVERIFY(v.control<ui::OptionButton>("Option1").isEnabled());
+}
+
+void ResultsViewer::printOneUser() {
+    testing::Fixture f;
+    writeUser(f, "Eva", 5);
+    writeUser(f, "Jan", 2);
+    shell::state().jmeno = QStringLiteral("Učitelka");
+    f.dialogs->printToPdf = f.path("tisk.pdf");
+    auto& v = ui::forms().get("Form10");
+    v.control<ui::FileListBox>("File1").setListIndex(0);
+    v.find<ui::MenuItem>("t_jednotl")->Click();
+    QVERIFY(!ui::forms().isLoaded("Form46"));
+    const QString text = pdfText(f.path("tisk.pdf")).join('\n');
+    QVERIFY2(text.contains("řazené podle jmen uživatelů"), qPrintable(text));
+    QVERIFY(text.contains("Počet záznamů: 5"));
+    QVERIFY(text.contains("Vytiskl: Učitelka"));
+    QVERIFY(text.contains("54% - Eva"));
+}
+
+void ResultsViewer::printCancelled() {
+    testing::Fixture f;
+    f.dialogs->printerAnswers = {false};
+    auto& v = ui::forms().get("Form10");
+    v.find<ui::MenuItem>("t_jednotl")->Click();  // nothing shown yet
+    QCOMPARE(f.dialogs->texts().last(),
+             QStringLiteral("Není co tisknout! Nejprve zobrazte výsledky."));
+    QCOMPARE(f.dialogs->printerDialogs, 0);
+    v.find<ui::MenuItem>("tisk")->Click();
+    QCOMPARE(f.dialogs->texts().last(), QStringLiteral("Tisk byl stornován!"));
+    QCOMPARE(f.dialogs->messages.last().title, QStringLiteral("Storno"));
+}
+
+void ResultsViewer::timerRefreshCountsAll() {
+    testing::Fixture f;
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky"));
+    common::writeLines(f.path(kAll), {"10% a"});
+    auto& v = ui::forms().get("Form10");
+    v.control<ui::CheckBox>("Check1").setValue(ui::vbChecked);
+    QCOMPARE(v.timer("Timer1").Interval(), 30000);
+    v.control<ui::TabControl>("SSTab1").setTab(2);
+    shell::state().jmeno = "Nový";
+    QVERIFY(shell::storeResult("STO% x"));
+    QVERIFY(v.timer("Timer1").tick());
+    QCOMPARE(v.control<ui::Label>("Label2").Caption(), QStringLiteral("2"));
+    QCOMPARE(v.control<ui::ListBox>("List2").List(0), QStringLiteral("STO% x"));
+}
+
+void ResultsViewer::gradient_data() {
+    QTest::addColumn<int>("height");
+    QTest::newRow("normal") << 200;
+    QTest::newRow("one row") << 1;
+    QTest::newRow("none") << 0;
+}
+
+void ResultsViewer::gradient() {
+    QFETCH(int, height);
+    QImage img(50, qMax(height, 1), QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    shell::paintGradient(p, 50, height);
+    p.end();
+    if (height == 0) {
+        QCOMPARE(QColor(img.pixel(10, 0)), QColor(Qt::white));
+        return;
+    }
+    QVERIFY(QColor(img.pixel(10, 0)) != QColor(Qt::white));
+    QCOMPARE(QColor(img.pixel(10, 0)).red(), 0);
+    if (height > 1) {  // each row's box overlaps the next, so the top row is the second's colour
+        QVERIFY(QColor(img.pixel(10, 0)).blue() >= 250);
+        QVERIFY(QColor(img.pixel(10, height - 1)).blue() < 5);
+    }
+}
+
+QTEST_MAIN(ResultsViewer)
+#include "test_results_viewer.moc"
