@@ -81,6 +81,8 @@ void writeProgramPictures(const QString& appFolder) {
     const QString root = appFolder + "/soubory/";
     writePicture(root + "logo.jpg", drawCard(QSize(160, 80), QColor(40, 110, 50),
                                              QStringLiteral("FLAVINKA")));
+    writePicture(root + "autor.jpg", drawCard(QSize(320, 240), QColor(70, 120, 60),
+                                              QStringLiteral("slovo autora")));
     writePicture(root + "ikona.png", drawCard(QSize(48, 48), QColor(40, 140, 60), QStringLiteral("F")));
 }
 

@@ -15,10 +15,12 @@ QString site() {
     return s;
 }
 
-QString siteHost() {
-    const QUrl u(site());
-    return u.host().isEmpty() ? site() : u.host();
+QString hostOf(const QString& address) {
+    const QUrl u(address);
+    return u.host().isEmpty() ? address : u.host();
 }
+
+QString siteHost() { return hostOf(site()); }
 
 QString qrService() { return value("FLAVINKA_QR_SERVICE", "http://api.qrserver.com"); }
 QString qrTitle() { return value("FLAVINKA_QR_TITLE", "qr-zobrazit"); }

@@ -8,6 +8,9 @@ namespace settings {
 
 QString value(const char* variable, const QString& fallback);
 
+// The host of an address, for labels and messages ("www.flavinka.cz").
+QString hostOf(const QString& address);
+
 // Scheme and host of the maker's web site; every site path is appended to it.
 QString site();            // FLAVINKA_SITE
 QString siteHost();        // host part of site(), shown in labels and messages

@@ -118,28 +118,61 @@ private slots:
         QVERIFY(m.control<ui::Label>("Label4").Caption().endsWith("4.0.1"));
     }
 
-    void windowsNotInTheProgramAreDisabled_data() {
-        QTest::addColumn<QString>("name");
-        for (const char* n : {"Command1", "Command3", "Command13", "Command14", "Command17",
-                              "Command21", "Command22"})
-            QTest::newRow(n) << n;
+    void targetsEnableWithTheirWindows_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("target");
+        const char* rows[][2] = {
+            {"Command1", "Form7"},    {"Command2", "Form42"},   {"Command3", "Form4"},
+            {"Command5", "Form38"},   {"Command11", "Form3"},   {"Command13", "Form46"},
+            {"Command14", "Form105"}, {"Command16", "Form43"},  {"Command17", "Form24"},
+            {"Command22", "Form135"}, {"teorie", "Form43"},     {"klic", "Form7"},
+            {"testicky", "Form46"},   {"vysledky", "Form10"},   {"oprogramu", "frmAbout"},
+            {"novinky", "Form130"},   {"slovo", "Form60"},      {"napoveda_prez", "Form133"},
+            {"export", "Form120"},    {"import", "Form121"},    {"hledat", "Form105"},
+        };
+        for (const auto& r : rows) QTest::newRow(r[0]) << r[0] << r[1];
     }
-    void windowsNotInTheProgramAreDisabled() {
-        QFETCH(QString, name);
+    void targetsEnableWithTheirWindows() {
+        QFETCH(QString, control);
+        QFETCH(QString, target);
         auto& m = ui::forms().show("Form2");
-        auto& b = m.control<ui::CommandButton>(name);
-        QVERIFY(!b.isEnabled());
-        b.click();
-        QCOMPARE(ui::forms().loaded(), (QStringList{"Form2", "Form114"}));
+        const bool exists = ui::forms().has(target);
+        if (auto* b = m.find<ui::CommandButton>(control)) {
+            QCOMPARE(b->isEnabled(), exists);
+            if (!exists) {
+                b->click();
+                QCOMPARE(ui::forms().loaded(), (QStringList{"Form2", "Form114"}));
+            }
+        } else {
+            QCOMPARE(m.control<ui::MenuItem>(control).Enabled(), exists);
+        }
     }
 
-    void menuItemsForMissingWindowsAreDisabled() {
+    void windowsOpenedFromTheMenu() {
+        // The results viewer opens over the main menu, which stays.
         auto& m = ui::forms().show("Form2");
-        for (const char* n : {"teorie", "klic", "testicky", "sprava", "slovo"})
-            QVERIFY2(!m.control<ui::MenuItem>(n).Enabled(), n);
-        for (const char* n : {"konec", "pozadi", "online", "aktualizace", "web", "oprogramu",
-                              "klavesnice", "napoveda_text", "napoveda_prez", "zastupce", "vysledky"})
+        m.control<ui::MenuItem>("vysledky").click();
+        QVERIFY(ui::forms().get("Form10").isVisible());
+        QVERIFY(ui::forms().isLoaded("Form2"));
+        m.control<ui::MenuItem>("oprogramu").click();
+        QVERIFY(ui::forms().get("frmAbout").isVisible());
+        QVERIFY(ui::forms().isLoaded("Form2"));
+    }
+
+    void servicesAlwaysThere() {
+        auto& m = ui::forms().show("Form2");
+        for (const char* n : {"konec", "pozadi", "online", "aktualizace", "web", "klavesnice",
+                              "napoveda_text", "zastupce"})
             QVERIFY2(m.control<ui::MenuItem>(n).Enabled(), n);
+        // Without a worksheet viewer beside the program its start stays off.
+        QVERIFY(!m.control<ui::MenuItem>("pracovnilisty").Enabled());
+        QVERIFY(!m.control<ui::CommandButton>("Command21").isEnabled());
+        f_->writeFile("Flavinka_pracovni_listy", "#!/bin/sh\n");
+        ui::forms().unload("Form2");
+        auto& again = ui::forms().show("Form2");
+        again.control<ui::CommandButton>("Command21").click();
+        QCOMPARE(f_->fakes.shell->started.size(), 1);
+        QCOMPARE(f_->fakes.shell->started[0].program, f_->root() + "/Flavinka_pracovni_listy");
     }
 
     void sitePages() {

@@ -2,6 +2,7 @@
 
 #include "common/chapter_keys.h"
 #include "common/cp1250.h"
+#include "common/text_file.h"
 #include "shell/diagnostics.h"
 #include "shell/info_windows.h"
 #include "shell/services.h"
@@ -63,6 +64,43 @@ private slots:
         runStartTimers(again);
         QCOMPARE(f_->dialogs->messages.size(), 1);
         QVERIFY(!QFileInfo::exists(f_->path("soubory_uzivatel/pridane_foto/bobovite")));
+    }
+
+    void newsOncePerVersion() {
+        auto& m = ui::forms().show("Form2");
+        runStartTimers(m);
+        auto& news = ui::forms().get("Form130");
+        QVERIFY(news.isVisible());
+        QCOMPARE(news.Caption(), QStringLiteral("FLAVINKA - NOVINKY V PROGRAMU - řazeno chronologicky"));
+        QCOMPARE(news.control<ui::CommandButton>("Command2").Caption(),
+                 QStringLiteral("Přehled aktualizací na www.flavinka.cz"));
+        QCOMPARE(common::readLines(f_->path("401.dat")), QStringList{f_->path("401.dat")});
+        news.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->fakes.shell->opened, QStringList{"http://www.flavinka.cz/aktualizace.php"});
+        news.control<ui::CommandButton>("Command1").click();
+        QVERIFY(!ui::forms().isLoaded("Form130"));
+        // Second start: no news.
+        ui::forms().unload("Form2");
+        runStartTimers(ui::forms().show("Form2"));
+        QVERIFY(!ui::forms().isLoaded("Form130"));
+        // Still there on demand.
+        ui::forms().get("Form2").control<ui::MenuItem>("novinky").click();
+        QVERIFY(ui::forms().get("Form130").isVisible());
+    }
+
+    void authorsWord() {
+        qputenv("FLAVINKA_AUTHOR_SITE", "http://autor.example.cz");
+        auto& w = ui::forms().show("Form60");
+        QCOMPARE(w.Caption(), QStringLiteral("FLAVINKA - Chlorovka - slovo autora... :-)"));
+        QCOMPARE(w.control<ui::CommandButton>("Command3").Caption(), QString("www.flavinka.cz"));
+        QCOMPARE(w.control<ui::CommandButton>("Command2").Caption(), QString("autor.example.cz"));
+        w.control<ui::CommandButton>("Command3").click();
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->fakes.shell->opened,
+                 (QStringList{"https://www.flavinka.cz", "https://autor.example.cz"}));
+        qunsetenv("FLAVINKA_AUTHOR_SITE");
+        w.control<ui::Image>("Image1").click();
+        QVERIFY(!ui::forms().isLoaded("Form60"));
     }
 
     void noWriteAccessSaysSoAndGoesOn() {
