@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "apps/program.h"
+#include "ui/dialogs.h"
 #include "ui/forms.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     apps::prepareApplication(app);
+    // Message boxes are reported, not shown, so nothing waits for an answer.
+    auto dialogs = std::make_shared<ui::FakeDialogs>();
+    dialogs->whileShown = [](const ui::Message& m) {
+        std::fprintf(stderr, "message: %s | %s\n", qPrintable(m.title), qPrintable(m.text));
+    };
+    ui::setDialogs(dialogs);
     apps::registerChlorovka();
     const QString name = QString::fromLocal8Bit(argv[1]);
     const QString out = QString::fromLocal8Bit(argv[2]);
