@@ -241,6 +241,22 @@ private slots:
         QVERIFY(!m.control<ui::MenuItem>("sprava").Enabled());
     }
 
+    void functionKeysOfTheMainMenu() {
+        auto& m = ui::forms().show("Form2");
+        QApplication::setActiveWindow(m.window());
+        QTest::keyClick(m.window(), Qt::Key_F1);
+        QCOMPARE(f_->fakes.shell->opened,
+                 QStringList{f_->root() + QStringLiteral("/Manuál k programu.pdf")});
+        QTest::keyClick(m.window(), Qt::Key_F4);
+        QVERIFY(ui::forms().isLoaded("Form133"));
+        // F5 on a focused button presses it.
+        QApplication::setActiveWindow(m.window());
+        auto& konec = m.control<ui::CommandButton>("Command4");
+        konec.setFocus();
+        QTest::keyClick(&konec, Qt::Key_F5);
+        QVERIFY(f_->app->ended());
+    }
+
     void aboutWindow_data() {
         QTest::addColumn<bool>("word64");
         QTest::addColumn<QString>("line");
