@@ -10,7 +10,7 @@ export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAVINKA_SANITIZE=ON -DFLAVINKA_TESTS=ON
 cmake --build build-test -j "$jobs"
-ctest --test-dir build-test --output-on-failure -j "$jobs"
+ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee build-test/ctest.log
 
 # The RTF reader under libFuzzer (clang), 60 s on our seed corpus; a crash fails the script.
 # New inputs go to the build folder, so the seed corpus stays as committed.
@@ -20,3 +20,9 @@ mkdir -p build-fuzz/work
 LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp \
   build-fuzz/rtf_reader_fuzz -max_total_time=60 -timeout=30 -rss_limit_mb=4096 \
   -artifact_prefix=build-fuzz/ build-fuzz/work fuzz/corpus
+
+# One closing line for whoever reads the end of the log: the unit test programs' tally.
+summary=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" build-test/ctest.log | tail -n 1)
+total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$summary")
+failed=$(sed -E 's/.*passed, ([0-9]+) tests failed.*/\1/' <<<"$summary")
+echo "$((total - failed)) passed, $failed failed"
