@@ -39,13 +39,7 @@ bool matchesFilePattern(const QString& fileName, const QString& pattern) {
     return false;
 }
 
-FileListBox::FileListBox(QWidget* parent, const QString& name)
-    : Control<QListWidget>(parent, name) {
-    clickFromMouse_ = false;
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && Click) Click();
-    });
-}
+FileListBox::FileListBox(QWidget* parent, const QString& name) : ListBox(parent, name, false) {}
 
 void FileListBox::setPath(const QString& path) {
     if (!common::folderExists(path))
@@ -73,37 +67,6 @@ void FileListBox::Refresh() {
               [&](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
     addItems(names);
     setCurrentRow(-1);
-}
-
-QString FileListBox::List(int index) const {
-    if (index < 0 || index >= count()) return QString();
-    return item(index)->text();
-}
-
-void FileListBox::setListIndex(int index) {
-    if (index < 0 || index >= count()) {
-        setCurrentRow(-1);
-        return;
-    }
-    if (currentRow() == index) {
-        if (Click) Click();
-        return;
-    }
-    setCurrentRow(index);
-}
-
-void FileListBox::focusInEvent(QFocusEvent* e) {
-    const bool hadLine = currentRow() >= 0;
-    QSignalBlocker quiet(this);
-    Control<QListWidget>::focusInEvent(e);
-    if (!hadLine && currentRow() >= 0 && e->reason() != Qt::MouseFocusReason) {
-        setCurrentRow(-1);
-        clearSelection();
-    }
-}
-
-QString FileListBox::FileName() const {
-    return List(currentRow());
 }
 
 }  // namespace ui

@@ -3,15 +3,14 @@
 // list separated by ';' ("*.bmp;*.jpg"); letter case is ignored as on Windows; "*.*" is every
 // file and a pattern ending in "." ("*.") matches names without an extension.
 
-#include <QListWidget>
-
-#include "ui/control.h"
+#include "ui/controls.h"
 
 namespace ui {
 
 bool matchesFilePattern(const QString& fileName, const QString& pattern);
 
-class FileListBox : public Control<QListWidget> {
+// A list box whose lines are the folder's file names.
+class FileListBox : public ListBox {
   public:
     FileListBox(QWidget* parent, const QString& name);
 
@@ -23,14 +22,7 @@ class FileListBox : public Control<QListWidget> {
     // Reads the folder again; the selection is cleared.
     void Refresh();
 
-    int ListCount() const { return count(); }
-    QString List(int index) const;
-    int ListIndex() const { return currentRow(); }
-    void setListIndex(int index);
-    QString FileName() const;  // the selected file, or empty
-
-  protected:
-    void focusInEvent(QFocusEvent* e) override;
+    QString FileName() const { return Text(); }  // the selected file, or empty
 
   private:
     QString path_;
