@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     ui::Form& f = ui::forms().show(name);
     QTimer::singleShot(300, [&] {
         f.window()->grab().save(out);
-        app.quit();
+        QCoreApplication::exit(0);  // not quit(): that would close the windows and ask
     });
     return app.exec();
 }

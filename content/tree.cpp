@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QTextDocument>
 
@@ -20,8 +21,19 @@ void writeShellContent(const QString& appFolder, bool small) {
     writePicture(root + "uvod.jpg",
                  drawCard(size(600, 400), QColor(40, 110, 50), QStringLiteral("FLAVINKA - Chlorovka"),
                           QStringLiteral("Vyšší rostliny")));
-    writePicture(root + "pozadi_menu.jpg",
-                 drawCard(size(658, 574), QColor(60, 120, 70), QString()));
+    // The menu background carries the program's name above the buttons.
+    QImage menu = drawCard(size(658, 574), QColor(60, 120, 70), QString());
+    {
+        QPainter p(&menu);
+        p.setPen(Qt::white);
+        QFont f("Arial");
+        f.setBold(true);
+        f.setPixelSize(qMax(4, menu.height() / 14));
+        p.setFont(f);
+        p.drawText(QRect(0, 0, menu.width(), menu.height() * 18 / 100), Qt::AlignCenter,
+                   QStringLiteral("FLAVINKA - Chlorovka"));
+    }
+    writePicture(root + "pozadi_menu.jpg", menu);
     for (const shell::SeasonalPhoto& row : shell::seasonalPhotos()) {
         const QString season = QString::fromLatin1(row.normal).section('.', 0, 0);
         const QString when = QStringLiteral("%1. %2. - %3. %4.")
