@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "content/card.h"
+#include "content/test_content.h"
 #include "shell/seasons.h"
 
 namespace content {
@@ -88,6 +89,7 @@ void writeContentTree(const QString& appFolder) {
     writeProgramPictures(appFolder);
     writeManual(appFolder);
     writeSupportFolder(appFolder);
+    writeTestContent(appFolder);
 }
 
 }  // namespace content
