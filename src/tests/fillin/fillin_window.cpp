@@ -88,8 +88,10 @@ void FillInWindow::setup() {
 
     auto& score = add<ProgressBar>("ProgressBar1", 0, 8700, kClientWidth, 240);
     score.setMax(100);
+    score.setValue(0);
     auto& progress = add<ProgressBar>("ProgressBar2", 0, 8985, kClientWidth, 240);
     progress.setMax(100);
+    progress.setValue(0);
 
     auto& keyboard = add<Image>("Image13", 120, 7200, 480, 480);
     keyboard.setPicture(keyboardIcon(QSize(32, 32)));
