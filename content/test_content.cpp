@@ -13,7 +13,8 @@ namespace content {
 void writeTestContent(const QString& appFolder, bool small) {
     auto size = [small](int w, int h) { return small ? QSize(w / 4, h / 4) : QSize(w, h); };
     const QString root = appFolder + "/soubory/";
-    writePicture(root + "pozadi_test.jpg", drawCard(size(712, 619), QColor(200, 225, 180), QString()));
+    writePicture(root + "pozadi_test.jpg",
+                 drawCard(size(712, 619), QColor(200, 225, 180), QString()));
     writePicture(root + "pozadi_2.jpg", drawCard(size(896, 624), QColor(50, 110, 70), QString()));
 
     QSet<QString> written;
@@ -29,7 +30,8 @@ void writeTestContent(const QString& appFolder, bool small) {
         // A plant photo shows its plant; the pictures of a topic show the topic.
         const QString stem = QFileInfo(relative).completeBaseName();
         const bool plant = !stem.contains('_') && !stem.contains(QRegularExpression("[0-9]"));
-        photo(relative, plant ? stem : QString::fromUtf8(b.previewText).remove(QStringLiteral("...")));
+        photo(relative,
+              plant ? stem : QString::fromUtf8(b.previewText).remove(QStringLiteral("...")));
     }
 }
 

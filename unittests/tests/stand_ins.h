@@ -19,10 +19,10 @@ inline StoreRecord& storeRecord() {
 }
 
 class StoreStandIn : public ui::Form {
-public:
+  public:
     StoreStandIn() : ui::Form("Form113") {}
 
-protected:
+  protected:
     void setup() override {
         add<ui::ListBox>("List1", 0, 0, 1000, 1000);
         add<ui::ListBox>("List2", 0, 1000, 1000, 1000);
@@ -35,10 +35,10 @@ protected:
 };
 
 class EmptyStandIn : public ui::Form {
-public:
+  public:
     explicit EmptyStandIn(const QString& name) : ui::Form(name) {}
 
-protected:
+  protected:
     void setup() override {
         add<ui::TextBox>("Text21", 0, 0, 1000, 300);
         add<ui::TextBox>("Text1", 0, 300, 1000, 300);

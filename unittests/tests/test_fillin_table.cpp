@@ -6,7 +6,7 @@
 // The expected values below are copied from the test descriptions, not from the table.
 class FillInTable : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void rows_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("button");
@@ -53,13 +53,16 @@ private slots:
         row("Form58", "Command17",
             "Doplňovací test názvů rostlin - výběr ostatních čeledí - 20 otázek",
             " Ostatní čeledi-doplňování", 20, 5, "Timer2", "http", 2, "chrastavec rolní", "konopí");
-        row("Form59", "Command18", "Doplňovací test názvů rostlin - Nahosemenné rostliny - 20 otázek",
+        row("Form59", "Command18",
+            "Doplňovací test názvů rostlin - Nahosemenné rostliny - 20 otázek",
             " Nahosemenné-doplňování", 20, 5, "Timer2", "http", 6, "jedlovec kanadský",
             "borovice lesní");
-        row("Form61", "Command19", "Doplňovací test názvů rostlin- Jednoděložné rostliny - 20 otázek",
+        row("Form61", "Command19",
+            "Doplňovací test názvů rostlin- Jednoděložné rostliny - 20 otázek",
             " Jednoděložné-doplňování", 20, 5, "Timer2", "http", 5, "konvalinka vonná", "modřenec");
         row("Form107", "Command49", "Doplňovací test názvů rostlin - čeleď RŮŽOVITÉ - 20 otázek",
-            " Růžovité-doplňování", 20, 5, "Timer2", "http", 7, "růže svraskalá", "tužebník jilmový");
+            " Růžovité-doplňování", 20, 5, "Timer2", "http", 7, "růže svraskalá",
+            "tužebník jilmový");
         row("Form48", "Command7", "Doplňovací test názvů rostlin - čeleď BRUTNÁKOVITÉ - 7 otázek",
             " Brutnákovité-doplňování", 7, 14, "Timer2", "http", 7, "pomněnka lesní",
             "pomněnka bahenní");
@@ -67,7 +70,8 @@ private slots:
             " Lilkovité-doplňování", 7, 14, "Timer2", "http", 6, "paprika roční", "lilek brambor");
         row("Form56", "Command15", "Doplňovací test názvů rostlin - čeleď MAKOVITÉ - 4 otázky",
             " Makovité-doplňování", 4, 25, "Timer2", "http", 6, "vlaštovičník větší", "mák setý");
-        row("Form57", "Command16", "Doplňovací test názvů rostlin - čeleď PRYSKYŘNÍKOVITÉ - 10 otázek",
+        row("Form57", "Command16",
+            "Doplňovací test názvů rostlin - čeleď PRYSKYŘNÍKOVITÉ - 10 otázek",
             " Pryskyřníkovité-doplňování", 10, 10, "Timer2", "http", 6, "blatouch bahenní",
             "jaterník trojlaločný");
         row("Form86", "Command21", "Doplňovací test názvů rostlin - čeleď MIŘÍKOVITÉ - 12 otázek",
@@ -118,45 +122,56 @@ private slots:
         QTest::addColumn<QString>("frame");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("button");
-        QTest::newRow("20, first") << "Form9" << 1
-                                   << "1. otázka - jak se nazývá rostlina na obrázku?"
-                                   << "1. otázka z 20" << "další otázka >>";
+        QTest::newRow("20, first")
+            << "Form9" << 1 << "1. otázka - jak se nazývá rostlina na obrázku?"
+            << "1. otázka z 20"
+            << "další otázka >>";
         QTest::newRow("20, 19th") << "Form9" << 19
                                   << "19. otázka - jak se nazývá rostlina na obrázku?"
-                                  << "19. otázka z 20" << "další otázka >>";
+                                  << "19. otázka z 20"
+                                  << "další otázka >>";
         QTest::newRow("20, last") << "Form9" << 20
                                   << "20. - poslední otázka - jak se nazývá rostlina na obrázku?"
-                                  << "20. poslední otázka" << "vyhodnocení  >>";
-        QTest::newRow("Form47, 16th") << "Form47" << 16
-                                      << "16. otázka - jak se nazývá rostlina na obrázku?"
-                                      << "16. otázka z 20" << "další otázka  >>";
-        QTest::newRow("7, 6th") << "Form48" << 6
-                                << "6. otázka - jak se nazývá rostlina na obrázku?"
-                                << "6. otázka ze 7" << "další otázka  >>";
+                                  << "20. poslední otázka"
+                                  << "vyhodnocení  >>";
+        QTest::newRow("Form47, 16th")
+            << "Form47" << 16 << "16. otázka - jak se nazývá rostlina na obrázku?"
+            << "16. otázka z 20"
+            << "další otázka  >>";
+        QTest::newRow("7, 6th") << "Form48" << 6 << "6. otázka - jak se nazývá rostlina na obrázku?"
+                                << "6. otázka ze 7"
+                                << "další otázka  >>";
         QTest::newRow("7, last") << "Form48" << 7
                                  << "7. poslední otázka - jak se nazývá rostlina na obrázku?"
-                                 << "7. poslední otázka" << "vyhodnocení  >>";
-        QTest::newRow("Form55, 6th") << "Form55" << 6
-                                     << "6. otázka - jak se nazývá rostlina na obrázku?"
-                                     << "6. otázka ze 7" << "další  >>";
-        QTest::newRow("4, 3rd") << "Form56" << 3
-                                << "3. otázka - jak se nazývá rostlina na obrázku?"
-                                << "3. otázka ze 4" << "další otázka >>";
+                                 << "7. poslední otázka"
+                                 << "vyhodnocení  >>";
+        QTest::newRow("Form55, 6th")
+            << "Form55" << 6 << "6. otázka - jak se nazývá rostlina na obrázku?"
+            << "6. otázka ze 7"
+            << "další  >>";
+        QTest::newRow("4, 3rd") << "Form56" << 3 << "3. otázka - jak se nazývá rostlina na obrázku?"
+                                << "3. otázka ze 4"
+                                << "další otázka >>";
         QTest::newRow("4, last") << "Form56" << 4
                                  << "4. poslední otázka - jak se nazývá rostlina na obrázku?"
-                                 << "4. poslední otázka" << "vyhodnocení >>";
+                                 << "4. poslední otázka"
+                                 << "vyhodnocení >>";
         QTest::newRow("10, 9th") << "Form57" << 9
                                  << "9. otázka - jak se nazývá rostlina na obrázku?"
-                                 << "9. otázka z 10" << "další otázka >>";
+                                 << "9. otázka z 10"
+                                 << "další otázka >>";
         QTest::newRow("10, last") << "Form57" << 10
                                   << "10. poslední otázka - jak se nazývá rostlina na obrázku?"
-                                  << "10. Poslední otázka" << "vyhodnocení >>";
+                                  << "10. Poslední otázka"
+                                  << "vyhodnocení >>";
         QTest::newRow("12, 11th") << "Form86" << 11
                                   << "11. otázka - jak se nazývá rostlina na obrázku?"
-                                  << "11. otázka z 12" << "další otázka >>";
+                                  << "11. otázka z 12"
+                                  << "další otázka >>";
         QTest::newRow("12, last") << "Form86" << 12
                                   << "12. poslední otázka - jak se nazývá rostlina na obrázku?"
-                                  << "12. poslední otázka" << "vyhodnocení  >>";
+                                  << "12. poslední otázka"
+                                  << "vyhodnocení  >>";
     }
     void captions() {
         QFETCH(QString, form);
@@ -175,9 +190,9 @@ private slots:
         for (int v = 1; v <= 7; ++v) {
             QStringList asked;
             for (int k = 1; k <= 20; ++k) asked << tests::expectedAnswer(t, v, k);
-            for (const QString& twice : {QStringLiteral("penízek rolní"), QStringLiteral("křen selský"),
-                                         QStringLiteral("česnáček lékařský"),
-                                         QStringLiteral("řepka setá")})
+            for (const QString& twice :
+                 {QStringLiteral("penízek rolní"), QStringLiteral("křen selský"),
+                  QStringLiteral("česnáček lékařský"), QStringLiteral("řepka setá")})
                 QCOMPARE(asked.count(twice), 2);
         }
     }

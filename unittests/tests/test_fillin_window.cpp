@@ -37,7 +37,7 @@ void type(FillInWindow& w, int k, const QString& text) {
 
 class FillInWindowTests : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         f_ = std::make_unique<Fixture>();
         testing::registerStandIns();
@@ -47,8 +47,9 @@ private slots:
 
     void twentyQuestionsPlayedThrough() {
         auto& w = open("Form9", QStringLiteral("Jan Novák"));
-        QCOMPARE(w.Caption(),
-                 QStringLiteral("Doplňovací test správných názvů rostlin - čeleď BOBOVITÉ - 20 otázek"));
+        QCOMPARE(
+            w.Caption(),
+            QStringLiteral("Doplňovací test správných názvů rostlin - čeleď BOBOVITÉ - 20 otázek"));
         QVERIFY(!w.control<ui::PictureBox>("Picture1").Visible());
         start(w, 0.15);  // draws order variant 2
         QCOMPARE(tests::run().poradi, int16_t(2));
@@ -116,7 +117,8 @@ private slots:
         type(w, 3, QStringLiteral("sluncovka kalifornská"));
         type(w, 4, QStringLiteral("mák setý"));
         QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("1. otázka ze 4"));
-        QCOMPARE(f_->dialogs->messages[1].text, QStringLiteral("Špatná odpověď! správně: mák vlčí"));
+        QCOMPARE(f_->dialogs->messages[1].text,
+                 QStringLiteral("Špatná odpověď! správně: mák vlčí"));
         QCOMPARE(f_->dialogs->messages[3].title, QStringLiteral("4. poslední otázka"));
         QCOMPARE(w.control<ui::Label>("Label13").Caption(), QString("75"));
         QCOMPARE(w.control<ui::Label>("Label15").Caption(), QStringLiteral("Chvalitebně"));
@@ -162,7 +164,8 @@ private slots:
         start(w, 0.0);
         for (int k = 1; k <= 20; ++k) type(w, k, " ");
         QCOMPARE(w.control<ui::Label>("Label16").Caption(), QStringLiteral("1) lípa srdčitá"));
-        QCOMPARE(w.control<ui::Label>("Label35").Caption(), QStringLiteral("20) platan javorolistý"));
+        QCOMPARE(w.control<ui::Label>("Label35").Caption(),
+                 QStringLiteral("20) platan javorolistý"));
         QCOMPARE(w.control<ui::ProgressBar>("ProgressBar1").Value(), 0);
         QCOMPARE(w.control<ui::Label>("Label15").Caption(), QStringLiteral("Nedostatečně"));
         QCOMPARE(w.control<ui::Label>("Label10").Caption(), QStringLiteral("Zapiš své jméno:"));
@@ -290,7 +293,8 @@ private slots:
     }
 
     void deviations() {
-        QCOMPARE(ui::forms().get("Form56").control<ui::MenuItem>("konec").Caption(), QString("Konec"));
+        QCOMPARE(ui::forms().get("Form56").control<ui::MenuItem>("konec").Caption(),
+                 QString("Konec"));
         QCOMPARE(ui::forms().get("Form9").control<ui::MenuItem>("konec").Caption(),
                  QString("Konec testu"));
         QVERIFY(ui::forms().get("Form107").control<ui::CommandButton>("Command22").FontBold());
@@ -298,7 +302,8 @@ private slots:
         QVERIFY(ui::forms().get("Form107").hasControl("Line5"));
         QVERIFY(ui::forms().get("Form53").control<ui::Image>("Image6").Visible());
         QVERIFY(ui::forms().get("Form56").hasControl("Picture11"));
-        QVERIFY(!(ui::forms().get("Form50").window()->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(
+            !(ui::forms().get("Form50").window()->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(ui::forms().get("Form51").window()->windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(ui::forms().get("Form9").control<ui::TextBox>("Text21").Locked());
         QCOMPARE(ui::forms().get("Form9").control<ui::Label>("Label37").Caption(),
@@ -319,7 +324,7 @@ private slots:
         w.window()->grab().save(dir + "/fillin_evaluation.png");
     }
 
-private:
+  private:
     std::unique_ptr<Fixture> f_;
 };
 

@@ -33,7 +33,7 @@ void hover(QWidget* w, bool enter) {
 
 class TestMenu : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         f_ = std::make_unique<Fixture>();
         testing::registerStandIns({"Form10", "Form52", "Form124"});
@@ -47,12 +47,18 @@ private slots:
         QTest::addColumn<bool>("marker");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("current name") << "Eva" << "zak" << false << "Eva" << false;
-        QTest::newRow("log-on name") << "" << "zak" << false << "zak" << false;
-        QTest::newRow("editable with the marker") << "" << "zak" << true << "zak" << false;
-        QTest::newRow("no log-on name") << "" << "" << false << "" << false;
-        QTest::newRow("log-on name with a slash") << "" << "a/b" << false << "" << true;
-        QTest::newRow("log-on name outside 1250") << "" << "Ива" << false << "" << true;
+        QTest::newRow("current name") << "Eva"
+                                      << "zak" << false << "Eva" << false;
+        QTest::newRow("log-on name") << ""
+                                     << "zak" << false << "zak" << false;
+        QTest::newRow("editable with the marker") << ""
+                                                  << "zak" << true << "zak" << false;
+        QTest::newRow("no log-on name") << ""
+                                        << "" << false << "" << false;
+        QTest::newRow("log-on name with a slash") << ""
+                                                  << "a/b" << false << "" << true;
+        QTest::newRow("log-on name outside 1250") << ""
+                                                  << "Ива" << false << "" << true;
     }
     void loadFillsTheNameBox() {
         QFETCH(QString, current);
@@ -71,9 +77,11 @@ private slots:
         QCOMPARE(shell::state().jmeno, current);
         QCOMPARE(f_->dialogs->texts(), refused ? QStringList{kRefused} : QStringList{});
         QCOMPARE(shell::history::entries().last(), QString("46"));
-        QCOMPARE(m.control<ui::Label>("Label30").Caption(), QString("FLAVINKA - Chlorovka v. 4.0.1"));
+        QCOMPARE(m.control<ui::Label>("Label30").Caption(),
+                 QString("FLAVINKA - Chlorovka v. 4.0.1"));
         QCOMPARE(m.Caption(), QStringLiteral("FLAVINKA - Testy znalostí - TESTOVÁ ČÁST ::.."));
-        QCOMPARE(m.control<ui::Label>("Label1").Caption(), QStringLiteral("..::TESTY ZNALOSTÍ ::.."));
+        QCOMPARE(m.control<ui::Label>("Label1").Caption(),
+                 QStringLiteral("..::TESTY ZNALOSTÍ ::.."));
         QVERIFY(m.control<ui::PictureBox>("Picture2").hasPicture());
     }
 
@@ -145,7 +153,8 @@ private slots:
         if (!message.isEmpty()) {
             QCOMPARE(f_->dialogs->texts(), QStringList{message});
             QCOMPARE(f_->dialogs->messages[0].style, int(ui::vbCritical));
-            if (name.isEmpty()) QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Jméno..."));
+            if (name.isEmpty())
+                QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Jméno..."));
             QVERIFY(!ui::forms().isLoaded("Form9"));
             QVERIFY(m.isLoaded());
             return;
@@ -162,9 +171,15 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("target");
         QTest::addColumn<QString>("box");
-        QTest::newRow("fill-in") << "Command19" << "Form61" << "Text21";
-        QTest::newRow("multiple choice") << "Command11" << "Form52" << "Text21";
-        QTest::newRow("drag and drop") << "Command58" << "Form124" << "Text1";
+        QTest::newRow("fill-in") << "Command19"
+                                 << "Form61"
+                                 << "Text21";
+        QTest::newRow("multiple choice") << "Command11"
+                                         << "Form52"
+                                         << "Text21";
+        QTest::newRow("drag and drop") << "Command58"
+                                       << "Form124"
+                                       << "Text1";
     }
     void nameBoxOfEveryTest() {
         QFETCH(QString, button);
@@ -175,7 +190,8 @@ private slots:
         m.control<ui::TextBox>("Text1").setText(QStringLiteral("Eva Malá"));
         m.control<ui::CommandButton>(button).click();
         QCOMPARE(shell::state().jmeno, QStringLiteral("Eva Malá"));
-        QCOMPARE(ui::forms().get(target).control<ui::TextBox>(box).Text(), QStringLiteral("Eva Malá"));
+        QCOMPARE(ui::forms().get(target).control<ui::TextBox>(box).Text(),
+                 QStringLiteral("Eva Malá"));
         QVERIFY(!ui::forms().isLoaded("Form46"));
     }
 
@@ -200,7 +216,8 @@ private slots:
         QCOMPARE(b.hasHover(), enabled);
         hover(&b, true);
         if (!enabled)
-            QCOMPARE(m.control<ui::Label>("Label1").Caption(), QStringLiteral("..::TESTY ZNALOSTÍ ::.."));
+            QCOMPARE(m.control<ui::Label>("Label1").Caption(),
+                     QStringLiteral("..::TESTY ZNALOSTÍ ::.."));
     }
 
     void previews_data() {
@@ -217,8 +234,9 @@ private slots:
                                    << QStringLiteral("vlaštovičník větší.jpg");
         QTest::newRow("Command11") << "Command11" << QStringLiteral("Bobovité...")
                                    << QStringLiteral("vlčí bob mnoholistý.jpg");
-        QTest::newRow("Command58") << "Command58" << QStringLiteral("Procvičovací testy s přiřazováním...")
-                                   << QStringLiteral("slunečnice roční.jpg");
+        QTest::newRow("Command58")
+            << "Command58" << QStringLiteral("Procvičovací testy s přiřazováním...")
+            << QStringLiteral("slunečnice roční.jpg");
     }
     void previews() {
         QFETCH(QString, button);
@@ -256,9 +274,9 @@ private slots:
     void missingBackgroundSaysSoAndStaysOpen() {
         f_->removeFile("soubory/pozadi_2.jpg");
         auto& m = ui::forms().show("Form46");
-        QCOMPARE(f_->dialogs->texts(),
-                 QStringList{QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v "
-                                            "adresáři programu.")});
+        QCOMPARE(f_->dialogs->texts(), QStringList{QStringLiteral(
+                                           "Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v "
+                                           "adresáři programu.")});
         QVERIFY(!f_->app->ended());
         QVERIFY(m.isVisible());
     }
@@ -299,7 +317,8 @@ private slots:
             m.control<ui::CommandButton>(how).click();
         QCOMPARE(ui::forms().isLoaded("Form46"), menuOpen);
         QVERIFY(ui::forms().get(shown).isVisible());
-        QCOMPARE(shell::state().jmeno, QString("Eva"));  // only a test button or "> Úvod <" store it
+        QCOMPARE(shell::state().jmeno,
+                 QString("Eva"));  // only a test button or "> Úvod <" store it
     }
 
     void onlineResultsAndManual() {
@@ -308,8 +327,10 @@ private slots:
         QCOMPARE(online.Caption(), QStringLiteral("Výsledky na www.flavinka.cz"));
         online.click();
         m.control<ui::CommandButton>("Command35").click();
-        QCOMPARE(f_->fakes.shell->opened.value(0), QString("http://www.flavinka.cz/vysledky/index.php"));
-        QVERIFY(f_->fakes.shell->opened.value(1).endsWith(QStringLiteral("/Manuál k programu.pdf")));
+        QCOMPARE(f_->fakes.shell->opened.value(0),
+                 QString("http://www.flavinka.cz/vysledky/index.php"));
+        QVERIFY(
+            f_->fakes.shell->opened.value(1).endsWith(QStringLiteral("/Manuál k programu.pdf")));
         QVERIFY(m.isLoaded());
         m.control<ui::MenuItem>("konec").click();
         QVERIFY(f_->app->ended());
@@ -365,7 +386,7 @@ private slots:
         m.window()->grab().save(dir + "/form46_hover.png");
     }
 
-private:
+  private:
     std::unique_ptr<Fixture> f_;
 };
 

@@ -7,7 +7,7 @@ using testing::Fixture;
 
 class TestRunValues : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() { f_ = std::make_unique<Fixture>(); }
     void cleanup() { f_.reset(); }
 
@@ -17,39 +17,101 @@ private slots:
         QTest::addColumn<QString>("percent");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("grade");
-        QTest::newRow("20 of 20") << 20 << 20 << "100" << "STO" << "VÝBORNĚ!  ";
-        QTest::newRow("18 of 20") << 18 << 20 << "90" << "90" << "VÝBORNĚ!  ";
-        QTest::newRow("17 of 20") << 17 << 20 << "85" << "85" << "Chvalitebně";
-        QTest::newRow("15 of 20") << 15 << 20 << "75" << "75" << "Chvalitebně";
-        QTest::newRow("14 of 20") << 14 << 20 << "70" << "70" << "Dobře     ";
-        QTest::newRow("9 of 20") << 9 << 20 << "45" << "45" << "Dobře     ";
-        QTest::newRow("8 of 20") << 8 << 20 << "40" << "40" << "Dostatečně";
-        QTest::newRow("5 of 20") << 5 << 20 << "25" << "25" << "Dostatečně";
-        QTest::newRow("4 of 20") << 4 << 20 << "20" << "20" << "Nedostatečně";
-        QTest::newRow("2 of 20") << 2 << 20 << "10" << "10" << "Nedostatečně";
-        QTest::newRow("1 of 20") << 1 << 20 << "5" << "05" << "Nedostatečně";
-        QTest::newRow("0 of 20") << 0 << 20 << "0" << "00" << "Nedostatečně";
+        QTest::newRow("20 of 20") << 20 << 20 << "100"
+                                  << "STO"
+                                  << "VÝBORNĚ!  ";
+        QTest::newRow("18 of 20") << 18 << 20 << "90"
+                                  << "90"
+                                  << "VÝBORNĚ!  ";
+        QTest::newRow("17 of 20") << 17 << 20 << "85"
+                                  << "85"
+                                  << "Chvalitebně";
+        QTest::newRow("15 of 20") << 15 << 20 << "75"
+                                  << "75"
+                                  << "Chvalitebně";
+        QTest::newRow("14 of 20") << 14 << 20 << "70"
+                                  << "70"
+                                  << "Dobře     ";
+        QTest::newRow("9 of 20") << 9 << 20 << "45"
+                                 << "45"
+                                 << "Dobře     ";
+        QTest::newRow("8 of 20") << 8 << 20 << "40"
+                                 << "40"
+                                 << "Dostatečně";
+        QTest::newRow("5 of 20") << 5 << 20 << "25"
+                                 << "25"
+                                 << "Dostatečně";
+        QTest::newRow("4 of 20") << 4 << 20 << "20"
+                                 << "20"
+                                 << "Nedostatečně";
+        QTest::newRow("2 of 20") << 2 << 20 << "10"
+                                 << "10"
+                                 << "Nedostatečně";
+        QTest::newRow("1 of 20") << 1 << 20 << "5"
+                                 << "05"
+                                 << "Nedostatečně";
+        QTest::newRow("0 of 20") << 0 << 20 << "0"
+                                 << "00"
+                                 << "Nedostatečně";
         // Exact halves go to the even neighbour.
-        QTest::newRow("1 of 8") << 1 << 8 << "12" << "12" << "Nedostatečně";
-        QTest::newRow("3 of 8") << 3 << 8 << "38" << "38" << "Dostatečně";
-        QTest::newRow("5 of 8") << 5 << 8 << "62" << "62" << "Dobře     ";
-        QTest::newRow("7 of 8") << 7 << 8 << "88" << "88" << "Chvalitebně";
-        QTest::newRow("2 of 16") << 2 << 16 << "12" << "12" << "Nedostatečně";
-        QTest::newRow("6 of 16") << 6 << 16 << "38" << "38" << "Dostatečně";
+        QTest::newRow("1 of 8") << 1 << 8 << "12"
+                                << "12"
+                                << "Nedostatečně";
+        QTest::newRow("3 of 8") << 3 << 8 << "38"
+                                << "38"
+                                << "Dostatečně";
+        QTest::newRow("5 of 8") << 5 << 8 << "62"
+                                << "62"
+                                << "Dobře     ";
+        QTest::newRow("7 of 8") << 7 << 8 << "88"
+                                << "88"
+                                << "Chvalitebně";
+        QTest::newRow("2 of 16") << 2 << 16 << "12"
+                                 << "12"
+                                 << "Nedostatečně";
+        QTest::newRow("6 of 16") << 6 << 16 << "38"
+                                 << "38"
+                                 << "Dostatečně";
         // The short tests' tables.
-        QTest::newRow("1 of 7") << 1 << 7 << "14" << "14" << "Nedostatečně";
-        QTest::newRow("2 of 7") << 2 << 7 << "29" << "29" << "Dostatečně";
-        QTest::newRow("5 of 7") << 5 << 7 << "71" << "71" << "Dobře     ";
-        QTest::newRow("6 of 7") << 6 << 7 << "86" << "86" << "Chvalitebně";
-        QTest::newRow("3 of 4") << 3 << 4 << "75" << "75" << "Chvalitebně";
-        QTest::newRow("2 of 4") << 2 << 4 << "50" << "50" << "Dobře     ";
-        QTest::newRow("1 of 12") << 1 << 12 << "8" << "08" << "Nedostatečně";
-        QTest::newRow("2 of 12") << 2 << 12 << "17" << "17" << "Nedostatečně";
-        QTest::newRow("5 of 12") << 5 << 12 << "42" << "42" << "Dostatečně";
-        QTest::newRow("8 of 12") << 8 << 12 << "67" << "67" << "Dobře     ";
-        QTest::newRow("9 of 12") << 9 << 12 << "75" << "75" << "Chvalitebně";
-        QTest::newRow("11 of 12") << 11 << 12 << "92" << "92" << "VÝBORNĚ!  ";
-        QTest::newRow("8 of 10") << 8 << 10 << "80" << "80" << "Chvalitebně";
+        QTest::newRow("1 of 7") << 1 << 7 << "14"
+                                << "14"
+                                << "Nedostatečně";
+        QTest::newRow("2 of 7") << 2 << 7 << "29"
+                                << "29"
+                                << "Dostatečně";
+        QTest::newRow("5 of 7") << 5 << 7 << "71"
+                                << "71"
+                                << "Dobře     ";
+        QTest::newRow("6 of 7") << 6 << 7 << "86"
+                                << "86"
+                                << "Chvalitebně";
+        QTest::newRow("3 of 4") << 3 << 4 << "75"
+                                << "75"
+                                << "Chvalitebně";
+        QTest::newRow("2 of 4") << 2 << 4 << "50"
+                                << "50"
+                                << "Dobře     ";
+        QTest::newRow("1 of 12") << 1 << 12 << "8"
+                                 << "08"
+                                 << "Nedostatečně";
+        QTest::newRow("2 of 12") << 2 << 12 << "17"
+                                 << "17"
+                                 << "Nedostatečně";
+        QTest::newRow("5 of 12") << 5 << 12 << "42"
+                                 << "42"
+                                 << "Dostatečně";
+        QTest::newRow("8 of 12") << 8 << 12 << "67"
+                                 << "67"
+                                 << "Dobře     ";
+        QTest::newRow("9 of 12") << 9 << 12 << "75"
+                                 << "75"
+                                 << "Chvalitebně";
+        QTest::newRow("11 of 12") << 11 << 12 << "92"
+                                  << "92"
+                                  << "VÝBORNĚ!  ";
+        QTest::newRow("8 of 10") << 8 << 10 << "80"
+                                 << "80"
+                                 << "Chvalitebně";
     }
     void percentage() {
         QFETCH(int, right);
@@ -67,16 +129,26 @@ private slots:
         QTest::addColumn<int>("grade");
         QTest::addColumn<QString>("padded");
         QTest::addColumn<QString>("plain");
-        QTest::newRow("100") << 100 << 1 << "VÝBORNĚ!  " << "VÝBORNĚ!";
-        QTest::newRow("90") << 90 << 1 << "VÝBORNĚ!  " << "VÝBORNĚ!";
-        QTest::newRow("89") << 89 << 2 << "Chvalitebně" << "Chvalitebně";
-        QTest::newRow("75") << 75 << 2 << "Chvalitebně" << "Chvalitebně";
-        QTest::newRow("74") << 74 << 3 << "Dobře     " << "Dobře";
-        QTest::newRow("45") << 45 << 3 << "Dobře     " << "Dobře";
-        QTest::newRow("44") << 44 << 4 << "Dostatečně" << "Dostatečně";
-        QTest::newRow("25") << 25 << 4 << "Dostatečně" << "Dostatečně";
-        QTest::newRow("24") << 24 << 5 << "Nedostatečně" << "Nedostatečně";
-        QTest::newRow("0") << 0 << 5 << "Nedostatečně" << "Nedostatečně";
+        QTest::newRow("100") << 100 << 1 << "VÝBORNĚ!  "
+                             << "VÝBORNĚ!";
+        QTest::newRow("90") << 90 << 1 << "VÝBORNĚ!  "
+                            << "VÝBORNĚ!";
+        QTest::newRow("89") << 89 << 2 << "Chvalitebně"
+                            << "Chvalitebně";
+        QTest::newRow("75") << 75 << 2 << "Chvalitebně"
+                            << "Chvalitebně";
+        QTest::newRow("74") << 74 << 3 << "Dobře     "
+                            << "Dobře";
+        QTest::newRow("45") << 45 << 3 << "Dobře     "
+                            << "Dobře";
+        QTest::newRow("44") << 44 << 4 << "Dostatečně"
+                            << "Dostatečně";
+        QTest::newRow("25") << 25 << 4 << "Dostatečně"
+                            << "Dostatečně";
+        QTest::newRow("24") << 24 << 5 << "Nedostatečně"
+                            << "Nedostatečně";
+        QTest::newRow("0") << 0 << 5 << "Nedostatečně"
+                           << "Nedostatečně";
     }
     void gradeBoundaries() {
         QFETCH(int, percent);
@@ -118,18 +190,23 @@ private slots:
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<QString>("testName");
         QTest::addColumn<QString>("line");
-        QTest::newRow("full score") << "100" << "VÝBORNĚ!  " << "Jan Novák"
-                                    << QDateTime(QDate(2026, 12, 17), QTime(9, 4, 56))
-                                    << " Bobovité-doplňování"
-                                    << "STO%  - VÝBORNĚ!   - Jan Novák - čas: 0:07:05 - dne: "
-                                       "17.12.2026 v 9:04:56 -  Bobovité-doplňování";
-        QTest::newRow("below ten") << "5" << "Nedostatečně" << "eva"
-                                   << QDateTime(QDate(2026, 3, 5), QTime(14, 30, 0))
-                                   << " Keře-doplňování"
-                                   << "05%  - Nedostatečně - eva - čas: 0:07:05 - dne: 5.3.2026 "
-                                      "v 14:30:00 -  Keře-doplňování";
+        QTest::newRow("full score")
+            << "100"
+            << "VÝBORNĚ!  "
+            << "Jan Novák" << QDateTime(QDate(2026, 12, 17), QTime(9, 4, 56))
+            << " Bobovité-doplňování"
+            << "STO%  - VÝBORNĚ!   - Jan Novák - čas: 0:07:05 - dne: "
+               "17.12.2026 v 9:04:56 -  Bobovité-doplňování";
+        QTest::newRow("below ten")
+            << "5"
+            << "Nedostatečně"
+            << "eva" << QDateTime(QDate(2026, 3, 5), QTime(14, 30, 0)) << " Keře-doplňování"
+            << "05%  - Nedostatečně - eva - čas: 0:07:05 - dne: 5.3.2026 "
+               "v 14:30:00 -  Keře-doplňování";
         QTest::newRow("padded middle grade, blanks in the name")
-            << "70" << "Dobře     " << "  Petr  Žák " << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 1))
+            << "70"
+            << "Dobře     "
+            << "  Petr  Žák " << QDateTime(QDate(2026, 1, 1), QTime(0, 0, 1))
             << " Listnaté stromy-doplňování"
             << "70%  - Dobře      -   Petr  Žák  - čas: 0:07:05 - dne: 1.1.2026 v 0:00:01 -  "
                "Listnaté stromy-doplňování";
@@ -184,8 +261,10 @@ private slots:
         QCOMPARE(f_->fakes.shell->opened.size(), opened ? 1 : 0);
         if (opened) {
             const QString url = f_->fakes.shell->opened[0];
-            QVERIFY(url.startsWith("https://www.flavinka.cz/vysledky/pridavac.php?jmeno=Jan&datum="
-                                   "17.12.2026%20v%209%3A04%3A56&procento=" + percent + "&"));
+            QVERIFY(
+                url.startsWith("https://www.flavinka.cz/vysledky/pridavac.php?jmeno=Jan&datum="
+                               "17.12.2026%20v%209%3A04%3A56&procento=" +
+                               percent + "&"));
         }
     }
 
@@ -199,7 +278,7 @@ private slots:
         }
     }
 
-private:
+  private:
     std::unique_ptr<Fixture> f_;
 };
 

@@ -26,8 +26,8 @@ QPixmap gradeFace(int grade, const QSize& size) {
     const double bend = (3 - g) * h * 0.12;
     QPainterPath mouth;
     mouth.moveTo(r.left() + w * 0.28, r.top() + h * 0.68);
-    mouth.quadTo(r.left() + w * 0.5, r.top() + h * 0.68 + bend * 2,
-                 r.left() + w * 0.72, r.top() + h * 0.68);
+    mouth.quadTo(r.left() + w * 0.5, r.top() + h * 0.68 + bend * 2, r.left() + w * 0.72,
+                 r.top() + h * 0.68);
     if (g == 1) {
         mouth.closeSubpath();
         p.setBrush(QColor(160, 20, 20));

@@ -32,7 +32,9 @@ double rnd() {
     return QRandomGenerator::global()->generateDouble();
 }
 
-void setRandomSource(std::function<double()> source) { randomSource() = std::move(source); }
+void setRandomSource(std::function<double()> source) {
+    randomSource() = std::move(source);
+}
 
 int percentValue(int right, int n) {
     if (n <= 0) return 0;
@@ -43,7 +45,9 @@ int percentValue(int right, int n) {
     return q;
 }
 
-QString percentText(int right, int n) { return QString::number(percentValue(right, n)); }
+QString percentText(int right, int n) {
+    return QString::number(percentValue(right, n));
+}
 
 QString percentField(const QString& p) {
     if (p == QLatin1String("100")) return QStringLiteral("STO");
@@ -61,11 +65,16 @@ int gradeNumber(int percent) {
 
 QString gradeWord(int percent, bool padded) {
     switch (gradeNumber(percent)) {
-        case 1: return padded ? QStringLiteral("VÝBORNĚ!  ") : QStringLiteral("VÝBORNĚ!");
-        case 2: return QStringLiteral("Chvalitebně");
-        case 3: return padded ? QStringLiteral("Dobře     ") : QStringLiteral("Dobře");
-        case 4: return QStringLiteral("Dostatečně");
-        default: return QStringLiteral("Nedostatečně");
+        case 1:
+            return padded ? QStringLiteral("VÝBORNĚ!  ") : QStringLiteral("VÝBORNĚ!");
+        case 2:
+            return QStringLiteral("Chvalitebně");
+        case 3:
+            return padded ? QStringLiteral("Dobře     ") : QStringLiteral("Dobře");
+        case 4:
+            return QStringLiteral("Dostatečně");
+        default:
+            return QStringLiteral("Nedostatečně");
     }
 }
 
@@ -77,9 +86,15 @@ QString elapsedText(qint64 ms) {
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
-void markStart() { run().startMs = platform::clock().monotonicMs(); }
-void markEnd() { run().endMs = platform::clock().monotonicMs(); }
-QString elapsedRun() { return elapsedText(run().endMs - run().startMs); }
+void markStart() {
+    run().startMs = platform::clock().monotonicMs();
+}
+void markEnd() {
+    run().endMs = platform::clock().monotonicMs();
+}
+QString elapsedRun() {
+    return elapsedText(run().endMs - run().startMs);
+}
 
 QString resultLine(const QString& p, const QString& grade, const QString& name,
                    const QString& elapsed, const QDateTime& now, const QString& testName) {

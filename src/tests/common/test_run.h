@@ -16,7 +16,7 @@ struct TestRun {
     // that never runs backwards keeps a test across midnight right.
     qint64 startMs = 0;
     qint64 endMs = 0;
-    std::array<QString, 31> odpoved;   // expected answers, slots 1..30
+    std::array<QString, 31> odpoved;    // expected answers, slots 1..30
     std::array<int16_t, 21> spravne{};  // right flags 1..20
     std::array<int16_t, 21> spatne{};   // wrong flags 1..20
 };

@@ -30,7 +30,9 @@ const QString kInstructions = QStringLiteral(
     "se Ti zobrazí celkový přehled špatných odpovědí, čas strávený vyplňováním testu a známka "
     "s procentuálním výsledkem. Výsledek se uloží do databáze.");
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 }  // namespace
 
@@ -152,7 +154,8 @@ void FillInWindow::setupQuestions() {
         frame.setVisible(false);
         auto& box = addIn<TextBox>(&frame, QString("Text%1").arg(k), 1680, 360, 5895, 495);
         box.setFont("Arial", 11);
-        auto& b = addIn<CommandButton>(&frame, QString("Command%1").arg(k + 1), 7560, 960, 1815, 495);
+        auto& b =
+            addIn<CommandButton>(&frame, QString("Command%1").arg(k + 1), 7560, 960, 1815, 495);
         b.setCaption(buttonCaption(test_, k));
         b.setFont("Arial", 10);
         b.Click = [this, k] { answer(k); };

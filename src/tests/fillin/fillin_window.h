@@ -12,7 +12,7 @@ class FormRegistry;
 namespace tests {
 
 class FillInWindow : public ui::Form {
-public:
+  public:
     explicit FillInWindow(const FillInTest& test);
     const FillInTest& test() const { return test_; }
 
@@ -21,12 +21,12 @@ public:
     static QString messageTitle(const FillInTest& t, int k);
     static QString buttonCaption(const FillInTest& t, int k);
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
     bool Form_QueryUnload(ui::CloseReason reason) override;
 
-private:
+  private:
     void setupWelcome();
     void setupQuestions();
     void setupEvaluation();

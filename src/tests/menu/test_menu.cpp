@@ -38,14 +38,18 @@ const std::vector<TestButton> kButtons = {
     {"Command7", "Brutnákovité - 7?", "Form48", "Brutnákovité...", "pomněnka lesní.jpg", 0, 2},
     {"Command8", "Hluchavkovité - 20?", "Form49", "Hluchavkovité...", "zběhovec plazivý.jpg", 0, 3},
     {"Command9", "Hvězdnicovité - A 20?", "Form50", "Hvězdnicovité...", "heřmánek pravý.jpg", 0, 4},
-    {"Command10", "Hvězdnicovité - B 20?", "Form51", "Hvězdnicovité...", "sedmikráska obecná.jpg", 0, 5},
+    {"Command10", "Hvězdnicovité - B 20?", "Form51", "Hvězdnicovité...", "sedmikráska obecná.jpg",
+     0, 5},
     {"Command14", "Lilkovité - 7?", "Form55", "Lilkovité...", "petúnie.jpg", 0, 6},
     {"Command15", "Makovité - 4?", "Form56", "Mákovité...", "vlaštovičník větší.jpg", 0, 7},
     {"Command21", "Miříkovité - 12?", "Form86", "Miříkovité...", "mrkev obecná.jpg", 0, 8},
-    {"Command16", "Pryskyřníkovité - 10?", "Form57", "Pryskyřníkovité...", "blatouch bahenní.jpg", 0, 9},
-    {"Command17", "Ostatní čeledi - 20?", "Form58", "Ostatní čeledi...", "pryšec chvojka.jpg", 0, 10},
+    {"Command16", "Pryskyřníkovité - 10?", "Form57", "Pryskyřníkovité...", "blatouch bahenní.jpg",
+     0, 9},
+    {"Command17", "Ostatní čeledi - 20?", "Form58", "Ostatní čeledi...", "pryšec chvojka.jpg", 0,
+     10},
     {"Command49", "Růžovité - 20?", "Form107", "Růžovité...", "růže svraskalá.jpg", 0, 11},
-    {"Command12", "Listnaté keře - 20?", "Form53", "Listnaté keře...", "ostružiník křovitý.jpg", 0, 12},
+    {"Command12", "Listnaté keře - 20?", "Form53", "Listnaté keře...", "ostružiník křovitý.jpg", 0,
+     12},
     {"Command13", "Listnaté stromy - 20?", "Form54", "Listnaté stromy...", "vrba.jpg", 0, 13},
     {"Command18", "Nahosemenné - 20?", "Form59", "Nahosemenné...", "jedle bělokorá.jpg", 0, 14},
     {"Command19", "Jednoděložné - 20?", "Form61", "Jednoděložné...", "ječmen setý.jpg", 0, 15},
@@ -53,24 +57,31 @@ const std::vector<TestButton> kButtons = {
     {"Command11", "Bobovité - 20?", "Form52", "Bobovité...", "vlčí bob mnoholistý.jpg", 1, 0},
     {"Command20", "Brukvovité - 20?", "Form62", "Brukvovité...", "hořčice rolní.jpg", 1, 1},
     {"Command22", "Brutnákovité - 10?", "Form63", "Brutnákovité...", "pomněnka lesní.jpg", 1, 2},
-    {"Command23", "Hluchavkovité - 20?", "Form64", "Hluchavkovité...", "zběhovec plazivý.jpg", 1, 3},
+    {"Command23", "Hluchavkovité - 20?", "Form64", "Hluchavkovité...", "zběhovec plazivý.jpg", 1,
+     3},
     {"Command24", "Hvězdnicovité - 20?", "Form65", "Hvězdnicovité...", "heřmánek pravý.jpg", 1, 4},
     {"Command25", "Lilkovité - 10?", "Form66", "Lilkovité...", "petúnie.jpg", 1, 5},
     {"Command26", "Makovité - 10?", "Form67", "Mákovité...", "vlaštovičník větší.jpg", 1, 6},
     {"Command27", "Miříkovité - 15?", "Form87", "Miříkovité...", "mrkev obecná.jpg", 1, 7},
-    {"Command28", "Pryskyřníkovité - 12?", "Form69", "Pryskyřníkovité...", "blatouch bahenní.jpg", 1, 8},
-    {"Command29", "Ostatní čeledi - 20?", "Form71", "Ostatní čeledi...", "pryšec chvojka.jpg", 1, 9},
+    {"Command28", "Pryskyřníkovité - 12?", "Form69", "Pryskyřníkovité...", "blatouch bahenní.jpg",
+     1, 8},
+    {"Command29", "Ostatní čeledi - 20?", "Form71", "Ostatní čeledi...", "pryšec chvojka.jpg", 1,
+     9},
     {"Command50", "Růžovité - 20?", "Form108", "Růžovité...", "růže svraskalá.jpg", 1, 10},
-    {"Command30", "Listnaté keře - 20?", "Form72", "Listnaté keře...", "ostružiník křovitý.jpg", 1, 11},
+    {"Command30", "Listnaté keře - 20?", "Form72", "Listnaté keře...", "ostružiník křovitý.jpg", 1,
+     11},
     {"Command31", "Listnaté stromy - 20?", "Form73", "Listnaté stromy...", "vrba.jpg", 1, 12},
     {"Command32", "Nahosemenné - 20?", "Form74", "Nahosemenné...", "jedle bělokorá.jpg", 1, 13},
     {"Command33", "Jednoděložné - 20?", "Form75", "Jednoděložné...", "ječmen setý.jpg", 1, 14},
     {"Command55", "EDITOVANÉ a NÁHODNÉ", "Form117",
      "Procvičovací testy s výběrem správné odpovědi...", "slunečnice roční.jpg", 1, 15},
-    {"Command40", "Mechorosty -  10?", "Form94", "Mechorosty...", "image/výtrusné/39_mech4.jpg", 2, 0},
+    {"Command40", "Mechorosty -  10?", "Form94", "Mechorosty...", "image/výtrusné/39_mech4.jpg", 2,
+     0},
     {"Command41", "Plavuně -  10?", "Form95", "Plavuně...", "image/výtrusné/42_plavun.jpg", 2, 1},
-    {"Command42", "Přesličky - 10?", "Form96", "Přesličky...", "image/výtrusné/40_preslicka3.jpg", 2, 2},
-    {"Command43", "Kapradiny - 10?", "Form97", "Kapradiny...", "image/výtrusné/41_kapradina3.jpg", 2, 3},
+    {"Command42", "Přesličky - 10?", "Form96", "Přesličky...", "image/výtrusné/40_preslicka3.jpg",
+     2, 2},
+    {"Command43", "Kapradiny - 10?", "Form97", "Kapradiny...", "image/výtrusné/41_kapradina3.jpg",
+     2, 3},
     // Psaní pomocí našeptávače (below the preview)
     {"Command56", "EDITOVANÉ a NÁHODNÉ ", "Form119", "Procvičovací testy s našeptáváním...",
      "měsíček lékařský.jpg", 2, 11},
@@ -81,30 +92,41 @@ const std::vector<TestButton> kButtons = {
     {"Command61", "Plavuně", "Form125", "Plavuně...", "image/výtrusné/plavunka.jpg", 3, 2},
     {"Command62", "Přesličky", "Form126", "Přesličky...", "image/výtrusné/40_preslicka3.jpg", 3, 3},
     {"Command63", "Kapradiny", "Form127", "Kapradiny...", "image/výtrusné/41_kapradina3.jpg", 3, 4},
-    {"Command1", "Stavba rostlinné buňky", "Form45", "Stavba rostlinné buňky...", "43_bunka.jpg", 3, 5},
+    {"Command1", "Stavba rostlinné buňky", "Form45", "Stavba rostlinné buňky...", "43_bunka.jpg", 3,
+     5},
     {"Command34", "Kořeny rostlin", "Form76", "Kořeny rostlin...", "70_koreny_3.jpg", 3, 6},
     {"Command36", "Stonky rostlin", "Form68", "Stonek rostlin...", "88_stonky.jpg", 3, 7},
     {"Command37", "Listy rostlin", "Form81", "Listy rostlin...", "78_list_2.jpg", 3, 8},
     {"Command38", "Květy rostlin", "Form83", "Květy rostlin...", "82_kvet_2.jpg", 3, 9},
-    {"Command39", "Květenství rostlin", "Form85", "Květenství rostlin...", "84_kvetenstvi.jpg", 3, 10},
+    {"Command39", "Květenství rostlin", "Form85", "Květenství rostlin...", "84_kvetenstvi.jpg", 3,
+     10},
     {"Command45", "Opylení a oplození", "Form91", "Opylení a oplození...", "90_opyleni.jpg", 3, 11},
     {"Command44", "DŘEVO", "Form89", "Dřevo...", "26_klada.jpg", 3, 12},
-    {"Command46", "PLODY - dužnaté", "Form92", "Plody - dužnaté...", "plod_meruňka obecná.jpg", 3, 13},
+    {"Command46", "PLODY - dužnaté", "Form92", "Plody - dužnaté...", "plod_meruňka obecná.jpg", 3,
+     13},
     {"Command47", "PLODY - suché", "Form93", "Plody - suché...", "plod_dub letní.jpg", 3, 14},
-    {"Command51", "Jedovaté rostliny", "Form110", "Jedovaté rostliny...", "blatouch bahenní.jpg", 3, 15},
-    {"Command53", "Léčivé rostliny", "Form115", "Léčivé rostliny...", "měsíček lékařský.jpg", 3, 16},
+    {"Command51", "Jedovaté rostliny", "Form110", "Jedovaté rostliny...", "blatouch bahenní.jpg", 3,
+     15},
+    {"Command53", "Léčivé rostliny", "Form115", "Léčivé rostliny...", "měsíček lékařský.jpg", 3,
+     16},
     {"Command54", "Užitkové rostliny", "Form116", "Užitkové rostliny...", "len setý.jpg", 3, 17},
     {"Command58", "EDITOVANÉ a NÁHODNÉ", "Form124", "Procvičovací testy s přiřazováním...",
      "slunečnice roční.jpg", 3, 18},
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 }  // namespace
 
-const std::vector<TestButton>& testButtons() { return kButtons; }
+const std::vector<TestButton>& testButtons() {
+    return kButtons;
+}
 
-QString defaultPreviewPhoto() { return QStringLiteral("slunečnice roční_3.jpg"); }
+QString defaultPreviewPhoto() {
+    return QStringLiteral("slunečnice roční_3.jpg");
+}
 
 bool nameCharRefused(QChar c) {
     static const QString refused = QStringLiteral("\\/:;*!\"<>?|");
@@ -203,10 +225,12 @@ void Form46::setupTestButtons() {
     for (const TestButton& row : kButtons) {
         const bool frame1 = row.column == 3;
         // Command56 stands below the preview box, under its own heading.
-        const int top = frame1 ? 660 + row.row * 345 : row.row == 11 ? 4920 : 660 + row.row * 405;
-        auto& b = addIn<CommandButton>(frame1 ? &theory : &plants, u(row.name),
-                                       kColumnLeft[row.column], top, kColumnWidth[row.column],
-                                       frame1 ? 330 : 375);
+        const int top = frame1                             ? 660 + row.row * 345
+                        : row.column == 2 && row.row == 11 ? 4920
+                                                           : 660 + row.row * 405;
+        auto& b =
+            addIn<CommandButton>(frame1 ? &theory : &plants, u(row.name), kColumnLeft[row.column],
+                                 top, kColumnWidth[row.column], frame1 ? 330 : 375);
         b.setCaption(u(row.caption));
         b.setFont("Arial", 9, true);
         const QString target = u(row.target);
@@ -237,10 +261,14 @@ void Form46::setupOtherButtons() {
         int left, width;
     };
     const Row rows[] = {
-        {"Command59", "<<- Zpět", 240, 1320},         {"Command3", "> Úvod <", 1680, 1320},
-        {"Command4", "ZÁBAVA :-)", 3120, 1560},       {"Command5", "VÝSLEDKY TESTŮ", 4800, 1920},
-        {"Command52", "Výsledky na ", 6840, 2640},    {"Command48", "", 9600, 1080},
-        {"Command35", "?", 10800, 480},               {"Command57", "* Editor testů *", 11400, 1800},
+        {"Command59", "<<- Zpět", 240, 1320},
+        {"Command3", "> Úvod <", 1680, 1320},
+        {"Command4", "ZÁBAVA :-)", 3120, 1560},
+        {"Command5", "VÝSLEDKY TESTŮ", 4800, 1920},
+        {"Command52", "Výsledky na ", 6840, 2640},
+        {"Command48", "", 9600, 1080},
+        {"Command35", "?", 10800, 480},
+        {"Command57", "* Editor testů *", 11400, 1800},
     };
     for (const Row& r : rows) {
         auto& b = add<CommandButton>(r.name, r.left, 8520, r.width, 435);
@@ -334,9 +362,9 @@ void Form46::Form_Load() {
     kb.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
 
     // The test editor needs its window with the admin flag, the login without it.
-    control<CommandButton>("Command57").setEnabled(shell::state().admin == QLatin1String("ano")
-                                                       ? forms().has("Form118")
-                                                       : shell::adminGateAvailable());
+    control<CommandButton>("Command57")
+        .setEnabled(shell::state().admin == QLatin1String("ano") ? forms().has("Form118")
+                                                                 : shell::adminGateAvailable());
 
     auto& box = control<TextBox>("Text1");
     QString name = shell::state().jmeno;
@@ -377,7 +405,8 @@ void Form46::refusedCharMessage() {
 void Form46::showPreview(const QString& photo) {
     auto& preview = control<PictureBox>("Picture2");
     try {
-        preview.setPicture(loadPictureCovering(common::appPath("soubory/" + photo), preview.size()));
+        preview.setPicture(
+            loadPictureCovering(common::appPath("soubory/" + photo), preview.size()));
     } catch (const common::RuntimeError&) {
         preview.setPicture(QPixmap());  // a missing preview leaves the box empty
     }
@@ -392,7 +421,8 @@ void Form46::openTest(const QString& target) {
     auto& box = control<TextBox>("Text1");
     const QString name = box.Text();
     if (name.isEmpty()) {
-        MsgBox(QStringLiteral("Zapiš své jméno!"), vbCritical | vbOKOnly, QStringLiteral("Jméno..."));
+        MsgBox(QStringLiteral("Zapiš své jméno!"), vbCritical | vbOKOnly,
+               QStringLiteral("Jméno..."));
         box.SetFocus();
         return;
     }

@@ -11,10 +11,10 @@ namespace tests {
 struct TestButton {
     const char* name;
     const char* caption;
-    const char* target;       // the test window
-    const char* previewText;  // into Label1 while the pointer is on the button
-    const char* previewPhoto; // under soubory/
-    int column;               // 0-2: the columns of Frame2, 3: Frame1
+    const char* target;        // the test window
+    const char* previewText;   // into Label1 while the pointer is on the button
+    const char* previewPhoto;  // under soubory/
+    int column;                // 0-2: the columns of Frame2, 3: Frame1
     int row;
 };
 
@@ -30,15 +30,15 @@ bool nameTextRefused(const QString& text);
 bool nameAcceptable(const QString& name);
 
 class Form46 : public ui::Form {
-public:
+  public:
     Form46() : ui::Form("Form46") {}
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
     bool Form_QueryUnload(ui::CloseReason reason) override;
 
-private:
+  private:
     void setupPanel();
     void setupTestButtons();
     void setupOtherButtons();
