@@ -120,8 +120,8 @@ private slots:
 
     void windowsNotInTheProgramAreDisabled_data() {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"Command1", "Command3", "Command13", "Command14", "Command17",
-                              "Command21", "Command22"})
+        for (const char* n :
+             {"Command1", "Command3", "Command14", "Command17", "Command21", "Command22"})
             QTest::newRow(n) << n;
     }
     void windowsNotInTheProgramAreDisabled() {
@@ -135,10 +135,11 @@ private slots:
 
     void menuItemsForMissingWindowsAreDisabled() {
         auto& m = ui::forms().show("Form2");
-        for (const char* n : {"teorie", "klic", "testicky", "vysledky", "sprava", "slovo"})
+        for (const char* n : {"teorie", "klic", "vysledky", "sprava", "slovo"})
             QVERIFY2(!m.control<ui::MenuItem>(n).Enabled(), n);
         for (const char* n : {"konec", "pozadi", "online", "aktualizace", "web", "oprogramu",
-                              "klavesnice", "napoveda_text", "napoveda_prez", "zastupce"})
+                              "klavesnice", "napoveda_text", "napoveda_prez", "zastupce",
+                              "testicky"})
             QVERIFY2(m.control<ui::MenuItem>(n).Enabled(), n);
     }
 

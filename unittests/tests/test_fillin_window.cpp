@@ -1,3 +1,4 @@
+#include <QMessageBox>
 #include <QtTest>
 
 #include "content/test_content.h"
@@ -317,6 +318,15 @@ class FillInWindowTests : public QObject {
         auto& w = open("Form49", QStringLiteral("Jan Novák"));
         w.window()->grab().save(dir + "/fillin_welcome.png");
         start(w, 0.3);
+        // The feedback as the program's message box shows it.
+        f_->dialogs->whileShown = [&dir](const ui::Message& m) {
+            if (QFileInfo::exists(dir + "/fillin_feedback.png")) return;
+            QMessageBox box(
+                m.icon() == ui::vbCritical ? QMessageBox::Critical : QMessageBox::Information,
+                m.title, m.text);
+            box.show();
+            box.grab().save(dir + "/fillin_feedback.png");
+        };
         type(w, 1, QStringLiteral("hluchavka"));
         w.control<ui::TextBox>("Text2").setText(QStringLiteral("šalvěj"));
         w.window()->grab().save(dir + "/fillin_question.png");
