@@ -10,6 +10,7 @@
 
 #include "content/card.h"
 #include "content/lists.h"
+#include "content/test_content.h"
 #include "shell/seasons.h"
 
 namespace content {
@@ -104,6 +105,7 @@ void writeContentTree(const QString& appFolder) {
     writeManual(appFolder);
     writeSupportFolder(appFolder);
     writePlantContent(appFolder);
+    writeTestContent(appFolder);
 }
 
 }  // namespace content

@@ -5,6 +5,7 @@
 
 #include "platform/services.h"
 #include "shell/register.h"
+#include "tests/register.h"
 #include "ui/forms.h"
 
 namespace apps {
@@ -12,6 +13,7 @@ namespace apps {
 void registerChlorovka() {
     ui::FormRegistry& r = ui::forms();
     shell::registerForms(r);
+    tests::registerForms(r);
 }
 
 void prepareApplication(QApplication& app) {

@@ -19,4 +19,8 @@ bool isSafeName(const QString& name) {
     return firstUnsafeChar(name).isNull();
 }
 
+bool fitsFileName(const QString& stem, const QString& suffix) {
+    return (stem + suffix).toUtf8().size() <= kMaxFileNameBytes;
+}
+
 }  // namespace common

@@ -16,4 +16,10 @@ bool isSafeName(const QString& name);
 // The first character of `name` that makes it unsafe, or a null QChar.
 QChar firstUnsafeChar(const QString& name);
 
+// The longest file name the file systems take, in bytes of its UTF-8 form.
+constexpr int kMaxFileNameBytes = 255;
+
+// True when `stem` + `suffix` is not longer than one file name may be.
+bool fitsFileName(const QString& stem, const QString& suffix);
+
 }  // namespace common

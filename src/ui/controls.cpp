@@ -26,7 +26,7 @@ QPixmap loadPictureCovering(const QString& path, const QSize& area) {
         throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
     const QSize scaled = size.scaled(area, Qt::KeepAspectRatioByExpanding);
     reader.setScaledSize(scaled);
-    reader.setClipRect(QRect((scaled.width() - area.width()) / 2,
+    reader.setScaledClipRect(QRect((scaled.width() - area.width()) / 2,
                              (scaled.height() - area.height()) / 2, area.width(), area.height()));
     const QImage img = reader.read();
     if (img.isNull())

@@ -8,6 +8,7 @@
 #include "common/app_folder.h"
 #include "content/tree.h"
 #include "shell/state.h"
+#include "tests/common/test_run.h"
 #include "ui/timer.h"
 
 namespace testing {
@@ -21,6 +22,7 @@ Fixture::Fixture() {
     ui::setApp(app);
     ui::Timer::setManual(true);
     shell::resetState();
+    tests::resetRun();
     ui::forms().clearRegistrations();
     apps::registerChlorovka();
 }

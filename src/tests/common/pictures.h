@@ -1,0 +1,17 @@
+#pragma once
+// The fixed pictures of the test windows, drawn rather than shipped: the five grade faces, the
+// keyboard icon, the search icon and small decorative flowers.
+
+#include <QPixmap>
+#include <QSize>
+
+namespace tests {
+
+// Grade 1 laughs broadly, grade 5 cries.
+QPixmap gradeFace(int grade, const QSize& size);
+QPixmap keyboardIcon(const QSize& size);
+QPixmap searchIcon(const QSize& size);
+// A flower whose colours follow `seed`, on a meadow background.
+QPixmap decorativeFlower(int seed, const QSize& size);
+
+}  // namespace tests
