@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
+
+#include "tests/fillin/fillin_table.h"
 #include <memory>
 
 #include "common/text_file.h"
@@ -594,6 +596,14 @@ class Flora : public QObject {
     void namedPlantsHavePictures() {
         QFETCH(QString, file);
         QVERIFY2(has(file), qPrintable(file));
+    }
+
+    // The fill-in tests' pools name plants the chapters must know too.
+    void fillInPoolsAreTableRows() {
+        QStringList missing;
+        for (const QString& name : tests::fillInPlantNames())
+            if (!plant(name)) missing << name;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     }
 };
 
