@@ -8,6 +8,7 @@
 #include <QTextDocument>
 
 #include "content/card.h"
+#include "content/chapter_content.h"
 #include "content/lists.h"
 #include "shell/seasons.h"
 
@@ -90,6 +91,7 @@ void writeContentTree(const QString& appFolder) {
     writeManual(appFolder);
     writeSupportFolder(appFolder);
     writePlantContent(appFolder);
+    writeChapterContent(appFolder);
 }
 
 }  // namespace content

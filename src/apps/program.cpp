@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "chapters/register.h"
 #include "platform/services.h"
 #include "shell/register.h"
 #include "ui/forms.h"
@@ -12,6 +13,7 @@ namespace apps {
 void registerChlorovka() {
     ui::FormRegistry& r = ui::forms();
     shell::registerForms(r);
+    chapters::registerForms(r);
 }
 
 void prepareApplication(QApplication& app) {

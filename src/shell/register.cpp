@@ -2,8 +2,10 @@
 
 #include "shell/background_window.h"
 #include "shell/diagnostics.h"
+#include "shell/dicot_menu.h"
 #include "shell/info_windows.h"
 #include "shell/main_menu.h"
+#include "shell/picture_windows.h"
 #include "shell/results_store.h"
 #include "shell/results_viewer.h"
 #include "shell/splash.h"
@@ -20,6 +22,10 @@ void registerForms(ui::FormRegistry& r) {
     r.add<frmAbout>("frmAbout");
     r.add<Form113>("Form113");
     r.add<Form10>("Form10");
+    r.add<Form4>("Form4");
+    r.add<Form28>("Form28");
+    r.add<Form22>("Form22");
+    r.add<Form25>("Form25");
 }
 
 }  // namespace shell
