@@ -22,6 +22,7 @@ public:
     }
     // The window exists in this program (built and registered).
     bool has(const QString& name) const { return factories_.contains(name); }
+    QStringList names() const { return factories_.keys(); }
     void clearRegistrations();
 
     // The loaded window, loading it hidden when needed (its Form_Load runs).
