@@ -12,7 +12,7 @@
 namespace ui {
 
 class FormRegistry {
-public:
+  public:
     using Factory = std::function<Form*()>;
 
     void add(const QString& name, Factory factory);
@@ -46,7 +46,7 @@ public:
     // Destroy the windows unloaded so far (tests; the event loop does it in the program).
     static void flushDeletes();
 
-private:
+  private:
     friend class Form;
     void forget(Form* f);
     QMap<QString, Factory> factories_;

@@ -21,7 +21,9 @@
 using namespace ui;
 
 namespace {
-QString s(const char* t) { return QString::fromUtf8(t); }
+QString s(const char* t) {
+    return QString::fromUtf8(t);
+}
 
 const QString kMissingPicture =
     s("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
@@ -51,10 +53,14 @@ struct Env {
     }
 };
 
-Form& open(const QString& window) { return forms().show(window); }
+Form& open(const QString& window) {
+    return forms().show(window);
+}
 
 // Controls take whole pixels (15 twips).
-bool near(int actual, int expected) { return qAbs(actual - expected) < 15; }
+bool near(int actual, int expected) {
+    return qAbs(actual - expected) < 15;
+}
 
 void choose(Form& w, const QString& line) {
     auto& list = w.control<ListBox>("List1");
@@ -66,7 +72,7 @@ void choose(Form& w, const QString& line) {
 
 class FamilyChapters : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void everyChapterOpensWithItsIdentity_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");
@@ -79,19 +85,23 @@ private slots:
                                << s("Charakteristika BOBOVITÝCH rostlin:");
         QTest::newRow("Form6") << "Form6" << s("FLAVINKA - čeleď: BRUTNÁKOVITÉ")
                                << s("- BRUTNÁKOVITÉ") << s("charakteristika brutnákovitých")
-                               << QColor(221, 248, 251) << s("Charakteristika BRUTNÁKOVITÝCH rostlin:");
-        QTest::newRow("Form11") << "Form11" << s("FLAVINKA - čeleď: BRUKVOVITÉ") << s("- BRUKVOVITÉ")
-                                << s("charakteristika brukvovitých") << QColor(250, 240, 160)
+                               << QColor(221, 248, 251)
+                               << s("Charakteristika BRUTNÁKOVITÝCH rostlin:");
+        QTest::newRow("Form11") << "Form11" << s("FLAVINKA - čeleď: BRUKVOVITÉ")
+                                << s("- BRUKVOVITÉ") << s("charakteristika brukvovitých")
+                                << QColor(250, 240, 160)
                                 << s("Charakteristika BRUKVOVITÝCH rostlin:");
         QTest::newRow("Form27") << "Form27" << s("FLAVINKA - čeleď: RŮŽOVITÉ") << s("- RŮŽOVITÉ")
                                 << s("charakteristika růžovitých") << QColor(250, 210, 250)
                                 << s("Charakteristika RŮŽOVITÝCH rostlin:");
         QTest::newRow("Form29") << "Form29" << s("FLAVINKA - čeleď: HLUCHAVKOVITÉ")
                                 << s("- HLUCHAVKOVITÉ") << s("charakteristika hluchavkovitých")
-                                << QColor(233, 205, 250) << s("Charakteristika HLUCHAVKOVITÝCH rostlin:");
+                                << QColor(233, 205, 250)
+                                << s("Charakteristika HLUCHAVKOVITÝCH rostlin:");
         QTest::newRow("Form30") << "Form30" << s("FLAVINKA - čeleď: HVĚZDNICOVITÉ")
                                 << s("- HVĚZDNICOVITÉ") << s("charakteristika hvězdnicovitých")
-                                << QColor(225, 251, 149) << s("Charakteristika HVĚZDNICOVITÝCH rostlin:");
+                                << QColor(225, 251, 149)
+                                << s("Charakteristika HVĚZDNICOVITÝCH rostlin:");
         QTest::newRow("Form31") << "Form31" << s("FLAVINKA - čeleď: LILKOVITÉ") << s("- LILKOVITÉ")
                                 << s("charakteristika lilkovitých") << QColor(253, 220, 151)
                                 << s("Charakteristika LILKOVITÝCH rostlin:");
@@ -100,9 +110,11 @@ private slots:
                                 << s("Charakteristika MAKOVITÝCH rostlin:");
         QTest::newRow("Form33") << "Form33" << s("FLAVINKA - čeleď: PRYSKYŘNÍKOVITÉ")
                                 << s("- PRYSKYŘNÍKOVITÉ") << s("charakteristika pryskyřníkovitých")
-                                << QColor(252, 215, 116) << s("Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:");
-        QTest::newRow("Form34") << "Form34" << s("FLAVINKA - čeleď: MIŘÍKOVITÉ") << s("- MIŘÍKOVITÉ")
-                                << s("charakteristika miříkovitých") << QColor(233, 247, 104)
+                                << QColor(252, 215, 116)
+                                << s("Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:");
+        QTest::newRow("Form34") << "Form34" << s("FLAVINKA - čeleď: MIŘÍKOVITÉ")
+                                << s("- MIŘÍKOVITÉ") << s("charakteristika miříkovitých")
+                                << QColor(233, 247, 104)
                                 << s("Charakteristika MIŘÍKOVITÝCH rostlin:");
         QTest::newRow("Form35") << "Form35" << s("FLAVINKA - další, méně známé čeledi rostlin")
                                 << s("- další čeledi") << s("přehled dalších čeledí rostlin")
@@ -144,9 +156,10 @@ private slots:
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("plané") << 1 << s("bobovité plané.txt") << s("klikni na název plané rostliny...");
-        QTest::newRow("pěstované") << 2 << s("bobovité pěstované.txt")
-                                   << s("klikni na název pěstované rostliny...");
+        QTest::newRow("plané") << 1 << s("bobovité plané.txt")
+                               << s("klikni na název plané rostliny...");
+        QTest::newRow("pěstované")
+            << 2 << s("bobovité pěstované.txt") << s("klikni na název pěstované rostliny...");
         QTest::newRow("vše") << 3 << s("bobovité vše.txt") << s("klikni na název rostliny...");
     }
     void selectorsFillSortedListsFromTheirFiles() {
@@ -182,7 +195,8 @@ private slots:
                       common::encode1250(s("jetel luční\r\nhrách setý\r\n")));
         w.control<OptionButton>("Option1").click();
         w.control<OptionButton>("Option6").click();
-        QCOMPARE(w.control<ListBox>("List1").items(), (QStringList{s("hrách setý"), s("jetel luční")}));
+        QCOMPARE(w.control<ListBox>("List1").items(),
+                 (QStringList{s("hrách setý"), s("jetel luční")}));
     }
 
     void missingListFileSaysSo() {
@@ -190,8 +204,8 @@ private slots:
         e.f.removeFile(s("soubory/seznamy/bobovité plané.txt"));
         Form& w = open("Form5");
         w.control<OptionButton>("Option1").click();
-        QCOMPARE(e.f.dialogs->texts(),
-                 QStringList{s("Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů v adresáři programu.")});
+        QCOMPARE(e.f.dialogs->texts(), QStringList{s("Seznam položek nebyl nalezen! Zkontrolujte "
+                                                     "instalaci seznamů v adresáři programu.")});
         QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
     }
 
@@ -202,8 +216,8 @@ private slots:
         QTest::addColumn<bool>("fruit");
         QTest::newRow("only the picture") << QStringList{} << "----" << false << false;
         QTest::newRow("2 and 4") << QStringList{"_2", "_4"} << "2-4-" << false << false;
-        QTest::newRow("all") << QStringList{"_2", "_3", "_4", "_5", "znak", "plod"} << "2345" << true
-                             << true;
+        QTest::newRow("all") << QStringList{"_2", "_3", "_4", "_5", "znak", "plod"} << "2345"
+                             << true << true;
     }
     void itemDisplayShowsWhatExists() {
         QFETCH(QStringList, extras);
@@ -238,14 +252,17 @@ private slots:
         QTest::addColumn<bool>("picture");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
-        QTest::newRow("no picture") << s("bez obrázku") << false << kMissingPicture
-                                    << s("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
-        QTest::newRow("line leaving its folder") << s("../../etc/passwd") << false << kMissingPicture
-                                                 << s("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
-        QTest::newRow("no description")
-            << s("bez popisu") << true
-            << s("Popisek k obrázku nebyl nalezen! Zkontrolujte instalaci textů v adresáři programu.")
-            << s("Popisek k obrázku nebyl nalezen! Zkontrolujte instalaci textů v adresáři programu.");
+        QTest::newRow("no picture")
+            << s("bez obrázku") << false << kMissingPicture
+            << s("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+        QTest::newRow("line leaving its folder")
+            << s("../../etc/passwd") << false << kMissingPicture
+            << s("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+        QTest::newRow("no description") << s("bez popisu") << true
+                                        << s("Popisek k obrázku nebyl nalezen! Zkontrolujte "
+                                             "instalaci textů v adresáři programu.")
+                                        << s("Popisek k obrázku nebyl nalezen! Zkontrolujte "
+                                             "instalaci textů v adresáři programu.");
     }
     void missingPictureOrDescription() {
         QFETCH(QString, line);
@@ -321,7 +338,8 @@ private slots:
         QVERIFY(w.control<PictureBox>("Picture13").Visible());
         QVERIFY(!frame.Visible());
         QVERIFY(!w.control<CommandButton>("Command15").isEnabled());
-        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), s("Charakteristika BOBOVITÝCH rostlin:"));
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
+                 s("Charakteristika BOBOVITÝCH rostlin:"));
     }
 
     void tabControlWidensInTwoChapters_data() {
@@ -357,8 +375,8 @@ private slots:
         QTest::newRow("markers") << QStringList{"edi_ot.dat", "edi_obr.dat", "edi_ch.dat",
                                                 "needi_pozn.dat", "edi_nastav.dat"}
                                  << false << true << true << true << false << true;
-        QTest::newRow("no notes, admin") << QStringList{"needi_pozn.dat"} << true << true << true
-                                         << false << true << true;
+        QTest::newRow("no notes, admin")
+            << QStringList{"needi_pozn.dat"} << true << true << true << false << true << true;
     }
     void markersAndAdmin() {
         QFETCH(QStringList, markers);
@@ -383,7 +401,8 @@ private slots:
 
     void notesLoadAndClose() {
         Env e;
-        e.f.writeFile("soubory_uzivatel/poznamky/bobovite.txt", common::encode1250(s("staré poznámky")));
+        e.f.writeFile("soubory_uzivatel/poznamky/bobovite.txt",
+                      common::encode1250(s("staré poznámky")));
         Form& w = open("Form5");
         auto& notes = w.control<RichTextBox>("RichTextBox4");
         QCOMPARE(notes.Text(), s("staré poznámky"));
@@ -413,7 +432,8 @@ private slots:
         Form& w = open("Form35");
         QVERIFY(e.f.dialogs->messages.isEmpty());
         QCOMPARE(w.control<ListBox>("List2").items(), QStringList{s("kakostovité")});
-        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), s("Vybraná čeleď: KAKOSTOVITÉ - Geraniaceae"));
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
+                 s("Vybraná čeleď: KAKOSTOVITÉ - Geraniaceae"));
         QCOMPARE(shell::state().familyRequest[s("kakostovité")], 0);
         QVERIFY(!w.control<FileListBox>("File1").Visible());
         QCOMPARE(w.control<CheckBox>("Check2").Value(), int(vbUnchecked));
@@ -436,9 +456,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("strip");
-        QTest::newRow("jabloňovité") << "Command7" << 8 << s("Vybraná podčeleď: JABLOŇOVITÉ - Maloideae");
-        QTest::newRow("mandloňovité") << "Command6" << 7
-                                      << s("Vybraná podčeleď: MANDLOŇOVITÉ - Amygdaloideae");
+        QTest::newRow("jabloňovité")
+            << "Command7" << 8 << s("Vybraná podčeleď: JABLOŇOVITÉ - Maloideae");
+        QTest::newRow("mandloňovité")
+            << "Command6" << 7 << s("Vybraná podčeleď: MANDLOŇOVITÉ - Amygdaloideae");
         QTest::newRow("růžovité") << "Command8" << 0 << s("Charakteristika RŮŽOVITÝCH rostlin:");
     }
     void subfamilyRequests() {
@@ -469,8 +490,10 @@ private slots:
                                       << s("Vybraná čeleď: LICHOŘEŘIŠNICOVITÉ - Trapeolaceae");
         QTest::newRow("family chapter") << false << s("bobovité (motýlokvěté)") << "Form5"
                                         << s("Charakteristika BOBOVITÝCH rostlin:");
-        QTest::newRow("chapter not built") << false << s("aralkovité") << "" << "";
-        QTest::newRow("no line") << false << QString() << "" << "";
+        QTest::newRow("chapter not built") << false << s("aralkovité") << ""
+                                           << "";
+        QTest::newRow("no line") << false << QString() << ""
+                                 << "";
     }
     void dicotListDoubleClick() {
         QFETCH(bool, latin);
@@ -486,7 +509,8 @@ private slots:
         list.DblClick();
         testing::settle();
         QCOMPARE(forms().isLoaded("Form4"), opened.isEmpty());
-        for (auto it = shell::state().familyRequest.cbegin(); it != shell::state().familyRequest.cend(); ++it)
+        for (auto it = shell::state().familyRequest.cbegin();
+             it != shell::state().familyRequest.cend(); ++it)
             QCOMPARE(it.value(), int16_t(0));
         if (opened.isEmpty()) return;
         Form& w = forms().get(opened);
@@ -525,7 +549,8 @@ private slots:
         QVERIFY(lines > 38);
         QCOMPARE(w.control<ListBox>("List1").Top(), 3360);
         w.timer("Timer2").tick();
-        QCOMPARE(w.control<Label>("Label48").Caption(), QStringLiteral("Počet položek: %1").arg(lines));
+        QCOMPARE(w.control<Label>("Label48").Caption(),
+                 QStringLiteral("Počet položek: %1").arg(lines));
 
         w.control<OptionButton>("Option5").click();
         QCOMPARE(w.control<ListBox>("List1").Top(), 4800);
@@ -537,16 +562,15 @@ private slots:
         QCOMPARE(e.f.dialogs->texts(), QStringList{s("Vyberte položku!")});
         families.setListIndex(families.items().indexOf(s("violkovité")));
         QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), s("vybraná čeleď: violkovité"));
-        QCOMPARE(w.control<ListBox>("List1").items(),
-                 [&] {
-                     QStringList l = common::readLines(e.f.path(s("soubory/seznamy/violkovité.txt")));
-                     QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-                     col.setCaseSensitivity(Qt::CaseInsensitive);
-                     std::stable_sort(l.begin(), l.end(), [&](const QString& a, const QString& b) {
-                         return col.compare(a, b) < 0;
-                     });
-                     return l;
-                 }());
+        QCOMPARE(w.control<ListBox>("List1").items(), [&] {
+            QStringList l = common::readLines(e.f.path(s("soubory/seznamy/violkovité.txt")));
+            QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+            col.setCaseSensitivity(Qt::CaseInsensitive);
+            std::stable_sort(l.begin(), l.end(), [&](const QString& a, const QString& b) {
+                return col.compare(a, b) < 0;
+            });
+            return l;
+        }());
     }
 
     void allPlantsStopsAtTheFirstMissingFamilyFile() {
@@ -555,12 +579,13 @@ private slots:
         Form& w = open("Form35");
         w.control<OptionButton>("Option3").click();
         QCOMPARE(e.f.dialogs->texts(),
-                 QStringList{s("Seznam čeledí nebyl nalezen! Zkontrolujte instalaci adresáři programu.")});
+                 QStringList{
+                     s("Seznam čeledí nebyl nalezen! Zkontrolujte instalaci adresáři programu.")});
         QCOMPARE(e.f.dialogs->messages.first().title, s("Chyba seznamu čeledí"));
         int expected = 0;
-        for (const char* fam : {"hvozdíkovité", "jitrocelovité", "kakostovité", "konopovité",
-                                "kopřivovité", "krtičníkovité", "kyprejovité", "laskavcovité",
-                                "leknínovité", "lichořeřišnicovité"})
+        for (const char* fam :
+             {"hvozdíkovité", "jitrocelovité", "kakostovité", "konopovité", "kopřivovité",
+              "krtičníkovité", "kyprejovité", "laskavcovité", "leknínovité", "lichořeřišnicovité"})
             expected += common::readLines(e.f.path(s("soubory/seznamy/") + s(fam) + ".txt")).size();
         QCOMPARE(w.control<ListBox>("List1").ListCount(), expected);
     }
