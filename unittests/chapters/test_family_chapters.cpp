@@ -518,6 +518,18 @@ class FamilyChapters : public QObject {
         if (opened == "Form35") QCOMPARE(w.control<ListBox>("List2").ListCount(), 1);
     }
 
+    void mainMenuOpensTheDicotMenu() {
+        Env e;
+        ui::Form& m = open("Form2");
+        auto& b = m.control<CommandButton>("Command3");
+        QVERIFY(b.isEnabled());
+        b.click();
+        testing::settle();
+        QVERIFY(forms().isLoaded("Form4"));
+        QVERIFY(!forms().isLoaded("Form2"));
+        QCOMPARE(shell::history::entries().last(), QStringLiteral("4"));
+    }
+
     void familyRequestRaisedTwiceIsHonouredOnce() {
         Env e;
         shell::raiseFlag(shell::state().familyRequest[s("lnovité")]);

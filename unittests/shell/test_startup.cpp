@@ -120,7 +120,7 @@ private slots:
 
     void windowsNotInTheProgramAreDisabled_data() {
         QTest::addColumn<QString>("name");
-        for (const char* n : {"Command1", "Command3", "Command13", "Command14", "Command17",
+        for (const char* n : {"Command1", "Command13", "Command14", "Command17",
                               "Command21", "Command22"})
             QTest::newRow(n) << n;
     }
