@@ -9,6 +9,7 @@
 #include <QTextDocument>
 
 #include "content/card.h"
+#include "content/chapter_content.h"
 #include "content/lists.h"
 #include "content/test_content.h"
 #include "shell/seasons.h"
@@ -106,6 +107,7 @@ void writeContentTree(const QString& appFolder) {
     writeSupportFolder(appFolder);
     writePlantContent(appFolder);
     writeTestContent(appFolder);
+    writeChapterContent(appFolder);
 }
 
 }  // namespace content

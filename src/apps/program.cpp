@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QStyleFactory>
 
+#include "chapters/register.h"
 #include "platform/services.h"
 #include "shell/register.h"
 #include "tests/register.h"
@@ -14,6 +15,7 @@ void registerChlorovka() {
     ui::FormRegistry& r = ui::forms();
     shell::registerForms(r);
     tests::registerForms(r);
+    chapters::registerForms(r);
 }
 
 void prepareApplication(QApplication& app) {

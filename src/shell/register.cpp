@@ -2,9 +2,11 @@
 
 #include "shell/background_window.h"
 #include "shell/diagnostics.h"
+#include "shell/dicot_menu.h"
 #include "shell/info_windows.h"
 #include "shell/main_menu.h"
 #include "shell/news_windows.h"
+#include "shell/picture_windows.h"
 #include "shell/results_store.h"
 #include "shell/results_viewer.h"
 #include "shell/splash.h"
@@ -23,6 +25,10 @@ void registerForms(ui::FormRegistry& r) {
     r.add<Form10>("Form10");
     r.add<Form130>("Form130");
     r.add<Form60>("Form60");
+    r.add<Form4>("Form4");
+    r.add<Form28>("Form28");
+    r.add<Form22>("Form22");
+    r.add<Form25>("Form25");
 }
 
 }  // namespace shell

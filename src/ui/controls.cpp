@@ -27,7 +27,8 @@ QPixmap loadPictureCovering(const QString& path, const QSize& area) {
     const QSize scaled = size.scaled(area, Qt::KeepAspectRatioByExpanding);
     reader.setScaledSize(scaled);
     reader.setScaledClipRect(QRect((scaled.width() - area.width()) / 2,
-                             (scaled.height() - area.height()) / 2, area.width(), area.height()));
+                                   (scaled.height() - area.height()) / 2, area.width(),
+                                   area.height()));
     const QImage img = reader.read();
     if (img.isNull())
         throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
@@ -53,6 +54,39 @@ CommandButton::CommandButton(QWidget* parent, const QString& name)
     : Control<QPushButton>(parent, name) {
     setAutoDefault(false);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+QString CommandButton::Caption() const {
+    return wrapLabel_ ? wrapLabel_->text() : text();
+}
+
+void CommandButton::setCaption(const QString& c) {
+    if (wrapLabel_)
+        wrapLabel_->setText(c);
+    else
+        setText(c);
+}
+
+void CommandButton::setWordWrap(bool on) {
+    if (on == (wrapLabel_ != nullptr)) return;
+    if (on) {
+        wrapLabel_ = new QLabel(text(), this);
+        wrapLabel_->setWordWrap(true);
+        wrapLabel_->setAlignment(Qt::AlignCenter);
+        wrapLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        wrapLabel_->setGeometry(rect().adjusted(3, 2, -3, -2));
+        wrapLabel_->show();
+        setText(QString());
+    } else {
+        setText(wrapLabel_->text());
+        delete wrapLabel_;
+        wrapLabel_ = nullptr;
+    }
+}
+
+void CommandButton::resizeEvent(QResizeEvent* e) {
+    Control<QPushButton>::resizeEvent(e);
+    if (wrapLabel_) wrapLabel_->setGeometry(rect().adjusted(3, 2, -3, -2));
 }
 
 void CommandButton::setPicture(const QPixmap& p) {

@@ -34,9 +34,17 @@ class Label : public Control<QLabel> {
 class CommandButton : public Control<QPushButton> {
   public:
     CommandButton(QWidget* parent, const QString& name);
-    QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
+    QString Caption() const;
+    void setCaption(const QString& c);
     void setPicture(const QPixmap& p);
+    // A caption too long for one line breaks between words, as the original buttons do.
+    void setWordWrap(bool on);
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+  private:
+    QLabel* wrapLabel_ = nullptr;
 };
 
 class TextBox : public Control<QLineEdit> {

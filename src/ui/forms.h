@@ -12,7 +12,7 @@
 namespace ui {
 
 class FormRegistry {
-public:
+  public:
     using Factory = std::function<Form*()>;
 
     void add(const QString& name, Factory factory);
@@ -22,6 +22,7 @@ public:
     }
     // The window exists in this program (built and registered).
     bool has(const QString& name) const { return factories_.contains(name); }
+    QStringList names() const { return factories_.keys(); }
     void clearRegistrations();
 
     // The loaded window, loading it hidden when needed (its Form_Load runs).
@@ -45,7 +46,7 @@ public:
     // Destroy the windows unloaded so far (tests; the event loop does it in the program).
     static void flushDeletes();
 
-private:
+  private:
     friend class Form;
     void forget(Form* f);
     QMap<QString, Factory> factories_;

@@ -1,0 +1,121 @@
+#include "content/chapter_content.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextDocument>
+
+#include "chapters/families/family_chapters.h"
+#include "common/rtf/rtf_writer.h"
+#include "common/text_file.h"
+#include "content/card.h"
+
+namespace content {
+
+namespace {
+
+QString q(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// A few words of our own on each family, for its characteristic and its questions.
+struct FamilyWords {
+    const char* key;
+    const char* flower;
+    const char* fruit;
+    const char* examples;
+};
+
+const FamilyWords kWords[] = {
+    {"bobovite", "souměrné motýlovité květy s pavézou, křídly a člunkem", "lusk",
+     "hrách, fazol, jetel a vojtěška"},
+    {"brutnakovite", "pětičetné květy, často modré, na drsně chlupatých rostlinách", "čtyři tvrdky",
+     "pomněnka, kostival a brutnák"},
+    {"brukvovite", "čtyřčetné květy se čtyřmi korunními lístky do kříže", "šešule nebo šešulka",
+     "zelí, řepka, hořčice a křen"},
+    {"ruzovite", "pětičetné květy s mnoha tyčinkami", "malvice, peckovice, nažky nebo souplodí",
+     "jabloň, třešeň, jahodník a růže"},
+    {"hluchavkovite", "pyskaté květy a čtyřhranné lodyhy", "čtyři tvrdky",
+     "hluchavka, máta, šalvěj a levandule"},
+    {"hvezdnicovite", "drobné květy sestavené do úborů", "nažka, často s chmýrem",
+     "slunečnice, pampeliška, kopretina a chrpa"},
+    {"lilkovite", "pětičetné květy se srostlou korunou", "bobule nebo tobolka",
+     "brambor, rajče, paprika a rulík"},
+    {"makovite", "nápadné květy se dvěma kališními lístky a mléčnou šťávou", "tobolka",
+     "mák, vlaštovičník a sluncovka"},
+    {"pryskyrnikovite", "květy s mnoha tyčinkami a pestíky", "nažky nebo měchýřky",
+     "pryskyřník, blatouch, sasanka a orlíček"},
+    {"mirikovite", "drobné květy ve složených okolících a dutou lodyhu", "dvounažka",
+     "mrkev, petržel, kmín a celer"},
+    {"ostatni", "velmi rozmanité květy", "různé plody", "hvozdík, kopřiva, violka a hořec"},
+};
+
+const FamilyWords& wordsFor(const QString& key) {
+    for (const FamilyWords& w : kWords)
+        if (key == QLatin1String(w.key)) return w;
+    return kWords[std::size(kWords) - 1];
+}
+
+void writeRich(const QString& path, const QString& html) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QTextDocument doc;
+    doc.setDefaultFont(QFont("Arial", 12));
+    doc.setHtml(html);
+    common::writeBytes(path, common::writeRtf(doc));
+}
+
+QString characteristic(const chapters::ChapterInfo& c) {
+    const FamilyWords& w = wordsFor(c.key);
+    return q("<p><b>%1</b></p><p>Rostliny této čeledi mají %2. Plodem je %3.</p>"
+             "<p>Známými zástupci jsou %4.</p>")
+        .arg(c.panelHeading, q(w.flower), q(w.fruit), q(w.examples));
+}
+
+QString questions(const chapters::ChapterInfo& c) {
+    const FamilyWords& w = wordsFor(c.key);
+    return q("<p><b>Otázky k procvičení:</b></p>"
+             "<p>1. Jaké květy mají rostliny čeledi %1?</p>"
+             "<p>2. Jaký plod je pro ně typický?</p>"
+             "<p>3. Vyjmenuj alespoň tři zástupce (například %2).</p>"
+             "<p>4. Které z nich rostou planě a které pěstujeme?</p>")
+        .arg(c.name, q(w.examples));
+}
+
+QString photoPath(const chapters::ChapterInfo& c, const chapters::PanelPhoto& p) {
+    return p.file.startsWith('/') ? p.file.mid(1) : "image/" + c.name + "/" + p.file;
+}
+
+}  // namespace
+
+QStringList chapterContentFiles() {
+    QStringList out = {q("pozadi.jpg"), q("pozadi_dvoudelozne.jpg"),
+                       q("small/qr_vyber_polozku.jpg")};
+    for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
+        for (const chapters::PanelPhoto& p : c.photos) out << photoPath(c, p);
+        out << q("otázky/") + c.name + ".rtf";
+        if (c.hasCharacteristic) out << q("texty/skupiny/") + c.key + ".rtf";
+    }
+    return out;
+}
+
+void writeChapterContent(const QString& appFolder) {
+    const QString root = appFolder + "/soubory/";
+    writePicture(root + "pozadi.jpg", drawCard(QSize(641, 657), QColor(235, 240, 215), QString()));
+    writePicture(root + "pozadi_dvoudelozne.jpg",
+                 drawCard(QSize(640, 512), QColor(70, 130, 60), QString()));
+    writePicture(root + "small/qr_vyber_polozku.jpg",
+                 drawCard(QSize(254, 254), QColor(245, 245, 245), q("QR"), q("vyber položku")));
+    for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
+        for (const chapters::PanelPhoto& p : c.photos) {
+            const QString path = root + photoPath(c, p);
+            // Pictures of other chapters (the fruit chapter's poppy, the kohlrabi) are theirs.
+            if (p.file.startsWith('/') && QFileInfo::exists(path)) continue;
+            QString subject = QFileInfo(p.file).completeBaseName().mid(3).replace('_', ' ');
+            writePicture(path, drawCard(QSize(300, 300), colourFor(subject), subject, c.name));
+        }
+        writeRich(root + q("otázky/") + c.name + ".rtf", questions(c));
+        if (c.hasCharacteristic)
+            writeRich(root + q("texty/skupiny/") + c.key + ".rtf", characteristic(c));
+    }
+}
+
+}  // namespace content

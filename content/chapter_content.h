@@ -1,0 +1,16 @@
+#pragma once
+// The files the chapter screens and the dicot menu read beyond the plant lists: the family
+// panel pictures and backgrounds, the practice questions, the family characteristics and the
+// QR placeholder. The chapters' own tables say which files.
+
+#include <QString>
+#include <QStringList>
+
+namespace content {
+
+void writeChapterContent(const QString& appFolder);
+
+// Every file below soubory/ that writeChapterContent provides (for the checks).
+QStringList chapterContentFiles();
+
+}  // namespace content

@@ -1,0 +1,54 @@
+#pragma once
+// The eleven plant-family chapters: rows of one table on the chapter screen, with the two
+// chapters that add something of their own (the rose family's subfamilies and the minor
+// families' family lists and gallery).
+
+#include <vector>
+
+#include "chapters/template/chapter_screen.h"
+
+namespace chapters {
+
+// The rows in the order of the family chapter table.
+const std::vector<ChapterInfo>& familyChapters();
+const ChapterInfo* familyChapter(const QString& window);
+
+// The 38 minor families in the order "všechny rostliny" reads their lists.
+const QStringList& minorFamilies();
+
+// The fixed plant lists of the rose family's subfamilies.
+const QStringList& appleSubfamily();
+const QStringList& almondSubfamily();
+
+// The rose family: a subfamily requested by the dicot menu is listed at the load.
+class Form27 : public ChapterScreen {
+  public:
+    explicit Form27(const ChapterInfo& info) : ChapterScreen(info) {}
+
+  protected:
+    void afterGeometry() override;
+};
+
+// The minor families: family selectors and the family list, an item counter and a gallery of
+// the families in place of a characteristic.
+class Form35 : public ChapterScreen {
+  public:
+    explicit Form35(const ChapterInfo& info) : ChapterScreen(info) {}
+
+  protected:
+    void setup() override;
+    void buildPanel() override;
+    void loadPanel() override;
+    void afterNotes() override;
+    bool plantListMode() const override;
+    void plantSelector(int option) override;
+    bool pictureButtonAllowed() override;
+
+  private:
+    void familySelector(bool latin);
+    void allPlants();
+    void List2_Click();
+    void Timer2_Timer();
+};
+
+}  // namespace chapters

@@ -1,0 +1,20 @@
+#include "chapters/register.h"
+
+#include "chapters/families/family_chapters.h"
+#include "ui/forms.h"
+
+namespace chapters {
+
+void registerForms(ui::FormRegistry& r) {
+    for (const ChapterInfo& info : familyChapters()) {
+        const ChapterInfo* row = &info;
+        if (info.window == QLatin1String("Form27"))
+            r.add(info.window, [row] { return new Form27(*row); });
+        else if (info.window == QLatin1String("Form35"))
+            r.add(info.window, [row] { return new Form35(*row); });
+        else
+            r.add(info.window, [row] { return new ChapterScreen(*row); });
+    }
+}
+
+}  // namespace chapters

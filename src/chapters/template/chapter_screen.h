@@ -1,0 +1,132 @@
+#pragma once
+// The chapter screen: a list of items (plants), the picture and texts of the chosen item, a
+// panel with the family characteristic and the tabs for notes, questions, added pictures and
+// added files. One class serves every chapter; what a chapter changes is its ChapterInfo row
+// and, for the few chapters with extras, a subclass that overrides the hooks below.
+
+#include <QColor>
+#include <QString>
+#include <vector>
+
+#include "shell/content_stop.h"
+#include "ui/choice_controls.h"
+#include "ui/file_list_box.h"
+#include "ui/form.h"
+#include "ui/rich_text_box.h"
+#include "ui/tab_control.h"
+
+namespace chapters {
+
+// A picture of the family panel: the picture box and its file, below
+// soubory/image/<chapter name>/, or below soubory/ when the file starts with "/".
+struct PanelPhoto {
+    QString box;
+    QString file;
+};
+
+// A fixed caption of the family panel, lying on a photo box or (empty box) on the panel.
+struct PanelCaption {
+    QString box;
+    QString text;
+};
+
+struct ChapterInfo {
+    QString window;                // "Form5"
+    QString key;                   // ASCII name of the user files: "bobovite"
+    QString name;                  // accented name of the content files: "bobovité"
+    QString historyCode;           // "5"
+    QString caption;               // window caption
+    QString groupLabel;            // Label1
+    QString heading;               // Label2
+    QString characteristicButton;  // Command3
+    QColor colour;                 // the item list and the highlighted selector
+    bool colourList = true;        // false: only Option3 takes the colour
+    QString qrBox;                 // the picture box that shows the item's QR code
+    bool qrTooltip = false;
+    QString panelHeading;           // the heading strip while the family panel shows
+    bool hasCharacteristic = true;  // RichTextBox6, Toolbar4, Command26
+    bool tabDoubleClick = false;    // SSTab1 widens over the item area and back
+    std::vector<PanelPhoto> photos;
+    std::vector<PanelCaption> captions;
+};
+
+// The path of an item's file: <folder>/<prefix><stem><suffix> under the application folder.
+// Item names come from list files that users can write, so a stem that could leave its folder
+// is refused with error 53, as a missing file.
+QString itemPath(const QString& folder, const QString& prefix, const QString& stem,
+                 const QString& suffix);
+bool itemExists(const QString& folder, const QString& prefix, const QString& stem,
+                const QString& suffix);
+
+class ChapterScreen : public ui::Form, public shell::SavesOnStop {
+  public:
+    explicit ChapterScreen(const ChapterInfo& info);
+    const ChapterInfo& info() const { return info_; }
+
+    // The closing saves: notes, questions and characteristic whose dirty flag names this
+    // chapter. Raises the file helpers' errors.
+    void saveDirtyTexts() override;
+
+    // dH: the window's outer height less the design height.
+    int heightDelta() const;
+
+  protected:
+    void setup() override;
+    void Form_Load() override;
+    bool Form_QueryUnload(ui::CloseReason reason) override;
+    void Form_Unload() override;
+    void Form_Resize() override;
+    void Form_KeyDown(int& key, int shift) override;
+
+    // Hooks for the chapters that differ.
+    virtual void buildPanel();       // the family panel's design
+    virtual void loadPanel();        // its required content; raises 53/76 for the stop
+    virtual void afterGeometry() {}  // the load, after the window geometry
+    virtual void afterNotes() {}     // the load, after the notes
+    virtual void applyLayout();      // the resize
+    virtual bool plantListMode() const;
+    virtual void plantSelector(int option);  // Option1, 2, 3, 6 Click
+    virtual bool pictureButtonAllowed() { return true; }
+
+    // Loads one required content file; a missing one is the missing-content stop (false), a
+    // bad one is skipped so the rest still loads.
+    bool loadRequired(const std::function<void()>& load);
+    void highlightSelector(int option);
+    void fillFromFile(ui::ListBox& list, const QString& path, bool silent);
+    QString selectorFile(int option) const;
+    void List1_Click();
+
+    ui::OptionButton& option(int n) {
+        return control<ui::OptionButton>(QStringLiteral("Option%1").arg(n));
+    }
+    ui::ListBox& list1() { return control<ui::ListBox>("List1"); }
+    ui::RichTextBox& strip() { return control<ui::RichTextBox>("RichTextBox2"); }
+    ui::PictureBox& panel() { return control<ui::PictureBox>("Picture13"); }
+
+    ChapterInfo info_;
+    bool stopped_ = false;  // the missing-content stop ended the load
+
+  private:
+    void setupMenus();
+    void setupLeftColumn();
+    void setupPicture();
+    void setupCaptionFrame();
+    void setupTabs();
+    void setupHover();
+    void applyMarkers();
+    void loadNotes();
+    void setFolders();
+    void refreshPhotos();
+    void openPicture(const QString& suffix);
+    void Command9_Click();
+    void Command15_Click();
+    void Command16_Click();
+    void Command3_Click();
+    void SSTab1_DblClick();
+    void saveGeometry();
+    void navigate(const QString& window, bool closeFirst);
+
+    bool loading_ = true;
+};
+
+}  // namespace chapters

@@ -1,0 +1,636 @@
+// The family chapters on a small content tree: their identity, the load with its markers,
+// notes and stop, the selectors, the item display, the picture pop-ups, the caption frame,
+// the closing steps, and the dicot menu with its request flags.
+
+#include <QtTest>
+
+#include "common/app_folder.h"
+#include "common/cp1250.h"
+#include "common/text_file.h"
+#include "shell/dicot_menu.h"
+#include "shell/hand_off.h"
+#include "shell/history.h"
+#include "shell/state.h"
+#include "support/chapter_tree.h"
+#include "support/fixture.h"
+#include "ui/choice_controls.h"
+#include "ui/file_list_box.h"
+#include "ui/rich_text_box.h"
+#include "ui/tab_control.h"
+
+using namespace ui;
+
+namespace {
+QString s(const char* t) {
+    return QString::fromUtf8(t);
+}
+
+const QString kMissingPicture =
+    s("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+
+struct Env {
+    testing::Fixture f;
+    Env() {
+        testing::copyChapterTree(f.root());
+        f.makeShellContent();
+        QDir(f.root()).mkpath("soubory_uzivatel/pridane_foto/bobovite");
+        QDir(f.root()).mkpath("soubory_uzivatel/pridane_soubory/bobovite");
+        QDir(f.root()).mkpath("soubory_uzivatel/pridane_foto/ostatni");
+        QDir(f.root()).mkpath("soubory_uzivatel/pridane_soubory/ostatni");
+    }
+    // An item with its picture and description, and the extras asked for.
+    void item(const QString& name, const QStringList& extras = {}) {
+        testing::writeItemPicture(f.root(), name + ".jpg");
+        testing::writeItemText(f.root(), "texty/" + name + ".rtf", s("Popis: ") + name);
+        for (const QString& e : extras) {
+            if (e == "znak")
+                testing::writeItemText(f.root(), "znak/" + name + ".rtf", s("znak ") + name);
+            else if (e == "plod")
+                testing::writeItemPicture(f.root(), "plod_" + name + ".jpg");
+            else
+                testing::writeItemPicture(f.root(), name + e + ".jpg");
+        }
+    }
+};
+
+Form& open(const QString& window) {
+    return forms().show(window);
+}
+
+// Controls take whole pixels (15 twips).
+bool near(int actual, int expected) {
+    return qAbs(actual - expected) < 15;
+}
+
+void choose(Form& w, const QString& line) {
+    auto& list = w.control<ListBox>("List1");
+    const int i = list.items().indexOf(line);
+    QVERIFY2(i >= 0, qPrintable(line));
+    list.setListIndex(i);
+}
+}  // namespace
+
+class FamilyChapters : public QObject {
+    Q_OBJECT
+  private slots:
+    void everyChapterOpensWithItsIdentity_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("panel");
+        QTest::newRow("Form5") << "Form5" << s("FLAVINKA - čeleď: BOBOVITÉ") << s("- BOBOVITÉ")
+                               << s("charakteristika bobovitých") << QColor(255, 224, 192)
+                               << s("Charakteristika BOBOVITÝCH rostlin:");
+        QTest::newRow("Form6") << "Form6" << s("FLAVINKA - čeleď: BRUTNÁKOVITÉ")
+                               << s("- BRUTNÁKOVITÉ") << s("charakteristika brutnákovitých")
+                               << QColor(221, 248, 251)
+                               << s("Charakteristika BRUTNÁKOVITÝCH rostlin:");
+        QTest::newRow("Form11") << "Form11" << s("FLAVINKA - čeleď: BRUKVOVITÉ")
+                                << s("- BRUKVOVITÉ") << s("charakteristika brukvovitých")
+                                << QColor(250, 240, 160)
+                                << s("Charakteristika BRUKVOVITÝCH rostlin:");
+        QTest::newRow("Form27") << "Form27" << s("FLAVINKA - čeleď: RŮŽOVITÉ") << s("- RŮŽOVITÉ")
+                                << s("charakteristika růžovitých") << QColor(250, 210, 250)
+                                << s("Charakteristika RŮŽOVITÝCH rostlin:");
+        QTest::newRow("Form29") << "Form29" << s("FLAVINKA - čeleď: HLUCHAVKOVITÉ")
+                                << s("- HLUCHAVKOVITÉ") << s("charakteristika hluchavkovitých")
+                                << QColor(233, 205, 250)
+                                << s("Charakteristika HLUCHAVKOVITÝCH rostlin:");
+        QTest::newRow("Form30") << "Form30" << s("FLAVINKA - čeleď: HVĚZDNICOVITÉ")
+                                << s("- HVĚZDNICOVITÉ") << s("charakteristika hvězdnicovitých")
+                                << QColor(225, 251, 149)
+                                << s("Charakteristika HVĚZDNICOVITÝCH rostlin:");
+        QTest::newRow("Form31") << "Form31" << s("FLAVINKA - čeleď: LILKOVITÉ") << s("- LILKOVITÉ")
+                                << s("charakteristika lilkovitých") << QColor(253, 220, 151)
+                                << s("Charakteristika LILKOVITÝCH rostlin:");
+        QTest::newRow("Form32") << "Form32" << s("FLAVINKA - čeleď: MAKOVITÉ") << s("- MAKOVITÉ")
+                                << s("charakteristika makovitých") << QColor(204, 216, 255)
+                                << s("Charakteristika MAKOVITÝCH rostlin:");
+        QTest::newRow("Form33") << "Form33" << s("FLAVINKA - čeleď: PRYSKYŘNÍKOVITÉ")
+                                << s("- PRYSKYŘNÍKOVITÉ") << s("charakteristika pryskyřníkovitých")
+                                << QColor(252, 215, 116)
+                                << s("Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:");
+        QTest::newRow("Form34") << "Form34" << s("FLAVINKA - čeleď: MIŘÍKOVITÉ")
+                                << s("- MIŘÍKOVITÉ") << s("charakteristika miříkovitých")
+                                << QColor(233, 247, 104)
+                                << s("Charakteristika MIŘÍKOVITÝCH rostlin:");
+        QTest::newRow("Form35") << "Form35" << s("FLAVINKA - další, méně známé čeledi rostlin")
+                                << s("- další čeledi") << s("přehled dalších čeledí rostlin")
+                                << QColor(236, 250, 58) << s("Přehled dalších čeledí rostlin:");
+    }
+    void everyChapterOpensWithItsIdentity() {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        QFETCH(QString, button);
+        QFETCH(QColor, colour);
+        QFETCH(QString, panel);
+        Env e;
+        Form& w = open(window);
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+        QVERIFY(!e.f.app->ended());
+        QCOMPARE(w.Caption(), caption);
+        QCOMPARE(w.control<Label>("Label2").Caption(), heading);
+        QCOMPARE(w.control<CommandButton>("Command3").Caption(), button);
+        QCOMPARE(w.control<OptionButton>("Option3").BackColor(), colour);
+        const bool minor = window == "Form35";
+        QCOMPARE(w.control<ListBox>("List1").BackColor() == colour, !minor);
+        if (minor) QCOMPARE(w.control<ListBox>("List2").BackColor(), colour);
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), panel);
+        QCOMPARE(shell::history::entries().last(), window.mid(4));
+        QVERIFY(w.control<PictureBox>("Picture13").Visible());
+        QVERIFY(w.control<PictureBox>("Picture13").hasPicture());
+        QVERIFY(!w.control<Frame>("Frame3").Visible());
+        QVERIFY(!w.control<CommandButton>("Command15").isEnabled());
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
+        QVERIFY(!w.control<RichTextBox>("RichTextBox5").Text().isEmpty());
+        QCOMPARE(w.hasControl("RichTextBox6"), !minor);
+        // The outer size is the design size whatever the window system adds.
+        QCOMPARE(w.Width(), 15240);
+        QCOMPARE(w.Height(), 11265);
+    }
+
+    void selectorsFillSortedListsFromTheirFiles_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("plané") << 1 << s("bobovité plané.txt")
+                               << s("klikni na název plané rostliny...");
+        QTest::newRow("pěstované")
+            << 2 << s("bobovité pěstované.txt") << s("klikni na název pěstované rostliny...");
+        QTest::newRow("vše") << 3 << s("bobovité vše.txt") << s("klikni na název rostliny...");
+    }
+    void selectorsFillSortedListsFromTheirFiles() {
+        QFETCH(int, option);
+        QFETCH(QString, file);
+        QFETCH(QString, hint);
+        Env e;
+        Form& w = open("Form5");
+        shell::handOffItem("Form5", s("cizí položka"));
+        w.control<OptionButton>(QStringLiteral("Option%1").arg(option)).click();
+        QStringList expected = common::readLines(e.f.path("soubory/seznamy/" + file));
+        QVERIFY(!expected.isEmpty());
+        const QStringList shown = w.control<ListBox>("List1").items();
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()),
+                 QSet<QString>(expected.begin(), expected.end()));
+        QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        col.setCaseSensitivity(Qt::CaseInsensitive);
+        for (int i = 1; i < shown.size(); ++i) QVERIFY(col.compare(shown[i - 1], shown[i]) <= 0);
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), hint);
+        for (int n : {1, 2, 3, 6})
+            QCOMPARE(w.control<OptionButton>(QStringLiteral("Option%1").arg(n)).BackColor() ==
+                         QColor(255, 224, 192),
+                     n == option);
+    }
+
+    void ownSelectionWithoutFileIsSilentlyEmpty() {
+        Env e;
+        Form& w = open("Form5");
+        w.control<OptionButton>("Option6").click();
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
+        QVERIFY(e.f.dialogs->messages.isEmpty());
+        e.f.writeFile("soubory_uzivatel/rostliny_vyber/bobovite.txt",
+                      common::encode1250(s("jetel luční\r\nhrách setý\r\n")));
+        w.control<OptionButton>("Option1").click();
+        w.control<OptionButton>("Option6").click();
+        QCOMPARE(w.control<ListBox>("List1").items(),
+                 (QStringList{s("hrách setý"), s("jetel luční")}));
+    }
+
+    void missingListFileSaysSo() {
+        Env e;
+        e.f.removeFile(s("soubory/seznamy/bobovité plané.txt"));
+        Form& w = open("Form5");
+        w.control<OptionButton>("Option1").click();
+        QCOMPARE(e.f.dialogs->texts(), QStringList{s("Seznam položek nebyl nalezen! Zkontrolujte "
+                                                     "instalaci seznamů v adresáři programu.")});
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
+    }
+
+    void itemDisplayShowsWhatExists_data() {
+        QTest::addColumn<QStringList>("extras");
+        QTest::addColumn<QString>("visible");  // picture buttons shown, in order 2..5
+        QTest::addColumn<bool>("feature");
+        QTest::addColumn<bool>("fruit");
+        QTest::newRow("only the picture") << QStringList{} << "----" << false << false;
+        QTest::newRow("2 and 4") << QStringList{"_2", "_4"} << "2-4-" << false << false;
+        QTest::newRow("all") << QStringList{"_2", "_3", "_4", "_5", "znak", "plod"} << "2345"
+                             << true << true;
+    }
+    void itemDisplayShowsWhatExists() {
+        QFETCH(QStringList, extras);
+        QFETCH(QString, visible);
+        QFETCH(bool, feature);
+        QFETCH(bool, fruit);
+        Env e;
+        const QString name = s("zkušební jetel");
+        e.item(name, extras);
+        Form& w = open("Form5");
+        w.control<RichTextBox>("RichTextBox3").setText("old");
+        QVERIFY(shell::handOffItem("Form5", name));
+        QCOMPARE(w.control<ListBox>("List1").ListIndex(), -1);  // nothing chosen by the hand-off
+        choose(w, name);
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+        QCOMPARE(shell::state().currentItem, name);
+        QVERIFY(!w.control<PictureBox>("Picture13").Visible());
+        QVERIFY(w.control<Frame>("Frame3").Visible());
+        QVERIFY(w.control<PictureBox>("Picture1").hasPicture());
+        QVERIFY(w.control<CommandButton>("Command15").isEnabled());
+        QCOMPARE(w.control<RichTextBox>("RichTextBox1").Text(), s("Popis: ") + name);
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), s("Popis: ") + name);
+        const char* buttons[] = {"Command4", "Command5", "Command8", "Command17"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(w.control<CommandButton>(buttons[i]).Visible(), visible[i] != '-');
+        QCOMPARE(w.control<RichTextBox>("RichTextBox3").Text().isEmpty(), !feature);
+        QCOMPARE(w.control<CommandButton>("Command9").Visible(), fruit);
+    }
+
+    void missingPictureOrDescription_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<bool>("picture");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("no picture")
+            << s("bez obrázku") << false << kMissingPicture
+            << s("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+        QTest::newRow("line leaving its folder")
+            << s("../../etc/passwd") << false << kMissingPicture
+            << s("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+        QTest::newRow("no description") << s("bez popisu") << true
+                                        << s("Popisek k obrázku nebyl nalezen! Zkontrolujte "
+                                             "instalaci textů v adresáři programu.")
+                                        << s("Popisek k obrázku nebyl nalezen! Zkontrolujte "
+                                             "instalaci textů v adresáři programu.");
+    }
+    void missingPictureOrDescription() {
+        QFETCH(QString, line);
+        QFETCH(bool, picture);
+        QFETCH(QString, message);
+        QFETCH(QString, text);
+        Env e;
+        if (picture) testing::writeItemPicture(e.f.root(), line + ".jpg");
+        Form& w = open("Form5");
+        shell::handOffItem("Form5", line);
+        choose(w, line);
+        QCOMPARE(e.f.dialogs->texts(), QStringList{message});
+        QCOMPARE(e.f.dialogs->messages.first().title, s("Chyba"));
+        QCOMPARE(w.control<RichTextBox>("RichTextBox1").Text(), text);
+        QCOMPARE(shell::state().currentItem, line);
+    }
+
+    void picturePopUps() {
+        Env e;
+        const QString name = s("zkušební hrách");
+        e.item(name, {"_2", "plod"});
+        Form& w = open("Form5");
+        shell::handOffItem("Form5", name);
+        choose(w, name);
+        w.control<PictureBox>("Picture1").click();
+        QVERIFY(forms().isLoaded("Form28"));
+        auto& pw = forms().get("Form28");
+        QVERIFY(!pw.Picture().isNull());
+        QCOMPARE(pw.control<RichTextBox>("RichTextBox1").Text(), s("Popis: ") + name);
+        w.control<CommandButton>("Command9").click();
+        auto& fruit = forms().get("Form22");
+        QCOMPARE(fruit.Caption(), s("PLOD - ") + name);
+        QCOMPARE(fruit.control<RichTextBox>("RichTextBox1").Text(), s("PLOD"));
+        // A picture that is not there: one message, the window is not opened.
+        pw.Unload();
+        testing::settle();
+        e.f.removeFile("soubory/" + name + "_2.jpg");
+        w.control<PictureBox>("Picture1").click();
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kMissingPicture});
+        QVERIFY(!forms().isLoaded("Form28"));
+        // The pop-ups close on their tiny cancel button (Esc) and on a click on the picture.
+        fruit.control<CommandButton>("Command1").click();
+        QVERIFY(!forms().isLoaded("Form22"));
+    }
+
+    void captionFrameSizesFollowTheWindowHeight() {
+        Env e;
+        e.item(s("zkušební vikev"));
+        Form& w = open("Form5");
+        w.setHeight(11265 + 1005);
+        QCOMPARE(w.Height(), 12270);
+        shell::handOffItem("Form5", s("zkušební vikev"));
+        choose(w, s("zkušební vikev"));
+        auto& frame = w.control<Frame>("Frame3");
+        auto& d = w.control<RichTextBox>("RichTextBox1");
+        w.control<CommandButton>("Command15").click();
+        QCOMPARE(shell::state().enlargedCaption, s("1"));
+        QCOMPARE(frame.Top(), 360);
+        QCOMPARE(frame.Height(), 10860);
+        QVERIFY(near(d.Height(), 10500));
+        QVERIFY(!w.control<CommandButton>("Command15").Visible());
+        QVERIFY(w.control<CommandButton>("Command18").Visible());
+        // Without the edit permission the edit button stays disabled.
+        QVERIFY(!w.control<CommandButton>("Command18").isEnabled());
+        w.setWidth(15240 + 300);  // the layout keeps the enlarged heights
+        QCOMPARE(frame.Height(), 10860);
+        w.control<CommandButton>("Command16").click();
+        QCOMPARE(frame.Top(), 7560);
+        QCOMPARE(frame.Height(), 3660);
+        QVERIFY(near(d.Height(), 3305));
+        QVERIFY(w.control<CommandButton>("Command15").Visible());
+        w.control<CommandButton>("Command3").click();
+        QVERIFY(w.control<PictureBox>("Picture13").Visible());
+        QVERIFY(!frame.Visible());
+        QVERIFY(!w.control<CommandButton>("Command15").isEnabled());
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
+                 s("Charakteristika BOBOVITÝCH rostlin:"));
+    }
+
+    void tabControlWidensInTwoChapters_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("widens");
+        QTest::newRow("Form34") << "Form34" << true;
+        QTest::newRow("Form35") << "Form35" << true;
+        QTest::newRow("Form5") << "Form5" << false;
+    }
+    void tabControlWidensInTwoChapters() {
+        QFETCH(QString, window);
+        QFETCH(bool, widens);
+        Env e;
+        Form& w = open(window);
+        auto& tabs = w.control<TabControl>("SSTab1");
+        if (tabs.DblClick) tabs.DblClick();
+        QCOMPARE(tabs.Left(), widens ? 2760 : 12480);
+        QVERIFY(near(w.control<RichTextBox>("RichTextBox4").Width(), widens ? 11895 : 2300));
+        if (tabs.DblClick) tabs.DblClick();
+        QCOMPARE(tabs.Left(), 12480);
+    }
+
+    void markersAndAdmin_data() {
+        QTest::addColumn<QStringList>("markers");
+        QTest::addColumn<bool>("admin");
+        QTest::addColumn<bool>("editQuestions");
+        QTest::addColumn<bool>("photos");
+        QTest::addColumn<bool>("characteristic");
+        QTest::addColumn<bool>("notesEditable");
+        QTest::addColumn<bool>("saveSize");
+        QTest::newRow("none") << QStringList{} << false << false << false << false << true << false;
+        QTest::newRow("admin") << QStringList{} << true << true << true << false << true << true;
+        QTest::newRow("markers") << QStringList{"edi_ot.dat", "edi_obr.dat", "edi_ch.dat",
+                                                "needi_pozn.dat", "edi_nastav.dat"}
+                                 << false << true << true << true << false << true;
+        QTest::newRow("no notes, admin")
+            << QStringList{"needi_pozn.dat"} << true << true << true << false << true << true;
+    }
+    void markersAndAdmin() {
+        QFETCH(QStringList, markers);
+        QFETCH(bool, admin);
+        QFETCH(bool, editQuestions);
+        QFETCH(bool, photos);
+        QFETCH(bool, characteristic);
+        QFETCH(bool, notesEditable);
+        QFETCH(bool, saveSize);
+        Env e;
+        for (const QString& m : markers) e.f.writeFile(m, "x");
+        if (admin) shell::state().admin = "ano";
+        Form& w = open("Form5");
+        QCOMPARE(w.control<CommandButton>("Command7").Visible(), editQuestions);
+        QCOMPARE(w.control<CommandButton>("Command19").Visible(), photos);
+        QCOMPARE(w.control<CommandButton>("Command20").Visible(), photos);
+        QCOMPARE(w.control<CommandButton>("Command26").Visible(), characteristic);
+        QCOMPARE(!w.control<RichTextBox>("RichTextBox4").Locked(), notesEditable);
+        QCOMPARE(w.control<MenuItem>("nastav").Enabled(), saveSize);
+        QVERIFY(!w.control<CheckBox>("Check5").Visible());  // no QR without the QR client
+    }
+
+    void notesLoadAndClose() {
+        Env e;
+        e.f.writeFile("soubory_uzivatel/poznamky/bobovite.txt",
+                      common::encode1250(s("staré poznámky")));
+        Form& w = open("Form5");
+        auto& notes = w.control<RichTextBox>("RichTextBox4");
+        QCOMPARE(notes.Text(), s("staré poznámky"));
+        QVERIFY(!e.f.exists("soubory_uzivatel/poznamky/bobovite.txt"));
+        QVERIFY(e.f.exists("soubory_uzivatel/poznamky/bobovite.rtf"));
+        QVERIFY(shell::state().notesDirty.isEmpty());
+        notes.setText(s("nové poznámky"));
+        QCOMPARE(shell::state().notesDirty, s("bobovite"));
+        shell::state().questionsDirty = "bobovite";
+        w.control<RichTextBox>("RichTextBox5").setText(s("nové otázky"));
+        w.setWidth(16000);
+        w.Unload();
+        testing::settle();
+        QVERIFY(shell::state().notesDirty.isEmpty());
+        QCOMPARE(shell::state().enlargedCaption, s("0"));
+        QCOMPARE(shell::state().geometry.width, 16005);  // whole pixels
+        Form& again = open("Form5");
+        QCOMPARE(again.control<RichTextBox>("RichTextBox4").Text(), s("nové poznámky"));
+        QCOMPARE(again.control<RichTextBox>("RichTextBox5").Text(), s("nové otázky"));
+        QCOMPARE(again.Width(), 16005);
+    }
+
+    void missingNotesAndFoldersLetTheLoadGoOn() {
+        Env e;
+        QDir(e.f.path("soubory_uzivatel")).removeRecursively();
+        shell::raiseFlag(shell::state().familyRequest[s("kakostovité")]);
+        Form& w = open("Form35");
+        QVERIFY(e.f.dialogs->messages.isEmpty());
+        QCOMPARE(w.control<ListBox>("List2").items(), QStringList{s("kakostovité")});
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
+                 s("Vybraná čeleď: KAKOSTOVITÉ - Geraniaceae"));
+        QCOMPARE(shell::state().familyRequest[s("kakostovité")], 0);
+        QVERIFY(!w.control<FileListBox>("File1").Visible());
+        QCOMPARE(w.control<CheckBox>("Check2").Value(), int(vbUnchecked));
+    }
+
+    void missingContentStopSavesTheNotesFirst() {
+        Env e;
+        Form& other = open("Form6");
+        other.control<RichTextBox>("RichTextBox4").setText(s("rozepsané"));
+        QCOMPARE(shell::state().notesDirty, s("brutnakovite"));
+        e.f.removeFile(s("soubory/otázky/bobovité.rtf"));
+        open("Form5");
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kMissingPicture});
+        QVERIFY(e.f.app->ended());
+        QCOMPARE(shell::history::entries().last(), s("5"));
+        QVERIFY(e.f.exists("soubory_uzivatel/poznamky/brutnakovite.rtf"));
+    }
+
+    void subfamilyRequests_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("jabloňovité")
+            << "Command7" << 8 << s("Vybraná podčeleď: JABLOŇOVITÉ - Maloideae");
+        QTest::newRow("mandloňovité")
+            << "Command6" << 7 << s("Vybraná podčeleď: MANDLOŇOVITÉ - Amygdaloideae");
+        QTest::newRow("růžovité") << "Command8" << 0 << s("Charakteristika RŮŽOVITÝCH rostlin:");
+    }
+    void subfamilyRequests() {
+        QFETCH(QString, button);
+        QFETCH(int, count);
+        QFETCH(QString, strip);
+        Env e;
+        open("Form4").control<CommandButton>(button).click();
+        testing::settle();
+        QVERIFY(!forms().isLoaded("Form4"));
+        Form& w = forms().get("Form27");
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), count);
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), strip);
+        QCOMPARE(shell::state().appleSubfamilyRequest, 0);
+        QCOMPARE(shell::state().almondSubfamilyRequest, 0);
+    }
+
+    void dicotListDoubleClick_data() {
+        QTest::addColumn<bool>("latin");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("opened");  // empty: the menu stays
+        QTest::addColumn<QString>("strip");
+        QTest::newRow("czech minor family") << false << s("hvozdíkovité") << "Form35"
+                                            << s("Vybraná čeleď: HVOZDÍKOVITÉ - Caryophyllaceae");
+        QTest::newRow("latin minor family") << true << s("Caryophyllaceae") << "Form35"
+                                            << s("Vybraná čeleď: HVOZDÍKOVITÉ - Caryophyllaceae");
+        QTest::newRow("quirky latin") << true << s("Trapeolaceae") << "Form35"
+                                      << s("Vybraná čeleď: LICHOŘEŘIŠNICOVITÉ - Trapeolaceae");
+        QTest::newRow("family chapter") << false << s("bobovité (motýlokvěté)") << "Form5"
+                                        << s("Charakteristika BOBOVITÝCH rostlin:");
+        QTest::newRow("chapter not built") << false << s("aralkovité") << ""
+                                           << "";
+        QTest::newRow("no line") << false << QString() << ""
+                                 << "";
+    }
+    void dicotListDoubleClick() {
+        QFETCH(bool, latin);
+        QFETCH(QString, line);
+        QFETCH(QString, opened);
+        QFETCH(QString, strip);
+        Env e;
+        Form& menu = open("Form4");
+        if (latin) menu.control<OptionButton>("Option2").click();
+        auto& list = menu.control<ListBox>("List1");
+        QCOMPARE(list.ListCount(), 76);
+        list.setListIndex(list.items().indexOf(line));
+        list.DblClick();
+        testing::settle();
+        QCOMPARE(forms().isLoaded("Form4"), opened.isEmpty());
+        for (auto it = shell::state().familyRequest.cbegin();
+             it != shell::state().familyRequest.cend(); ++it)
+            QCOMPARE(it.value(), int16_t(0));
+        if (opened.isEmpty()) return;
+        Form& w = forms().get(opened);
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), strip);
+        if (opened == "Form35") QCOMPARE(w.control<ListBox>("List2").ListCount(), 1);
+    }
+
+    void mainMenuOpensTheDicotMenu() {
+        Env e;
+        ui::Form& m = open("Form2");
+        auto& b = m.control<CommandButton>("Command3");
+        QVERIFY(b.isEnabled());
+        b.click();
+        testing::settle();
+        QVERIFY(forms().isLoaded("Form4"));
+        QVERIFY(!forms().isLoaded("Form2"));
+        QCOMPARE(shell::history::entries().last(), QStringLiteral("4"));
+    }
+
+    void familyRequestRaisedTwiceIsHonouredOnce() {
+        Env e;
+        shell::raiseFlag(shell::state().familyRequest[s("lnovité")]);
+        shell::raiseFlag(shell::state().familyRequest[s("lnovité")]);
+        Form& w = open("Form35");
+        QCOMPARE(w.control<ListBox>("List2").items(), QStringList{s("lnovité")});
+        QCOMPARE(shell::state().familyRequest[s("lnovité")], 0);
+    }
+
+    void dicotTableHasSeventySixRows() {
+        const auto& rows = shell::dicotFamilies();
+        QCOMPARE(int(rows.size()), 76);
+        int flags = 0;
+        for (const auto& r : rows) flags += r.raisesFlag;
+        QCOMPARE(flags, 66);
+        QCOMPARE(rows[33].latin, s("Rubiacae"));
+    }
+
+    void minorFamiliesAllPlantsAndFamilyList() {
+        Env e;
+        Form& w = open("Form35");
+        w.control<OptionButton>("Option3").click();
+        int lines = 0;
+        for (const char* fam : {"hvozdíkovité", "routovité", "hořcovité"})
+            QVERIFY(QFileInfo::exists(e.f.path(s("soubory/seznamy/") + s(fam) + ".txt")));
+        const QDir dir(e.f.path("soubory/seznamy"));
+        Q_UNUSED(dir);
+        lines = w.control<ListBox>("List1").ListCount();
+        QVERIFY(lines > 38);
+        QCOMPARE(w.control<ListBox>("List1").Top(), 3360);
+        w.timer("Timer2").tick();
+        QCOMPARE(w.control<Label>("Label48").Caption(),
+                 QStringLiteral("Počet položek: %1").arg(lines));
+
+        w.control<OptionButton>("Option5").click();
+        QCOMPARE(w.control<ListBox>("List1").Top(), 4800);
+        QCOMPARE(w.control<ListBox>("List1").Height(), 2190);
+        auto& families = w.control<ListBox>("List2");
+        QVERIFY(families.ListCount() >= 36);
+        // A picture button before any item is chosen.
+        w.control<CommandButton>("Command4").click();
+        QCOMPARE(e.f.dialogs->texts(), QStringList{s("Vyberte položku!")});
+        families.setListIndex(families.items().indexOf(s("violkovité")));
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), s("vybraná čeleď: violkovité"));
+        QCOMPARE(w.control<ListBox>("List1").items(), [&] {
+            QStringList l = common::readLines(e.f.path(s("soubory/seznamy/violkovité.txt")));
+            QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+            col.setCaseSensitivity(Qt::CaseInsensitive);
+            std::stable_sort(l.begin(), l.end(), [&](const QString& a, const QString& b) {
+                return col.compare(a, b) < 0;
+            });
+            return l;
+        }());
+    }
+
+    void allPlantsStopsAtTheFirstMissingFamilyFile() {
+        Env e;
+        e.f.removeFile(s("soubory/seznamy/lnovité.txt"));
+        Form& w = open("Form35");
+        w.control<OptionButton>("Option3").click();
+        QCOMPARE(e.f.dialogs->texts(),
+                 QStringList{
+                     s("Seznam čeledí nebyl nalezen! Zkontrolujte instalaci adresáři programu.")});
+        QCOMPARE(e.f.dialogs->messages.first().title, s("Chyba seznamu čeledí"));
+        int expected = 0;
+        for (const char* fam :
+             {"hvozdíkovité", "jitrocelovité", "kakostovité", "konopovité", "kopřivovité",
+              "krtičníkovité", "kyprejovité", "laskavcovité", "leknínovité", "lichořeřišnicovité"})
+            expected += common::readLines(e.f.path(s("soubory/seznamy/") + s(fam) + ".txt")).size();
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), expected);
+    }
+
+    void backGoesToThePreviousWindow() {
+        Env e;
+        open("Form2");
+        Form& w = open("Form5");
+        forms().unload("Form2");
+        testing::settle();
+        w.control<CommandButton>("Command14").click();
+        testing::settle();
+        QVERIFY(forms().isLoaded("Form2"));
+        QVERIFY(!forms().isLoaded("Form5"));
+    }
+
+    void closeBoxBringsTheMainMenu() {
+        Env e;
+        Form& w = open("Form5");
+        w.Unload(CloseReason::User);
+        testing::settle();
+        QVERIFY(forms().isLoaded("Form2"));
+    }
+
+    void hoverColours() {
+        Env e;
+        Form& w = open("Form5");
+        for (int n = 1; n <= 18; ++n)
+            QVERIFY2(w.control<CommandButton>(QStringLiteral("Command%1").arg(n)).hasHover(),
+                     qPrintable(QString::number(n)));
+        QVERIFY(!w.control<CommandButton>("Command19").hasHover());
+    }
+};
+
+QTEST_MAIN(FamilyChapters)
+#include "test_family_chapters.moc"
