@@ -1,5 +1,6 @@
 // Developer tool: shows one window of the main program on the content tree of the current
-// folder and saves a picture of it, e.g. `flavinka_snapshot Form133 help.png`.
+// folder and saves a picture of it, e.g. `flavinka_snapshot Form133 help.png`, optionally at
+// a window size in pixels.
 
 #include <QApplication>
 #include <QTimer>
@@ -12,7 +13,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s WINDOW OUTPUT.png\n", argv[0]);
+        std::fprintf(stderr, "usage: %s WINDOW OUTPUT.png [WIDTH HEIGHT]\n", argv[0]);
         return 2;
     }
     apps::prepareApplication(app);
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ui::Form& f = ui::forms().show(name);
+    if (argc >= 5) f.window()->resize(QString(argv[3]).toInt(), QString(argv[4]).toInt());
     QTimer::singleShot(300, [&] {
         f.window()->grab().save(out);
         QCoreApplication::exit(0);  // not quit(): that would close the windows and ask
