@@ -10,7 +10,6 @@
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <fstream>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -40,9 +39,10 @@ double msSinceProcessStart() {
     }
     if (fields.size() < 20) return -1;
     const double startTicks = std::stod(fields[19]);  // field 22 of the whole line
-    timespec ts{};
-    clock_gettime(CLOCK_BOOTTIME, &ts);
-    const double nowMs = ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+    std::ifstream uptime("/proc/uptime");  // seconds since boot, as the start time counts
+    double upSeconds = 0;
+    uptime >> upSeconds;
+    const double nowMs = upSeconds * 1000.0;
     return nowMs - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
 }
 

@@ -1,7 +1,5 @@
 #include "shell/main_menu.h"
 
-#include <QPainter>
-
 #include "common/app_folder.h"
 #include "common/markers.h"
 #include "common/runtime_error.h"
@@ -10,6 +8,7 @@
 #include "platform/services.h"
 #include "shell/geometry_file.h"
 #include "shell/history.h"
+#include "shell/icons.h"
 #include "shell/services.h"
 #include "shell/shortcuts.h"
 #include "shell/site.h"
@@ -62,24 +61,6 @@ const ButtonRow kButtons[] = {
     {"Command19", "<<- Zpět", "", true, 220, 250, 230, 5070, 5880, 2100, 495},
     {"Command4", "Konec", "", true, 200, 0, 120, 7410, 5880, 2100, 495},
 };
-
-// The search picture of the window: a magnifying glass over a leaf, drawn to the box's size.
-QPixmap searchPicture(const QSize& size) {
-    QPixmap pm(size);
-    pm.fill(rgb(235, 245, 225));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const int h = size.height();
-    const QPointF c(size.width() / 2.0 - h * 0.15, h * 0.45);
-    p.setPen(Qt::NoPen);
-    p.setBrush(rgb(90, 160, 60));
-    p.drawEllipse(c, h * 0.22, h * 0.12);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(rgb(40, 70, 40), h * 0.08));
-    p.drawEllipse(c, h * 0.3, h * 0.3);
-    p.drawLine(c + QPointF(h * 0.21, h * 0.21), c + QPointF(h * 0.45, h * 0.45));
-    return pm;
-}
 
 }  // namespace
 
@@ -161,7 +142,7 @@ void Form2::setupButtons() {
     auto& pic = add<PictureBox>("Picture1", s.left + 60, s.top + 60, s.width - 120, s.height - 120);
     wire(pic, "Form105", true);
     pic.setToolTipText(QStringLiteral("VYHLEDAT..."));
-    pic.setPicture(searchPicture(QSize(toPixels(pic.Width()), toPixels(pic.Height()))));
+    pic.setPicture(searchIcon(QSize(toPixels(pic.Width()), toPixels(pic.Height()))));
     search.setHover(rgb(s.r, s.g, s.b), [&search, &pic](bool inside) {
         pic.setVisible(!inside);
         search.setCaption(inside ? QStringLiteral("VYHLEDAT...") : QString());

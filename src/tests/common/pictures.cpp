@@ -44,38 +44,6 @@ QPixmap gradeFace(int grade, const QSize& size) {
     return pm;
 }
 
-QPixmap keyboardIcon(const QSize& size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF body(1, size.height() * 0.25, size.width() - 2, size.height() * 0.5);
-    p.setPen(QPen(QColor(40, 40, 40), 1));
-    p.setBrush(QColor(220, 220, 220));
-    p.drawRoundedRect(body, 3, 3);
-    p.setBrush(QColor(80, 80, 80));
-    const double kw = body.width() / 8, kh = body.height() / 4;
-    for (int row = 0; row < 3; ++row)
-        for (int col = 0; col < 7; ++col)
-            p.drawRect(QRectF(body.left() + kw * (col + 0.5) + 1, body.top() + kh * (row + 0.5),
-                              kw - 2, kh - 2));
-    return pm;
-}
-
-QPixmap searchIcon(const QSize& size) {
-    QPixmap pm(size);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double s = qMin(size.width(), size.height());
-    const QPointF c(size.width() / 2.0 - s * 0.1, size.height() / 2.0 - s * 0.1);
-    p.setPen(QPen(QColor(30, 30, 30), s * 0.1));
-    p.setBrush(QColor(200, 230, 250));
-    p.drawEllipse(c, s * 0.25, s * 0.25);
-    p.drawLine(c + QPointF(s * 0.18, s * 0.18), c + QPointF(s * 0.4, s * 0.4));
-    return pm;
-}
-
 QPixmap decorativeFlower(int seed, const QSize& size) {
     QPixmap pm(size);
     pm.fill(QColor(110, 170, 90));

@@ -1,6 +1,6 @@
 #pragma once
-// The fixed pictures of the test windows, drawn rather than shipped: the five grade faces, the
-// keyboard icon, the search icon and small decorative flowers.
+// The fixed pictures of the test windows, drawn rather than shipped: the five grade faces and
+// small decorative flowers (the keyboard and search icons are the shell's).
 
 #include <QPixmap>
 #include <QSize>
@@ -9,8 +9,6 @@ namespace tests {
 
 // Grade 1 laughs broadly, grade 5 cries.
 QPixmap gradeFace(int grade, const QSize& size);
-QPixmap keyboardIcon(const QSize& size);
-QPixmap searchIcon(const QSize& size);
 // A flower whose colours follow `seed`, on a meadow background.
 QPixmap decorativeFlower(int seed, const QSize& size);
 

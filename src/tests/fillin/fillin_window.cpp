@@ -5,6 +5,7 @@
 #include "common/version.h"
 #include "shell/results_store.h"
 #include "shell/services.h"
+#include "shell/icons.h"
 #include "tests/common/pictures.h"
 #include "tests/common/test_run.h"
 #include "ui/app.h"
@@ -96,7 +97,7 @@ void FillInWindow::setup() {
     progress.setValue(0);
 
     auto& keyboard = add<Image>("Image13", 120, 7200, 480, 480);
-    keyboard.setPicture(keyboardIcon(QSize(32, 32)));
+    keyboard.setPicture(shell::keyboardIcon(QSize(32, 32)));
     keyboard.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     keyboard.setVisible(false);
     keyboard.Click = [this] {

@@ -11,6 +11,7 @@
 #include "shell/services.h"
 #include "shell/site.h"
 #include "shell/state.h"
+#include "shell/icons.h"
 #include "tests/common/pictures.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
@@ -191,7 +192,7 @@ void Form46::setupPanel() {
         refusedCharMessage();
     });
     auto& kb = addIn<Image>(&panel, "Image1", 3480, 330, 450, 450);
-    kb.setPicture(keyboardIcon(QSize(30, 30)));
+    kb.setPicture(shell::keyboardIcon(QSize(30, 30)));
     kb.Click = [this] { keyboard(); };
     auto& deco = addIn<Image>(&panel, "Image7", 4020, 120, 480, 720);
     deco.setPicture(decorativeFlower(46, QSize(32, 48)));
@@ -303,7 +304,7 @@ void Form46::setupOtherButtons() {
 
     auto& search = control<CommandButton>("Command48");
     auto& icon = add<PictureBox>("Picture4", 9600 + 300, 8520 + 60, 480, 315);
-    icon.setPicture(searchIcon(QSize(32, 21)));
+    icon.setPicture(shell::searchIcon(QSize(32, 21)));
     // The icon only shows the button; the pointer and clicks belong to the button beneath.
     icon.setAttribute(Qt::WA_TransparentForMouseEvents);
     search.setEnabled(forms().has("Form105"));
