@@ -4,6 +4,7 @@
 #include "shell/diagnostics.h"
 #include "shell/info_windows.h"
 #include "shell/main_menu.h"
+#include "shell/results_eraser.h"
 #include "shell/results_store.h"
 #include "shell/results_viewer.h"
 #include "shell/splash.h"
@@ -20,6 +21,7 @@ void registerForms(ui::FormRegistry& r) {
     r.add<frmAbout>("frmAbout");
     r.add<Form113>("Form113");
     r.add<Form10>("Form10");
+    r.add<Form18>("Form18");
 }
 
 }  // namespace shell
