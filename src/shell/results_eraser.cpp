@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <algorithm>
+#include <vector>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -26,6 +26,17 @@
 
 namespace shell {
 
+namespace {
+EraseOutcome writeOut(const QString& path, const QStringList& lines) {
+    try {
+        common::writeLines(path, lines);
+    } catch (const common::RuntimeError&) {
+        return EraseOutcome::Failed;  // the file is replaced whole, so it keeps its content
+    }
+    return EraseOutcome::Written;
+}
+}  // namespace
+
 EraseOutcome eraseResultLines(const QString& path, const QStringList& shown,
                               const QList<int>& chosen) {
     const auto lock = lockResults();
@@ -39,18 +50,25 @@ EraseOutcome eraseResultLines(const QString& path, const QStringList& shown,
         return missing ? EraseOutcome::Missing : EraseOutcome::Failed;
     }
 
+    std::vector<bool> drop(static_cast<size_t>(shown.size()), false);
+    for (int i : chosen)
+        if (i >= 0 && i < shown.size()) drop[static_cast<size_t>(i)] = true;
+    QStringList out;
+    out.reserve(file.size());
+    const qsizetype saved = file.size() - shown.size();
+    if (saved >= 0 && std::equal(shown.cbegin(), shown.cend(), file.cbegin() + saved)) {
+        // The usual case: the file is as shown, or saves have put lines in front of it.
+        out = file.mid(0, saved);
+        for (int i = 0; i < shown.size(); ++i)
+            if (!drop[static_cast<size_t>(i)]) out << shown[i];
+        return writeOut(path, out);
+    }
+
     QHash<QString, int> inFile, listed, removed;
     for (const QString& l : file) ++inFile[l];
     for (const QString& l : shown) ++listed[l];
-    QSet<int> drop;
-    for (int i : chosen)
-        if (i >= 0 && i < shown.size() && !drop.contains(i)) {
-            drop.insert(i);
-            ++removed[shown[i]];
-        }
-
-    QStringList out;
-    out.reserve(file.size());
+    for (int i = 0; i < shown.size(); ++i)
+        if (drop[static_cast<size_t>(i)]) ++removed[shown[i]];
     // Copies of a line beyond those shown were saved meanwhile; saves put them in front.
     QHash<QString, int> fresh;
     for (auto it = inFile.cbegin(); it != inFile.cend(); ++it)
@@ -68,19 +86,14 @@ EraseOutcome eraseResultLines(const QString& path, const QStringList& shown,
         keep.insert(it.key(), std::max(0, std::min(inFile.value(it.key()), it.value()) -
                                               removed.value(it.key())));
     for (int i = 0; i < shown.size(); ++i) {
-        if (drop.contains(i)) continue;
+        if (drop[static_cast<size_t>(i)]) continue;
         int& n = keep[shown[i]];
         if (n > 0) {
             out << shown[i];
             --n;
         }
     }
-    try {
-        common::writeLines(path, out);
-    } catch (const common::RuntimeError&) {
-        return EraseOutcome::Failed;  // the file is replaced whole, so it keeps its content
-    }
-    return EraseOutcome::Written;
+    return writeOut(path, out);
 }
 
 QString recoveryLine(const QDateTime& now) {
@@ -160,7 +173,9 @@ void Form18::setupTabs() {
                                      QStringList{QStringLiteral("Společné výsledky..."),
                                                  QStringLiteral("Výsledky jednotlivců...")});
     QWidget* t0 = tabs.page(0);
-    addIn<ui::ListBox>(t0, "List1", 120, 120, 11400, 4740).setMultiSelect(2);
+    auto& l1 = addIn<ui::ListBox>(t0, "List1", 120, 120, 11400, 4740);
+    l1.setMultiSelect(2);
+    l1.setUniformItemSizes(true);  // tens of thousands of lines: none is measured on its own
     auto& c5 = addIn<ui::CommandButton>(t0, "Command5", 120, 4980, 2000, 495);
     c5.setCaption(QStringLiteral("Smazat označené"));
     // It reloads this tab's list, so it sits here rather than under "Obnovit" of the other tab.
@@ -171,6 +186,7 @@ void Form18::setupTabs() {
     addIn<ui::Label>(t1, "Label4", 120, 120, 2600, 255)
         .setCaption(QStringLiteral("Vyber uživatele:"));
     auto& file1 = addIn<ui::FileListBox>(t1, "File1", 120, 400, 2600, 3300);
+    file1.setUniformItemSizes(true);
     addIn<ui::Label>(t1, "Label5", 120, 3760, 2600, 255).setCaption(QStringLiteral("--------"));
     auto& o1 = addIn<ui::OptionButton>(t1, "Option1", 120, 4060, 2700, 255,
                                        QStringLiteral("řadit chronologicky"));
@@ -180,7 +196,9 @@ void Form18::setupTabs() {
     auto& c4 = addIn<ui::CommandButton>(t1, "Command4", 120, 4740, 2600, 495);
     c4.setCaption(QStringLiteral("Zobrazit výsledky všech uživatelů"));
     c4.setStyleSheet(QStringLiteral("font-size: 7pt"));
-    addIn<ui::ListBox>(t1, "List3", 2880, 120, 7000, 5300).setMultiSelect(2);
+    auto& l3 = addIn<ui::ListBox>(t1, "List3", 2880, 120, 7000, 5300);
+    l3.setMultiSelect(2);
+    l3.setUniformItemSizes(true);
     auto& c7 = addIn<ui::CommandButton>(t1, "Command7", 10020, 120, 1560, 495);
     c7.setCaption(QStringLiteral("Obnovit"));
     auto& c8 = addIn<ui::CommandButton>(t1, "Command8", 10020, 735, 1560, 495);
@@ -325,9 +343,10 @@ void Form18::Command4_Click() {
     auto& l3 = control<ui::ListBox>("List3");
     l3.Clear();
     auto& file1 = control<ui::FileListBox>("File1");
+    const QString folder = file1.Path();
     QStringList all;
     for (int i = 0; i < file1.ListCount(); ++i) {
-        all += readResultFile(usersResultsFolder() + QLatin1Char('/') + file1.List(i));
+        all += readResultFile(folder + QLatin1Char('/') + file1.List(i));
         all << separatorLine();
     }
     l3.addItems(all);
