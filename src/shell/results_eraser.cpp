@@ -196,14 +196,14 @@ void Form18::setupTabs() {
     auto& c4 = addIn<ui::CommandButton>(t1, "Command4", 120, 4740, 2600, 495);
     c4.setCaption(QStringLiteral("Zobrazit výsledky všech uživatelů"));
     c4.setStyleSheet(QStringLiteral("font-size: 7pt"));
-    auto& l3 = addIn<ui::ListBox>(t1, "List3", 2880, 120, 7000, 5300);
+    auto& l3 = addIn<ui::ListBox>(t1, "List3", 2880, 120, 8640, 4680);
     l3.setMultiSelect(2);
     l3.setUniformItemSizes(true);
-    auto& c7 = addIn<ui::CommandButton>(t1, "Command7", 10020, 120, 1560, 495);
+    auto& c7 = addIn<ui::CommandButton>(t1, "Command7", 2880, 4920, 1560, 495);
     c7.setCaption(QStringLiteral("Obnovit"));
-    auto& c8 = addIn<ui::CommandButton>(t1, "Command8", 10020, 735, 1560, 495);
+    auto& c8 = addIn<ui::CommandButton>(t1, "Command8", 4560, 4920, 1800, 495);
     c8.setCaption(QStringLiteral("Smazat označené"));
-    auto& c9 = addIn<ui::CommandButton>(t1, "Command9", 10020, 1350, 1560, 495);
+    auto& c9 = addIn<ui::CommandButton>(t1, "Command9", 6480, 4920, 1800, 495);
     c9.setCaption(QStringLiteral("Smazat uživatele"));
 
     tabs.Click = [this, &tabs] {

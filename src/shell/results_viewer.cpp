@@ -57,18 +57,18 @@ void Form10::setup() {
     QWidget* t2 = tabs.page(2);
     addIn<ui::Label>(t2, "Label4", 120, 120, 2600, 255)
         .setCaption(QStringLiteral("Vyber uživatele:"));
-    auto& file1 = addIn<ui::FileListBox>(t2, "File1", 120, 400, 2600, 3500);
+    auto& file1 = addIn<ui::FileListBox>(t2, "File1", 120, 400, 2600, 3300);
     file1.setUniformItemSizes(true);
-    addIn<ui::Label>(t2, "Label5", 120, 3960, 2600, 255).setCaption(QStringLiteral("--------"));
+    addIn<ui::Label>(t2, "Label5", 120, 3760, 2600, 255).setCaption(QStringLiteral("--------"));
     addIn<ui::ListBox>(t2, "List3", 2880, 120, 8640, 5300).setUniformItemSizes(true);
-    auto& o1 = addIn<ui::OptionButton>(t2, "Option1", 120, 4260, 2700, 255,
+    auto& o1 = addIn<ui::OptionButton>(t2, "Option1", 120, 4060, 2700, 255,
                                        QStringLiteral("řadit chronologicky"));
-    auto& o2 = addIn<ui::OptionButton>(t2, "Option2", 120, 4530, 2700, 255,
+    auto& o2 = addIn<ui::OptionButton>(t2, "Option2", 120, 4330, 2700, 255,
                                        QStringLiteral("řadit podle výsledků sestupně"));
     o1.setChecked(true);
-    auto& c3 = addIn<ui::CommandButton>(t2, "Command3", 120, 4860, 900, 375);
+    auto& c3 = addIn<ui::CommandButton>(t2, "Command3", 120, 4680, 2600, 375);
     c3.setCaption(QStringLiteral("Obnovit"));
-    auto& c4 = addIn<ui::CommandButton>(t2, "Command4", 1080, 4860, 1700, 495);
+    auto& c4 = addIn<ui::CommandButton>(t2, "Command4", 120, 5100, 2600, 420);
     c4.setCaption(QStringLiteral("Zobrazit výsledky všech uživatelů"));
     c4.setStyleSheet(QStringLiteral("font-size: 7pt"));
 
