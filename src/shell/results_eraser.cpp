@@ -129,6 +129,28 @@ QList<int> selectedRows(const ui::ListBox& list) {
     return rows;
 }
 
+// Shows `now`, the file as read again, in `list`, which showed `shown` before the lines at
+// `rows` were deleted from the file. Usually `now` is what the list holds without them, maybe
+// with lines saved meanwhile in front: then only those lines are taken out and put in, rather
+// than tens of thousands of lines cleared and added. Either way the list stands as one filled
+// anew: every line of the file, none chosen, the first line at the top.
+void showAfterDeletion(ui::ListBox& list, const QStringList& shown, const QList<int>& rows,
+                       const QStringList& now) {
+    QStringList kept = shown;
+    for (auto it = rows.crbegin(); it != rows.crend(); ++it) kept.removeAt(*it);
+    const qsizetype saved = now.size() - kept.size();
+    if (list.ListCount() == shown.size() && rows.size() <= 1000 && saved >= 0 &&
+        std::equal(kept.cbegin(), kept.cend(), now.cbegin() + saved)) {
+        for (auto it = rows.crbegin(); it != rows.crend(); ++it) list.RemoveItem(*it);
+        list.insertItems(0, now.mid(0, saved));
+        list.setListIndex(-1);
+        list.scrollToTop();
+        return;
+    }
+    list.Clear();
+    list.addItems(now);
+}
+
 }  // namespace
 
 void Form18::setup() {
@@ -251,31 +273,36 @@ bool Form18::readShared(bool afterDeletion) {
     auto& l1 = control<ui::ListBox>("List1");
     l1.Clear();
     QStringList lines;
+    if (!readAllResults(lines, afterDeletion)) return false;
+    l1.addItems(lines);
+    return true;
+}
+
+bool Form18::readAllResults(QStringList& lines, bool afterDeletion) {
     try {
         lines = common::readLines(allResultsPath());
+        return true;
     } catch (const common::RuntimeError& e) {
         if (e.number() != common::ErrFileNotFound && e.number() != common::ErrPathNotFound)
             return false;
-        ui::MsgBox(QStringLiteral("V databázi nejsou zatím žádné výsledky!"), ui::vbCritical,
-                   QStringLiteral("Chyba výběru"));
-        QDir().mkpath(usersResultsFolder());
-        if (afterDeletion) {
-            // Made anew only while still missing: a copy may have saved a line meanwhile.
-            const auto lock = lockResults();
-            if (lock && !common::fileExists(allResultsPath())) {
-                try {
-                    common::writeLines(allResultsPath(), {recoveryLine(platform::clock().now())});
-                } catch (const common::RuntimeError&) {
-                }
-            }
-        } else {
-            QFile f(allResultsPath());
-            if (f.open(QIODevice::Append)) f.close();
-        }
-        return false;
     }
-    l1.addItems(lines);
-    return true;
+    ui::MsgBox(QStringLiteral("V databázi nejsou zatím žádné výsledky!"), ui::vbCritical,
+               QStringLiteral("Chyba výběru"));
+    QDir().mkpath(usersResultsFolder());
+    if (afterDeletion) {
+        // Made anew only while still missing: a copy may have saved a line meanwhile.
+        const auto lock = lockResults();
+        if (lock && !common::fileExists(allResultsPath())) {
+            try {
+                common::writeLines(allResultsPath(), {recoveryLine(platform::clock().now())});
+            } catch (const common::RuntimeError&) {
+            }
+        }
+    } else {
+        QFile f(allResultsPath());
+        if (f.open(QIODevice::Append)) f.close();
+    }
+    return false;
 }
 
 QString Form18::chosenUserPath() const {
@@ -359,7 +386,9 @@ void Form18::Command4_Click() {
 void Form18::Command5_Click() {
     auto& l1 = control<ui::ListBox>("List1");
     if (l1.ListIndex() < 0) return;
-    switch (eraseResultLines(allResultsPath(), l1.items(), selectedRows(l1))) {
+    const QStringList shown = l1.items();
+    const QList<int> rows = selectedRows(l1);
+    switch (eraseResultLines(allResultsPath(), shown, rows)) {
         case EraseOutcome::Written:
             break;
         case EraseOutcome::Missing:
@@ -371,7 +400,12 @@ void Form18::Command5_Click() {
             reportWriteError();
             return;
     }
-    if (!readShared(true)) return;
+    QStringList lines;
+    if (!readAllResults(lines, true)) {
+        l1.Clear();
+        return;
+    }
+    showAfterDeletion(l1, shown, rows, lines);
     control<ui::Label>("Label2").setCaption(QString::number(l1.ListCount()));
 }
 
@@ -399,7 +433,9 @@ void Form18::Command8_Click() {
                    QStringLiteral("Chyba výběru"));
         return;
     }
-    switch (eraseResultLines(path, l3.items(), selectedRows(l3))) {
+    const QStringList shown = l3.items();
+    const QList<int> rows = selectedRows(l3);
+    switch (eraseResultLines(path, shown, rows)) {
         case EraseOutcome::Written:
             break;
         case EraseOutcome::Missing:  // deleted meanwhile: it is not made again
@@ -410,8 +446,7 @@ void Form18::Command8_Click() {
             reportWriteError();
             return;
     }
-    l3.Clear();
-    l3.addItems(readResultFile(path));
+    showAfterDeletion(l3, shown, rows, readResultFile(path));
     control<ui::Label>("Label2").setCaption(QString::number(l3.ListCount()));
 }
 

@@ -37,6 +37,7 @@ class Form18 : public ui::Form {
     // Reads the all-results file into List1; false after a missing file, which is reported
     // and made anew (empty, or holding the recovery line after a deletion).
     bool readShared(bool afterDeletion = false);
+    bool readAllResults(QStringList& lines, bool afterDeletion);
     // The chosen user's file inside the users folder, or empty when there is none to use.
     QString chosenUserPath() const;
     void refreshUserList();

@@ -59,6 +59,7 @@ class ResultsEraser : public QObject {
   private slots:
     void eraseLines_data();
     void eraseLines();
+    void deleteChosenSharedLines_data();
     void deleteChosenSharedLines();
     void nothingClickedChangesNothing();
     void lineSavedMeanwhileStays();
@@ -119,22 +120,38 @@ void ResultsEraser::eraseLines() {
     QCOMPARE(lines(f, kAll), want);
 }
 
-void ResultsEraser::deleteChosenSharedLines() {
-    testing::Fixture f;
+void ResultsEraser::deleteChosenSharedLines_data() {
+    QTest::addColumn<QStringList>("meanwhile");  // the file when "Smazat označené" is pressed
+    QTest::addColumn<QStringList>("want");
     const QStringList seven{"70% a", "60% b", "50% c", "40% d", "30% e", "20% f", "10% g"};
-    writeAll(f, seven);
+    QTest::newRow("nothing meanwhile")
+        << seven << QStringList{"70% a", "50% c", "40% d", "20% f", "10% g"};
+    QTest::newRow("a save meanwhile")
+        << QStringList{"99% new"} + seven
+        << QStringList{"99% new", "70% a", "50% c", "40% d", "20% f", "10% g"};
+    QTest::newRow("a line deleted elsewhere")
+        << seven.mid(0, 6) << QStringList{"70% a", "50% c", "40% d", "20% f"};
+}
+
+void ResultsEraser::deleteChosenSharedLines() {
+    QFETCH(QStringList, meanwhile);
+    QFETCH(QStringList, want);
+    testing::Fixture f;
+    writeAll(f, {"70% a", "60% b", "50% c", "40% d", "30% e", "20% f", "10% g"});
     auto& e = ui::forms().get("Form18");
     QCOMPARE(e.Caption(), QStringLiteral("MAZÁNÍ výsledků testů:"));
     QCOMPARE(e.control<ui::TabControl>("SSTab1").Tab(), 0);
     QCOMPARE(caption(e, "Label2"), QStringLiteral("7"));
     auto& l1 = e.control<ui::ListBox>("List1");
-    QCOMPARE(l1.items(), seven);
+    QCOMPARE(l1.ListCount(), 7);
     choose(l1, {1, 4});
+    common::writeLines(f.path(kAll), meanwhile);
     e.control<ui::CommandButton>("Command5").click();
-    const QStringList want{"70% a", "50% c", "40% d", "20% f", "10% g"};
     QCOMPARE(lines(f, kAll), want);
     QCOMPARE(l1.items(), want);
-    QCOMPARE(caption(e, "Label2"), QStringLiteral("5"));
+    QCOMPARE(l1.ListIndex(), -1);
+    QCOMPARE(l1.SelCount(), 0);
+    QCOMPARE(caption(e, "Label2"), QString::number(want.size()));
     QVERIFY(f.dialogs->messages.isEmpty());
 }
 
