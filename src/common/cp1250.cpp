@@ -4,7 +4,6 @@
 
 #include <array>
 #include <mutex>
-#include <unordered_map>
 
 namespace common {
 
@@ -14,7 +13,8 @@ namespace {
 // on reading, so nothing is lost silently on a round trip of a valid file.
 struct Table {
     std::array<char16_t, 128> high{};
-    std::unordered_map<char16_t, unsigned char> back;
+    // Byte of every UTF-16 unit from 0x80 up; 0 where the code page has none.
+    std::array<unsigned char, 0x10000> back{};
 
     Table() {
         iconv_t cd = iconv_open("UTF-16LE", "WINDOWS-1250");
@@ -34,7 +34,7 @@ struct Table {
                 }
             }
             high[b - 0x80] = u;
-            if (u != 0xFFFD) back.emplace(u, static_cast<unsigned char>(b));
+            if (u != 0xFFFD && back[u] == 0) back[u] = static_cast<unsigned char>(b);
         }
         if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     }
@@ -49,32 +49,32 @@ const Table& table() {
 
 QString decode1250(const QByteArray& bytes) {
     const Table& t = table();
-    QString out;
-    out.reserve(bytes.size());
+    QString out(bytes.size(), Qt::Uninitialized);
+    QChar* d = out.data();
     for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        out.append(b < 0x80 ? QChar(b) : QChar(t.high[b - 0x80]));
+        *d++ = b < 0x80 ? QChar(b) : QChar(t.high[b - 0x80]);
     }
     return out;
 }
 
 QByteArray encode1250(const QString& text, bool* ok) {
     const Table& t = table();
-    QByteArray out;
-    out.reserve(text.size());
+    QByteArray out(text.size(), Qt::Uninitialized);
+    char* d = out.data();
     bool good = true;
     for (QChar ch : text) {
         const char16_t u = ch.unicode();
         if (u < 0x80) {
-            out.append(static_cast<char>(u));
+            *d++ = static_cast<char>(u);
             continue;
         }
-        auto it = t.back.find(u);
-        if (it == t.back.end()) {
-            out.append('?');
+        const unsigned char b = t.back[u];
+        if (b == 0) {
+            *d++ = '?';
             good = false;
         } else {
-            out.append(static_cast<char>(it->second));
+            *d++ = static_cast<char>(b);
         }
     }
     if (ok) *ok = good;

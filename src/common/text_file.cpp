@@ -13,8 +13,11 @@ namespace common {
 QByteArray readBytes(const QString& path) {
     if (path.isEmpty()) throw RuntimeError(ErrBadCall, "No file name");
     QFile f(path);
-    if (!fileExists(path)) raiseMissing(path);
-    if (!f.open(QIODevice::ReadOnly)) throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
+    // Opened first and asked why only when that fails: a folder of many files is read fast.
+    if (!f.open(QIODevice::ReadOnly)) {  // a folder is refused too
+        if (!fileExists(path)) raiseMissing(path);
+        throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
+    }
     return f.readAll();
 }
 

@@ -7,6 +7,7 @@
 #include "shell/main_menu.h"
 #include "shell/news_windows.h"
 #include "shell/picture_windows.h"
+#include "shell/results_eraser.h"
 #include "shell/results_store.h"
 #include "shell/results_viewer.h"
 #include "shell/splash.h"
@@ -29,6 +30,7 @@ void registerForms(ui::FormRegistry& r) {
     r.add<Form28>("Form28");
     r.add<Form22>("Form22");
     r.add<Form25>("Form25");
+    r.add<Form18>("Form18");
 }
 
 }  // namespace shell

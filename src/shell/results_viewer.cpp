@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QUrl>
+#include <algorithm>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -50,22 +51,24 @@ void Form10::setup() {
         "SSTab1", 120, 120, 11760, 6000,
         QStringList{QStringLiteral("všichni - podle výsledků sestupně"),
                     QStringLiteral("všichni - chronologicky"), QStringLiteral("jednotlivci")});
-    addIn<ui::ListBox>(tabs.page(0), "List2", 120, 120, 11400, 5300);
-    addIn<ui::ListBox>(tabs.page(1), "List1", 120, 120, 11400, 5300);
+    // Tens of thousands of lines of one height: measuring each would take most of a second.
+    addIn<ui::ListBox>(tabs.page(0), "List2", 120, 120, 11400, 5300).setUniformItemSizes(true);
+    addIn<ui::ListBox>(tabs.page(1), "List1", 120, 120, 11400, 5300).setUniformItemSizes(true);
     QWidget* t2 = tabs.page(2);
     addIn<ui::Label>(t2, "Label4", 120, 120, 2600, 255)
         .setCaption(QStringLiteral("Vyber uživatele:"));
-    auto& file1 = addIn<ui::FileListBox>(t2, "File1", 120, 400, 2600, 3500);
-    addIn<ui::Label>(t2, "Label5", 120, 3960, 2600, 255).setCaption(QStringLiteral("--------"));
-    addIn<ui::ListBox>(t2, "List3", 2880, 120, 8640, 5300);
-    auto& o1 = addIn<ui::OptionButton>(t2, "Option1", 120, 4260, 2700, 255,
+    auto& file1 = addIn<ui::FileListBox>(t2, "File1", 120, 400, 2600, 3300);
+    file1.setUniformItemSizes(true);
+    addIn<ui::Label>(t2, "Label5", 120, 3760, 2600, 255).setCaption(QStringLiteral("--------"));
+    addIn<ui::ListBox>(t2, "List3", 2880, 120, 8640, 5300).setUniformItemSizes(true);
+    auto& o1 = addIn<ui::OptionButton>(t2, "Option1", 120, 4060, 2700, 255,
                                        QStringLiteral("řadit chronologicky"));
-    auto& o2 = addIn<ui::OptionButton>(t2, "Option2", 120, 4530, 2700, 255,
+    auto& o2 = addIn<ui::OptionButton>(t2, "Option2", 120, 4330, 2700, 255,
                                        QStringLiteral("řadit podle výsledků sestupně"));
     o1.setChecked(true);
-    auto& c3 = addIn<ui::CommandButton>(t2, "Command3", 120, 4860, 900, 375);
+    auto& c3 = addIn<ui::CommandButton>(t2, "Command3", 120, 4680, 2600, 375);
     c3.setCaption(QStringLiteral("Obnovit"));
-    auto& c4 = addIn<ui::CommandButton>(t2, "Command4", 1080, 4860, 1700, 495);
+    auto& c4 = addIn<ui::CommandButton>(t2, "Command4", 120, 5100, 2600, 420);
     c4.setCaption(QStringLiteral("Zobrazit výsledky všech uživatelů"));
     c4.setStyleSheet(QStringLiteral("font-size: 7pt"));
 
@@ -167,19 +170,50 @@ void Form10::refreshUserList() {
 bool Form10::readAll() {
     auto& l1 = control<ui::ListBox>("List1");
     auto& l2 = control<ui::ListBox>("List2");
-    l1.Clear();
-    l2.Clear();
     QStringList lines;
     try {
         lines = common::readLines(allResultsPath());
     } catch (const common::RuntimeError& e) {
+        l1.Clear();
+        l2.Clear();
+        shownAll_.clear();
+        shownByScore_.clear();
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound)
             reportNoResults();
         return false;
     }
+    // A refresh mostly finds the file as shown, or with a few lines that saves put in front:
+    // those are added to the lists as they stand (the new lines first, each also at its place
+    // in the score order), rather than tens of thousands of lines cleared, sorted and added.
+    const qsizetype added = lines.size() - shownAll_.size();
+    if (!shownAll_.isEmpty() && added >= 0 && added <= 1000 &&
+        std::equal(shownAll_.cbegin(), shownAll_.cend(), lines.cbegin() + added)) {
+        const QStringList fresh = lines.mid(0, added);
+        l1.insertItems(0, fresh);
+        for (const QString& line : fresh) {
+            // In front of the lines it does not exceed, as a stable sort puts a newer line.
+            const auto at = std::partition_point(
+                shownByScore_.cbegin(), shownByScore_.cend(), [&line](const QString& s) {
+                    return QString::compare(s, line, Qt::CaseSensitive) > 0;
+                });
+            const auto row = static_cast<int>(at - shownByScore_.cbegin());
+            shownByScore_.insert(row, line);
+            l2.insertItem(row, line);
+        }
+        shownAll_ = lines;
+        for (ui::ListBox* l : {&l1, &l2}) {  // as a list filled anew stands
+            l->setListIndex(-1);
+            l->scrollToTop();
+        }
+        return true;
+    }
+    l1.Clear();
+    l2.Clear();
     l1.addItems(lines);
+    shownAll_ = lines;
     sortDescending(lines);
     l2.addItems(lines);
+    shownByScore_ = lines;
     return true;
 }
 
@@ -193,12 +227,16 @@ void Form10::Form_Load() {
 }
 
 namespace {
-QStringList readUserFile(const QString& name) {
+// `name` as the file list box lists the folder, so it is spelled as on the disk.
+QStringList readUserFile(const QString& folder, const QString& name) {
     try {
-        return common::readLines(common::resolvePath(usersResultsFolder(), name));
+        return common::readLines(folder + QLatin1Char('/') + name);
     } catch (const common::RuntimeError&) {
         return {};  // deleted or locked since the list was read: shown empty
     }
+}
+QStringList readUserFile(const QString& name) {
+    return readUserFile(usersResultsFolder(), name);
 }
 }  // namespace
 
@@ -225,10 +263,13 @@ void Form10::Command4_Click() {
     auto& l3 = control<ui::ListBox>("List3");
     l3.Clear();
     auto& file1 = control<ui::FileListBox>("File1");
+    const QString folder = file1.Path();
+    QStringList all;
     for (int i = 0; i < file1.ListCount(); ++i) {
-        l3.addItems(readUserFile(file1.List(i)));
-        l3.AddItem(separatorLine());
+        all += readUserFile(folder, file1.List(i));
+        all << separatorLine();
     }
+    l3.addItems(all);
     control<ui::OptionButton>("Option1").setEnabled(false);
     control<ui::OptionButton>("Option2").setEnabled(false);
     control<ui::Label>("Label2").setCaption(QString::number(l3.ListCount() - file1.ListCount()));

@@ -3,6 +3,8 @@
 // results or every user's one after another; printouts of each view; refresh by hand or
 // every 30 seconds.
 
+#include <QStringList>
+
 #include "ui/form.h"
 
 namespace ui {
@@ -24,6 +26,9 @@ class Form10 : public ui::Form {
     // Reads the all-results file into List1 and List2 (sorted); false after a missing file,
     // which is reported and made anew.
     bool readAll();
+    // What List1 and List2 hold, so that a refresh need not fill them anew.
+    QStringList shownAll_;
+    QStringList shownByScore_;
     void refreshUserList();
     void File1_Click();
     void Command1_Click();

@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QRegularExpression>
+#include <vector>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -10,33 +11,57 @@
 namespace ui {
 
 namespace {
-bool matchesOne(const QString& name, QString pattern) {
-    pattern = pattern.trimmed();
-    if (pattern.isEmpty()) return false;
-    if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) return true;
-    if (pattern.endsWith('.')) {  // "*." and "abc.": no extension at all
-        if (name.contains('.')) return false;
-        pattern.chop(1);
-    }
-    QString rx;
-    for (const QChar c : pattern) {
-        if (c == '*')
-            rx += QStringLiteral(".*");
-        else if (c == '?')
-            rx += '.';
-        else
-            rx += QRegularExpression::escape(QString(c));
-    }
-    const QRegularExpression re(QRegularExpression::anchoredPattern(rx),
+// One pattern of the list, made once and matched against many names.
+struct OnePattern {
+    bool all = false;
+    bool noExtension = false;  // "*." and "abc.": no extension at all
+    QRegularExpression re;
+
+    explicit OnePattern(QString pattern) {
+        pattern = pattern.trimmed();
+        if (pattern == QLatin1String("*.*") || pattern == QLatin1String("*")) {
+            all = true;
+            return;
+        }
+        if (pattern.endsWith('.')) {
+            noExtension = true;
+            pattern.chop(1);
+        }
+        QString rx;
+        for (const QChar c : pattern) {
+            if (c == '*')
+                rx += QStringLiteral(".*");
+            else if (c == '?')
+                rx += '.';
+            else
+                rx += QRegularExpression::escape(QString(c));
+        }
+        re = QRegularExpression(QRegularExpression::anchoredPattern(rx),
                                 QRegularExpression::CaseInsensitiveOption);
-    return re.match(name).hasMatch();
+    }
+    bool matches(const QString& name) const {
+        if (all) return true;
+        if (noExtension && name.contains('.')) return false;
+        return re.match(name).hasMatch();
+    }
+};
+
+std::vector<OnePattern> compile(const QString& pattern) {
+    std::vector<OnePattern> out;
+    for (const QString& p : pattern.split(';'))
+        if (!p.trimmed().isEmpty()) out.emplace_back(p);
+    return out;
+}
+
+bool matchesAny(const std::vector<OnePattern>& patterns, const QString& name) {
+    for (const OnePattern& p : patterns)
+        if (p.matches(name)) return true;
+    return false;
 }
 }  // namespace
 
 bool matchesFilePattern(const QString& fileName, const QString& pattern) {
-    for (const QString& p : pattern.split(';'))
-        if (matchesOne(fileName, p)) return true;
-    return false;
+    return matchesAny(compile(pattern), fileName);
 }
 
 FileListBox::FileListBox(QWidget* parent, const QString& name) : ListBox(parent, name, false) {}
@@ -59,8 +84,9 @@ void FileListBox::Refresh() {
     if (path_.isEmpty()) return;
     QStringList names;
     const QStringList entries = QDir(path_).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    const std::vector<OnePattern> patterns = compile(pattern_);
     for (const QString& n : entries)
-        if (matchesFilePattern(n, pattern_)) names << n;
+        if (matchesAny(patterns, n)) names << n;
     QCollator col;
     col.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(names.begin(), names.end(),

@@ -44,6 +44,8 @@ class ResultsViewer : public QObject {
     void printOneUser();
     void printCancelled();
     void timerRefreshCountsAll();
+    void refreshAfterSaves_data();
+    void refreshAfterSaves();
     void gradient_data();
     void gradient();
 };
@@ -140,6 +142,56 @@ void ResultsViewer::timerRefreshCountsAll() {
     QVERIFY(v.timer("Timer1").tick());
     QCOMPARE(v.control<ui::Label>("Label2").Caption(), QStringLiteral("2"));
     QCOMPARE(v.control<ui::ListBox>("List2").List(0), QStringLiteral("STO% x"));
+}
+
+void ResultsViewer::refreshAfterSaves_data() {
+    QTest::addColumn<QStringList>("saved");   // in the order of saving
+    QTest::addColumn<QStringList>("before");  // the file when the viewer opened
+    const QStringList some{"50% b", "STO% a", "50% b", "09% c", "85% d"};
+    QTest::newRow("nothing new") << QStringList{} << some;
+    QTest::newRow("one on top") << QStringList{"STO% z"} << some;
+    QTest::newRow("equal to shown lines") << QStringList{"50% b", "50% b"} << some;
+    QTest::newRow("several") << QStringList{"00% y", "60% x", "STO% a", "99% w"} << some;
+    QTest::newRow("into an empty file") << QStringList{"10% e"} << QStringList{};
+    QStringList many;
+    for (int i = 0; i < 1200; ++i) many << QStringLiteral("%1% m").arg(i % 100, 2, 10, QChar('0'));
+    QTest::newRow("very many") << many << some;
+    QTest::newRow("file rewritten") << QStringList{} << QStringList{"<rewrite>"};
+}
+
+void ResultsViewer::refreshAfterSaves() {
+    QFETCH(QStringList, saved);
+    QFETCH(QStringList, before);
+    testing::Fixture f;
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky"));
+    const bool rewrite = before == QStringList{"<rewrite>"};
+    common::writeLines(f.path(kAll), rewrite ? QStringList{"40% q", "30% r"} : before);
+    auto& v = ui::forms().get("Form10");
+    for (const char* name : {"List1", "List2"}) v.control<ui::ListBox>(name).setListIndex(0);
+    if (rewrite) {
+        common::writeLines(f.path(kAll), {"20% s", "40% q", "60% t"});
+    } else {  // as the saves leave it: the newest line first
+        QStringList now = before;
+        for (const QString& line : saved) now.prepend(line);
+        common::writeLines(f.path(kAll), now);
+    }
+    v.control<ui::CommandButton>("Command1").click();
+    const QStringList file = common::readLines(f.path(kAll));
+    QStringList sorted = file;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) {
+        return QString::compare(a, b, Qt::CaseSensitive) > 0;
+    });
+    QCOMPARE(v.control<ui::ListBox>("List1").items(), file);
+    QCOMPARE(v.control<ui::ListBox>("List2").items(), sorted);
+    for (const char* name : {"List1", "List2"}) {
+        QCOMPARE(v.control<ui::ListBox>(name).ListIndex(), -1);
+        QCOMPARE(v.control<ui::ListBox>(name).SelCount(), 0);
+    }
+    QCOMPARE(v.control<ui::Label>("Label2").Caption(), QString());  // no user chosen
+    v.control<ui::CheckBox>("Check1").setValue(ui::vbChecked);
+    QVERIFY(v.timer("Timer1").tick());
+    QCOMPARE(v.control<ui::ListBox>("List2").items(), sorted);
+    QCOMPARE(v.control<ui::Label>("Label2").Caption(), QString::number(file.size()));
 }
 
 void ResultsViewer::gradient_data() {
