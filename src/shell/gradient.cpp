@@ -1,5 +1,7 @@
 #include "shell/gradient.h"
 
+#include "ui/control.h"
+
 #include <QEvent>
 #include <QWidget>
 
@@ -35,6 +37,11 @@ class GradientPainter : public QObject {
 
 void useGradientBackground(ui::Form& form) {
     form.client()->installEventFilter(new GradientPainter(form.client()));
+}
+
+void styleOnGradient(ui::ControlBase& c) {
+    c.setBackStyle(false);
+    c.setForeColor(QColor(255, 255, 255));
 }
 
 }  // namespace shell

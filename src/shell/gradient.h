@@ -6,6 +6,7 @@
 
 namespace ui {
 class Form;
+class ControlBase;
 }
 
 namespace shell {
@@ -15,5 +16,8 @@ void paintGradient(QPainter& painter, int width, int height);
 
 // Paints the gradient behind the controls of `form` on every repaint of its client area.
 void useGradientBackground(ui::Form& form);
+
+// A label or check box standing on the gradient: transparent, white text.
+void styleOnGradient(ui::ControlBase& c);
 
 }  // namespace shell

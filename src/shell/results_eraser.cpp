@@ -103,25 +103,6 @@ QString recoveryLine(const QDateTime& now) {
 
 namespace {
 
-void styleOnGradient(ui::ControlBase& c) {
-    c.setBackStyle(false);
-    c.setForeColor(QColor(255, 255, 255));
-}
-
-void reportWriteError() {
-    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical,
-               QStringLiteral("Chyba zápisu"));
-}
-
-QStringList readResultFile(const QString& path) {
-    if (path.isEmpty()) return {};
-    try {
-        return common::readLines(path);
-    } catch (const common::RuntimeError&) {
-        return {};  // deleted or locked since the list was read: shown empty
-    }
-}
-
 QList<int> selectedRows(const ui::ListBox& list) {
     QList<int> rows;
     for (int i = 0; i < list.ListCount(); ++i)

@@ -4,7 +4,11 @@
 #include <algorithm>
 
 #include "common/app_folder.h"
+#include "common/runtime_error.h"
 #include "common/safe_name.h"
+#include "common/text_file.h"
+
+#include "ui/dialogs.h"
 
 namespace shell {
 
@@ -52,6 +56,20 @@ std::unique_ptr<QLockFile> lockResults() {
     lock->setStaleLockTime(30000);
     if (!lock->tryLock(5000)) return nullptr;
     return lock;
+}
+
+void reportWriteError() {
+    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical,
+               QStringLiteral("Chyba zápisu"));
+}
+
+QStringList readResultFile(const QString& path) {
+    if (path.isEmpty()) return {};
+    try {
+        return common::readLines(path);
+    } catch (const common::RuntimeError&) {
+        return {};  // deleted or locked since the list was read: shown empty
+    }
 }
 
 }  // namespace shell

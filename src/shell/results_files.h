@@ -31,4 +31,10 @@ QString cleanResultLine(const QString& line);
 // rewrite a results file hold this lock meanwhile. Null when it was not had within 5 s.
 std::unique_ptr<QLockFile> lockResults();
 
+// "Na disk nelze zapisovat!" (title "Chyba zápisu"): a results file could not be written.
+void reportWriteError();
+
+// The lines of a results file; a missing or unreadable file has none.
+QStringList readResultFile(const QString& path);
+
 }  // namespace shell

@@ -12,13 +12,6 @@
 
 namespace shell {
 
-namespace {
-void reportWriteError() {
-    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical,
-               QStringLiteral("Chyba zápisu"));
-}
-}  // namespace
-
 void Form113::setup() {
     setCaption(QStringLiteral("Form113"));
     add<ui::ListBox>("List1", 0, 0, 3000, 2000);

@@ -26,11 +26,6 @@ namespace shell {
 
 namespace {
 
-void styleOnGradient(ui::ControlBase& c) {
-    c.setBackStyle(false);
-    c.setForeColor(QColor(255, 255, 255));
-}
-
 // The all-results file is missing: say so and make it empty.
 void reportNoResults() {
     ui::MsgBox(QStringLiteral("V databázi nejsou zatím žádné výsledky!"), ui::vbCritical,
