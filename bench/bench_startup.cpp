@@ -3,6 +3,9 @@
 //   menu shown, the time to open and close a window through the registry (median of 20), and
 //   the peak resident memory. Build in Release without sanitizers for meaningful figures.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -11,8 +14,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sys/resource.h>
-#include <unistd.h>
 #include <vector>
 
 #include "apps/program.h"
@@ -47,7 +48,8 @@ double msSinceProcessStart() {
 }
 
 double shownMs(QElapsedTimer& t, ui::Form& f) {
-    if (!QTest::qWaitForWindowExposed(f.window(), 5000)) std::fprintf(stderr, "window not exposed\n");
+    if (!QTest::qWaitForWindowExposed(f.window(), 5000))
+        std::fprintf(stderr, "window not exposed\n");
     QCoreApplication::processEvents();
     return t.nsecsElapsed() / 1e6;
 }
@@ -57,7 +59,8 @@ double shownMs(QElapsedTimer& t, ui::Form& f) {
 int main(int argc, char** argv) {
     QTemporaryDir runtime;
     qputenv("FLAVINKA_LOCK_DIR", runtime.path().toLocal8Bit());
-    if (qEnvironmentVariableIsEmpty("FLAVINKA_SITE")) qputenv("FLAVINKA_SITE", "http://127.0.0.1:9");
+    if (qEnvironmentVariableIsEmpty("FLAVINKA_SITE"))
+        qputenv("FLAVINKA_SITE", "http://127.0.0.1:9");
     QApplication app(argc, argv);
     apps::prepareApplication(app);
     if (!QFileInfo::exists("soubory")) {

@@ -11,7 +11,8 @@ namespace content {
 
 QColor colourFor(const QString& subject) {
     const QByteArray h = QCryptographicHash::hash(subject.toUtf8(), QCryptographicHash::Md5);
-    const int hue = (static_cast<unsigned char>(h[0]) * 256 + static_cast<unsigned char>(h[1])) % 360;
+    const int hue =
+        (static_cast<unsigned char>(h[0]) * 256 + static_cast<unsigned char>(h[1])) % 360;
     return QColor::fromHsv(hue, 120 + static_cast<unsigned char>(h[2]) % 80, 150);
 }
 
@@ -38,7 +39,8 @@ QImage drawCard(const QSize& size, const QColor& base, const QString& title,
     p.setPen(Qt::white);
     QFont f("Arial");
     f.setBold(true);
-    f.setPixelSize(qMax(8, qMin(size.height() / 8, size.width() / qMax(6, int(title.size()) + 2) * 2)));
+    f.setPixelSize(
+        qMax(8, qMin(size.height() / 8, size.width() / qMax(6, int(title.size()) + 2) * 2)));
     p.setFont(f);
     const QRect box = img.rect().adjusted(size.width() / 20, size.height() / 20, -size.width() / 20,
                                           -size.height() / 20);
@@ -47,7 +49,8 @@ QImage drawCard(const QSize& size, const QColor& base, const QString& title,
         QFont sf("Arial");
         sf.setPixelSize(qMax(7, size.height() / 18));
         p.setFont(sf);
-        const QRect below(box.left(), size.height() * 58 / 100, box.width(), size.height() * 20 / 100);
+        const QRect below(box.left(), size.height() * 58 / 100, box.width(),
+                          size.height() * 20 / 100);
         p.drawText(below, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, subtitle);
     }
     p.end();

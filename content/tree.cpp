@@ -20,9 +20,9 @@ void writeShellContent(const QString& appFolder, bool small) {
     auto size = [small](int w, int h) { return small ? QSize(w / 10, h / 10) : QSize(w, h); };
     const QString root = appFolder + "/soubory/";
     QDir().mkpath(root);
-    writePicture(root + "uvod.jpg",
-                 drawCard(size(600, 400), QColor(40, 110, 50), QStringLiteral("FLAVINKA - Chlorovka"),
-                          QStringLiteral("Vyšší rostliny")));
+    writePicture(root + "uvod.jpg", drawCard(size(600, 400), QColor(40, 110, 50),
+                                             QStringLiteral("FLAVINKA - Chlorovka"),
+                                             QStringLiteral("Vyšší rostliny")));
     // The menu background carries the program's name above the buttons.
     QImage menu = drawCard(size(658, 574), QColor(60, 120, 70), QString());
     {
@@ -78,10 +78,10 @@ void writeManual(const QString& appFolder) {
 void writeSupportFolder(const QString& appFolder) {
     // The plug-ins the start-up diagnostics can copy back, taken from this build's Qt.
     const QString from = QLibraryInfo::path(QLibraryInfo::PluginsPath);
-    for (const char* rel : {"imageformats/libqjpeg.so", "imageformats/libqgif.so",
-                            "imageformats/libqico.so", "printsupport/libcupsprintersupport.so",
-                            "multimedia/libgstreamermediaplugin.so",
-                            "multimedia/libffmpegmediaplugin.so"}) {
+    for (const char* rel :
+         {"imageformats/libqjpeg.so", "imageformats/libqgif.so", "imageformats/libqico.so",
+          "printsupport/libcupsprintersupport.so", "multimedia/libgstreamermediaplugin.so",
+          "multimedia/libffmpegmediaplugin.so"}) {
         const QString source = from + "/" + rel;
         const QString dest = appFolder + "/soubory/podpora/" + rel;
         if (!QFileInfo::exists(source)) continue;
@@ -93,11 +93,12 @@ void writeSupportFolder(const QString& appFolder) {
 
 void writeProgramPictures(const QString& appFolder) {
     const QString root = appFolder + "/soubory/";
-    writePicture(root + "logo.jpg", drawCard(QSize(160, 80), QColor(40, 110, 50),
-                                             QStringLiteral("FLAVINKA")));
-    writePicture(root + "autor.jpg", drawCard(QSize(320, 240), QColor(70, 120, 60),
-                                              QStringLiteral("slovo autora")));
-    writePicture(root + "ikona.png", drawCard(QSize(48, 48), QColor(40, 140, 60), QStringLiteral("F")));
+    writePicture(root + "logo.jpg",
+                 drawCard(QSize(160, 80), QColor(40, 110, 50), QStringLiteral("FLAVINKA")));
+    writePicture(root + "autor.jpg",
+                 drawCard(QSize(320, 240), QColor(70, 120, 60), QStringLiteral("slovo autora")));
+    writePicture(root + "ikona.png",
+                 drawCard(QSize(48, 48), QColor(40, 140, 60), QStringLiteral("F")));
 }
 
 void writeContentTree(const QString& appFolder) {

@@ -14,7 +14,9 @@ QString& folderRef() {
 }
 }  // namespace
 
-QString appFolder() { return folderRef(); }
+QString appFolder() {
+    return folderRef();
+}
 
 void setAppFolder(const QString& folder) {
     QString f = QDir::cleanPath(folder);
@@ -36,8 +38,8 @@ QString resolvePath(const QString& base, const QString& relative) {
             current = candidate;
             continue;
         }
-        const QStringList entries =
-            QDir(current).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::Hidden |
+                                                            QDir::System | QDir::NoDotAndDotDot);
         QString match;
         for (const QString& e : entries) {
             if (e.compare(parts[i], Qt::CaseInsensitive) == 0) {
@@ -55,7 +57,9 @@ QString resolvePath(const QString& base, const QString& relative) {
     return current;
 }
 
-QString appPath(const QString& relative) { return resolvePath(appFolder(), relative); }
+QString appPath(const QString& relative) {
+    return resolvePath(appFolder(), relative);
+}
 
 bool fileExists(const QString& path) {
     QFileInfo fi(path);

@@ -7,12 +7,16 @@
 
 namespace common {
 
-bool markerExists(const QString& name) { return fileExists(appPath(name)); }
+bool markerExists(const QString& name) {
+    return fileExists(appPath(name));
+}
 
 void createMarker(const QString& name, const QString& line) {
     writeLines(appFolder() + "/" + name, {line.isEmpty() ? name : line});
 }
 
-void deleteMarker(const QString& name) { QFile::remove(appPath(name)); }
+void deleteMarker(const QString& name) {
+    QFile::remove(appPath(name));
+}
 
 }  // namespace common

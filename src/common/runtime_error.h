@@ -18,12 +18,12 @@ enum ErrorNumber : int {
 };
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     RuntimeError(int number, const QString& what)
         : std::runtime_error(what.toStdString()), number_(number) {}
     int number() const { return number_; }
 
-private:
+  private:
     int number_;
 };
 

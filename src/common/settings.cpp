@@ -20,15 +20,33 @@ QString hostOf(const QString& address) {
     return u.host().isEmpty() ? address : u.host();
 }
 
-QString siteHost() { return hostOf(site()); }
+QString siteHost() {
+    return hostOf(site());
+}
 
-QString qrService() { return value("FLAVINKA_QR_SERVICE", "http://api.qrserver.com"); }
-QString qrTitle() { return value("FLAVINKA_QR_TITLE", "qr-zobrazit"); }
-QString authorSite() { return value("FLAVINKA_AUTHOR_SITE", "http://www.zelena-skola.cz"); }
-QString search1() { return value("FLAVINKA_SEARCH_1", "https://www.google.com/search?q="); }
-QString search2() { return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q="); }
-QString initialPassword() { return value("FLAVINKA_INITIAL_PASSWORD", "9047"); }
-QString keyboard() { return value("FLAVINKA_KEYBOARD", QString()); }
-QString lockFolder() { return value("FLAVINKA_LOCK_DIR", QString()); }
+QString qrService() {
+    return value("FLAVINKA_QR_SERVICE", "http://api.qrserver.com");
+}
+QString qrTitle() {
+    return value("FLAVINKA_QR_TITLE", "qr-zobrazit");
+}
+QString authorSite() {
+    return value("FLAVINKA_AUTHOR_SITE", "http://www.zelena-skola.cz");
+}
+QString search1() {
+    return value("FLAVINKA_SEARCH_1", "https://www.google.com/search?q=");
+}
+QString search2() {
+    return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q=");
+}
+QString initialPassword() {
+    return value("FLAVINKA_INITIAL_PASSWORD", "9047");
+}
+QString keyboard() {
+    return value("FLAVINKA_KEYBOARD", QString());
+}
+QString lockFolder() {
+    return value("FLAVINKA_LOCK_DIR", QString());
+}
 
 }  // namespace settings

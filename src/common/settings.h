@@ -12,15 +12,16 @@ QString value(const char* variable, const QString& fallback);
 QString hostOf(const QString& address);
 
 // Scheme and host of the maker's web site; every site path is appended to it.
-QString site();            // FLAVINKA_SITE
-QString siteHost();        // host part of site(), shown in labels and messages
-QString qrService();       // FLAVINKA_QR_SERVICE
-QString qrTitle();         // FLAVINKA_QR_TITLE, the agreed switch-on page title
-QString authorSite();      // FLAVINKA_AUTHOR_SITE
-QString search1();         // FLAVINKA_SEARCH_1
-QString search2();         // FLAVINKA_SEARCH_2
-QString initialPassword(); // FLAVINKA_INITIAL_PASSWORD
-QString keyboard();        // FLAVINKA_KEYBOARD, the on-screen keyboard command (empty: search)
-QString lockFolder();      // FLAVINKA_LOCK_DIR, where the single-instance lock lives (empty: runtime folder)
+QString site();             // FLAVINKA_SITE
+QString siteHost();         // host part of site(), shown in labels and messages
+QString qrService();        // FLAVINKA_QR_SERVICE
+QString qrTitle();          // FLAVINKA_QR_TITLE, the agreed switch-on page title
+QString authorSite();       // FLAVINKA_AUTHOR_SITE
+QString search1();          // FLAVINKA_SEARCH_1
+QString search2();          // FLAVINKA_SEARCH_2
+QString initialPassword();  // FLAVINKA_INITIAL_PASSWORD
+QString keyboard();         // FLAVINKA_KEYBOARD, the on-screen keyboard command (empty: search)
+QString
+lockFolder();  // FLAVINKA_LOCK_DIR, where the single-instance lock lives (empty: runtime folder)
 
 }  // namespace settings

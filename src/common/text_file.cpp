@@ -30,7 +30,9 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
         throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
 }
 
-QString readText(const QString& path) { return decode1250(readBytes(path)); }
+QString readText(const QString& path) {
+    return decode1250(readBytes(path));
+}
 
 QStringList splitLines(const QString& text) {
     if (text.isEmpty()) return {};
@@ -41,9 +43,13 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
-QStringList readLines(const QString& path) { return splitLines(readText(path)); }
+QStringList readLines(const QString& path) {
+    return splitLines(readText(path));
+}
 
-void writeText(const QString& path, const QString& text) { writeBytes(path, encode1250(text)); }
+void writeText(const QString& path, const QString& text) {
+    writeBytes(path, encode1250(text));
+}
 
 void writeLines(const QString& path, const QStringList& lines) {
     QString text;

@@ -9,7 +9,7 @@
 namespace platform {
 
 class FakeClock : public Clock {
-public:
+  public:
     QDateTime current = QDateTime(QDate(2026, 12, 17), QTime(9, 4, 56));
     qint64 monotonic = 1000;
     QDateTime now() const override { return current; }
@@ -21,13 +21,13 @@ public:
 };
 
 class FakeConnection : public Connection {
-public:
+  public:
     bool connected = true;
     bool isWebConnected() const override { return connected; }
 };
 
 class FakeShell : public Shell {
-public:
+  public:
     QStringList opened;
     struct Start {
         QString program;
@@ -49,7 +49,7 @@ public:
 
 // Answers from a table of URLs; a URL not in the table never answers until answerAll().
 class FakeHttp : public Http {
-public:
+  public:
     QList<QUrl> requested;
     QMap<QString, HttpReply> replies;
     struct Pending {
@@ -76,12 +76,12 @@ public:
 };
 
 class FakeSystemInfo : public SystemInfo {
-public:
+  public:
     QString logon = QStringLiteral("zak");
     QString os = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     QSize screen = QSize(1280, 1024);
     bool word64 = true;
-    QString desktop;                 // empty: no desktop folder
+    QString desktop;                  // empty: no desktop folder
     QMap<QString, QString> programs;  // name -> full path of the programs "on PATH"
     QString logonName() const override { return logon; }
     QString desktopFolder() const override { return desktop; }
@@ -96,7 +96,7 @@ public:
 };
 
 class FakeInstanceGuard : public InstanceGuard {
-public:
+  public:
     bool another = false;
     bool acquire() override { return !another; }
     bool anotherWasRunning() const override { return another; }
@@ -110,9 +110,7 @@ struct FakeServices {
     std::shared_ptr<FakeSystemInfo> system = std::make_shared<FakeSystemInfo>();
     std::shared_ptr<FakeInstanceGuard> instance = std::make_shared<FakeInstanceGuard>();
 
-    Services services() const {
-        return Services{clock, connection, shell, http, system, instance};
-    }
+    Services services() const { return Services{clock, connection, shell, http, system, instance}; }
     void install() const { setServices(services()); }
 };
 

@@ -1,5 +1,7 @@
 #include "platform/services.h"
 
+#include <unistd.h>
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -18,16 +20,14 @@
 #include <QTextDocumentFragment>
 #include <QTimer>
 
-#include <unistd.h>
-
 #include "common/settings.h"
 
 namespace platform {
 
 QString pageTitle(const QByteArray& html) {
-    static const QRegularExpression re(QStringLiteral("<title[^>]*>(.*?)</title>"),
-                                       QRegularExpression::CaseInsensitiveOption |
-                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression re(
+        QStringLiteral("<title[^>]*>(.*?)</title>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     const QString text = QString::fromUtf8(html);
     const auto m = re.match(text);
     if (!m.hasMatch()) return QString();
@@ -37,17 +37,17 @@ QString pageTitle(const QByteArray& html) {
 namespace {
 
 class RealClock : public Clock {
-public:
+  public:
     RealClock() { timer_.start(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
     qint64 monotonicMs() const override { return timer_.elapsed(); }
 
-private:
+  private:
     QElapsedTimer timer_;
 };
 
 class RealConnection : public Connection {
-public:
+  public:
     bool isWebConnected() const override {
         // With no backend for the network state we cannot tell: take the machine as online.
         if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
@@ -61,7 +61,7 @@ public:
 };
 
 class RealShell : public Shell {
-public:
+  public:
     bool open(const QString& target) override {
         const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url);
@@ -73,7 +73,7 @@ public:
 };
 
 class RealHttp : public Http {
-public:
+  public:
     void get(const QUrl& url, int timeoutMs, std::function<void(const HttpReply&)> done) override {
         if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
         QNetworkRequest req(url);
@@ -91,12 +91,12 @@ public:
         });
     }
 
-private:
+  private:
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
 
 class RealSystemInfo : public SystemInfo {
-public:
+  public:
     QString logonName() const override {
         QString n = qEnvironmentVariable("USER");
         if (n.isEmpty()) n = qEnvironmentVariable("LOGNAME");
@@ -121,7 +121,7 @@ public:
 };
 
 class RealInstanceGuard : public InstanceGuard {
-public:
+  public:
     bool acquire() override {
         if (lock_) return !another_;
         QString folder = settings::lockFolder();
@@ -141,7 +141,7 @@ public:
     }
     bool anotherWasRunning() const override { return another_; }
 
-private:
+  private:
     std::unique_ptr<QLockFile> lock_;
     bool another_ = false;
 };
@@ -164,8 +164,12 @@ Services realServices() {
     return s;
 }
 
-Services& services() { return current(); }
+Services& services() {
+    return current();
+}
 
-void setServices(const Services& s) { current() = s; }
+void setServices(const Services& s) {
+    current() = s;
+}
 
 }  // namespace platform

@@ -14,20 +14,20 @@
 namespace platform {
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual QDateTime now() const = 0;       // local wall-clock time
     virtual qint64 monotonicMs() const = 0;  // never runs backwards; for elapsed times
 };
 
 class Connection {
-public:
+  public:
     virtual ~Connection() = default;
     virtual bool isWebConnected() const = 0;
 };
 
 class Shell {
-public:
+  public:
     virtual ~Shell() = default;
     // Open a document, folder or web page with the desktop's default program.
     virtual bool open(const QString& target) = 0;
@@ -43,18 +43,19 @@ struct HttpReply {
 };
 
 class Http {
-public:
+  public:
     virtual ~Http() = default;
     // Plain GET in the background; `done` runs on the UI thread when the answer is in, or with
     // ok == false on an error or after timeoutMs.
-    virtual void get(const QUrl& url, int timeoutMs, std::function<void(const HttpReply&)> done) = 0;
+    virtual void get(const QUrl& url, int timeoutMs,
+                     std::function<void(const HttpReply&)> done) = 0;
 };
 
 // The text of the first <title> element of a page, entities decoded, blanks trimmed.
 QString pageTitle(const QByteArray& html);
 
 class SystemInfo {
-public:
+  public:
     virtual ~SystemInfo() = default;
     virtual QString logonName() const = 0;
     virtual QString osName() const = 0;    // the OS pretty name
@@ -66,7 +67,7 @@ public:
 };
 
 class InstanceGuard {
-public:
+  public:
     virtual ~InstanceGuard() = default;
     // Take the lock; false when another copy of the program holds it.
     virtual bool acquire() = 0;
@@ -88,11 +89,23 @@ Services& services();
 void setServices(const Services& s);
 Services realServices();
 
-inline Clock& clock() { return *services().clock; }
-inline Connection& connection() { return *services().connection; }
-inline Shell& shell() { return *services().shell; }
-inline Http& http() { return *services().http; }
-inline SystemInfo& systemInfo() { return *services().system; }
-inline InstanceGuard& instanceGuard() { return *services().instance; }
+inline Clock& clock() {
+    return *services().clock;
+}
+inline Connection& connection() {
+    return *services().connection;
+}
+inline Shell& shell() {
+    return *services().shell;
+}
+inline Http& http() {
+    return *services().http;
+}
+inline SystemInfo& systemInfo() {
+    return *services().system;
+}
+inline InstanceGuard& instanceGuard() {
+    return *services().instance;
+}
 
 }  // namespace platform

@@ -91,8 +91,7 @@ void Form114::Form_Load() {
     const int screenTwips = toTwips(screen.width());
     control<Label>("Label2").setWidth(screenTwips);
     try {
-        const QString file =
-            seasonalPhotoFile(platform::clock().now().date(), screenTwips);
+        const QString file = seasonalPhotoFile(platform::clock().now().date(), screenTwips);
         // Cover the screen below the top strip, keeping the photo's proportions; the decoder
         // scales while reading, which keeps the start quick.
         const QSize area(screen.width(), qMax(1, screen.height() - toPixels(360)));
@@ -112,6 +111,8 @@ void Form114::Timer1_Timer() {
     control<Label>("Label3").setCaption(czechDate(now.date()) + "  |  " + czechTime(now.time()));
 }
 
-void Form114::hideWindow() { Hide(); }
+void Form114::hideWindow() {
+    Hide();
+}
 
 }  // namespace shell

@@ -7,14 +7,14 @@
 namespace shell {
 
 class Form114 : public ui::Form {
-public:
+  public:
     Form114() : ui::Form("Form114") {}
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
 
-private:
+  private:
     void Timer1_Timer();
     void hideWindow();
 };

@@ -6,7 +6,11 @@
 
 namespace shell {
 
-inline QString czechDate(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
-inline QString czechTime(const QTime& t) { return t.toString(QStringLiteral("H:mm:ss")); }
+inline QString czechDate(const QDate& d) {
+    return d.toString(QStringLiteral("d.M.yyyy"));
+}
+inline QString czechTime(const QTime& t) {
+    return t.toString(QStringLiteral("H:mm:ss"));
+}
 
 }  // namespace shell

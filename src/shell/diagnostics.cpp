@@ -24,8 +24,7 @@ const std::vector<PluginCheck>& pluginChecks() {
         {"Label2", {"imageformats/libqgif.so"}},
         {"Label4", {"imageformats/libqico.so"}},
         {"Label5", {"printsupport/libcupsprintersupport.so"}},
-        {"Label6",
-         {"multimedia/libgstreamermediaplugin.so", "multimedia/libffmpegmediaplugin.so"}},
+        {"Label6", {"multimedia/libgstreamermediaplugin.so", "multimedia/libffmpegmediaplugin.so"}},
     };
     return checks;
 }
@@ -42,7 +41,9 @@ QStringList& overriddenFolders() {
 }
 }  // namespace
 
-void setPluginFolders(const QStringList& folders) { overriddenFolders() = folders; }
+void setPluginFolders(const QStringList& folders) {
+    overriddenFolders() = folders;
+}
 
 QStringList pluginFolders() {
     if (!overriddenFolders().isEmpty()) return overriddenFolders();
@@ -54,8 +55,9 @@ QStringList pluginFolders() {
 }
 
 QString Form123::markerLine() {
-    return QStringLiteral("Existencí tohoto souboru je diagnostika při spuštění programu vypnuta! "
-                          "Chcete-li ji opět povolit, odstraňte tento soubor.");
+    return QStringLiteral(
+        "Existencí tohoto souboru je diagnostika při spuštění programu vypnuta! "
+        "Chcete-li ji opět povolit, odstraňte tento soubor.");
 }
 
 namespace {
@@ -71,8 +73,8 @@ bool pluginPresent(const PluginCheck& c) {
 const char* const kSecondColumn[] = {"Label33", "Label32", "Label31", "Label30", "Label29",
                                      "Label28", "Label23", "Label24", "Label25", "Label26",
                                      "Label27", "Label22", "Label21", "Label37"};
-const char* const kFirstColumnRest[] = {"Label7",  "Label12", "Label11", "Label10",
-                                        "Label9",  "Label8",  "Label13", "Label14"};
+const char* const kFirstColumnRest[] = {"Label7", "Label12", "Label11", "Label10",
+                                        "Label9", "Label8",  "Label13", "Label14"};
 
 }  // namespace
 
@@ -82,15 +84,19 @@ void Form123::setup() {
     setClientSize(7785, 9450);
     setCaption(QStringLiteral("Diagnostika programu - FLAVINKA - Chlorovka"));
 
-    addLabel("Label19", QStringLiteral("DIAGNOSTIKA PROGRAMU - Flavinka - Chlorovka"), 240, 240, 7300, 400)
+    addLabel("Label19", QStringLiteral("DIAGNOSTIKA PROGRAMU - Flavinka - Chlorovka"), 240, 240,
+             7300, 400)
         .setFont("Arial", 12, true);
-    addLabel("Label3",
-          QStringLiteral("Pro spuštění programu jsou nezbytné níže uvedené systémové soubory, které "
-                         "nebyly ve Vašem počítači (v adresáři WINDOWS a jeho podadresářích) "
-                         "nalezeny:"),
-          240, 720, 7300, 720);
-    addLabel("Label17", QStringLiteral("adresář \"System32\":"), 240, 1560, 3600, 300).setFontBold(true);
-    addLabel("Label34", QStringLiteral("adresář \"SysWOW64\" (pro 64-bit) verze:"), 3960, 1560, 3600, 300)
+    addLabel(
+        "Label3",
+        QStringLiteral("Pro spuštění programu jsou nezbytné níže uvedené systémové soubory, které "
+                       "nebyly ve Vašem počítači (v adresáři WINDOWS a jeho podadresářích) "
+                       "nalezeny:"),
+        240, 720, 7300, 720);
+    addLabel("Label17", QStringLiteral("adresář \"System32\":"), 240, 1560, 3600, 300)
+        .setFontBold(true);
+    addLabel("Label34", QStringLiteral("adresář \"SysWOW64\" (pro 64-bit) verze:"), 3960, 1560,
+             3600, 300)
         .setFontBold(true);
     int top = 1920;
     for (const PluginCheck& c : pluginChecks()) {
@@ -111,8 +117,9 @@ void Form123::setup() {
     cover.setBackColor(QApplication::palette().color(QPalette::Window));
     cover.setVisible(false);
 
-    addLabel("Label18", QStringLiteral("Proveďte korektně istalaci programu z instalačního balíčku."),
-          240, 5880, 7300, 300)
+    addLabel("Label18",
+             QStringLiteral("Proveďte korektně istalaci programu z instalačního balíčku."), 240,
+             5880, 7300, 300)
         .setForeColor(Qt::red);
     auto& l15 = addLabel(
         "Label15",
@@ -122,17 +129,19 @@ void Form123::setup() {
         240, 6240, 7300, 900);
     l15.setForeColor(QColor(255, 0, 255));
     l15.setVisible(false);
-    auto& l20 = addLabel("Label20", QStringLiteral("Kopírovat a registrovat chybějící systémové soubory..."),
-                      240, 7320, 7300, 300);
+    auto& l20 = addLabel("Label20",
+                         QStringLiteral("Kopírovat a registrovat chybějící systémové soubory..."),
+                         240, 7320, 7300, 300);
     l20.setFontBold(true);
     l20.Click = [this] { Label20_Click(); };
     auto& l16 = addLabel("Label16", QString(72, ' ') + QStringLiteral("X - Ukončit beze změn"), 240,
-                      8280, 7300, 300);
+                         8280, 7300, 300);
     l16.setFontBold(true);
     l16.setAlignment(vbRightJustify);
     l16.Click = [this] { Label16_Click(); };
-    auto& l36 = addLabel("Label36", QStringLiteral("Ignorovat a příště již tuto diagnostiku nezobrazovat!"),
-                      240, 7800, 7300, 300);
+    auto& l36 =
+        addLabel("Label36", QStringLiteral("Ignorovat a příště již tuto diagnostiku nezobrazovat!"),
+                 240, 7800, 7300, 300);
     l36.setFontBold(true);
     l36.Click = [this] { Label36_Click(); };
 }
@@ -170,13 +179,13 @@ void Form123::toSplash() {
 void Form123::Label20_Click() {
     control<Label>("Label20").setBackColor(Qt::white);
     const QString target = ownPluginFolder();
-    const int answer =
-        MsgBox(QStringLiteral("Proběhne instalace systémových souborů do ") + target + "\n" +
-                   QStringLiteral("Po zkopírování a zaregistrování souborů můžete spustit aplikaci.") +
-                   "\n" +
-                   QStringLiteral("Pokud jste tuto diagnostiku nespustili jako SPRÁVCE, spuštění "
-                                  "opakujte."),
-               vbYesNo, QStringLiteral("Instalace souborů"));
+    const int answer = MsgBox(
+        QStringLiteral("Proběhne instalace systémových souborů do ") + target + "\n" +
+            QStringLiteral("Po zkopírování a zaregistrování souborů můžete spustit aplikaci.") +
+            "\n" +
+            QStringLiteral("Pokud jste tuto diagnostiku nespustili jako SPRÁVCE, spuštění "
+                           "opakujte."),
+        vbYesNo, QStringLiteral("Instalace souborů"));
     if (answer == vbYes) {
         for (int i : missing_) {
             const PluginCheck& c = pluginChecks()[i];
@@ -210,7 +219,9 @@ void Form123::Label20_Click() {
     app().end();
 }
 
-void Form123::Label16_Click() { app().end(); }
+void Form123::Label16_Click() {
+    app().end();
+}
 
 void Form123::Label36_Click() {
     try {
@@ -225,10 +236,11 @@ void Form123::Label36_Click() {
         app().end();
         return;
     }
-    MsgBox(QStringLiteral("Diagnostika při spuštění programu byla deaktivována. Byl vytvořen soubor: "
-                          "nediagnostika.txt. Jak diagnostiku opět obnovit - čtěte uvnitř tohoto "
-                          "souboru."),
-           vbInformation, QStringLiteral("Diagnostika"));
+    MsgBox(
+        QStringLiteral("Diagnostika při spuštění programu byla deaktivována. Byl vytvořen soubor: "
+                       "nediagnostika.txt. Jak diagnostiku opět obnovit - čtěte uvnitř tohoto "
+                       "souboru."),
+        vbInformation, QStringLiteral("Diagnostika"));
     app().end();
 }
 

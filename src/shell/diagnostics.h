@@ -24,15 +24,15 @@ void setPluginFolders(const QStringList& folders);
 QString ownPluginFolder();
 
 class Form123 : public ui::Form {
-public:
+  public:
     Form123() : ui::Form("Form123") {}
     static QString markerLine();
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
 
-private:
+  private:
     void toSplash();
     void Label20_Click();
     void Label16_Click();

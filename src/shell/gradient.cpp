@@ -1,10 +1,9 @@
 #include "shell/gradient.h"
 
-#include "ui/control.h"
-
 #include <QEvent>
 #include <QWidget>
 
+#include "ui/control.h"
 #include "ui/form.h"
 
 namespace shell {

@@ -7,7 +7,7 @@
 namespace ui {
 class Form;
 class ControlBase;
-}
+}  // namespace ui
 
 namespace shell {
 

@@ -5,11 +5,11 @@
 namespace shell::history {
 
 const QStringList& codes() {
-    static const QStringList c = {
-        "2",  "3",  "4",  "5",  "6",  "7",  "8",  "11", "13",  "20",  "23",  "24",
-        "26", "27", "29", "30", "31", "32", "33", "34", "35",  "36",  "37",  "38",
-        "39", "40", "41", "42", "43", "44", "46", "70", "78",  "82",  "84",  "88",
-        "90", "98", "99", "100", "101", "104", "109", "111", "122", "128"};
+    static const QStringList c = {"2",   "3",   "4",   "5",   "6",   "7",  "8",  "11", "13", "20",
+                                  "23",  "24",  "26",  "27",  "29",  "30", "31", "32", "33", "34",
+                                  "35",  "36",  "37",  "38",  "39",  "40", "41", "42", "43", "44",
+                                  "46",  "70",  "78",  "82",  "84",  "88", "90", "98", "99", "100",
+                                  "101", "104", "109", "111", "122", "128"};
     return c;
 }
 
@@ -18,12 +18,18 @@ QString windowFor(const QString& code) {
 }
 
 namespace {
-ui::ListBox& list() { return ui::forms().get("Form114").control<ui::ListBox>("List1"); }
+ui::ListBox& list() {
+    return ui::forms().get("Form114").control<ui::ListBox>("List1");
+}
 }  // namespace
 
-void append(const QString& code) { list().AddItem(code); }
+void append(const QString& code) {
+    list().AddItem(code);
+}
 
-QStringList entries() { return list().items(); }
+QStringList entries() {
+    return list().items();
+}
 
 void back(ui::Form& self, const QString& ownCode, ui::CommandButton& button) {
     ui::ListBox& h = list();

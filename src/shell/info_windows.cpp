@@ -23,8 +23,9 @@ void frmAbout::setup() {
     add<Label>("lblVersion", 1200, 720, 5760, 300).setFont("Arial", 10, true);
     auto& d = add<Label>("lblDescription", 1200, 1080, 5760, 600);
     d.setWordWrap(true);
-    d.setCaption(QStringLiteral("\"FLAVINKA - Chlorovka\" je výukový program pro žáky, učitele a "
-                                "širokou veřejnost.  "));
+    d.setCaption(
+        QStringLiteral("\"FLAVINKA - Chlorovka\" je výukový program pro žáky, učitele a "
+                       "širokou veřejnost.  "));
     add<Label>("Label1", 1200, 1740, 5760, 300);
     auto& path = add<Label>("Label2", 1200, 2040, 5760, 540);
     path.setWordWrap(true);
@@ -32,8 +33,9 @@ void frmAbout::setup() {
     auto& disc = add<Label>("lblDisclaimer", 240, 3960, 6720, 480);
     disc.setWordWrap(true);
     disc.setFont("Arial", 7);
-    disc.setCaption(QStringLiteral("Autor programu a fotografií: tým FLAVINKA. Obrázky a texty této "
-                                   "ukázkové instalace jsou vlastní tvorbou týmu."));
+    disc.setCaption(
+        QStringLiteral("Autor programu a fotografií: tým FLAVINKA. Obrázky a texty této "
+                       "ukázkové instalace jsou vlastní tvorbou týmu."));
 
     auto& ok = add<CommandButton>("cmdOK", 5520, 2700, 1440, 375);
     ok.setCaption(QStringLiteral("OK"));
@@ -54,15 +56,15 @@ void frmAbout::Form_Load() {
     setCaption(QStringLiteral("O programu  ") + programTitle());
     control<Label>("lblVersion").setCaption(QStringLiteral("Verze ") + common::versionNumber());
     control<Label>("lblTitle").setCaption(programTitle());
-    control<Label>("Label1").setCaption(QStringLiteral("Spuštěno v OS: ") + osName() +
-                                        (wow64Test() ? QStringLiteral("  64-bit")
-                                                     : QStringLiteral("  32-bit")));
+    control<Label>("Label1").setCaption(
+        QStringLiteral("Spuštěno v OS: ") + osName() +
+        (wow64Test() ? QStringLiteral("  64-bit") : QStringLiteral("  32-bit")));
     control<Label>("Label2").setCaption(QStringLiteral("Path: ") + common::appFolder());
     // The pictures are decoration: a missing one leaves its box empty.
     try {
         control<PictureBox>("picIcon").setPicture(
-            loadPicture(common::appPath("soubory/ikona.png")).scaled(48, 48, Qt::KeepAspectRatio,
-                                                                     Qt::SmoothTransformation));
+            loadPicture(common::appPath("soubory/ikona.png"))
+                .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     } catch (const common::RuntimeError&) {
     }
     try {
@@ -120,17 +122,20 @@ void Form133::setup() {
     text("Label5", QStringLiteral("tlačítko pro zatmění - klávesa \".\""), 360, 1920, 9000, 300);
     text("Label6", QStringLiteral("střídavě tlačítko pro spuštění prezentace - F5 a klávesa Esc"),
          360, 2220, 9000, 300);
-    text("Label7", QStringLiteral("tlačítko předchozí snímek - klávesa PgUp"), 360, 2520, 9000, 300);
+    text("Label7", QStringLiteral("tlačítko předchozí snímek - klávesa PgUp"), 360, 2520, 9000,
+         300);
     text("Label8", QStringLiteral("tlačítko další snímek - klávesa PgDn"), 360, 2820, 9000, 300);
     text("Label12",
-         QStringLiteral("Ovládání pomocí prezentéru je třeba chápat jako velmi zjednodušenou navigaci "
-                        "v rámci jednoho okna programu, kdy např. učitel potřebuje přejít na další "
-                        "položku v přehledu rostlin."),
+         QStringLiteral(
+             "Ovládání pomocí prezentéru je třeba chápat jako velmi zjednodušenou navigaci "
+             "v rámci jednoho okna programu, kdy např. učitel potřebuje přejít na další "
+             "položku v přehledu rostlin."),
          360, 3300, 9000, 720);
     text("Label13", QStringLiteral("Způsob ovládání:"), 360, 4140, 9000, 300, 9, true);
     text("Label14",
-         QStringLiteral("- tlačítko TAB plní funkci Tabulátoru pro přechod mezi tlačítky a přepínači "
-                        "(funguje dokud nezačnete psát text)"),
+         QStringLiteral(
+             "- tlačítko TAB plní funkci Tabulátoru pro přechod mezi tlačítky a přepínači "
+             "(funguje dokud nezačnete psát text)"),
          360, 4500, 9000, 600);
     text("Label15",
          QStringLiteral("- tlačítko Enter/Esc funguje střídavě. Enter pro stisk tlačítka, Esc pro "

@@ -6,26 +6,26 @@
 namespace shell {
 
 class frmAbout : public ui::Form {
-public:
+  public:
     frmAbout() : ui::Form("frmAbout") {}
     static QString programTitle() { return QStringLiteral("Flavinka_chlorovka"); }
     void StartSysInfo();
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
 };
 
 class Form133 : public ui::Form {
-public:
+  public:
     Form133() : ui::Form("Form133") {}
     static QColor restColour() { return QColor(255, 128, 0); }
 
-protected:
+  protected:
     void setup() override;
     void Form_KeyDown(int& key, int shift) override;
 
-private:
+  private:
     void Timer1_Timer();
 };
 

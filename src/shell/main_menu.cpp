@@ -12,8 +12,8 @@
 #include "shell/services.h"
 #include "shell/shortcuts.h"
 #include "shell/site.h"
-#include "shell/user_tree.h"
 #include "shell/state.h"
+#include "shell/user_tree.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -39,7 +39,8 @@ struct ButtonRow {
 // Targets and hover colours of the buttons; the positions are this window's design.
 const ButtonRow kButtons[] = {
     {"Command11", "SYSTÉM - Přehled rostlin", "Form3", false, 10, 210, 250, 360, 1500, 4440, 615},
-    {"Command16", "TEORIE - Věda o rostlinách", "Form43", false, 210, 250, 10, 5070, 1500, 4440, 615},
+    {"Command16", "TEORIE - Věda o rostlinách", "Form43", false, 210, 250, 10, 5070, 1500, 4440,
+     615},
     {"Command8", "Mechorosty", "Form39", false, 0, 200, 20, 360, 2340, 2100, 495},
     {"Command2", "Plavuně", "Form42", false, 0, 200, 20, 2700, 2340, 2100, 495},
     {"Command9", "Přesličky", "Form40", false, 0, 200, 20, 5070, 2340, 2100, 495},
@@ -69,8 +70,9 @@ QString Form2::caption() {
 }
 
 QString Form2::creditLine(int year) {
-    return QStringLiteral("© %1 FLAVINKA - Chlorovka, výukový program o vyšších rostlinách pro "
-                          "školy, verze %2")
+    return QStringLiteral(
+               "© %1 FLAVINKA - Chlorovka, výukový program o vyšších rostlinách pro "
+               "školy, verze %2")
         .arg(year)
         .arg(common::versionNumber());
 }
@@ -203,7 +205,9 @@ void Form2::setupMenus() {
         forms().show("Form114");
         Show();
     };
-    addItem(nastroje, "klavesnice", QStringLiteral("Klávesnice")).Click = [] { onScreenKeyboard(); };
+    addItem(nastroje, "klavesnice", QStringLiteral("Klávesnice")).Click = [] {
+        onScreenKeyboard();
+    };
     addItem(nastroje, "nic9", "-");
     wire(addItem(nastroje, "export", QStringLiteral("Export ---->")), "Form120", true);
     wire(addItem(nastroje, "import", QStringLiteral("Import <----")), "Form121", true);
@@ -222,7 +226,8 @@ void Form2::setupMenus() {
     wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), "Form105", true);
 
     auto& napoveda = addMenu("napoveda", QStringLiteral("Nápověda"));
-    addItem(napoveda, "napoveda_text", QStringLiteral("Nápověda k programu"), QKeySequence(Qt::Key_F1))
+    addItem(napoveda, "napoveda_text", QStringLiteral("Nápověda k programu"),
+            QKeySequence(Qt::Key_F1))
         .Click = [] { userManual(); };
     wire(addItem(napoveda, "napoveda_prez", QStringLiteral("Nápověda k prezentéru"),
                  QKeySequence(Qt::Key_F4)),
@@ -231,7 +236,8 @@ void Form2::setupMenus() {
         openSitePage(QString());
     };
     wire(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), "frmAbout", true);
-    wire(addItem(napoveda, "novinky", QStringLiteral("Přehled novinek ve verzi...")), "Form130", true);
+    wire(addItem(napoveda, "novinky", QStringLiteral("Přehled novinek ve verzi...")), "Form130",
+         true);
     wire(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), "Form60", true);
 }
 
@@ -295,8 +301,9 @@ void Form2::Timer2_Timer() {
         createChapterFolders("soubory_uzivatel/pridane_foto");
         createChapterFolders("soubory_uzivatel/pridane_popisky");
         if (createChapterFolders("soubory_uzivatel/pridane_soubory"))
-            MsgBox(QStringLiteral("Složky pro ukládání obrázků, popisků a poznámek jsou připravené!"),
-                   vbInformation | vbOKOnly, QStringLiteral("Hotovo!"));
+            MsgBox(
+                QStringLiteral("Složky pro ukládání obrázků, popisků a poznámek jsou připravené!"),
+                vbInformation | vbOKOnly, QStringLiteral("Hotovo!"));
         timer("Timer4").setEnabled(true);
         timer("Timer2").setEnabled(false);
         createAllResultsFile();
@@ -328,7 +335,8 @@ void Form2::Timer4_Timer() {
 
 void Form2::Timer6_Timer() {
     const QString title = control<WebBrowser>("WebBrowser3").LocationName();
-    state().qrSwitch = title == settings::qrTitle() ? QStringLiteral("zobrazit") : QStringLiteral("0");
+    state().qrSwitch =
+        title == settings::qrTitle() ? QStringLiteral("zobrazit") : QStringLiteral("0");
     timer("Timer6").setEnabled(false);
 }
 
@@ -340,8 +348,8 @@ void Form2::Timer3_Timer() {
     if (!ok) {
         timer("Timer3").setEnabled(false);
         label.setForeColor(rgb(250, 0, 0));
-        label.setCaption(QStringLiteral(
-            "Nepodařilo se připojit k serveru a zjistit novou verzi programu."));
+        label.setCaption(
+            QStringLiteral("Nepodařilo se připojit k serveru a zjistit novou verzi programu."));
         dialogs().beep();
         return;
     }

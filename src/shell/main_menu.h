@@ -6,18 +6,18 @@
 namespace shell {
 
 class Form2 : public ui::Form {
-public:
+  public:
     Form2() : ui::Form("Form2") {}
 
     static QString caption();
     static QString creditLine(int year);
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
     bool Form_QueryUnload(ui::CloseReason reason) override;
 
-private:
+  private:
     void setupButtons();
     void setupMenus();
     // Shows `target` and, unless `stay`, unloads the main menu. Disabled while the window

@@ -7,20 +7,20 @@
 namespace shell {
 
 class Form130 : public ui::Form {
-public:
+  public:
     Form130() : ui::Form("Form130") {}
     static QString newsHtml();
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
 };
 
 class Form60 : public ui::Form {
-public:
+  public:
     Form60() : ui::Form("Form60") {}
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
 };

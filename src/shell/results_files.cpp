@@ -7,7 +7,6 @@
 #include "common/runtime_error.h"
 #include "common/safe_name.h"
 #include "common/text_file.h"
-
 #include "ui/dialogs.h"
 
 namespace shell {

@@ -52,23 +52,33 @@ void onScreenKeyboard() {
     platform::shell().startProgram(found, {}, common::appFolder());
 }
 
-QString manualPath() { return common::appFolder() + QStringLiteral("/Manuál k programu.pdf"); }
+QString manualPath() {
+    return common::appFolder() + QStringLiteral("/Manuál k programu.pdf");
+}
 
-void userManual() { platform::shell().open(manualPath()); }
+void userManual() {
+    platform::shell().open(manualPath());
+}
 
 void presenterHelp() {
     if (ui::forms().has("Form133")) ui::forms().show("Form133");
 }
 
-QString worksheetViewerPath() { return common::appFolder() + "/Flavinka_pracovni_listy"; }
+QString worksheetViewerPath() {
+    return common::appFolder() + "/Flavinka_pracovni_listy";
+}
 
-bool worksheetViewerExists() { return common::fileExists(worksheetViewerPath()); }
+bool worksheetViewerExists() {
+    return common::fileExists(worksheetViewerPath());
+}
 
 void worksheetViewerStart() {
     platform::shell().startProgram(worksheetViewerPath(), {}, QString());
 }
 
-QString osName() { return platform::systemInfo().osName(); }
+QString osName() {
+    return platform::systemInfo().osName();
+}
 
 bool existsTest(const QString& path, const QString& folder) {
     if (path.isEmpty() && folder.isEmpty()) return false;
@@ -83,14 +93,18 @@ bool existsTest(const QString& path, const QString& folder) {
     const QString parent = cut >= 0 ? p.left(cut + 1) : QString();
     const QString name = cut >= 0 ? p.mid(cut + 1) : p;
     if (name.isEmpty()) return false;
-    const QDir dir(QFileInfo(QDir(common::appFolder()), parent.isEmpty() ? "." : parent).filePath());
+    const QDir dir(
+        QFileInfo(QDir(common::appFolder()), parent.isEmpty() ? "." : parent).filePath());
     if (!dir.exists()) return false;
-    for (const QString& e : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+    for (const QString& e :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         if (e.compare(name, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
 
-bool wow64Test() { return platform::systemInfo().is64Bit(); }
+bool wow64Test() {
+    return platform::systemInfo().is64Bit();
+}
 
 void topmostSwitch(ui::Form& form, bool on) {
     QWidget* w = form.window();

@@ -8,8 +8,12 @@
 
 namespace shell {
 
-QString programShortcutName() { return QStringLiteral("Flavinka - Chlorovka.desktop"); }
-QString viewerShortcutName() { return QStringLiteral("Flavinka - Pracovní listy.desktop"); }
+QString programShortcutName() {
+    return QStringLiteral("Flavinka - Chlorovka.desktop");
+}
+QString viewerShortcutName() {
+    return QStringLiteral("Flavinka - Pracovní listy.desktop");
+}
 
 namespace {
 

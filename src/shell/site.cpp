@@ -5,8 +5,12 @@
 
 namespace shell {
 
-QString siteUrl(const QString& path) { return settings::site() + path; }
+QString siteUrl(const QString& path) {
+    return settings::site() + path;
+}
 
-void openSitePage(const QString& path) { platform::shell().open(siteUrl(path)); }
+void openSitePage(const QString& path) {
+    platform::shell().open(siteUrl(path));
+}
 
 }  // namespace shell

@@ -16,7 +16,7 @@ namespace shell {
 using namespace ui;
 
 namespace {
-constexpr int kSplashWidth = 9000;   // twips; the start picture is drawn for this size
+constexpr int kSplashWidth = 9000;  // twips; the start picture is drawn for this size
 constexpr int kSplashHeight = 6000;
 }  // namespace
 
@@ -30,7 +30,8 @@ void Form1::setup() {
     setClientSize(kSplashWidth, kSplashHeight);
     setBackColor(rgb(20, 60, 20));
 
-    auto& bar = add<ProgressBar>("ProgressBar1", 600, kSplashHeight - 600, kSplashWidth - 1200, 240);
+    auto& bar =
+        add<ProgressBar>("ProgressBar1", 600, kSplashHeight - 600, kSplashWidth - 1200, 240);
     bar.setMin(0);
     bar.setMax(100);
     bar.Click = [this] { finish(); };

@@ -7,15 +7,15 @@
 namespace shell {
 
 class Form1 : public ui::Form {
-public:
+  public:
     Form1() : ui::Form("Form1") {}
     bool IsWebConnected(QString& reserved);
 
-protected:
+  protected:
     void setup() override;
     void Form_Load() override;
 
-private:
+  private:
     void Timer1_Timer();
     void finish();
     qint64 startMs_ = 0;

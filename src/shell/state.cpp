@@ -7,6 +7,8 @@ State& state() {
     return s;
 }
 
-void resetState() { state() = State(); }
+void resetState() {
+    state() = State();
+}
 
 }  // namespace shell

@@ -35,7 +35,9 @@ bool createChapterFolders(const QString& parent) {
     return true;
 }
 
-QString allResultsFile() { return common::appPath("soubory_uzivatel/vysledky/vysledky.txt"); }
+QString allResultsFile() {
+    return common::appPath("soubory_uzivatel/vysledky/vysledky.txt");
+}
 
 void createAllResultsFile() {
     const QString path = allResultsFile();

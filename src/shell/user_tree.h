@@ -7,7 +7,7 @@
 namespace shell {
 
 // Step by step as the start-up does it. `announce` runs when pridane_soubory was just made.
-void createUserFolders();        // the plain folders
+void createUserFolders();                          // the plain folders
 bool createChapterFolders(const QString& parent);  // parent + its 32 chapter folders when missing
 void createAllResultsFile();
 

@@ -21,7 +21,11 @@ std::shared_ptr<App>& current() {
 }
 }  // namespace
 
-App& app() { return *current(); }
-void setApp(std::shared_ptr<App> a) { current() = std::move(a); }
+App& app() {
+    return *current();
+}
+void setApp(std::shared_ptr<App> a) {
+    current() = std::move(a);
+}
 
 }  // namespace ui

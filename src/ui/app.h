@@ -7,7 +7,7 @@
 namespace ui {
 
 class App {
-public:
+  public:
     virtual ~App() = default;
     virtual void end(int code = 0);
     bool ended() const { return ended_; }
@@ -19,7 +19,7 @@ public:
         code_ = 0;
     }
 
-protected:
+  protected:
     bool ended_ = false;
     int endCount_ = 0;
     int code_ = 0;
@@ -27,7 +27,7 @@ protected:
 
 // Records the end but leaves the windows and the event loop alone.
 class FakeApp : public App {
-public:
+  public:
     void end(int code = 0) override {
         ended_ = true;
         ++endCount_;

@@ -6,11 +6,15 @@
 
 namespace ui {
 
-inline QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+inline QColor rgb(int r, int g, int b) {
+    return QColor(r, g, b);
+}
 // A colour given as the decimal number of the original (red in the low byte).
 inline QColor fromOle(unsigned value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
-inline QColor buttonFace() { return QApplication::palette().color(QPalette::Button); }
+inline QColor buttonFace() {
+    return QApplication::palette().color(QPalette::Button);
+}
 
 }  // namespace ui

@@ -59,7 +59,9 @@ void ControlBase::setForeColor(const QColor& c) {
     w->setPalette(p);
 }
 
-void ControlBase::setBackStyle(bool opaque) { widget()->setAutoFillBackground(opaque); }
+void ControlBase::setBackStyle(bool opaque) {
+    widget()->setAutoFillBackground(opaque);
+}
 
 void ControlBase::setFont(const QString& family, double points, bool bold, bool italic) {
     QFont f(family);

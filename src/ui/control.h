@@ -38,7 +38,7 @@ struct ControlEvents {
 
 // Non-template part: twips geometry, colours, fonts, hover highlight.
 class ControlBase : public ControlEvents {
-public:
+  public:
     virtual ~ControlBase() = default;
     virtual QWidget* widget() = 0;
     const QWidget* widget() const { return const_cast<ControlBase*>(this)->widget(); }
@@ -91,7 +91,7 @@ public:
     // Presses the control as a user would: nothing happens while it is disabled.
     virtual void click();
 
-protected:
+  protected:
     void handleEnter();
     void handleLeave();
     void handleMouse(QMouseEvent* e, int kind);  // 0 down, 1 up, 2 move
@@ -107,7 +107,7 @@ protected:
 // A control made of Qt widget W.
 template <class W>
 class Control : public W, public ControlBase {
-public:
+  public:
     Control(QWidget* parent, const QString& name) : W(parent) {
         this->setObjectName(name);
         this->setMouseTracking(true);
@@ -126,12 +126,12 @@ public:
         else
             ControlBase::click();
     }
-    using ControlBase::setVisible;
+    using ControlBase::Move;
     using ControlBase::setEnabled;
     using ControlBase::setFont;
-    using ControlBase::Move;
+    using ControlBase::setVisible;
 
-protected:
+  protected:
     void enterEvent(QEnterEvent* e) override {
         W::enterEvent(e);
         handleEnter();

@@ -16,10 +16,10 @@
 namespace ui {
 
 class FormWindow : public QMainWindow {
-public:
+  public:
     explicit FormWindow(Form* f) : form_(f) {}
 
-protected:
+  protected:
     void closeEvent(QCloseEvent* e) override {
         // The form decides; it hides and destroys the window itself.
         e->ignore();
@@ -30,18 +30,18 @@ protected:
         if (form_) form_->resized();
     }
 
-private:
+  private:
     QPointer<Form> form_;
 };
 
 class ClientArea : public QWidget {
-public:
+  public:
     explicit ClientArea(Form* f) : form_(f) {
         setMouseTracking(true);
         setAutoFillBackground(true);
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* e) override {
         QWidget::paintEvent(e);
         if (form_ && !form_->picture_.isNull()) {
@@ -63,20 +63,26 @@ protected:
         if (form_) form_->clientMouseMove(e);
     }
 
-private:
+  private:
     QPointer<Form> form_;
     bool pressed_ = false;
 };
 
-Form::Form(const QString& name) { setObjectName(name); }
+Form::Form(const QString& name) {
+    setObjectName(name);
+}
 
 Form::~Form() {
     if (keyPreview_) qApp->removeEventFilter(this);
     delete window_;
 }
 
-QMainWindow* Form::window() const { return window_; }
-QWidget* Form::client() const { return client_; }
+QMainWindow* Form::window() const {
+    return window_;
+}
+QWidget* Form::client() const {
+    return client_;
+}
 
 void Form::Load() {
     if (loaded_) return;
@@ -125,7 +131,9 @@ void Form::Hide() {
     if (window_) window_->hide();
 }
 
-bool Form::isVisible() const { return window_ && window_->isVisible(); }
+bool Form::isVisible() const {
+    return window_ && window_->isVisible();
+}
 
 bool Form::Unload(CloseReason reason) {
     if (!loaded_ || unloaded_ || inUnload_) return true;
@@ -147,7 +155,9 @@ bool Form::Unload(CloseReason reason) {
     return true;
 }
 
-void Form::closeRequested() { Unload(CloseReason::User); }
+void Form::closeRequested() {
+    Unload(CloseReason::User);
+}
 
 void Form::resized() {
     if (isLoaded()) Form_Resize();
@@ -163,17 +173,37 @@ void Form::clientMouseMove(QMouseEvent* e) {
     MouseMove(vbButtons(e->buttons()), vbShift(e->modifiers()), toTwips(p.x()), toTwips(p.y()));
 }
 
-QString Form::Caption() const { return window_ ? window_->windowTitle() : QString(); }
-void Form::setCaption(const QString& c) { window_->setWindowTitle(c); }
+QString Form::Caption() const {
+    return window_ ? window_->windowTitle() : QString();
+}
+void Form::setCaption(const QString& c) {
+    window_->setWindowTitle(c);
+}
 
-int Form::Left() const { return toTwips(window_->x()); }
-int Form::Top() const { return toTwips(window_->y()); }
-int Form::ScaleWidth() const { return toTwips(client_->width()); }
-int Form::ScaleHeight() const { return toTwips(client_->height()); }
-int Form::Width() const { return ScaleWidth() + allowW_; }
-int Form::Height() const { return ScaleHeight() + allowH_; }
-void Form::setLeft(int t) { window_->move(toPixels(t), window_->y()); }
-void Form::setTop(int t) { window_->move(window_->x(), toPixels(t)); }
+int Form::Left() const {
+    return toTwips(window_->x());
+}
+int Form::Top() const {
+    return toTwips(window_->y());
+}
+int Form::ScaleWidth() const {
+    return toTwips(client_->width());
+}
+int Form::ScaleHeight() const {
+    return toTwips(client_->height());
+}
+int Form::Width() const {
+    return ScaleWidth() + allowW_;
+}
+int Form::Height() const {
+    return ScaleHeight() + allowH_;
+}
+void Form::setLeft(int t) {
+    window_->move(toPixels(t), window_->y());
+}
+void Form::setTop(int t) {
+    window_->move(window_->x(), toPixels(t));
+}
 
 void Form::setClientSize(int w, int h) {
     const int menuPx = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
@@ -190,8 +220,12 @@ void Form::setClientSize(int w, int h) {
     }
 }
 
-void Form::setWidth(int t) { setClientSize(t - allowW_, ScaleHeight()); }
-void Form::setHeight(int t) { setClientSize(ScaleWidth(), t - allowH_); }
+void Form::setWidth(int t) {
+    setClientSize(t - allowW_, ScaleHeight());
+}
+void Form::setHeight(int t) {
+    setClientSize(ScaleWidth(), t - allowH_);
+}
 
 void Form::setFrameAllowance(int w, int h) {
     allowW_ = w;
@@ -351,10 +385,17 @@ bool sendPresenterKey(int key) {
             else
                 send(Qt::Key_Return);
             return true;
-        case Qt::Key_Period: send(Qt::Key_Tab); return true;
-        case Qt::Key_PageUp: send(Qt::Key_Up); return true;
-        case Qt::Key_PageDown: send(Qt::Key_Down); return true;
-        default: return false;
+        case Qt::Key_Period:
+            send(Qt::Key_Tab);
+            return true;
+        case Qt::Key_PageUp:
+            send(Qt::Key_Up);
+            return true;
+        case Qt::Key_PageDown:
+            send(Qt::Key_Down);
+            return true;
+        default:
+            return false;
     }
 }
 

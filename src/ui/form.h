@@ -29,7 +29,7 @@ class ClientArea;
 
 class Form : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit Form(const QString& name);
     ~Form() override;
     QString name() const { return objectName(); }
@@ -57,7 +57,7 @@ public:
     void setTop(int t);
     void setWidth(int t);
     void setHeight(int t);
-    int ScaleWidth() const;   // client area
+    int ScaleWidth() const;  // client area
     int ScaleHeight() const;
     void setClientSize(int widthTwips, int heightTwips);
     void setFrameAllowance(int widthTwips, int heightTwips);
@@ -90,7 +90,8 @@ public:
     template <class T>
     T& control(const QString& name) const {
         T* c = find<T>(name);
-        if (!c) throw std::logic_error(("no control " + name + " in " + objectName()).toStdString());
+        if (!c)
+            throw std::logic_error(("no control " + name + " in " + objectName()).toStdString());
         return *c;
     }
     bool hasControl(const QString& name) const { return controls_.contains(name); }
@@ -128,7 +129,7 @@ public:
     // Every timer of the window (tests fire them by hand).
     Timer& timer(const QString& name) const { return control<Timer>(name); }
 
-protected:
+  protected:
     virtual void setup() = 0;
     virtual void Form_Load() {}
     virtual bool Form_QueryUnload(CloseReason) { return true; }  // false keeps the window
@@ -142,7 +143,7 @@ protected:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     friend class FormWindow;
     friend class ClientArea;
     friend class FormRegistry;

@@ -55,7 +55,9 @@ QStringList FormRegistry::loaded() const {
     return out;
 }
 
-void FormRegistry::forget(Form* f) { loaded_.removeAll(f); }
+void FormRegistry::forget(Form* f) {
+    loaded_.removeAll(f);
+}
 
 void FormRegistry::unloadAll() {
     // Taken down without asking: the end of a run or of a test.

@@ -12,7 +12,9 @@ MenuItem::MenuItem(QObject* parent, const QString& name, QAction* action, QMenu*
         });
 }
 
-QString MenuItem::Caption() const { return submenu_ ? submenu_->title() : action_->text(); }
+QString MenuItem::Caption() const {
+    return submenu_ ? submenu_->title() : action_->text();
+}
 
 void MenuItem::setCaption(const QString& c) {
     if (submenu_) submenu_->setTitle(c);

@@ -10,7 +10,7 @@
 namespace ui {
 
 class MenuItem : public QObject {
-public:
+  public:
     MenuItem(QObject* parent, const QString& name, QAction* action, QMenu* submenu);
     QString Caption() const;
     void setCaption(const QString& c);
@@ -30,7 +30,7 @@ public:
     // Chooses the item as a user would: nothing happens while it is disabled.
     void click();
 
-private:
+  private:
     QAction* action_;
     QMenu* submenu_;
 };

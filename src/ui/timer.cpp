@@ -9,8 +9,12 @@ bool& manualFlag() {
 }
 }  // namespace
 
-void Timer::setManual(bool manual) { manualFlag() = manual; }
-bool Timer::manual() { return manualFlag(); }
+void Timer::setManual(bool manual) {
+    manualFlag() = manual;
+}
+bool Timer::manual() {
+    return manualFlag();
+}
 
 Timer::Timer(QObject* parent, const QString& name, int intervalMs, bool enabled)
     : QObject(parent), interval_(intervalMs), enabled_(enabled) {

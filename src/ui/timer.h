@@ -8,7 +8,7 @@
 namespace ui {
 
 class Timer : public QObject {
-public:
+  public:
     Timer(QObject* parent, const QString& name, int intervalMs = 0, bool enabled = false);
     int Interval() const { return interval_; }
     void setInterval(int ms);
@@ -23,7 +23,7 @@ public:
     static void setManual(bool manual);
     static bool manual();
 
-private:
+  private:
     void sync();
     QTimer timer_;
     int interval_;

@@ -8,7 +8,11 @@ namespace ui {
 
 constexpr int kTwipsPerPixel = 15;
 
-inline int toPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-inline int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+inline int toPixels(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+inline int toTwips(int pixels) {
+    return pixels * kTwipsPerPixel;
+}
 
 }  // namespace ui

@@ -8,7 +8,7 @@
 namespace ui {
 
 class WebBrowser : public QObject {
-public:
+  public:
     WebBrowser(QObject* parent, const QString& name);
     void Navigate(const QString& url);
     // The title of the loaded page; empty while loading or after an error.
@@ -16,7 +16,7 @@ public:
     QString LocationURL() const { return url_; }
     bool Busy() const { return busy_; }
 
-private:
+  private:
     QString url_;
     QString title_;
     bool busy_ = false;

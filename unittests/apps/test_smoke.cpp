@@ -5,7 +5,7 @@
 // the splash, the background window and the main menu come up.
 class Smoke : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void mainMenuComesUp() {
         const QString bin = qEnvironmentVariable("FLAVINKA_BIN");
         const QString build = qEnvironmentVariable("FLAVINKA_APP_BUILD");
@@ -14,7 +14,8 @@ private slots:
         QVERIFY(QDir(tmp.path()).mkpath("app"));
         QVERIFY(QDir(tmp.path()).mkpath("home/Plocha"));
         QVERIFY(QDir(tmp.path()).mkpath("runtime"));
-        QFile::setPermissions(tmp.path() + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(tmp.path() + "/runtime",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QVERIFY(QFile::link(build + "/soubory", tmp.path() + "/app/soubory"));
 
         QProcess p;

@@ -15,7 +15,7 @@ LayoutInput at(double w, double h, const QString& window = "Form5") {
 
 class FamilyLayout : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void baseSizeGivesTheConstants_data() {
         QTest::addColumn<QString>("os");
         QTest::addColumn<double>("width");

@@ -9,7 +9,7 @@
 
 class TextFiles : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void readsLines_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("lines");
@@ -17,7 +17,8 @@ private slots:
         QTest::newRow("crlf") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
         QTest::newRow("lf") << QByteArray("a\nb\n") << QStringList{"a", "b"};
         QTest::newRow("no final break") << QByteArray("a\r\nb") << QStringList{"a", "b"};
-        QTest::newRow("empty line inside") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("empty line inside")
+            << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
         QTest::newRow("only a break") << QByteArray("\r\n") << QStringList{""};
         QTest::newRow("blanks kept") << QByteArray(" a \r\nb  \r\n") << QStringList{" a ", "b  "};
         QTest::newRow("windows-1250") << QByteArray("\x9e\x6c\x75\x9d\x6f\x75\xe8\x6b\xfd\r\n")

@@ -5,14 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtTest>
-
-#include "tests/fillin/fillin_table.h"
 #include <memory>
 
 #include "common/text_file.h"
 #include "content/flora.h"
 #include "content/lists.h"
 #include "support/fixture.h"
+#include "tests/fillin/fillin_table.h"
 
 namespace {
 

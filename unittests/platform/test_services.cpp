@@ -4,14 +4,17 @@
 
 class Services : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void pageTitle_data() {
         QTest::addColumn<QByteArray>("html");
         QTest::addColumn<QString>("title");
-        QTest::newRow("plain") << QByteArray("<html><head><title>4002</title></head></html>") << "4002";
-        QTest::newRow("attributes and case") << QByteArray("<TITLE lang=cs> 4001 </TITLE>") << "4001";
+        QTest::newRow("plain") << QByteArray("<html><head><title>4002</title></head></html>")
+                               << "4002";
+        QTest::newRow("attributes and case")
+            << QByteArray("<TITLE lang=cs> 4001 </TITLE>") << "4001";
         QTest::newRow("entities") << QByteArray("<title>a &amp; b</title>") << "a & b";
-        QTest::newRow("utf-8") << QByteArray("<title>\xc5\xbeluto</title>") << QStringLiteral("žluto");
+        QTest::newRow("utf-8") << QByteArray("<title>\xc5\xbeluto</title>")
+                               << QStringLiteral("žluto");
         QTest::newRow("across lines") << QByteArray("<title>\n qr\n</title>") << "qr";
         QTest::newRow("none") << QByteArray("<html><body>4002</body></html>") << "";
         QTest::newRow("empty") << QByteArray() << "";

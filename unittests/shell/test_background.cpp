@@ -6,7 +6,7 @@
 
 class Background : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void seasonalPhoto_data() {
         QTest::addColumn<QDate>("date");
         QTest::addColumn<int>("widthTwips");
@@ -42,7 +42,8 @@ private slots:
             const int key = d.month() * 100 + d.day();
             int rows = 0;
             for (const auto& r : shell::seasonalPhotos())
-                if (key >= r.fromMonth * 100 + r.fromDay && key <= r.toMonth * 100 + r.toDay) ++rows;
+                if (key >= r.fromMonth * 100 + r.fromDay && key <= r.toMonth * 100 + r.toDay)
+                    ++rows;
             QVERIFY2(rows == 1, qPrintable(d.toString()));
         }
     }
@@ -101,7 +102,7 @@ private slots:
         QCOMPARE(w.control<ui::Label>("Label6").Caption(), QStringLiteral("Přihlášen!"));
     }
 
-private:
+  private:
 };
 
 QTEST_MAIN(Background)

@@ -8,17 +8,17 @@ namespace {
 
 // Stands in for a navigable window: appends its code in its load and has a back button.
 class Navigable : public ui::Form {
-public:
+  public:
     explicit Navigable(const QString& code) : ui::Form("Form" + code), code_(code) {}
 
-protected:
+  protected:
     void setup() override {
         auto& b = add<ui::CommandButton>("Back", 0, 0, 1500, 400);
         b.Click = [this, &b] { shell::history::back(*this, code_, b); };
     }
     void Form_Load() override { shell::history::append(code_); }
 
-private:
+  private:
     QString code_;
 };
 
@@ -26,7 +26,7 @@ private:
 
 class History : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         f_ = std::make_unique<testing::Fixture>();
         f_->makeShellContent();
@@ -55,10 +55,11 @@ private slots:
         QTest::addColumn<bool>("buttonEnabled");
         QTest::newRow("start: nothing to go back to")
             << QStringList{"2"} << "2" << QStringList{"2"} << "Form2" << false << false;
-        QTest::newRow("main menu twice") << QStringList{"2", "2"} << "2" << QStringList{"2"} << "Form2"
-                                         << false << false;
+        QTest::newRow("main menu twice")
+            << QStringList{"2", "2"} << "2" << QStringList{"2"} << "Form2" << false << false;
         QTest::newRow("chapter from test menu")
-            << QStringList{"2", "46", "5"} << "5" << QStringList{"2", "46"} << "Form46" << true << true;
+            << QStringList{"2", "46", "5"} << "5" << QStringList{"2", "46"} << "Form46" << true
+            << true;
         QTest::newRow("chapter from main menu")
             << QStringList{"2", "5"} << "5" << QStringList{"2", "2"} << "Form2" << true << true;
         QTest::newRow("long history")
@@ -78,9 +79,8 @@ private slots:
         ui::Form& self = ui::forms().show("Form" + current);
         QCOMPARE(shell::history::entries(), before);
 
-        ui::CommandButton* button = current == "2"
-                                        ? &self.control<ui::CommandButton>("Command19")
-                                        : &self.control<ui::CommandButton>("Back");
+        ui::CommandButton* button = current == "2" ? &self.control<ui::CommandButton>("Command19")
+                                                   : &self.control<ui::CommandButton>("Back");
         button->click();
         QCOMPARE(shell::history::entries(), after);
         QVERIFY(ui::forms().isLoaded(shown));
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(shell::history::entries(), QStringList{"2"});
     }
 
-private:
+  private:
     std::unique_ptr<testing::Fixture> f_;
 };
 

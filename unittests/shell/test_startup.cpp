@@ -17,7 +17,7 @@ const QString kMissing =
 
 class Startup : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         f_ = std::make_unique<Fixture>();
         f_->makeShellContent();
@@ -105,8 +105,9 @@ private slots:
 
     void mainMenuLooksRight() {
         auto& m = ui::forms().show("Form2");
-        QCOMPARE(m.Caption(),
-                 QStringLiteral("FLAVINKA - Chlorovka - Vyšší rostliny - Výukový program pro školy"));
+        QCOMPARE(
+            m.Caption(),
+            QStringLiteral("FLAVINKA - Chlorovka - Vyšší rostliny - Výukový program pro školy"));
         QCOMPARE(m.ScaleWidth(), 9870);
         QCOMPARE(m.ScaleHeight(), 8610);
         QVERIFY(!m.Picture().isNull());
@@ -122,13 +123,13 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("target");
         const char* rows[][2] = {
-            {"Command1", "Form7"},    {"Command2", "Form42"},   {"Command3", "Form4"},
-            {"Command5", "Form38"},   {"Command11", "Form3"},   {"Command13", "Form46"},
-            {"Command14", "Form105"}, {"Command16", "Form43"},  {"Command17", "Form24"},
-            {"Command22", "Form135"}, {"teorie", "Form43"},     {"klic", "Form7"},
-            {"testicky", "Form46"},   {"vysledky", "Form10"},   {"oprogramu", "frmAbout"},
-            {"novinky", "Form130"},   {"slovo", "Form60"},      {"napoveda_prez", "Form133"},
-            {"export", "Form120"},    {"import", "Form121"},    {"hledat", "Form105"},
+            {"Command1", "Form7"},    {"Command2", "Form42"},  {"Command3", "Form4"},
+            {"Command5", "Form38"},   {"Command11", "Form3"},  {"Command13", "Form46"},
+            {"Command14", "Form105"}, {"Command16", "Form43"}, {"Command17", "Form24"},
+            {"Command22", "Form135"}, {"teorie", "Form43"},    {"klic", "Form7"},
+            {"testicky", "Form46"},   {"vysledky", "Form10"},  {"oprogramu", "frmAbout"},
+            {"novinky", "Form130"},   {"slovo", "Form60"},     {"napoveda_prez", "Form133"},
+            {"export", "Form120"},    {"import", "Form121"},   {"hledat", "Form105"},
         };
         for (const auto& r : rows) QTest::newRow(r[0]) << r[0] << r[1];
     }
@@ -249,7 +250,8 @@ private slots:
         f_->fakes.instance->another = true;
         ui::forms().show("Form2");
         QCOMPARE(f_->dialogs->messages.size(), 1);
-        QVERIFY(f_->dialogs->messages[0].text.startsWith(QStringLiteral("Program je již spuštěn!")));
+        QVERIFY(
+            f_->dialogs->messages[0].text.startsWith(QStringLiteral("Program je již spuštěn!")));
         QCOMPARE(f_->dialogs->messages[0].title, QString("Chyba"));
         QVERIFY(f_->app->ended());
         QVERIFY(f_->fakes.http->requested.isEmpty());
@@ -341,7 +343,8 @@ private slots:
                               << QStringLiteral("Používáte aktuální verzi programu :-)")
                               << QColor(100, 250, 50) << 0;
         QTest::newRow("no answer")
-            << QByteArray() << QStringLiteral("Nepodařilo se připojit k serveru a zjistit novou verzi programu.")
+            << QByteArray()
+            << QStringLiteral("Nepodařilo se připojit k serveru a zjistit novou verzi programu.")
             << QColor(250, 0, 0) << 0;
     }
     void updateAnswer() {
@@ -369,9 +372,11 @@ private slots:
                                        {true, 200, "<html><title>4100</title></html>"});
         auto& m = ui::forms().show("Form2");
         m.timer("Timer3").tick();
-        QCOMPARE(f_->dialogs->messages[0].text,
-                 QStringLiteral("Přejete si stáhnout novou aktualizaci programu z www.flavinka.cz?"));
-        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Dostupná aktualizace programu..."));
+        QCOMPARE(
+            f_->dialogs->messages[0].text,
+            QStringLiteral("Přejete si stáhnout novou aktualizaci programu z www.flavinka.cz?"));
+        QCOMPARE(f_->dialogs->messages[0].title,
+                 QStringLiteral("Dostupná aktualizace programu..."));
         QCOMPARE(f_->fakes.shell->opened, QStringList{"http://www.flavinka.cz/aktualizace.php"});
         QVERIFY(f_->app->ended());
     }
@@ -403,7 +408,7 @@ private slots:
         QVERIFY(m.isVisible());
     }
 
-private:
+  private:
     std::unique_ptr<Fixture> f_;
 };
 

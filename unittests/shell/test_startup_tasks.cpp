@@ -27,7 +27,7 @@ void runStartTimers(ui::Form& m) {
 
 class StartupTasks : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         f_ = std::make_unique<Fixture>();
         f_->makeShellContent();
@@ -47,7 +47,8 @@ private slots:
             QVERIFY2(QFileInfo(f_->path(QString("soubory_uzivatel/") + d)).isDir(), d);
         for (const char* parent : {"pridane_foto", "pridane_popisky", "pridane_soubory"})
             for (const QString& key : common::chapterKeys())
-                QVERIFY(QFileInfo(f_->path(QString("soubory_uzivatel/") + parent + "/" + key)).isDir());
+                QVERIFY(
+                    QFileInfo(f_->path(QString("soubory_uzivatel/") + parent + "/" + key)).isDir());
         QCOMPARE(QFileInfo(f_->path("soubory_uzivatel/vysledky/vysledky.txt")).size(), 0);
         QCOMPARE(f_->dialogs->texts(), QStringList{kReady});
         QCOMPARE(f_->dialogs->messages[0].title, QString("Hotovo!"));
@@ -71,7 +72,8 @@ private slots:
         runStartTimers(m);
         auto& news = ui::forms().get("Form130");
         QVERIFY(news.isVisible());
-        QCOMPARE(news.Caption(), QStringLiteral("FLAVINKA - NOVINKY V PROGRAMU - řazeno chronologicky"));
+        QCOMPARE(news.Caption(),
+                 QStringLiteral("FLAVINKA - NOVINKY V PROGRAMU - řazeno chronologicky"));
         QCOMPARE(news.control<ui::CommandButton>("Command2").Caption(),
                  QStringLiteral("Přehled aktualizací na www.flavinka.cz"));
         QCOMPARE(common::readLines(f_->path("401.dat")), QStringList{f_->path("401.dat")});
@@ -185,8 +187,10 @@ private slots:
         auto& update = m.control<ui::WebBrowser>("WebBrowser2");
         auto& qr = m.control<ui::WebBrowser>("WebBrowser3");
         QTRY_VERIFY(!qr.Busy());
-        if (!silent) QTRY_VERIFY(!update.Busy());
-        else QTest::qWait(200);
+        if (!silent)
+            QTRY_VERIFY(!update.Busy());
+        else
+            QTest::qWait(200);
         m.timer("Timer6").tick();
         m.timer("Timer3").tick();
         qunsetenv("FLAVINKA_SITE");
@@ -201,13 +205,20 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("folder");
         QTest::addColumn<bool>("result");
-        QTest::newRow("both empty") << "" << "" << false;
-        QTest::newRow("folder, other case") << "soubory\\podpora\\System32" << "" << true;
-        QTest::newRow("folder only") << "" << "soubory/podpora" << true;
-        QTest::newRow("missing folder") << "" << "soubory/nic" << false;
-        QTest::newRow("file any case") << "soubory\\UVOD.JPG" << "" << true;
-        QTest::newRow("missing file") << "soubory/nic.jpg" << "" << false;
-        QTest::newRow("folder text ignored") << "soubory/nic.jpg" << "soubory" << false;
+        QTest::newRow("both empty") << ""
+                                    << "" << false;
+        QTest::newRow("folder, other case") << "soubory\\podpora\\System32"
+                                            << "" << true;
+        QTest::newRow("folder only") << ""
+                                     << "soubory/podpora" << true;
+        QTest::newRow("missing folder") << ""
+                                        << "soubory/nic" << false;
+        QTest::newRow("file any case") << "soubory\\UVOD.JPG"
+                                       << "" << true;
+        QTest::newRow("missing file") << "soubory/nic.jpg"
+                                      << "" << false;
+        QTest::newRow("folder text ignored") << "soubory/nic.jpg"
+                                             << "soubory" << false;
     }
     void existsTest() {
         QFETCH(QString, path);
@@ -233,7 +244,8 @@ private slots:
     void manualAndHelpFromTheMenu() {
         auto& m = ui::forms().show("Form2");
         m.control<ui::MenuItem>("napoveda_text").click();
-        QCOMPARE(f_->fakes.shell->opened, QStringList{f_->root() + QStringLiteral("/Manuál k programu.pdf")});
+        QCOMPARE(f_->fakes.shell->opened,
+                 QStringList{f_->root() + QStringLiteral("/Manuál k programu.pdf")});
         m.control<ui::MenuItem>("napoveda_prez").click();
         QVERIFY(ui::forms().get("Form133").isVisible());
         QVERIFY(m.isVisible());
@@ -260,8 +272,12 @@ private slots:
     void aboutWindow_data() {
         QTest::addColumn<bool>("word64");
         QTest::addColumn<QString>("line");
-        QTest::newRow("64-bit") << true << QStringLiteral("Spuštěno v OS: Debian GNU/Linux 12 (bookworm)  64-bit");
-        QTest::newRow("32-bit") << false << QStringLiteral("Spuštěno v OS: Debian GNU/Linux 12 (bookworm)  32-bit");
+        QTest::newRow("64-bit") << true
+                                << QStringLiteral(
+                                       "Spuštěno v OS: Debian GNU/Linux 12 (bookworm)  64-bit");
+        QTest::newRow("32-bit") << false
+                                << QStringLiteral(
+                                       "Spuštěno v OS: Debian GNU/Linux 12 (bookworm)  32-bit");
     }
     void aboutWindow() {
         QFETCH(bool, word64);
@@ -273,7 +289,8 @@ private slots:
         QCOMPARE(a.control<ui::Label>("Label1").Caption(), line);
         QCOMPARE(a.control<ui::Label>("Label2").Caption(), "Path: " + f_->root());
         a.control<ui::CommandButton>("cmdSysInfo").click();
-        QCOMPARE(f_->dialogs->texts(), QStringList{"System Information Is Unavailable At This Time"});
+        QCOMPARE(f_->dialogs->texts(),
+                 QStringList{"System Information Is Unavailable At This Time"});
         QCOMPARE(f_->dialogs->messages[0].style, int(ui::vbOKOnly));
         a.control<ui::CommandButton>("cmdOK").click();
         QVERIFY(!ui::forms().isLoaded("frmAbout"));
@@ -315,9 +332,9 @@ private slots:
         QVERIFY(QDir().mkpath(plugins + "/imageformats"));
         QVERIFY(QDir().mkpath(plugins + "/printsupport"));
         QVERIFY(QDir().mkpath(plugins + "/multimedia"));
-        for (const char* p : {"imageformats/libqjpeg.so", "imageformats/libqico.so",
-                              "printsupport/libcupsprintersupport.so",
-                              "multimedia/libffmpegmediaplugin.so"})
+        for (const char* p :
+             {"imageformats/libqjpeg.so", "imageformats/libqico.so",
+              "printsupport/libcupsprintersupport.so", "multimedia/libffmpegmediaplugin.so"})
             f_->writeFile(QString("qtplugins/") + p, "x");
         shell::setPluginFolders({plugins, f_->path("own")});
         auto& d = ui::forms().show("Form123");
@@ -348,7 +365,7 @@ private slots:
         QVERIFY(ui::forms().isLoaded("Form1"));
     }
 
-private:
+  private:
     std::unique_ptr<Fixture> f_;
 };
 

@@ -40,12 +40,20 @@ void Fixture::writeFile(const QString& relative, const QByteArray& bytes) const 
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
-void Fixture::removeFile(const QString& relative) const { QFile::remove(path(relative)); }
+void Fixture::removeFile(const QString& relative) const {
+    QFile::remove(path(relative));
+}
 
-bool Fixture::exists(const QString& relative) const { return QFileInfo::exists(path(relative)); }
+bool Fixture::exists(const QString& relative) const {
+    return QFileInfo::exists(path(relative));
+}
 
-void Fixture::makeShellContent() const { content::writeShellContent(root(), true); }
+void Fixture::makeShellContent() const {
+    content::writeShellContent(root(), true);
+}
 
-void settle() { ui::FormRegistry::flushDeletes(); }
+void settle() {
+    ui::FormRegistry::flushDeletes();
+}
 
 }  // namespace testing

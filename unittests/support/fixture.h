@@ -15,7 +15,7 @@
 namespace testing {
 
 class Fixture {
-public:
+  public:
     Fixture();
     ~Fixture();
     Fixture(const Fixture&) = delete;
@@ -34,7 +34,7 @@ public:
     std::shared_ptr<ui::FakeDialogs> dialogs = std::make_shared<ui::FakeDialogs>();
     std::shared_ptr<ui::FakeApp> app = std::make_shared<ui::FakeApp>();
 
-private:
+  private:
     QTemporaryDir dir_;
     QString oldCwd_;
 };

@@ -14,7 +14,9 @@ HttpServer::HttpServer() {
     });
 }
 
-QString HttpServer::base() const { return QString("http://127.0.0.1:%1").arg(server_.serverPort()); }
+QString HttpServer::base() const {
+    return QString("http://127.0.0.1:%1").arg(server_.serverPort());
+}
 
 void HttpServer::serve(QTcpSocket* s) {
     const QByteArray request = s->readAll();
@@ -25,10 +27,12 @@ void HttpServer::serve(QTcpSocket* s) {
     QByteArray body;
     QByteArray status = "200 OK";
     if (titles_.contains(path))
-        body = "<html><head><title>" + titles_[path].toUtf8() + "</title></head><body></body></html>";
+        body =
+            "<html><head><title>" + titles_[path].toUtf8() + "</title></head><body></body></html>";
     else
         status = "404 Not Found";
-    s->write("HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
+    s->write("HTTP/1.1 " + status +
+             "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
              QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
     s->disconnectFromHost();
 }

@@ -9,14 +9,14 @@
 namespace testing {
 
 class HttpServer : public QObject {
-public:
+  public:
     HttpServer();
     QString base() const;  // "http://127.0.0.1:PORT"
     void setTitle(const QString& path, const QString& title) { titles_[path] = title; }
     void setSilent(const QString& path) { silent_.insert(path); }
     QStringList requests;
 
-private:
+  private:
     void serve(QTcpSocket* s);
     QTcpServer server_;
     QMap<QString, QString> titles_;

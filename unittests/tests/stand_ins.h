@@ -22,8 +22,8 @@ inline QStringList savedLines() {
 }
 inline QStringList savedUserLines() {
     try {
-        return common::readLines(
-            common::appPath("soubory_uzivatel/vysledky/uzivatele/" + shell::state().jmeno + ".txt"));
+        return common::readLines(common::appPath("soubory_uzivatel/vysledky/uzivatele/" +
+                                                 shell::state().jmeno + ".txt"));
     } catch (const common::RuntimeError&) {
         return {};
     }

@@ -15,11 +15,11 @@ Log& log() {
 }
 
 class Probe : public ui::Form {
-public:
+  public:
     Probe() : ui::Form("Probe") {}
     bool allowClose = true;
 
-protected:
+  protected:
     void setup() override {
         auto& b = add<ui::CommandButton>("Command1", 120, 120, 1200, 375);
         b.setCaption("OK");
@@ -44,7 +44,7 @@ protected:
 
 class Forms : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         f_ = std::make_unique<testing::Fixture>();
         ui::forms().add<Probe>("Probe");
@@ -65,7 +65,8 @@ private slots:
         QVERIFY(p.isVisible());
         p.control<ui::ListBox>("List1").AddItem("kept?");
         p.control<ui::CommandButton>("Command1").click();
-        QCOMPARE(log().events, (QStringList{"load", "click", "query code", "unload", "after Probe"}));
+        QCOMPARE(log().events,
+                 (QStringList{"load", "click", "query code", "unload", "after Probe"}));
         QVERIFY(!ui::forms().isLoaded("Probe"));
         testing::settle();
         // Every load starts fresh.
@@ -105,9 +106,9 @@ private slots:
         auto& list = ui::forms().get("Probe").control<ui::ListBox>("List1");
         for (const char* s : {"hrách", "chrpa", "cibule", "čekanka", "Heřmánek", "zelí", "šťovík"})
             list.AddItem(QString::fromUtf8(s));
-        QCOMPARE(list.items(), (QStringList{"cibule", QStringLiteral("čekanka"),
-                                            QStringLiteral("Heřmánek"), "hrách", "chrpa",
-                                            QStringLiteral("šťovík"), QStringLiteral("zelí")}));
+        QCOMPARE(list.items(),
+                 (QStringList{"cibule", QStringLiteral("čekanka"), QStringLiteral("Heřmánek"),
+                              "hrách", "chrpa", QStringLiteral("šťovík"), QStringLiteral("zelí")}));
     }
 
     void twipsGeometry() {
@@ -127,7 +128,7 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::logic_error, ui::forms().get("Form999"));
     }
 
-private:
+  private:
     std::unique_ptr<testing::Fixture> f_;
 };
 

@@ -6,16 +6,17 @@
 namespace {
 
 class KeyProbe : public ui::Form {
-public:
+  public:
     KeyProbe() : ui::Form("KeyProbe") {}
     QStringList pressed;
     QList<int> previewed;
 
-protected:
+  protected:
     void setup() override {
         setPresenterKeys(true);
         for (int i = 1; i <= 2; ++i) {
-            auto& b = add<ui::CommandButton>(QString("Command%1").arg(i), 120, 120 + 600 * i, 1500, 400);
+            auto& b =
+                add<ui::CommandButton>(QString("Command%1").arg(i), 120, 120 + 600 * i, 1500, 400);
             b.Click = [this, i] { pressed << QString("Command%1").arg(i); };
         }
         auto& list = add<ui::ListBox>("List1", 2000, 120, 1500, 1500);
@@ -34,7 +35,7 @@ protected:
 
 class KeysAndHover : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init() {
         f_ = std::make_unique<testing::Fixture>();
         ui::forms().add<KeyProbe>("KeyProbe");
@@ -103,7 +104,7 @@ private slots:
         QCOMPARE(b.BackColor(), before);
     }
 
-private:
+  private:
     std::unique_ptr<testing::Fixture> f_;
     KeyProbe* form_ = nullptr;
 };

@@ -23,11 +23,11 @@ struct LayoutFont {
 };
 
 struct LayoutInput {
-    QString window;        // "Form5" ... "Form35"
-    double outerWidth;     // twips
-    double outerHeight;    // twips
-    QString osName;        // "Windows XP" gives the narrower base
-    QString enlargedFlag;  // "1" while the caption frame is enlarged
+    QString window;                  // "Form5" ... "Form35"
+    double outerWidth;               // twips
+    double outerHeight;              // twips
+    QString osName;                  // "Windows XP" gives the narrower base
+    QString enlargedFlag;            // "1" while the caption frame is enlarged
     bool plantListSelected = false;  // Form35: Option1, 2, 3 or 6 chosen
 };
 
