@@ -1,0 +1,80 @@
+#include <QtTest>
+
+#include "common/app_folder.h"
+#include "common/cp1250.h"
+#include "common/text_file.h"
+#include "content/test_content.h"
+#include "shell/history.h"
+#include "support/fixture.h"
+#include "tests/common/test_run.h"
+#include "ui/forms.h"
+
+// The typical road of a pupil, through the real windows: main menu, test menu with a name,
+// a fill-in test answered and saved, and the line at the top of both results files and in
+// the results viewer.
+class PupilRoad : public QObject {
+    Q_OBJECT
+  private slots:
+    void fillInTestFromTheMainMenu() {
+        testing::Fixture f;
+        f.makeShellContent();
+        content::writeTestContent(f.root(), true);
+        // An earlier result, which the new one must come before.
+        QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+        const QString older = QStringLiteral(
+            "50%  - Dobře      - Petr - čas: 0:03:00 - dne: 1.12.2026 v 8:00:00 -  "
+            "Makovité-doplňování");
+        common::writeLines(f.path("soubory_uzivatel/vysledky/vysledky.txt"), {older});
+
+        f.writeFile("edi_jm.dat", "x\r\n");  // the name may be typed
+        ui::Form& menu = ui::forms().show("Form2");
+        menu.control<ui::CommandButton>("Command13").click();
+        QVERIFY(!ui::forms().isLoaded("Form2"));
+        ui::Form& tests = ui::forms().get("Form46");
+        QVERIFY(tests.isVisible());
+        QCOMPARE(shell::history::entries(), (QStringList{"2", "46"}));
+        QVERIFY(!tests.control<ui::TextBox>("Text1").Locked());
+        tests.control<ui::TextBox>("Text1").setText(QStringLiteral("Šárka Nováková"));
+        tests.control<ui::CommandButton>("Command15").click();  // Makovité - 4?
+        QVERIFY(!ui::forms().isLoaded("Form46"));
+
+        ui::Form& w = ui::forms().get("Form56");
+        QCOMPARE(w.control<ui::TextBox>("Text21").Text(), QStringLiteral("Šárka Nováková"));
+        tests::setRandomSource([] { return 0.5; });
+        w.timer("Timer2").tick();
+        w.control<ui::CommandButton>("Command1").click();  // START
+        f.fakes.clock->advanceMs(65'000);
+        for (int k = 1; k <= 4; ++k) {
+            w.control<ui::TextBox>(QString("Text%1").arg(k)).setText(tests::run().odpoved[k]);
+            w.control<ui::CommandButton>(QString("Command%1").arg(k + 1)).click();
+        }
+        f.dialogs->answers.clear();
+        f.dialogs->answers << ui::vbNo;  // no on-line post
+        w.control<ui::CommandButton>("Command22").click();  // uložit a zavřít
+
+        const QStringList all = common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt"));
+        QCOMPARE(all.size(), 2);
+        QVERIFY(all[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Šárka Nováková - čas: "
+                                                 "0:01:05 - dne: ")));
+        QVERIFY(all[0].endsWith(QStringLiteral(" -  Makovité-doplňování")));
+        QCOMPARE(all[1], older);
+        const QString userFile =
+            f.path(QStringLiteral("soubory_uzivatel/vysledky/uzivatele/Šárka Nováková.txt"));
+        QCOMPARE(common::readLines(userFile), QStringList{all[0]});
+        // Stored in the code page of the program's files.
+        QFile raw(f.path("soubory_uzivatel/vysledky/vysledky.txt"));
+        QVERIFY(raw.open(QIODevice::ReadOnly));
+        QVERIFY(raw.readAll().startsWith(common::encode1250(all[0] + "\r\n")));
+
+        // The test menu and the results viewer follow; the viewer lists the line first.
+        QVERIFY(ui::forms().isLoaded("Form46"));
+        ui::Form& viewer = ui::forms().get("Form10");
+        QVERIFY(viewer.isVisible());
+        QCOMPARE(viewer.control<ui::ListBox>("List2").List(0), all[0]);
+        QCOMPARE(viewer.control<ui::ListBox>("List1").List(0), all[0]);
+        tests::setRandomSource({});
+    }
+};
+
+QTEST_MAIN(PupilRoad)
+#include "test_pupil_road.moc"
