@@ -15,7 +15,8 @@ class QtDialogs : public Dialogs {
     int msgBox(const QString& text, int style, const QString& title) override {
         QMessageBox box;
         box.setText(text);
-        box.setWindowTitle(title.isEmpty() ? QStringLiteral("FLAVINKA - Chlorovka") : title);
+        // A message without a title of its own carries the application's title.
+        box.setWindowTitle(title.isEmpty() ? QStringLiteral("Flavinka_chlorovka") : title);
         switch (style & 0x70) {
             case vbCritical:
                 box.setIcon(QMessageBox::Critical);
