@@ -423,6 +423,13 @@ class FamilyChapters : public QObject {
         QCOMPARE(again.control<RichTextBox>("RichTextBox4").Text(), s("nové poznámky"));
         QCOMPARE(again.control<RichTextBox>("RichTextBox5").Text(), s("nové otázky"));
         QCOMPARE(again.Width(), 16005);
+        // A wide screen's size is kept whole, beyond 16 bits.
+        again.setWidth(40005);
+        again.setHeight(33015);
+        again.Unload();
+        testing::settle();
+        QCOMPARE(shell::state().geometry.width, 40005);
+        QCOMPARE(shell::state().geometry.height, 33015);
     }
 
     void missingNotesAndFoldersLetTheLoadGoOn() {

@@ -57,10 +57,6 @@ bool isMissing(const common::RuntimeError& e) {
     return shell::isMissing(e);
 }
 
-int16_t clampTwips(int v) {
-    return static_cast<int16_t>(std::clamp(v, int(INT16_MIN), int(INT16_MAX)));
-}
-
 // The QR client is not part of the program yet: the QR controls stay hidden until it is.
 bool qrClientAvailable() {
     return false;
@@ -968,8 +964,8 @@ bool ChapterScreen::Form_QueryUnload(CloseReason reason) {
 void ChapterScreen::Form_Unload() {
     shell::State& st = shell::state();
     st.enlargedCaption = QStringLiteral("0");
-    st.geometry = {clampTwips(Width()), clampTwips(Height()), clampTwips(Top()),
-                   clampTwips(Left())};
+    // Kept as 32-bit numbers: a wide screen's sizes do not fit 16 bits.
+    st.geometry = {Width(), Height(), Top(), Left()};
     try {
         saveDirtyTexts();
     } catch (const common::RuntimeError&) {
@@ -993,8 +989,7 @@ void ChapterScreen::saveDirtyTexts() {
 }
 
 void ChapterScreen::saveGeometry() {
-    const shell::WindowGeometry g{clampTwips(Width()), clampTwips(Height()), clampTwips(Top()),
-                                  clampTwips(Left())};
+    const shell::WindowGeometry g{Width(), Height(), Top(), Left()};
     try {
         shell::writeGeometryFile(common::appPath(shell::kGeometryFile), g);
     } catch (const common::RuntimeError&) {
