@@ -1,5 +1,7 @@
 #include "shell/main_menu.h"
 
+#include <QPainter>
+
 #include "common/app_folder.h"
 #include "common/markers.h"
 #include "common/runtime_error.h"
@@ -144,7 +146,17 @@ void Form2::setupButtons() {
     auto& pic = add<PictureBox>("Picture1", s.left + 60, s.top + 60, s.width - 120, s.height - 120);
     wire(pic, "Form105", true);
     pic.setToolTipText(QStringLiteral("VYHLEDAT..."));
-    pic.setPicture(searchIcon(QSize(toPixels(pic.Width()), toPixels(pic.Height()))));
+    {
+        // The icon keeps its proportions, centred on the wide button.
+        const QSize box(toPixels(pic.Width()), toPixels(pic.Height()));
+        QPixmap centred(box);
+        centred.fill(buttonFace());
+        const QPixmap icon = searchIcon(QSize(box.height() * 9 / 8, box.height()));
+        QPainter p(&centred);
+        p.drawPixmap((box.width() - icon.width()) / 2, 0, icon);
+        p.end();
+        pic.setPicture(centred);
+    }
     search.setHover(rgb(s.r, s.g, s.b), [&search, &pic](bool inside) {
         pic.setVisible(!inside);
         search.setCaption(inside ? QStringLiteral("VYHLEDAT...") : QString());
