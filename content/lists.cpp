@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "chapters/families/family_chapters.h"
 #include "common/cp1250.h"
 #include "common/safe_name.h"
 #include "common/text_file.h"
@@ -46,18 +47,6 @@ constexpr KeyName kSporeChapters[] = {
     {"plavune", "plavuně"},
     {"preslicky", "přesličky"},
     {"kapradiny", "kapradiny"},
-};
-
-// The minor families in the order the minor-families chapter reads them.
-constexpr const char* kMinorFamilies[] = {
-    "hvozdíkovité",   "jitrocelovité",  "kakostovité",  "konopovité",    "kopřivovité",
-    "krtičníkovité",  "kyprejovité",    "laskavcovité", "leknínovité",   "lichořeřišnicovité",
-    "lnovité",        "merlíkovité",    "mořenovité",   "netýkavkovité", "pivoňkovité",
-    "podražcovité",   "prvosenkovité",  "pryšcovité",   "pupalkovité",   "rdesnovité",
-    "slézovité",      "svlačcovité",    "štětkovité",   "toješťovité",   "třezalkovité",
-    "tykvovité",      "violkovité",     "zemědýmovité", "zvonkovité",    "šťavelovité",
-    "lomikamenovité", "stružkovcovité", "tlusticovité", "routovité",     "vachtovité",
-    "prustkovité",    "rosnatkovité",   "hořcovité",
 };
 
 // The families of the trees-and-shrubs chapter, in the order of its preselection flags.
@@ -352,10 +341,11 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
     // Family lists and the family files they lead to.
     QStringList minor, minorLatin, trees, treesLatin, conifers, conifersLatin, monocots,
         monocotsLatin;
-    for (const char* f : kMinorFamilies) {
-        minor << q(f);
-        minorLatin << latinOf(families, q(f));
-        addFamilyFiles(set, plants, families, q(f));
+    // The minor families as the chapter reads them, from the chapter's own table.
+    for (const QString& f : chapters::minorFamilies()) {
+        minor << f;
+        minorLatin << latinOf(families, f);
+        addFamilyFiles(set, plants, families, f);
     }
     for (const char* f : kTreeFamilies) {
         trees << q(f);

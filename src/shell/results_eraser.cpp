@@ -296,16 +296,7 @@ QString Form18::chosenUserPath() const {
 }
 
 void Form18::refreshUserList() {
-    auto& file1 = control<ui::FileListBox>("File1");
-    try {
-        if (file1.Path().isEmpty()) {
-            file1.setPattern(QStringLiteral("*.txt"));
-            file1.setPath(usersResultsFolder());
-        } else {
-            file1.Refresh();
-        }
-    } catch (const common::RuntimeError&) {
-    }
+    showUsersFolder(control<ui::FileListBox>("File1"));
 }
 
 void Form18::showUserCount() {

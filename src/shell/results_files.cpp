@@ -8,6 +8,7 @@
 #include "common/safe_name.h"
 #include "common/text_file.h"
 #include "ui/dialogs.h"
+#include "ui/file_list_box.h"
 
 namespace shell {
 
@@ -55,6 +56,18 @@ std::unique_ptr<QLockFile> lockResults() {
     lock->setStaleLockTime(30000);
     if (!lock->tryLock(5000)) return nullptr;
     return lock;
+}
+
+void showUsersFolder(ui::FileListBox& list) {
+    try {
+        if (list.Path().isEmpty()) {
+            list.setPattern(QStringLiteral("*.txt"));
+            list.setPath(usersResultsFolder());
+        } else {
+            list.Refresh();
+        }
+    } catch (const common::RuntimeError&) {
+    }
 }
 
 void reportWriteError() {

@@ -8,6 +8,10 @@
 #include <QStringList>
 #include <memory>
 
+namespace ui {
+class FileListBox;
+}
+
 namespace shell {
 
 QString resultsFolder();       // soubory_uzivatel/vysledky
@@ -33,6 +37,10 @@ std::unique_ptr<QLockFile> lockResults();
 
 // "Na disk nelze zapisovat!" (title "Chyba zápisu"): a results file could not be written.
 void reportWriteError();
+
+// Shows the per-user results files (*.txt of the users folder) in `list`, reading the folder
+// again when it is already shown; a missing folder leaves the list as it is.
+void showUsersFolder(ui::FileListBox& list);
 
 // The lines of a results file; a missing or unreadable file has none.
 QStringList readResultFile(const QString& path);

@@ -149,15 +149,7 @@ void Form10::setup() {
 
 void Form10::refreshUserList() {
     auto& file1 = control<ui::FileListBox>("File1");
-    try {
-        if (file1.Path().isEmpty()) {
-            file1.setPattern(QStringLiteral("*.txt"));
-            file1.setPath(usersResultsFolder());
-        } else {
-            file1.Refresh();
-        }
-    } catch (const common::RuntimeError&) {
-    }
+    showUsersFolder(file1);
     control<ui::Label>("Label5").setCaption(QStringLiteral("Počet uživatelů: ") +
                                             QString::number(file1.ListCount()));
 }
