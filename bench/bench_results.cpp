@@ -19,10 +19,10 @@
 #include "apps/program.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
+#include "core/results_files.h"
+#include "core/results_store.h"
+#include "core/state.h"
 #include "platform/fakes.h"
-#include "shell/results_files.h"
-#include "shell/results_store.h"
-#include "shell/state.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
 #include "ui/file_list_box.h"
@@ -115,7 +115,7 @@ bool checkOrder(const QStringList& fileOrder, const QStringList& shown) {
     // A sample against the bubble sort itself, with many equal percentages.
     QStringList sample = fileOrder.mid(0, 3000);
     QStringList sorted = sample;
-    shell::sortDescending(sorted);
+    core::sortDescending(sorted);
     return sorted == bubbleSorted(sample);
 }
 
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
 
     // The files: every user's lines, and all of them newest first in the all-results file.
     QRandomGenerator rng(20261217);
-    QDir().mkpath(shell::usersResultsFolder());
+    QDir().mkpath(core::usersResultsFolder());
     std::vector<QStringList> perUser(kUsers);
     QStringList all;
     all.reserve(kLines);
@@ -146,18 +146,18 @@ int main(int argc, char** argv) {
         all << line;
         perUser[size_t(u)] << line;
     }
-    common::writeLines(shell::allResultsPath(), all);
+    common::writeLines(core::allResultsPath(), all);
     for (int u = 0; u < kUsers; ++u)
-        common::writeLines(shell::userResultsPath(userName(u)), perUser[size_t(u)]);
+        common::writeLines(core::userResultsPath(userName(u)), perUser[size_t(u)]);
     std::printf("results files: %d lines, %d users\n\n", kLines, kUsers);
 
     // Saving one result: the store merges it in front of both files.
     std::vector<double> saves;
-    shell::state().jmeno = userName(7);
+    core::state().jmeno = userName(7);
     for (int i = 0; i < kRuns; ++i) {
-        const QString line = resultLine(rng, shell::state().jmeno);
+        const QString line = resultLine(rng, core::state().jmeno);
         saves.push_back(timeIt([&]() -> ui::Form* {
-            if (!shell::storeResult(line)) std::printf("the save failed\n");
+            if (!core::storeResult(line)) std::printf("the save failed\n");
             return nullptr;
         }));
         ui::FormRegistry::flushDeletes();
@@ -170,7 +170,7 @@ int main(int argc, char** argv) {
     bool orderOk = true;
     int listed = 0, savedCount = kRuns;
     auto saveOne = [&] {
-        if (shell::storeResult(resultLine(rng, shell::state().jmeno))) ++savedCount;
+        if (core::storeResult(resultLine(rng, core::state().jmeno))) ++savedCount;
         ui::FormRegistry::flushDeletes();
     };
     for (int i = 0; i < kRuns; ++i) {
@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
         }));
         if (i == kRuns - 1) {
             // Both lists as the refreshes left them, against the file.
-            const QStringList fileOrder = common::readLines(shell::allResultsPath());
+            const QStringList fileOrder = common::readLines(core::allResultsPath());
             orderOk = checkOrder(fileOrder, v->control<ui::ListBox>("List2").items()) &&
                       v->control<ui::ListBox>("List1").items() == fileOrder;
             listed = v->control<ui::ListBox>("List1").ListCount();
@@ -258,7 +258,7 @@ int main(int argc, char** argv) {
 
     const int erased = kRuns;
     const int want = kLines + savedCount - erased;
-    const int inFile = int(common::readLines(shell::allResultsPath()).size());
+    const int inFile = int(common::readLines(core::allResultsPath()).size());
     std::printf("\nscore order as the bubble sort gives it: %s\n", orderOk ? "yes" : "NO");
     std::printf("lines kept beyond 32,767: viewer listed %d of %d, file holds %d (want %d)\n",
                 listed, kLines + savedCount, inFile, want);

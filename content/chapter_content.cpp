@@ -13,10 +13,6 @@ namespace content {
 
 namespace {
 
-QString q(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // A few words of our own on each family, for its characteristic and its questions.
 struct FamilyWords {
     const char* key;
@@ -65,19 +61,22 @@ void writeRich(const QString& path, const QString& html) {
 
 QString characteristic(const chapters::ChapterInfo& c) {
     const FamilyWords& w = wordsFor(c.key);
-    return q("<p><b>%1</b></p><p>Rostliny této čeledi mají %2. Plodem je %3.</p>"
-             "<p>Známými zástupci jsou %4.</p>")
-        .arg(c.panelHeading, q(w.flower), q(w.fruit), q(w.examples));
+    return QString::fromUtf8(
+               "<p><b>%1</b></p><p>Rostliny této čeledi mají %2. Plodem je %3.</p>"
+               "<p>Známými zástupci jsou %4.</p>")
+        .arg(c.panelHeading, QString::fromUtf8(w.flower), QString::fromUtf8(w.fruit),
+             QString::fromUtf8(w.examples));
 }
 
 QString questions(const chapters::ChapterInfo& c) {
     const FamilyWords& w = wordsFor(c.key);
-    return q("<p><b>Otázky k procvičení:</b></p>"
-             "<p>1. Jaké květy mají rostliny čeledi %1?</p>"
-             "<p>2. Jaký plod je pro ně typický?</p>"
-             "<p>3. Vyjmenuj alespoň tři zástupce (například %2).</p>"
-             "<p>4. Které z nich rostou planě a které pěstujeme?</p>")
-        .arg(c.name, q(w.examples));
+    return QString::fromUtf8(
+               "<p><b>Otázky k procvičení:</b></p>"
+               "<p>1. Jaké květy mají rostliny čeledi %1?</p>"
+               "<p>2. Jaký plod je pro ně typický?</p>"
+               "<p>3. Vyjmenuj alespoň tři zástupce (například %2).</p>"
+               "<p>4. Které z nich rostou planě a které pěstujeme?</p>")
+        .arg(c.name, QString::fromUtf8(w.examples));
 }
 
 QString photoPath(const chapters::ChapterInfo& c, const chapters::PanelPhoto& p) {
@@ -87,12 +86,12 @@ QString photoPath(const chapters::ChapterInfo& c, const chapters::PanelPhoto& p)
 }  // namespace
 
 QStringList chapterContentFiles() {
-    QStringList out = {q("pozadi.jpg"), q("pozadi_dvoudelozne.jpg"),
-                       q("small/qr_vyber_polozku.jpg")};
+    QStringList out = {QString::fromUtf8("pozadi.jpg"), QString::fromUtf8("pozadi_dvoudelozne.jpg"),
+                       QString::fromUtf8("small/qr_vyber_polozku.jpg")};
     for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
         for (const chapters::PanelPhoto& p : c.photos) out << photoPath(c, p);
-        out << q("otázky/") + c.name + ".rtf";
-        if (c.hasCharacteristic) out << q("texty/skupiny/") + c.key + ".rtf";
+        out << QString::fromUtf8("otázky/") + c.name + ".rtf";
+        if (c.hasCharacteristic) out << QString::fromUtf8("texty/skupiny/") + c.key + ".rtf";
     }
     return out;
 }
@@ -103,7 +102,8 @@ void writeChapterContent(const QString& appFolder) {
     writePicture(root + "pozadi_dvoudelozne.jpg",
                  drawCard(QSize(640, 512), QColor(70, 130, 60), QString()));
     writePicture(root + "small/qr_vyber_polozku.jpg",
-                 drawCard(QSize(254, 254), QColor(245, 245, 245), q("QR"), q("vyber položku")));
+                 drawCard(QSize(254, 254), QColor(245, 245, 245), QString::fromUtf8("QR"),
+                          QString::fromUtf8("vyber položku")));
     for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
         for (const chapters::PanelPhoto& p : c.photos) {
             const QString path = root + photoPath(c, p);
@@ -112,9 +112,10 @@ void writeChapterContent(const QString& appFolder) {
             QString subject = QFileInfo(p.file).completeBaseName().mid(3).replace('_', ' ');
             writePicture(path, drawCard(QSize(300, 300), colourFor(subject), subject, c.name));
         }
-        writeRich(root + q("otázky/") + c.name + ".rtf", questions(c));
+        writeRich(root + QString::fromUtf8("otázky/") + c.name + ".rtf", questions(c));
         if (c.hasCharacteristic)
-            writeRich(root + q("texty/skupiny/") + c.key + ".rtf", characteristic(c));
+            writeRich(root + QString::fromUtf8("texty/skupiny/") + c.key + ".rtf",
+                      characteristic(c));
     }
 }
 

@@ -245,10 +245,6 @@ constexpr const char* kCatalogue[] = {
     "rosnatkovité",
 };
 
-QString q(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 // Collects list files by name, so a file two groups name (a family that is both a minor
 // family and a tree family) is written once.
 class ListSet {
@@ -299,23 +295,27 @@ const std::vector<Wood>& woods() {
 
 const QStringList& biotopes() {
     static const QStringList all = {
-        q("bučina"),      q("dubohabřina"), q("lužní les"),   q("smrčina"),
-        q("borový les"),  q("vlhká louka"), q("suchá louka"), q("pastvina"),
-        q("rašeliniště"), q("rybník"),      q("potok"),       q("skalní step"),
-        q("pole"),        q("park"),        q("zahrada"),     q("okraje cest"),
+        QString::fromUtf8("bučina"),      QString::fromUtf8("dubohabřina"),
+        QString::fromUtf8("lužní les"),   QString::fromUtf8("smrčina"),
+        QString::fromUtf8("borový les"),  QString::fromUtf8("vlhká louka"),
+        QString::fromUtf8("suchá louka"), QString::fromUtf8("pastvina"),
+        QString::fromUtf8("rašeliniště"), QString::fromUtf8("rybník"),
+        QString::fromUtf8("potok"),       QString::fromUtf8("skalní step"),
+        QString::fromUtf8("pole"),        QString::fromUtf8("park"),
+        QString::fromUtf8("zahrada"),     QString::fromUtf8("okraje cest"),
     };
     return all;
 }
 
 QStringList catalogueFiles() {
     QStringList out;
-    for (const char* c : kCatalogue) out << q(c) + ".txt";
+    for (const char* c : kCatalogue) out << QString::fromUtf8(c) + ".txt";
     return out;
 }
 
 QString chapterName(const QString& chapterKey) {
     for (const KeyName& c : kSelectorChapters)
-        if (chapterKey == QLatin1String(c.key)) return q(c.name);
+        if (chapterKey == QLatin1String(c.key)) return QString::fromUtf8(c.name);
     return {};
 }
 
@@ -328,14 +328,16 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
 
     // Chapter selectors.
     for (int i = 0; i < int(std::size(kSelectorChapters)); ++i) {
-        const QString key = q(kSelectorChapters[i].key), name = q(kSelectorChapters[i].name);
-        set.add(name + q(" plané"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
-                    return p.chapters.contains(key) && p.wild;
-                }));
-        set.add(name + q(" pěstované"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
-                    return p.chapters.contains(key) && !p.wild;
-                }));
-        if (i < kFamilyChapterCount) set.add(name + q(" vše"), ItemKind::Plant, inChapter(key));
+        const QString key = QString::fromUtf8(kSelectorChapters[i].key),
+                      name = QString::fromUtf8(kSelectorChapters[i].name);
+        set.add(
+            name + QString::fromUtf8(" plané"), ItemKind::Plant,
+            namesWhere(plants, [&](const Plant& p) { return p.chapters.contains(key) && p.wild; }));
+        set.add(name + QString::fromUtf8(" pěstované"), ItemKind::Plant,
+                namesWhere(plants,
+                           [&](const Plant& p) { return p.chapters.contains(key) && !p.wild; }));
+        if (i < kFamilyChapterCount)
+            set.add(name + QString::fromUtf8(" vše"), ItemKind::Plant, inChapter(key));
     }
 
     // Family lists and the family files they lead to.
@@ -348,20 +350,22 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
         addFamilyFiles(set, plants, families, f);
     }
     for (const char* f : kTreeFamilies) {
-        trees << q(f);
-        treesLatin << latinOf(families, q(f));
-        addFamilyFiles(set, plants, families, q(f));
+        trees << QString::fromUtf8(f);
+        treesLatin << latinOf(families, QString::fromUtf8(f));
+        addFamilyFiles(set, plants, families, QString::fromUtf8(f));
     }
     for (const char* f : kConiferFamilies) {
-        conifers << q(f);
-        conifersLatin << latinOf(families, q(f));
-        addFamilyFiles(set, plants, families, q(f));
+        conifers << QString::fromUtf8(f);
+        conifersLatin << latinOf(families, QString::fromUtf8(f));
+        addFamilyFiles(set, plants, families, QString::fromUtf8(f));
     }
     for (const KeyName& f : kMonocotFamilies) {
-        monocots << q(f.name);
-        monocotsLatin << latinOf(families, q(f.name));
-        const QStringList stems = q(f.key) == q(f.name) ? QStringList() : QStringList{q(f.key)};
-        addFamilyFiles(set, plants, families, q(f.name), stems);
+        monocots << QString::fromUtf8(f.name);
+        monocotsLatin << latinOf(families, QString::fromUtf8(f.name));
+        const QStringList stems = QString::fromUtf8(f.key) == QString::fromUtf8(f.name)
+                                      ? QStringList()
+                                      : QStringList{QString::fromUtf8(f.key)};
+        addFamilyFiles(set, plants, families, QString::fromUtf8(f.name), stems);
     }
     QStringList dicots, dicotsLatin;
     for (const Family& f : families)
@@ -369,80 +373,91 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
             dicots << f.dicotLine;
             dicotsLatin << f.latin;
         }
-    set.add(q("dvouděložné"), ItemKind::Term, dicots);
-    set.add(q("dvouděložné latinsky"), ItemKind::Term, dicotsLatin);
-    set.add(q("ostatní čeledi"), ItemKind::Family, minor);
-    set.add(q("ostatní čeledi latinsky"), ItemKind::Family, minorLatin);
-    set.add(q("dřeviny čeledi"), ItemKind::Family, trees);
-    set.add(q("dřeviny čeledi latinsky"), ItemKind::Family, treesLatin);
-    set.add(q("jehličnany čeledi"), ItemKind::Family, conifers);
-    set.add(q("jehličnany čeledi latinsky"), ItemKind::Family, conifersLatin);
-    set.add(q("jednoděložné čeledi"), ItemKind::Family, monocots);
-    set.add(q("jednoděložné čeledi latinsky"), ItemKind::Family, monocotsLatin);
+    set.add(QString::fromUtf8("dvouděložné"), ItemKind::Term, dicots);
+    set.add(QString::fromUtf8("dvouděložné latinsky"), ItemKind::Term, dicotsLatin);
+    set.add(QString::fromUtf8("ostatní čeledi"), ItemKind::Family, minor);
+    set.add(QString::fromUtf8("ostatní čeledi latinsky"), ItemKind::Family, minorLatin);
+    set.add(QString::fromUtf8("dřeviny čeledi"), ItemKind::Family, trees);
+    set.add(QString::fromUtf8("dřeviny čeledi latinsky"), ItemKind::Family, treesLatin);
+    set.add(QString::fromUtf8("jehličnany čeledi"), ItemKind::Family, conifers);
+    set.add(QString::fromUtf8("jehličnany čeledi latinsky"), ItemKind::Family, conifersLatin);
+    set.add(QString::fromUtf8("jednoděložné čeledi"), ItemKind::Family, monocots);
+    set.add(QString::fromUtf8("jednoděložné čeledi latinsky"), ItemKind::Family, monocotsLatin);
 
     // Groups.
-    const QString treesKey = q("stromy_kere");
-    set.add(q("dřeviny"), ItemKind::Plant, inChapter(treesKey));
-    set.add(q("stromy"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
-                return p.chapters.contains(treesKey) && p.habit == q("strom");
+    const QString treesKey = QString::fromUtf8("stromy_kere");
+    set.add(QString::fromUtf8("dřeviny"), ItemKind::Plant, inChapter(treesKey));
+    set.add(QString::fromUtf8("stromy"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
+                return p.chapters.contains(treesKey) && p.habit == QString::fromUtf8("strom");
             }));
-    set.add(q("keře"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
-                return p.chapters.contains(treesKey) && p.habit != q("strom");
+    set.add(QString::fromUtf8("keře"), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
+                return p.chapters.contains(treesKey) && p.habit != QString::fromUtf8("strom");
             }));
-    set.add(q("nahosemenné"), ItemKind::Plant, inChapter(q("cykasy_jinany")));
+    set.add(QString::fromUtf8("nahosemenné"), ItemKind::Plant,
+            inChapter(QString::fromUtf8("cykasy_jinany")));
     for (const KeyName& c : kSporeChapters)
-        set.add(q(c.name), ItemKind::Plant, inChapter(q(c.key)));
+        set.add(QString::fromUtf8(c.name), ItemKind::Plant, inChapter(QString::fromUtf8(c.key)));
 
     // Fruits.
     for (const char* kind : kFruitKinds)
-        set.add(q("plody_") + q(kind), ItemKind::Fruit,
-                namesWhere(plants, [&](const Plant& p) { return p.fruit == q(kind); }));
-    set.add(q("plody_jedovaté"), ItemKind::Fruit, namesWhere(plants, [](const Plant& p) {
-                return !p.fruit.isEmpty() && p.uses.contains(q("jedovatá"));
+        set.add(
+            QString::fromUtf8("plody_") + QString::fromUtf8(kind), ItemKind::Fruit,
+            namesWhere(plants, [&](const Plant& p) { return p.fruit == QString::fromUtf8(kind); }));
+    set.add(QString::fromUtf8("plody_jedovaté"), ItemKind::Fruit,
+            namesWhere(plants, [](const Plant& p) {
+                return !p.fruit.isEmpty() && p.uses.contains(QString::fromUtf8("jedovatá"));
             }));
 
     // Wood and bark.
     auto woodsWhere = [](auto pred) {
         QStringList out;
         for (const Wood& w : kWoods)
-            if (pred(w)) out << q(w.name);
+            if (pred(w)) out << QString::fromUtf8(w.name);
         return out;
     };
-    set.add(q("dřevo jehličnaté"), ItemKind::Wood,
+    set.add(QString::fromUtf8("dřevo jehličnaté"), ItemKind::Wood,
             woodsWhere([](const Wood& w) { return w.conifer; }));
     // The broad-leaved wood list keeps the spelling the wood chapter reads.
-    set.add(q("dřevol listnaté"), ItemKind::Wood,
+    set.add(QString::fromUtf8("dřevol listnaté"), ItemKind::Wood,
             woodsWhere([](const Wood& w) { return !w.conifer; }));
-    set.add(q("dřevo vše"), ItemKind::Wood, woodsWhere([](const Wood&) { return true; }));
+    set.add(QString::fromUtf8("dřevo vše"), ItemKind::Wood,
+            woodsWhere([](const Wood&) { return true; }));
     for (const char* hardness : {"měkké", "polotvrdé", "tvrdé"})
-        set.add(q("dřevo ") + q(hardness), ItemKind::Wood,
-                woodsWhere([&](const Wood& w) { return q(w.hardness) == q(hardness); }));
-    set.add(q("dřevo kůra"), ItemKind::Bark, woodsWhere([](const Wood& w) { return w.bark; }));
+        set.add(QString::fromUtf8("dřevo ") + QString::fromUtf8(hardness), ItemKind::Wood,
+                woodsWhere([&](const Wood& w) {
+                    return QString::fromUtf8(w.hardness) == QString::fromUtf8(hardness);
+                }));
+    set.add(QString::fromUtf8("dřevo kůra"), ItemKind::Bark,
+            woodsWhere([](const Wood& w) { return w.bark; }));
 
-    set.add(q("teorie_biotopy"), ItemKind::Biotope, biotopes());
+    set.add(QString::fromUtf8("teorie_biotopy"), ItemKind::Biotope, biotopes());
 
     // Search words.
     for (const TermFile& t : kTermFiles) {
         QStringList lines;
         for (const char* term : t.terms)
-            if (term) lines << q(term);
+            if (term) lines << QString::fromUtf8(term);
         for (const KeyName& g : kGroupTermFiles)
-            if (q(g.name) == q(t.name)) lines += inChapter(q(g.key));
-        set.add(q(t.name), ItemKind::Term, lines);
+            if (QString::fromUtf8(g.name) == QString::fromUtf8(t.name))
+                lines += inChapter(QString::fromUtf8(g.key));
+        set.add(QString::fromUtf8(t.name), ItemKind::Term, lines);
     }
 
     // Criteria of the identification key.
-    const QString key = q("klíč/");
+    const QString key = QString::fromUtf8("klíč/");
     for (const ColourFile& c : kColourFiles)
-        set.add(key + q(c.file), ItemKind::Plant, namesWhere(plants, [&](const Plant& p) {
-                    return p.colour == q(c.colours[0]) ||
-                           (c.colours[1] && p.colour == q(c.colours[1]));
+        set.add(key + QString::fromUtf8(c.file), ItemKind::Plant,
+                namesWhere(plants, [&](const Plant& p) {
+                    return p.colour == QString::fromUtf8(c.colours[0]) ||
+                           (c.colours[1] && p.colour == QString::fromUtf8(c.colours[1]));
                 }));
     for (const KeyName& u : kUseFiles)
-        set.add(key + q(u.name), ItemKind::Plant,
-                namesWhere(plants, [&](const Plant& p) { return p.uses.contains(q(u.key)); }));
+        set.add(key + QString::fromUtf8(u.name), ItemKind::Plant,
+                namesWhere(plants, [&](const Plant& p) {
+                    return p.uses.contains(QString::fromUtf8(u.key));
+                }));
     for (int m = 1; m <= 12; ++m)
-        set.add(key + q(kMonths[m - 1]), ItemKind::Plant,
+        set.add(key + QString::fromUtf8(kMonths[m - 1]), ItemKind::Plant,
                 namesWhere(plants, [&](const Plant& p) { return p.months.contains(m); }));
     for (int c = 1; c <= 4; ++c)
         set.add(key + QStringLiteral("c%1").arg(c), ItemKind::Plant,
@@ -454,7 +469,7 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
 
 void writeLists(const QString& appFolder, const std::vector<ListFile>& lists) {
     const QString root = appFolder + "/soubory/seznamy/";
-    QDir().mkpath(root + q("klíč"));
+    QDir().mkpath(root + QString::fromUtf8("klíč"));
     for (const ListFile& l : lists) common::writeLines(root + l.name, l.lines);
 }
 
@@ -488,40 +503,56 @@ QByteArray rtf(const QString& title, const QStringList& paragraphs) {
 
 QString monthsText(const QList<int>& months) {
     if (months.isEmpty()) return {};
-    if (months.size() == 1) return q("Kvete v ") + q(kMonthsIn[months.first() - 1]) + ".";
-    return q("Kvete od ") + q(kMonthsFrom[months.first() - 1]) + q(" do ") +
-           q(kMonthsFrom[months.last() - 1]) + ".";
+    if (months.size() == 1)
+        return QString::fromUtf8("Kvete v ") + QString::fromUtf8(kMonthsIn[months.first() - 1]) +
+               ".";
+    return QString::fromUtf8("Kvete od ") + QString::fromUtf8(kMonthsFrom[months.first() - 1]) +
+           QString::fromUtf8(" do ") + QString::fromUtf8(kMonthsFrom[months.last() - 1]) + ".";
 }
 
 QString colourWord(const QString& colour) {
     static const QMap<QString, QString> words = {
-        {q("bílá"), q("bílé")},         {q("růžová"), q("růžové")},
-        {q("červená"), q("červené")},   {q("fialová"), q("fialové")},
-        {q("modrá"), q("modré")},       {q("žlutá"), q("žluté")},
-        {q("oranžová"), q("oranžové")}, {q("nenápadná"), q("nenápadné")},
+        {QString::fromUtf8("bílá"), QString::fromUtf8("bílé")},
+        {QString::fromUtf8("růžová"), QString::fromUtf8("růžové")},
+        {QString::fromUtf8("červená"), QString::fromUtf8("červené")},
+        {QString::fromUtf8("fialová"), QString::fromUtf8("fialové")},
+        {QString::fromUtf8("modrá"), QString::fromUtf8("modré")},
+        {QString::fromUtf8("žlutá"), QString::fromUtf8("žluté")},
+        {QString::fromUtf8("oranžová"), QString::fromUtf8("oranžové")},
+        {QString::fromUtf8("nenápadná"), QString::fromUtf8("nenápadné")},
     };
     return words.value(colour);
 }
 
 QStringList description(const Plant& p) {
     QStringList out;
-    const QString kind = p.habit == q("strom") ? q("strom")
-                         : p.habit == q("keř") ? q("keř")
-                                               : q("bylina");
+    const QString kind = p.habit == QString::fromUtf8("strom") ? QString::fromUtf8("strom")
+                         : p.habit == QString::fromUtf8("keř") ? QString::fromUtf8("keř")
+                                                               : QString::fromUtf8("bylina");
     const QString origin =
-        p.wild ? q("planě rostoucí") : (kind == q("bylina") ? q("pěstovaná") : q("pěstovaný"));
+        p.wild ? QString::fromUtf8("planě rostoucí")
+               : (kind == QString::fromUtf8("bylina") ? QString::fromUtf8("pěstovaná")
+                                                      : QString::fromUtf8("pěstovaný"));
     const QString subject = p.name.left(1).toUpper() + p.name.mid(1);
-    out << q("%1 (%2) je %3 %4 z čeledi %5.").arg(subject, p.latin, origin, kind, p.family);
+    out << QString::fromUtf8("%1 (%2) je %3 %4 z čeledi %5.")
+               .arg(subject, p.latin, origin, kind, p.family);
     if (!p.colour.isEmpty())
-        out << q("Má %1 květy. %2").arg(colourWord(p.colour), monthsText(p.months)).trimmed();
+        out << QString::fromUtf8("Má %1 květy. %2")
+                   .arg(colourWord(p.colour), monthsText(p.months))
+                   .trimmed();
     QStringList uses;
-    if (p.uses.contains(q("léčivá"))) uses << q("Patří mezi léčivé rostliny.");
-    if (p.uses.contains(q("užitková"))) uses << q("Člověk ji využívá jako užitkovou rostlinu.");
-    if (p.uses.contains(q("pokojová"))) uses << q("Daří se jí i v bytě jako pokojové rostlině.");
-    if (p.uses.contains(q("jedovatá"))) uses << q("Pozor, je jedovatá!");
+    if (p.uses.contains(QString::fromUtf8("léčivá")))
+        uses << QString::fromUtf8("Patří mezi léčivé rostliny.");
+    if (p.uses.contains(QString::fromUtf8("užitková")))
+        uses << QString::fromUtf8("Člověk ji využívá jako užitkovou rostlinu.");
+    if (p.uses.contains(QString::fromUtf8("pokojová")))
+        uses << QString::fromUtf8("Daří se jí i v bytě jako pokojové rostlině.");
+    if (p.uses.contains(QString::fromUtf8("jedovatá")))
+        uses << QString::fromUtf8("Pozor, je jedovatá!");
     if (!uses.isEmpty()) out << uses.join(' ');
     if (!p.protection.isEmpty())
-        out << q("V naší přírodě je vzácná a chráněná (kategorie %1).").arg(p.protection);
+        out << QString::fromUtf8("V naší přírodě je vzácná a chráněná (kategorie %1).")
+                   .arg(p.protection);
     return out;
 }
 
@@ -573,7 +604,7 @@ void runJobs(const QString& root, const std::vector<PictureJob>& jobs) {
 void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants) {
     const QString root = appFolder + "/soubory/";
     for (const char* dir : {"small", "mini", "texty", "texty/hádej", "znak"})
-        QDir().mkpath(root + q(dir));
+        QDir().mkpath(root + QString::fromUtf8(dir));
     std::vector<PictureJob> jobs;
     for (const Plant& p : plants) {
         checkStem(p.name);
@@ -583,39 +614,50 @@ void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants
                             QStringLiteral("%1. obrázek").arg(i), p.name, 400, 300, false});
         common::writeBytes(root + "texty/" + p.name + ".rtf", rtf(p.name, description(p)));
         common::writeBytes(root + "znak/" + p.name + ".rtf",
-                           rtf(QString(), {q("%1 - %2").arg(p.latin, p.family)}));
-        QStringList hint = {q("Hledej rostlinu z čeledi %1.").arg(p.family)};
-        if (!p.colour.isEmpty()) hint << q("Má %1 květy.").arg(colourWord(p.colour));
-        common::writeBytes(root + q("texty/hádej/") + p.name + ".rtf", rtf(q("Nápověda:"), hint));
+                           rtf(QString(), {QString::fromUtf8("%1 - %2").arg(p.latin, p.family)}));
+        QStringList hint = {QString::fromUtf8("Hledej rostlinu z čeledi %1.").arg(p.family)};
+        if (!p.colour.isEmpty())
+            hint << QString::fromUtf8("Má %1 květy.").arg(colourWord(p.colour));
+        common::writeBytes(root + QString::fromUtf8("texty/hádej/") + p.name + ".rtf",
+                           rtf(QString::fromUtf8("Nápověda:"), hint));
         if (!p.fruit.isEmpty()) {
-            jobs.push_back({"plod_" + p.name + ".jpg", p.name, q("plod: ") + p.fruit, p.name, 400,
-                            300, false});
+            jobs.push_back({"plod_" + p.name + ".jpg", p.name,
+                            QString::fromUtf8("plod: ") + p.fruit, p.name, 400, 300, false});
             common::writeBytes(root + "texty/plod_" + p.name + ".rtf",
-                               rtf(q("PLOD - ") + p.name, {q("Plodem je %1.").arg(p.fruit)}));
+                               rtf(QString::fromUtf8("PLOD - ") + p.name,
+                                   {QString::fromUtf8("Plodem je %1.").arg(p.fruit)}));
         }
     }
     for (const Wood& w : kWoods) {
-        const QString n = q(w.name);
-        jobs.push_back({"25_" + n + ".jpg", q("dřevo: ") + n, q(w.hardness), n, 400, 300, false});
+        const QString n = QString::fromUtf8(w.name);
+        jobs.push_back({"25_" + n + ".jpg", QString::fromUtf8("dřevo: ") + n,
+                        QString::fromUtf8(w.hardness), n, 400, 300, false});
         common::writeBytes(
             root + "texty/25_" + n + ".rtf",
-            rtf(q("DŘEVO - ") + n,
-                {q("%1 má %2 dřevo.").arg(n.left(1).toUpper() + n.mid(1), q(w.hardness))}));
+            rtf(QString::fromUtf8("DŘEVO - ") + n,
+                {QString::fromUtf8("%1 má %2 dřevo.")
+                     .arg(n.left(1).toUpper() + n.mid(1), QString::fromUtf8(w.hardness))}));
         if (w.bark) {
-            jobs.push_back({"kura_" + n + ".jpg", q("kůra: ") + n, QString(), n, 400, 300, false});
-            jobs.push_back({n + "_2.jpg", n, q("kůra zblízka"), n, 400, 300, false});
+            jobs.push_back({"kura_" + n + ".jpg", QString::fromUtf8("kůra: ") + n, QString(), n,
+                            400, 300, false});
+            jobs.push_back(
+                {n + "_2.jpg", n, QString::fromUtf8("kůra zblízka"), n, 400, 300, false});
             common::writeBytes(root + "texty/" + n + ".rtf",
-                               rtf(q("KŮRA - ") + n, {q("Kůra chrání kmen před zraněním.")}));
+                               rtf(QString::fromUtf8("KŮRA - ") + n,
+                                   {QString::fromUtf8("Kůra chrání kmen před zraněním.")}));
         }
     }
     for (const char* e : kWoodExtras)
-        jobs.push_back({q(e) + ".jpg", q("dřevo - řez"), QString(), q(e), 400, 300, false});
+        jobs.push_back({QString::fromUtf8(e) + ".jpg", QString::fromUtf8("dřevo - řez"), QString(),
+                        QString::fromUtf8(e), 400, 300, false});
     for (const QString& b : biotopes()) {
-        jobs.push_back({b + ".jpg", b, q("biotop"), b, 400, 300, true});
-        jobs.push_back({b + "_2.jpg", b, q("2. obrázek"), b, 400, 300, false});
-        common::writeBytes(root + "texty/" + b + ".rtf",
-                           rtf(b, {q("Biotop %1 je domovem mnoha rostlin a živočichů.").arg(b)}));
-        common::writeBytes(root + "znak/" + b + ".rtf", rtf(QString(), {q("biotop")}));
+        jobs.push_back({b + ".jpg", b, QString::fromUtf8("biotop"), b, 400, 300, true});
+        jobs.push_back({b + "_2.jpg", b, QString::fromUtf8("2. obrázek"), b, 400, 300, false});
+        common::writeBytes(
+            root + "texty/" + b + ".rtf",
+            rtf(b, {QString::fromUtf8("Biotop %1 je domovem mnoha rostlin a živočichů.").arg(b)}));
+        common::writeBytes(root + "znak/" + b + ".rtf",
+                           rtf(QString(), {QString::fromUtf8("biotop")}));
     }
     runJobs(root, jobs);
 }

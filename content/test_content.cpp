@@ -5,8 +5,8 @@
 #include <QSet>
 
 #include "content/card.h"
-#include "tests/fillin/fillin_table.h"
-#include "tests/menu/test_menu.h"
+#include "quizzes/fillin/fillin_table.h"
+#include "quizzes/menu/quiz_menu.h"
 
 namespace content {
 
@@ -23,9 +23,9 @@ void writeTestContent(const QString& appFolder, bool small) {
         written.insert(relative);
         writePicture(root + relative, drawCard(size(400, 300), colourFor(subject), subject));
     };
-    for (const QString& name : tests::fillInPlantNames()) photo(name + ".jpg", name);
-    photo(tests::defaultPreviewPhoto(), QStringLiteral("slunečnice roční"));
-    for (const tests::TestButton& b : tests::testButtons()) {
+    for (const QString& name : quizzes::fillInPlantNames()) photo(name + ".jpg", name);
+    photo(quizzes::defaultPreviewPhoto(), QStringLiteral("slunečnice roční"));
+    for (const quizzes::TestButton& b : quizzes::testButtons()) {
         const QString relative = QString::fromUtf8(b.previewPhoto);
         // A plant photo shows its plant; the pictures of a topic show the topic.
         const QString stem = QFileInfo(relative).completeBaseName();

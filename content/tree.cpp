@@ -12,7 +12,7 @@
 #include "content/chapter_content.h"
 #include "content/lists.h"
 #include "content/test_content.h"
-#include "shell/seasons.h"
+#include "core/seasons.h"
 
 namespace content {
 
@@ -36,7 +36,7 @@ void writeShellContent(const QString& appFolder, bool small) {
                    QStringLiteral("FLAVINKA - Chlorovka"));
     }
     writePicture(root + "pozadi_menu.jpg", menu);
-    for (const shell::SeasonalPhoto& row : shell::seasonalPhotos()) {
+    for (const core::SeasonalPhoto& row : core::seasonalPhotos()) {
         const QString season = QString::fromLatin1(row.normal).section('.', 0, 0);
         const QString when = QStringLiteral("%1. %2. - %3. %4.")
                                  .arg(row.fromDay)

@@ -5,8 +5,8 @@
 
 #include "chapters/register.h"
 #include "platform/services.h"
+#include "quizzes/register.h"
 #include "shell/register.h"
-#include "tests/register.h"
 #include "ui/forms.h"
 
 namespace apps {
@@ -14,7 +14,7 @@ namespace apps {
 void registerChlorovka() {
     ui::FormRegistry& r = ui::forms();
     shell::registerForms(r);
-    tests::registerForms(r);
+    quizzes::registerForms(r);
     chapters::registerForms(r);
 }
 

@@ -1,17 +1,19 @@
 #include "chapters/register.h"
 
+#include "chapters/families/dicot_menu.h"
 #include "chapters/families/family_chapters.h"
 #include "ui/forms.h"
 
 namespace chapters {
 
 void registerForms(ui::FormRegistry& r) {
+    r.add<DicotMenu>();
     for (const ChapterInfo& info : familyChapters()) {
         const ChapterInfo* row = &info;
         if (info.window == QLatin1String("Form27"))
-            r.add(info.window, [row] { return new Form27(*row); });
+            r.add(info.window, [row] { return new RoseFamilyChapter(*row); });
         else if (info.window == QLatin1String("Form35"))
-            r.add(info.window, [row] { return new Form35(*row); });
+            r.add(info.window, [row] { return new MinorFamiliesChapter(*row); });
         else
             r.add(info.window, [row] { return new ChapterScreen(*row); });
     }

@@ -20,6 +20,11 @@ class FormRegistry {
     void add(const QString& name) {
         add(name, [] { return new T(); });
     }
+    // A window class that holds its own window name.
+    template <class T>
+    void add() {
+        add<T>(QString::fromLatin1(T::kName));
+    }
     // The window exists in this program (built and registered).
     bool has(const QString& name) const { return factories_.contains(name); }
     QStringList names() const { return factories_.keys(); }

@@ -4,9 +4,9 @@
 #include "common/cp1250.h"
 #include "common/text_file.h"
 #include "content/test_content.h"
-#include "shell/history.h"
+#include "core/history.h"
+#include "quizzes/common/run_state.h"
 #include "support/fixture.h"
-#include "tests/common/test_run.h"
 #include "ui/forms.h"
 
 // The typical road of a pupil, through the real windows: main menu, test menu with a name,
@@ -32,7 +32,7 @@ class PupilRoad : public QObject {
         QVERIFY(!ui::forms().isLoaded("Form2"));
         ui::Form& tests = ui::forms().get("Form46");
         QVERIFY(tests.isVisible());
-        QCOMPARE(shell::history::entries(), (QStringList{"2", "46"}));
+        QCOMPARE(core::history::entries(), (QStringList{"2", "46"}));
         QVERIFY(!tests.control<ui::TextBox>("Text1").Locked());
         tests.control<ui::TextBox>("Text1").setText(QStringLiteral("Šárka Nováková"));
         tests.control<ui::CommandButton>("Command15").click();  // Makovité - 4?
@@ -40,22 +40,23 @@ class PupilRoad : public QObject {
 
         ui::Form& w = ui::forms().get("Form56");
         QCOMPARE(w.control<ui::TextBox>("Text21").Text(), QStringLiteral("Šárka Nováková"));
-        tests::setRandomSource([] { return 0.5; });
+        quizzes::setRandomSource([] { return 0.5; });
         w.timer("Timer2").tick();
         w.control<ui::CommandButton>("Command1").click();  // START
         f.fakes.clock->advanceMs(65'000);
         for (int k = 1; k <= 4; ++k) {
-            w.control<ui::TextBox>(QString("Text%1").arg(k)).setText(tests::run().odpoved[k]);
+            w.control<ui::TextBox>(QString("Text%1").arg(k)).setText(quizzes::run().odpoved[k]);
             w.control<ui::CommandButton>(QString("Command%1").arg(k + 1)).click();
         }
         f.dialogs->answers.clear();
-        f.dialogs->answers << ui::vbNo;  // no on-line post
+        f.dialogs->answers << ui::vbNo;                     // no on-line post
         w.control<ui::CommandButton>("Command22").click();  // uložit a zavřít
 
         const QStringList all = common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt"));
         QCOMPARE(all.size(), 2);
-        QVERIFY(all[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Šárka Nováková - čas: "
-                                                 "0:01:05 - dne: ")));
+        QVERIFY(
+            all[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Šárka Nováková - čas: "
+                                             "0:01:05 - dne: ")));
         QVERIFY(all[0].endsWith(QStringLiteral(" -  Makovité-doplňování")));
         QCOMPARE(all[1], older);
         const QString userFile =
@@ -72,7 +73,7 @@ class PupilRoad : public QObject {
         QVERIFY(viewer.isVisible());
         QCOMPARE(viewer.control<ui::ListBox>("List2").List(0), all[0]);
         QCOMPARE(viewer.control<ui::ListBox>("List1").List(0), all[0]);
-        tests::setRandomSource({});
+        quizzes::setRandomSource({});
     }
 };
 

@@ -4,13 +4,13 @@
 
 #include <QtTest>
 
+#include "chapters/families/dicot_menu.h"
 #include "common/app_folder.h"
 #include "common/cp1250.h"
 #include "common/text_file.h"
-#include "shell/dicot_menu.h"
-#include "shell/hand_off.h"
-#include "shell/history.h"
-#include "shell/state.h"
+#include "core/hand_off.h"
+#include "core/history.h"
+#include "core/state.h"
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
@@ -21,12 +21,9 @@
 using namespace ui;
 
 namespace {
-QString s(const char* t) {
-    return QString::fromUtf8(t);
-}
 
 const QString kMissingPicture =
-    s("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+    QString::fromUtf8("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
 
 struct Env {
     testing::Fixture f;
@@ -41,10 +38,12 @@ struct Env {
     // An item with its picture and description, and the extras asked for.
     void item(const QString& name, const QStringList& extras = {}) {
         testing::writeItemPicture(f.root(), name + ".jpg");
-        testing::writeItemText(f.root(), "texty/" + name + ".rtf", s("Popis: ") + name);
+        testing::writeItemText(f.root(), "texty/" + name + ".rtf",
+                               QString::fromUtf8("Popis: ") + name);
         for (const QString& e : extras) {
             if (e == "znak")
-                testing::writeItemText(f.root(), "znak/" + name + ".rtf", s("znak ") + name);
+                testing::writeItemText(f.root(), "znak/" + name + ".rtf",
+                                       QString::fromUtf8("znak ") + name);
             else if (e == "plod")
                 testing::writeItemPicture(f.root(), "plod_" + name + ".jpg");
             else
@@ -80,45 +79,63 @@ class FamilyChapters : public QObject {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("panel");
-        QTest::newRow("Form5") << "Form5" << s("FLAVINKA - čeleď: BOBOVITÉ") << s("- BOBOVITÉ")
-                               << s("charakteristika bobovitých") << QColor(255, 224, 192)
-                               << s("Charakteristika BOBOVITÝCH rostlin:");
-        QTest::newRow("Form6") << "Form6" << s("FLAVINKA - čeleď: BRUTNÁKOVITÉ")
-                               << s("- BRUTNÁKOVITÉ") << s("charakteristika brutnákovitých")
+        QTest::newRow("Form5") << "Form5" << QString::fromUtf8("FLAVINKA - čeleď: BOBOVITÉ")
+                               << QString::fromUtf8("- BOBOVITÉ")
+                               << QString::fromUtf8("charakteristika bobovitých")
+                               << QColor(255, 224, 192)
+                               << QString::fromUtf8("Charakteristika BOBOVITÝCH rostlin:");
+        QTest::newRow("Form6") << "Form6" << QString::fromUtf8("FLAVINKA - čeleď: BRUTNÁKOVITÉ")
+                               << QString::fromUtf8("- BRUTNÁKOVITÉ")
+                               << QString::fromUtf8("charakteristika brutnákovitých")
                                << QColor(221, 248, 251)
-                               << s("Charakteristika BRUTNÁKOVITÝCH rostlin:");
-        QTest::newRow("Form11") << "Form11" << s("FLAVINKA - čeleď: BRUKVOVITÉ")
-                                << s("- BRUKVOVITÉ") << s("charakteristika brukvovitých")
+                               << QString::fromUtf8("Charakteristika BRUTNÁKOVITÝCH rostlin:");
+        QTest::newRow("Form11") << "Form11" << QString::fromUtf8("FLAVINKA - čeleď: BRUKVOVITÉ")
+                                << QString::fromUtf8("- BRUKVOVITÉ")
+                                << QString::fromUtf8("charakteristika brukvovitých")
                                 << QColor(250, 240, 160)
-                                << s("Charakteristika BRUKVOVITÝCH rostlin:");
-        QTest::newRow("Form27") << "Form27" << s("FLAVINKA - čeleď: RŮŽOVITÉ") << s("- RŮŽOVITÉ")
-                                << s("charakteristika růžovitých") << QColor(250, 210, 250)
-                                << s("Charakteristika RŮŽOVITÝCH rostlin:");
-        QTest::newRow("Form29") << "Form29" << s("FLAVINKA - čeleď: HLUCHAVKOVITÉ")
-                                << s("- HLUCHAVKOVITÉ") << s("charakteristika hluchavkovitých")
+                                << QString::fromUtf8("Charakteristika BRUKVOVITÝCH rostlin:");
+        QTest::newRow("Form27") << "Form27" << QString::fromUtf8("FLAVINKA - čeleď: RŮŽOVITÉ")
+                                << QString::fromUtf8("- RŮŽOVITÉ")
+                                << QString::fromUtf8("charakteristika růžovitých")
+                                << QColor(250, 210, 250)
+                                << QString::fromUtf8("Charakteristika RŮŽOVITÝCH rostlin:");
+        QTest::newRow("Form29") << "Form29" << QString::fromUtf8("FLAVINKA - čeleď: HLUCHAVKOVITÉ")
+                                << QString::fromUtf8("- HLUCHAVKOVITÉ")
+                                << QString::fromUtf8("charakteristika hluchavkovitých")
                                 << QColor(233, 205, 250)
-                                << s("Charakteristika HLUCHAVKOVITÝCH rostlin:");
-        QTest::newRow("Form30") << "Form30" << s("FLAVINKA - čeleď: HVĚZDNICOVITÉ")
-                                << s("- HVĚZDNICOVITÉ") << s("charakteristika hvězdnicovitých")
+                                << QString::fromUtf8("Charakteristika HLUCHAVKOVITÝCH rostlin:");
+        QTest::newRow("Form30") << "Form30" << QString::fromUtf8("FLAVINKA - čeleď: HVĚZDNICOVITÉ")
+                                << QString::fromUtf8("- HVĚZDNICOVITÉ")
+                                << QString::fromUtf8("charakteristika hvězdnicovitých")
                                 << QColor(225, 251, 149)
-                                << s("Charakteristika HVĚZDNICOVITÝCH rostlin:");
-        QTest::newRow("Form31") << "Form31" << s("FLAVINKA - čeleď: LILKOVITÉ") << s("- LILKOVITÉ")
-                                << s("charakteristika lilkovitých") << QColor(253, 220, 151)
-                                << s("Charakteristika LILKOVITÝCH rostlin:");
-        QTest::newRow("Form32") << "Form32" << s("FLAVINKA - čeleď: MAKOVITÉ") << s("- MAKOVITÉ")
-                                << s("charakteristika makovitých") << QColor(204, 216, 255)
-                                << s("Charakteristika MAKOVITÝCH rostlin:");
-        QTest::newRow("Form33") << "Form33" << s("FLAVINKA - čeleď: PRYSKYŘNÍKOVITÉ")
-                                << s("- PRYSKYŘNÍKOVITÉ") << s("charakteristika pryskyřníkovitých")
+                                << QString::fromUtf8("Charakteristika HVĚZDNICOVITÝCH rostlin:");
+        QTest::newRow("Form31") << "Form31" << QString::fromUtf8("FLAVINKA - čeleď: LILKOVITÉ")
+                                << QString::fromUtf8("- LILKOVITÉ")
+                                << QString::fromUtf8("charakteristika lilkovitých")
+                                << QColor(253, 220, 151)
+                                << QString::fromUtf8("Charakteristika LILKOVITÝCH rostlin:");
+        QTest::newRow("Form32") << "Form32" << QString::fromUtf8("FLAVINKA - čeleď: MAKOVITÉ")
+                                << QString::fromUtf8("- MAKOVITÉ")
+                                << QString::fromUtf8("charakteristika makovitých")
+                                << QColor(204, 216, 255)
+                                << QString::fromUtf8("Charakteristika MAKOVITÝCH rostlin:");
+        QTest::newRow("Form33") << "Form33"
+                                << QString::fromUtf8("FLAVINKA - čeleď: PRYSKYŘNÍKOVITÉ")
+                                << QString::fromUtf8("- PRYSKYŘNÍKOVITÉ")
+                                << QString::fromUtf8("charakteristika pryskyřníkovitých")
                                 << QColor(252, 215, 116)
-                                << s("Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:");
-        QTest::newRow("Form34") << "Form34" << s("FLAVINKA - čeleď: MIŘÍKOVITÉ")
-                                << s("- MIŘÍKOVITÉ") << s("charakteristika miříkovitých")
+                                << QString::fromUtf8("Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:");
+        QTest::newRow("Form34") << "Form34" << QString::fromUtf8("FLAVINKA - čeleď: MIŘÍKOVITÉ")
+                                << QString::fromUtf8("- MIŘÍKOVITÉ")
+                                << QString::fromUtf8("charakteristika miříkovitých")
                                 << QColor(233, 247, 104)
-                                << s("Charakteristika MIŘÍKOVITÝCH rostlin:");
-        QTest::newRow("Form35") << "Form35" << s("FLAVINKA - další, méně známé čeledi rostlin")
-                                << s("- další čeledi") << s("přehled dalších čeledí rostlin")
-                                << QColor(236, 250, 58) << s("Přehled dalších čeledí rostlin:");
+                                << QString::fromUtf8("Charakteristika MIŘÍKOVITÝCH rostlin:");
+        QTest::newRow("Form35") << "Form35"
+                                << QString::fromUtf8("FLAVINKA - další, méně známé čeledi rostlin")
+                                << QString::fromUtf8("- další čeledi")
+                                << QString::fromUtf8("přehled dalších čeledí rostlin")
+                                << QColor(236, 250, 58)
+                                << QString::fromUtf8("Přehled dalších čeledí rostlin:");
     }
     void everyChapterOpensWithItsIdentity() {
         QFETCH(QString, window);
@@ -139,7 +156,7 @@ class FamilyChapters : public QObject {
         QCOMPARE(w.control<ListBox>("List1").BackColor() == colour, !minor);
         if (minor) QCOMPARE(w.control<ListBox>("List2").BackColor(), colour);
         QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), panel);
-        QCOMPARE(shell::history::entries().last(), window.mid(4));
+        QCOMPARE(core::history::entries().last(), window.mid(4));
         QVERIFY(w.control<PictureBox>("Picture13").Visible());
         QVERIFY(w.control<PictureBox>("Picture13").hasPicture());
         QVERIFY(!w.control<Frame>("Frame3").Visible());
@@ -156,11 +173,12 @@ class FamilyChapters : public QObject {
         QTest::addColumn<int>("option");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("plané") << 1 << s("bobovité plané.txt")
-                               << s("klikni na název plané rostliny...");
-        QTest::newRow("pěstované")
-            << 2 << s("bobovité pěstované.txt") << s("klikni na název pěstované rostliny...");
-        QTest::newRow("vše") << 3 << s("bobovité vše.txt") << s("klikni na název rostliny...");
+        QTest::newRow("plané") << 1 << QString::fromUtf8("bobovité plané.txt")
+                               << QString::fromUtf8("klikni na název plané rostliny...");
+        QTest::newRow("pěstované") << 2 << QString::fromUtf8("bobovité pěstované.txt")
+                                   << QString::fromUtf8("klikni na název pěstované rostliny...");
+        QTest::newRow("vše") << 3 << QString::fromUtf8("bobovité vše.txt")
+                             << QString::fromUtf8("klikni na název rostliny...");
     }
     void selectorsFillSortedListsFromTheirFiles() {
         QFETCH(int, option);
@@ -168,7 +186,7 @@ class FamilyChapters : public QObject {
         QFETCH(QString, hint);
         Env e;
         Form& w = open("Form5");
-        shell::handOffItem("Form5", s("cizí položka"));
+        core::handOffItem("Form5", QString::fromUtf8("cizí položka"));
         w.control<OptionButton>(QStringLiteral("Option%1").arg(option)).click();
         QStringList expected = common::readLines(e.f.path("soubory/seznamy/" + file));
         QVERIFY(!expected.isEmpty());
@@ -192,20 +210,21 @@ class FamilyChapters : public QObject {
         QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
         QVERIFY(e.f.dialogs->messages.isEmpty());
         e.f.writeFile("soubory_uzivatel/rostliny_vyber/bobovite.txt",
-                      common::encode1250(s("jetel luční\r\nhrách setý\r\n")));
+                      common::encode1250(QString::fromUtf8("jetel luční\r\nhrách setý\r\n")));
         w.control<OptionButton>("Option1").click();
         w.control<OptionButton>("Option6").click();
         QCOMPARE(w.control<ListBox>("List1").items(),
-                 (QStringList{s("hrách setý"), s("jetel luční")}));
+                 (QStringList{QString::fromUtf8("hrách setý"), QString::fromUtf8("jetel luční")}));
     }
 
     void missingListFileSaysSo() {
         Env e;
-        e.f.removeFile(s("soubory/seznamy/bobovité plané.txt"));
+        e.f.removeFile(QString::fromUtf8("soubory/seznamy/bobovité plané.txt"));
         Form& w = open("Form5");
         w.control<OptionButton>("Option1").click();
-        QCOMPARE(e.f.dialogs->texts(), QStringList{s("Seznam položek nebyl nalezen! Zkontrolujte "
-                                                     "instalaci seznamů v adresáři programu.")});
+        QCOMPARE(e.f.dialogs->texts(),
+                 QStringList{QString::fromUtf8("Seznam položek nebyl nalezen! Zkontrolujte "
+                                               "instalaci seznamů v adresáři programu.")});
         QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
     }
 
@@ -225,21 +244,23 @@ class FamilyChapters : public QObject {
         QFETCH(bool, feature);
         QFETCH(bool, fruit);
         Env e;
-        const QString name = s("zkušební jetel");
+        const QString name = QString::fromUtf8("zkušební jetel");
         e.item(name, extras);
         Form& w = open("Form5");
         w.control<RichTextBox>("RichTextBox3").setText("old");
-        QVERIFY(shell::handOffItem("Form5", name));
+        QVERIFY(core::handOffItem("Form5", name));
         QCOMPARE(w.control<ListBox>("List1").ListIndex(), -1);  // nothing chosen by the hand-off
         choose(w, name);
         QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
-        QCOMPARE(shell::state().currentItem, name);
+        QCOMPARE(core::state().currentItem, name);
         QVERIFY(!w.control<PictureBox>("Picture13").Visible());
         QVERIFY(w.control<Frame>("Frame3").Visible());
         QVERIFY(w.control<PictureBox>("Picture1").hasPicture());
         QVERIFY(w.control<CommandButton>("Command15").isEnabled());
-        QCOMPARE(w.control<RichTextBox>("RichTextBox1").Text(), s("Popis: ") + name);
-        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), s("Popis: ") + name);
+        QCOMPARE(w.control<RichTextBox>("RichTextBox1").Text(),
+                 QString::fromUtf8("Popis: ") + name);
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
+                 QString::fromUtf8("Popis: ") + name);
         const char* buttons[] = {"Command4", "Command5", "Command8", "Command17"};
         for (int i = 0; i < 4; ++i)
             QCOMPARE(w.control<CommandButton>(buttons[i]).Visible(), visible[i] != '-');
@@ -253,16 +274,20 @@ class FamilyChapters : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("text");
         QTest::newRow("no picture")
-            << s("bez obrázku") << false << kMissingPicture
-            << s("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+            << QString::fromUtf8("bez obrázku") << false << kMissingPicture
+            << QString::fromUtf8(
+                   "Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
         QTest::newRow("line leaving its folder")
-            << s("../../etc/passwd") << false << kMissingPicture
-            << s("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
-        QTest::newRow("no description") << s("bez popisu") << true
-                                        << s("Popisek k obrázku nebyl nalezen! Zkontrolujte "
-                                             "instalaci textů v adresáři programu.")
-                                        << s("Popisek k obrázku nebyl nalezen! Zkontrolujte "
-                                             "instalaci textů v adresáři programu.");
+            << QString::fromUtf8("../../etc/passwd") << false << kMissingPicture
+            << QString::fromUtf8(
+                   "Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+        QTest::newRow("no description") << QString::fromUtf8("bez popisu") << true
+                                        << QString::fromUtf8(
+                                               "Popisek k obrázku nebyl nalezen! Zkontrolujte "
+                                               "instalaci textů v adresáři programu.")
+                                        << QString::fromUtf8(
+                                               "Popisek k obrázku nebyl nalezen! Zkontrolujte "
+                                               "instalaci textů v adresáři programu.");
     }
     void missingPictureOrDescription() {
         QFETCH(QString, line);
@@ -272,30 +297,31 @@ class FamilyChapters : public QObject {
         Env e;
         if (picture) testing::writeItemPicture(e.f.root(), line + ".jpg");
         Form& w = open("Form5");
-        shell::handOffItem("Form5", line);
+        core::handOffItem("Form5", line);
         choose(w, line);
         QCOMPARE(e.f.dialogs->texts(), QStringList{message});
-        QCOMPARE(e.f.dialogs->messages.first().title, s("Chyba"));
+        QCOMPARE(e.f.dialogs->messages.first().title, QString::fromUtf8("Chyba"));
         QCOMPARE(w.control<RichTextBox>("RichTextBox1").Text(), text);
-        QCOMPARE(shell::state().currentItem, line);
+        QCOMPARE(core::state().currentItem, line);
     }
 
     void picturePopUps() {
         Env e;
-        const QString name = s("zkušební hrách");
+        const QString name = QString::fromUtf8("zkušební hrách");
         e.item(name, {"_2", "plod"});
         Form& w = open("Form5");
-        shell::handOffItem("Form5", name);
+        core::handOffItem("Form5", name);
         choose(w, name);
         w.control<PictureBox>("Picture1").click();
         QVERIFY(forms().isLoaded("Form28"));
         auto& pw = forms().get("Form28");
         QVERIFY(!pw.Picture().isNull());
-        QCOMPARE(pw.control<RichTextBox>("RichTextBox1").Text(), s("Popis: ") + name);
+        QCOMPARE(pw.control<RichTextBox>("RichTextBox1").Text(),
+                 QString::fromUtf8("Popis: ") + name);
         w.control<CommandButton>("Command9").click();
         auto& fruit = forms().get("Form22");
-        QCOMPARE(fruit.Caption(), s("PLOD - ") + name);
-        QCOMPARE(fruit.control<RichTextBox>("RichTextBox1").Text(), s("PLOD"));
+        QCOMPARE(fruit.Caption(), QString::fromUtf8("PLOD - ") + name);
+        QCOMPARE(fruit.control<RichTextBox>("RichTextBox1").Text(), QString::fromUtf8("PLOD"));
         // A picture that is not there: one message, the window is not opened.
         pw.Unload();
         testing::settle();
@@ -310,16 +336,16 @@ class FamilyChapters : public QObject {
 
     void captionFrameSizesFollowTheWindowHeight() {
         Env e;
-        e.item(s("zkušební vikev"));
+        e.item(QString::fromUtf8("zkušební vikev"));
         Form& w = open("Form5");
         w.setHeight(11265 + 1005);
         QCOMPARE(w.Height(), 12270);
-        shell::handOffItem("Form5", s("zkušební vikev"));
-        choose(w, s("zkušební vikev"));
+        core::handOffItem("Form5", QString::fromUtf8("zkušební vikev"));
+        choose(w, QString::fromUtf8("zkušební vikev"));
         auto& frame = w.control<Frame>("Frame3");
         auto& d = w.control<RichTextBox>("RichTextBox1");
         w.control<CommandButton>("Command15").click();
-        QCOMPARE(shell::state().enlargedCaption, s("1"));
+        QCOMPARE(core::state().enlargedCaption, QString::fromUtf8("1"));
         QCOMPARE(frame.Top(), 360);
         QCOMPARE(frame.Height(), 10860);
         QVERIFY(near(d.Height(), 10500));
@@ -339,7 +365,7 @@ class FamilyChapters : public QObject {
         QVERIFY(!frame.Visible());
         QVERIFY(!w.control<CommandButton>("Command15").isEnabled());
         QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
-                 s("Charakteristika BOBOVITÝCH rostlin:"));
+                 QString::fromUtf8("Charakteristika BOBOVITÝCH rostlin:"));
     }
 
     void tabControlWidensInTwoChapters_data() {
@@ -388,7 +414,7 @@ class FamilyChapters : public QObject {
         QFETCH(bool, saveSize);
         Env e;
         for (const QString& m : markers) e.f.writeFile(m, "x");
-        if (admin) shell::state().admin = "ano";
+        if (admin) core::state().admin = "ano";
         Form& w = open("Form5");
         QCOMPARE(w.control<CommandButton>("Command7").Visible(), editQuestions);
         QCOMPARE(w.control<CommandButton>("Command19").Visible(), photos);
@@ -402,46 +428,49 @@ class FamilyChapters : public QObject {
     void notesLoadAndClose() {
         Env e;
         e.f.writeFile("soubory_uzivatel/poznamky/bobovite.txt",
-                      common::encode1250(s("staré poznámky")));
+                      common::encode1250(QString::fromUtf8("staré poznámky")));
         Form& w = open("Form5");
         auto& notes = w.control<RichTextBox>("RichTextBox4");
-        QCOMPARE(notes.Text(), s("staré poznámky"));
+        QCOMPARE(notes.Text(), QString::fromUtf8("staré poznámky"));
         QVERIFY(!e.f.exists("soubory_uzivatel/poznamky/bobovite.txt"));
         QVERIFY(e.f.exists("soubory_uzivatel/poznamky/bobovite.rtf"));
-        QVERIFY(shell::state().notesDirty.isEmpty());
-        notes.setText(s("nové poznámky"));
-        QCOMPARE(shell::state().notesDirty, s("bobovite"));
-        shell::state().questionsDirty = "bobovite";
-        w.control<RichTextBox>("RichTextBox5").setText(s("nové otázky"));
+        QVERIFY(core::state().notesDirty.isEmpty());
+        notes.setText(QString::fromUtf8("nové poznámky"));
+        QCOMPARE(core::state().notesDirty, QString::fromUtf8("bobovite"));
+        core::state().questionsDirty = "bobovite";
+        w.control<RichTextBox>("RichTextBox5").setText(QString::fromUtf8("nové otázky"));
         w.setWidth(16000);
         w.Unload();
         testing::settle();
-        QVERIFY(shell::state().notesDirty.isEmpty());
-        QCOMPARE(shell::state().enlargedCaption, s("0"));
-        QCOMPARE(shell::state().geometry.width, 16005);  // whole pixels
+        QVERIFY(core::state().notesDirty.isEmpty());
+        QCOMPARE(core::state().enlargedCaption, QString::fromUtf8("0"));
+        QCOMPARE(core::state().geometry.width, 16005);  // whole pixels
         Form& again = open("Form5");
-        QCOMPARE(again.control<RichTextBox>("RichTextBox4").Text(), s("nové poznámky"));
-        QCOMPARE(again.control<RichTextBox>("RichTextBox5").Text(), s("nové otázky"));
+        QCOMPARE(again.control<RichTextBox>("RichTextBox4").Text(),
+                 QString::fromUtf8("nové poznámky"));
+        QCOMPARE(again.control<RichTextBox>("RichTextBox5").Text(),
+                 QString::fromUtf8("nové otázky"));
         QCOMPARE(again.Width(), 16005);
         // A wide screen's size is kept whole, beyond 16 bits.
         again.setWidth(40005);
         again.setHeight(33015);
         again.Unload();
         testing::settle();
-        QCOMPARE(shell::state().geometry.width, 40005);
-        QCOMPARE(shell::state().geometry.height, 33015);
+        QCOMPARE(core::state().geometry.width, 40005);
+        QCOMPARE(core::state().geometry.height, 33015);
     }
 
     void missingNotesAndFoldersLetTheLoadGoOn() {
         Env e;
         QDir(e.f.path("soubory_uzivatel")).removeRecursively();
-        shell::raiseFlag(shell::state().familyRequest[s("kakostovité")]);
+        core::raiseFlag(core::state().familyRequest[QString::fromUtf8("kakostovité")]);
         Form& w = open("Form35");
         QVERIFY(e.f.dialogs->messages.isEmpty());
-        QCOMPARE(w.control<ListBox>("List2").items(), QStringList{s("kakostovité")});
+        QCOMPARE(w.control<ListBox>("List2").items(),
+                 QStringList{QString::fromUtf8("kakostovité")});
         QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
-                 s("Vybraná čeleď: KAKOSTOVITÉ - Geraniaceae"));
-        QCOMPARE(shell::state().familyRequest[s("kakostovité")], 0);
+                 QString::fromUtf8("Vybraná čeleď: KAKOSTOVITÉ - Geraniaceae"));
+        QCOMPARE(core::state().familyRequest[QString::fromUtf8("kakostovité")], 0);
         QVERIFY(!w.control<FileListBox>("File1").Visible());
         QCOMPARE(w.control<CheckBox>("Check2").Value(), int(vbUnchecked));
     }
@@ -449,13 +478,13 @@ class FamilyChapters : public QObject {
     void missingContentStopSavesTheNotesFirst() {
         Env e;
         Form& other = open("Form6");
-        other.control<RichTextBox>("RichTextBox4").setText(s("rozepsané"));
-        QCOMPARE(shell::state().notesDirty, s("brutnakovite"));
-        e.f.removeFile(s("soubory/otázky/bobovité.rtf"));
+        other.control<RichTextBox>("RichTextBox4").setText(QString::fromUtf8("rozepsané"));
+        QCOMPARE(core::state().notesDirty, QString::fromUtf8("brutnakovite"));
+        e.f.removeFile(QString::fromUtf8("soubory/otázky/bobovité.rtf"));
         open("Form5");
         QCOMPARE(e.f.dialogs->texts(), QStringList{kMissingPicture});
         QVERIFY(e.f.app->ended());
-        QCOMPARE(shell::history::entries().last(), s("5"));
+        QCOMPARE(core::history::entries().last(), QString::fromUtf8("5"));
         QVERIFY(e.f.exists("soubory_uzivatel/poznamky/brutnakovite.rtf"));
     }
 
@@ -464,10 +493,12 @@ class FamilyChapters : public QObject {
         QTest::addColumn<int>("count");
         QTest::addColumn<QString>("strip");
         QTest::newRow("jabloňovité")
-            << "Command7" << 8 << s("Vybraná podčeleď: JABLOŇOVITÉ - Maloideae");
+            << "Command7" << 8 << QString::fromUtf8("Vybraná podčeleď: JABLOŇOVITÉ - Maloideae");
         QTest::newRow("mandloňovité")
-            << "Command6" << 7 << s("Vybraná podčeleď: MANDLOŇOVITÉ - Amygdaloideae");
-        QTest::newRow("růžovité") << "Command8" << 0 << s("Charakteristika RŮŽOVITÝCH rostlin:");
+            << "Command6" << 7
+            << QString::fromUtf8("Vybraná podčeleď: MANDLOŇOVITÉ - Amygdaloideae");
+        QTest::newRow("růžovité") << "Command8" << 0
+                                  << QString::fromUtf8("Charakteristika RŮŽOVITÝCH rostlin:");
     }
     void subfamilyRequests() {
         QFETCH(QString, button);
@@ -480,8 +511,8 @@ class FamilyChapters : public QObject {
         Form& w = forms().get("Form27");
         QCOMPARE(w.control<ListBox>("List1").ListCount(), count);
         QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), strip);
-        QCOMPARE(shell::state().appleSubfamilyRequest, 0);
-        QCOMPARE(shell::state().almondSubfamilyRequest, 0);
+        QCOMPARE(core::state().appleSubfamilyRequest, 0);
+        QCOMPARE(core::state().almondSubfamilyRequest, 0);
     }
 
     void dicotListDoubleClick_data() {
@@ -489,15 +520,19 @@ class FamilyChapters : public QObject {
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("opened");  // empty: the menu stays
         QTest::addColumn<QString>("strip");
-        QTest::newRow("czech minor family") << false << s("hvozdíkovité") << "Form35"
-                                            << s("Vybraná čeleď: HVOZDÍKOVITÉ - Caryophyllaceae");
-        QTest::newRow("latin minor family") << true << s("Caryophyllaceae") << "Form35"
-                                            << s("Vybraná čeleď: HVOZDÍKOVITÉ - Caryophyllaceae");
-        QTest::newRow("quirky latin") << true << s("Trapeolaceae") << "Form35"
-                                      << s("Vybraná čeleď: LICHOŘEŘIŠNICOVITÉ - Trapeolaceae");
-        QTest::newRow("family chapter") << false << s("bobovité (motýlokvěté)") << "Form5"
-                                        << s("Charakteristika BOBOVITÝCH rostlin:");
-        QTest::newRow("chapter not built") << false << s("aralkovité") << ""
+        QTest::newRow("czech minor family")
+            << false << QString::fromUtf8("hvozdíkovité") << "Form35"
+            << QString::fromUtf8("Vybraná čeleď: HVOZDÍKOVITÉ - Caryophyllaceae");
+        QTest::newRow("latin minor family")
+            << true << QString::fromUtf8("Caryophyllaceae") << "Form35"
+            << QString::fromUtf8("Vybraná čeleď: HVOZDÍKOVITÉ - Caryophyllaceae");
+        QTest::newRow("quirky latin")
+            << true << QString::fromUtf8("Trapeolaceae") << "Form35"
+            << QString::fromUtf8("Vybraná čeleď: LICHOŘEŘIŠNICOVITÉ - Trapeolaceae");
+        QTest::newRow("family chapter")
+            << false << QString::fromUtf8("bobovité (motýlokvěté)") << "Form5"
+            << QString::fromUtf8("Charakteristika BOBOVITÝCH rostlin:");
+        QTest::newRow("chapter not built") << false << QString::fromUtf8("aralkovité") << ""
                                            << "";
         QTest::newRow("no line") << false << QString() << ""
                                  << "";
@@ -516,8 +551,8 @@ class FamilyChapters : public QObject {
         list.DblClick();
         testing::settle();
         QCOMPARE(forms().isLoaded("Form4"), opened.isEmpty());
-        for (auto it = shell::state().familyRequest.cbegin();
-             it != shell::state().familyRequest.cend(); ++it)
+        for (auto it = core::state().familyRequest.cbegin();
+             it != core::state().familyRequest.cend(); ++it)
             QCOMPARE(it.value(), int16_t(0));
         if (opened.isEmpty()) return;
         Form& w = forms().get(opened);
@@ -534,25 +569,25 @@ class FamilyChapters : public QObject {
         testing::settle();
         QVERIFY(forms().isLoaded("Form4"));
         QVERIFY(!forms().isLoaded("Form2"));
-        QCOMPARE(shell::history::entries().last(), QStringLiteral("4"));
+        QCOMPARE(core::history::entries().last(), QStringLiteral("4"));
     }
 
     void familyRequestRaisedTwiceIsHonouredOnce() {
         Env e;
-        shell::raiseFlag(shell::state().familyRequest[s("lnovité")]);
-        shell::raiseFlag(shell::state().familyRequest[s("lnovité")]);
+        core::raiseFlag(core::state().familyRequest[QString::fromUtf8("lnovité")]);
+        core::raiseFlag(core::state().familyRequest[QString::fromUtf8("lnovité")]);
         Form& w = open("Form35");
-        QCOMPARE(w.control<ListBox>("List2").items(), QStringList{s("lnovité")});
-        QCOMPARE(shell::state().familyRequest[s("lnovité")], 0);
+        QCOMPARE(w.control<ListBox>("List2").items(), QStringList{QString::fromUtf8("lnovité")});
+        QCOMPARE(core::state().familyRequest[QString::fromUtf8("lnovité")], 0);
     }
 
     void dicotTableHasSeventySixRows() {
-        const auto& rows = shell::dicotFamilies();
+        const auto& rows = chapters::dicotFamilies();
         QCOMPARE(int(rows.size()), 76);
         int flags = 0;
         for (const auto& r : rows) flags += r.raisesFlag;
         QCOMPARE(flags, 66);
-        QCOMPARE(rows[33].latin, s("Rubiacae"));
+        QCOMPARE(rows[33].latin, QString::fromUtf8("Rubiacae"));
     }
 
     void minorFamiliesAllPlantsAndFamilyList() {
@@ -561,7 +596,8 @@ class FamilyChapters : public QObject {
         w.control<OptionButton>("Option3").click();
         int lines = 0;
         for (const char* fam : {"hvozdíkovité", "routovité", "hořcovité"})
-            QVERIFY(QFileInfo::exists(e.f.path(s("soubory/seznamy/") + s(fam) + ".txt")));
+            QVERIFY(QFileInfo::exists(
+                e.f.path(QString::fromUtf8("soubory/seznamy/") + QString::fromUtf8(fam) + ".txt")));
         const QDir dir(e.f.path("soubory/seznamy"));
         Q_UNUSED(dir);
         lines = w.control<ListBox>("List1").ListCount();
@@ -578,11 +614,13 @@ class FamilyChapters : public QObject {
         QVERIFY(families.ListCount() >= 36);
         // A picture button before any item is chosen.
         w.control<CommandButton>("Command4").click();
-        QCOMPARE(e.f.dialogs->texts(), QStringList{s("Vyberte položku!")});
-        families.setListIndex(families.items().indexOf(s("violkovité")));
-        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), s("vybraná čeleď: violkovité"));
+        QCOMPARE(e.f.dialogs->texts(), QStringList{QString::fromUtf8("Vyberte položku!")});
+        families.setListIndex(families.items().indexOf(QString::fromUtf8("violkovité")));
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
+                 QString::fromUtf8("vybraná čeleď: violkovité"));
         QCOMPARE(w.control<ListBox>("List1").items(), [&] {
-            QStringList l = common::readLines(e.f.path(s("soubory/seznamy/violkovité.txt")));
+            QStringList l =
+                common::readLines(e.f.path(QString::fromUtf8("soubory/seznamy/violkovité.txt")));
             QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
             col.setCaseSensitivity(Qt::CaseInsensitive);
             std::stable_sort(l.begin(), l.end(), [&](const QString& a, const QString& b) {
@@ -594,18 +632,20 @@ class FamilyChapters : public QObject {
 
     void allPlantsStopsAtTheFirstMissingFamilyFile() {
         Env e;
-        e.f.removeFile(s("soubory/seznamy/lnovité.txt"));
+        e.f.removeFile(QString::fromUtf8("soubory/seznamy/lnovité.txt"));
         Form& w = open("Form35");
         w.control<OptionButton>("Option3").click();
         QCOMPARE(e.f.dialogs->texts(),
-                 QStringList{
-                     s("Seznam čeledí nebyl nalezen! Zkontrolujte instalaci adresáři programu.")});
-        QCOMPARE(e.f.dialogs->messages.first().title, s("Chyba seznamu čeledí"));
+                 QStringList{QString::fromUtf8(
+                     "Seznam čeledí nebyl nalezen! Zkontrolujte instalaci adresáři programu.")});
+        QCOMPARE(e.f.dialogs->messages.first().title, QString::fromUtf8("Chyba seznamu čeledí"));
         int expected = 0;
         for (const char* fam :
              {"hvozdíkovité", "jitrocelovité", "kakostovité", "konopovité", "kopřivovité",
               "krtičníkovité", "kyprejovité", "laskavcovité", "leknínovité", "lichořeřišnicovité"})
-            expected += common::readLines(e.f.path(s("soubory/seznamy/") + s(fam) + ".txt")).size();
+            expected += common::readLines(e.f.path(QString::fromUtf8("soubory/seznamy/") +
+                                                   QString::fromUtf8(fam) + ".txt"))
+                            .size();
         QCOMPARE(w.control<ListBox>("List1").ListCount(), expected);
     }
 

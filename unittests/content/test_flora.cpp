@@ -10,14 +10,10 @@
 #include "common/text_file.h"
 #include "content/flora.h"
 #include "content/lists.h"
+#include "quizzes/fillin/fillin_table.h"
 #include "support/fixture.h"
-#include "tests/fillin/fillin_table.h"
 
 namespace {
-
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
 
 // The catalogue as the custom tests and the games read it.
 const char* const kCatalogue[] = {
@@ -98,12 +94,13 @@ const char* const kCatalogue[] = {
 // Files the key's jump reads to find the chapter of a candidate.
 QStringList keyRoutingFiles() {
     QStringList out;
-    for (const char* f : kCatalogue) out << s(f);
-    out.removeAll(s("nahosemenné.txt"));
-    out.removeAll(s("plavuně.txt"));
-    out.removeAll(s("kapradiny.txt"));
-    out << s("hořcovité.txt") << s("pojmy_jinany.txt") << s("pojmy_cykasy.txt")
-        << s("pojmy_kapradiny.txt") << s("pojmy_plavuně.txt");
+    for (const char* f : kCatalogue) out << QString::fromUtf8(f);
+    out.removeAll(QString::fromUtf8("nahosemenné.txt"));
+    out.removeAll(QString::fromUtf8("plavuně.txt"));
+    out.removeAll(QString::fromUtf8("kapradiny.txt"));
+    out << QString::fromUtf8("hořcovité.txt") << QString::fromUtf8("pojmy_jinany.txt")
+        << QString::fromUtf8("pojmy_cykasy.txt") << QString::fromUtf8("pojmy_kapradiny.txt")
+        << QString::fromUtf8("pojmy_plavuně.txt");
     return out;
 }
 
@@ -274,8 +271,8 @@ class Flora : public QObject {
 
     void namedListExists_data() {
         QTest::addColumn<QString>("list");
-        for (const char* l : kCatalogue) QTest::newRow(l) << s(l);
-        for (const char* l : kOtherLists) QTest::newRow(l) << s(l);
+        for (const char* l : kCatalogue) QTest::newRow(l) << QString::fromUtf8(l);
+        for (const char* l : kOtherLists) QTest::newRow(l) << QString::fromUtf8(l);
     }
     void namedListExists() {
         QFETCH(QString, list);
@@ -313,7 +310,8 @@ class Flora : public QObject {
                     need << "soubory/" + n + ".jpg"
                          << "soubory/small/" + n + ".jpg"
                          << "soubory/mini/" + n + ".jpg"
-                         << "soubory/texty/" + n + ".rtf" << s("soubory/texty/hádej/") + n + ".rtf";
+                         << "soubory/texty/" + n + ".rtf"
+                         << QString::fromUtf8("soubory/texty/hádej/") + n + ".rtf";
                     break;
                 case K::Family:
                     need << "soubory/seznamy/" + n + ".txt";
@@ -349,7 +347,8 @@ class Flora : public QObject {
     }
 
     void descriptionIsRtf() {
-        const QByteArray rtf = common::readBytes(f_->path(s("soubory/texty/jetel luční.rtf")));
+        const QByteArray rtf =
+            common::readBytes(f_->path(QString::fromUtf8("soubory/texty/jetel luční.rtf")));
         QVERIFY(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
         QVERIFY(rtf.endsWith("}"));
         QVERIFY(rtf.contains("Trifolium pratense"));
@@ -361,31 +360,38 @@ class Flora : public QObject {
         QTest::addColumn<QString>("list");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("values");
-        const QStringList months = {s("leden"),  s("únor"),   s("březen"),   s("duben"),
-                                    s("květen"), s("červen"), s("červenec"), s("srpen"),
-                                    s("září"),   s("říjen"),  s("listopad"), s("prosinec")};
-        QTest::newRow("yellow") << s("klíč/květy žluté.txt") << "colour"
-                                << QStringList{s("žlutá"), s("oranžová")};
-        QTest::newRow("white") << s("klíč/květy bílé.txt") << "colour" << QStringList{s("bílá")};
-        QTest::newRow("pink") << s("klíč/květy růžové.txt") << "colour"
-                              << QStringList{s("růžová"), s("červená")};
-        QTest::newRow("violet") << s("klíč/květy fialové.txt") << "colour"
-                                << QStringList{s("fialová")};
-        QTest::newRow("blue") << s("klíč/květy modré.txt") << "colour" << QStringList{s("modrá")};
-        QTest::newRow("plain") << s("klíč/květy nenápadné.txt") << "colour"
-                               << QStringList{s("nenápadná")};
-        QTest::newRow("medicinal")
-            << s("klíč/rostliny léčivé.txt") << "use" << QStringList{s("léčivá")};
-        QTest::newRow("poisonous")
-            << s("klíč/rostliny jedovaté.txt") << "use" << QStringList{s("jedovatá")};
-        QTest::newRow("useful") << s("klíč/rostliny užitkové.txt") << "use"
-                                << QStringList{s("užitková")};
-        QTest::newRow("house") << s("klíč/rostliny pokojové.txt") << "use"
-                               << QStringList{s("pokojová")};
-        QTest::newRow("poisonous fruit")
-            << s("plody_jedovaté.txt") << "use" << QStringList{s("jedovatá")};
+        const QStringList months = {QString::fromUtf8("leden"),    QString::fromUtf8("únor"),
+                                    QString::fromUtf8("březen"),   QString::fromUtf8("duben"),
+                                    QString::fromUtf8("květen"),   QString::fromUtf8("červen"),
+                                    QString::fromUtf8("červenec"), QString::fromUtf8("srpen"),
+                                    QString::fromUtf8("září"),     QString::fromUtf8("říjen"),
+                                    QString::fromUtf8("listopad"), QString::fromUtf8("prosinec")};
+        QTest::newRow("yellow") << QString::fromUtf8("klíč/květy žluté.txt") << "colour"
+                                << QStringList{QString::fromUtf8("žlutá"),
+                                               QString::fromUtf8("oranžová")};
+        QTest::newRow("white") << QString::fromUtf8("klíč/květy bílé.txt") << "colour"
+                               << QStringList{QString::fromUtf8("bílá")};
+        QTest::newRow("pink") << QString::fromUtf8("klíč/květy růžové.txt") << "colour"
+                              << QStringList{QString::fromUtf8("růžová"),
+                                             QString::fromUtf8("červená")};
+        QTest::newRow("violet") << QString::fromUtf8("klíč/květy fialové.txt") << "colour"
+                                << QStringList{QString::fromUtf8("fialová")};
+        QTest::newRow("blue") << QString::fromUtf8("klíč/květy modré.txt") << "colour"
+                              << QStringList{QString::fromUtf8("modrá")};
+        QTest::newRow("plain") << QString::fromUtf8("klíč/květy nenápadné.txt") << "colour"
+                               << QStringList{QString::fromUtf8("nenápadná")};
+        QTest::newRow("medicinal") << QString::fromUtf8("klíč/rostliny léčivé.txt") << "use"
+                                   << QStringList{QString::fromUtf8("léčivá")};
+        QTest::newRow("poisonous") << QString::fromUtf8("klíč/rostliny jedovaté.txt") << "use"
+                                   << QStringList{QString::fromUtf8("jedovatá")};
+        QTest::newRow("useful") << QString::fromUtf8("klíč/rostliny užitkové.txt") << "use"
+                                << QStringList{QString::fromUtf8("užitková")};
+        QTest::newRow("house") << QString::fromUtf8("klíč/rostliny pokojové.txt") << "use"
+                               << QStringList{QString::fromUtf8("pokojová")};
+        QTest::newRow("poisonous fruit") << QString::fromUtf8("plody_jedovaté.txt") << "use"
+                                         << QStringList{QString::fromUtf8("jedovatá")};
         for (int m = 0; m < 12; ++m)
-            QTest::newRow(qPrintable(months[m])) << s("klíč/") + months[m] + ".txt"
+            QTest::newRow(qPrintable(months[m])) << QString::fromUtf8("klíč/") + months[m] + ".txt"
                                                  << "month" << QStringList{QString::number(m + 1)};
         for (int c = 1; c <= 4; ++c)
             QTest::newRow(qPrintable(QString("c%1").arg(c)))
@@ -418,9 +424,10 @@ class Flora : public QObject {
         QSet<QString> routed;
         for (const QString& f : keyRoutingFiles())
             for (const QString& n : lines(f)) routed.insert(n);
-        QStringList criteria = {s("stromy.txt"), s("keře.txt"), s("nahosemenné.txt")};
+        QStringList criteria = {QString::fromUtf8("stromy.txt"), QString::fromUtf8("keře.txt"),
+                                QString::fromUtf8("nahosemenné.txt")};
         for (const char* l : kOtherLists)
-            if (QByteArray(l).startsWith("klí")) criteria << s(l);
+            if (QByteArray(l).startsWith("klí")) criteria << QString::fromUtf8(l);
         for (const QString& c : criteria)
             for (const QString& n : lines(c))
                 QVERIFY2(routed.contains(n), qPrintable(c + ": the key cannot open " + n));
@@ -452,11 +459,11 @@ class Flora : public QObject {
                               "dřeviny.txt",
                               "stromy.txt",
                               "keře.txt"})
-            QTest::newRow(l) << s(l) << 20;
+            QTest::newRow(l) << QString::fromUtf8(l) << 20;
         for (const char* l :
              {"brutnákovité vše.txt", "ostatní plané.txt", "jednoděložné plané.txt"})
-            QTest::newRow(l) << s(l) << 10;
-        QTest::newRow("wild conifers") << s("jehličnany plané.txt") << 5;
+            QTest::newRow(l) << QString::fromUtf8(l) << 10;
+        QTest::newRow("wild conifers") << QString::fromUtf8("jehličnany plané.txt") << 5;
     }
     void listsAreLargeEnough() {
         QFETCH(QString, list);
@@ -466,7 +473,7 @@ class Flora : public QObject {
     void catalogueHasEnoughDistinctPlants() {
         QSet<QString> names;
         for (const char* f : kCatalogue)
-            for (const QString& n : lines(s(f))) names.insert(n);
+            for (const QString& n : lines(QString::fromUtf8(f))) names.insert(n);
         QVERIFY(names.size() >= 300);
     }
 
@@ -475,102 +482,102 @@ class Flora : public QObject {
     void samplesStandWhereExpected_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("lists");
-        const QString minor =
-            s("hvozdíkovité.txt|jitrocelovité.txt|kakostovité.txt|konopovité.txt|kopřivovité.txt|"
-              "krtičníkovité.txt|kyprejovité.txt|laskavcovité.txt|leknínovité.txt|"
-              "lichořeřišnicovité.txt|lnovité.txt|merlíkovité.txt|mořenovité.txt|"
-              "netýkavkovité.txt|pivoňkovité.txt|podražcovité.txt|prvosenkovité.txt|pryšcovité.txt|"
-              "pupalkovité.txt|rdesnovité.txt|slézovité.txt|svlačcovité.txt|štětkovité.txt|"
-              "toješťovité.txt|třezalkovité.txt|tykvovité.txt|violkovité.txt|zemědýmovité.txt|"
-              "zvonkovité.txt|šťavelovité.txt|lomikamenovité.txt|stružkovcovité.txt|"
-              "tlusticovité.txt|routovité.txt|vachtovité.txt|prustkovité.txt|rosnatkovité.txt|"
-              "hořcovité.txt");
-        const QString monocots =
-            s("chřestovité.txt|amarylkovité.txt|arekovité-palmy.txt|áronovité.txt|banánovité.txt|"
-              "broméliovité.txt|kosatcovité.txt|liliovité.txt|lipnicovité.txt|orobincovité.txt|"
-              "vstavačovité.txt|žlutokapovité.txt|ocúnovité.txt|sítinovité.txt|šáchorovité.txt");
+        const QString minor = QString::fromUtf8(
+            "hvozdíkovité.txt|jitrocelovité.txt|kakostovité.txt|konopovité.txt|kopřivovité.txt|"
+            "krtičníkovité.txt|kyprejovité.txt|laskavcovité.txt|leknínovité.txt|"
+            "lichořeřišnicovité.txt|lnovité.txt|merlíkovité.txt|mořenovité.txt|"
+            "netýkavkovité.txt|pivoňkovité.txt|podražcovité.txt|prvosenkovité.txt|pryšcovité.txt|"
+            "pupalkovité.txt|rdesnovité.txt|slézovité.txt|svlačcovité.txt|štětkovité.txt|"
+            "toješťovité.txt|třezalkovité.txt|tykvovité.txt|violkovité.txt|zemědýmovité.txt|"
+            "zvonkovité.txt|šťavelovité.txt|lomikamenovité.txt|stružkovcovité.txt|"
+            "tlusticovité.txt|routovité.txt|vachtovité.txt|prustkovité.txt|rosnatkovité.txt|"
+            "hořcovité.txt");
+        const QString monocots = QString::fromUtf8(
+            "chřestovité.txt|amarylkovité.txt|arekovité-palmy.txt|áronovité.txt|banánovité.txt|"
+            "broméliovité.txt|kosatcovité.txt|liliovité.txt|lipnicovité.txt|orobincovité.txt|"
+            "vstavačovité.txt|žlutokapovité.txt|ocúnovité.txt|sítinovité.txt|šáchorovité.txt");
         const QString conifers =
-            s("blahočetovité.txt|borovicovité.txt|cypřišovité.txt|tisovcovité.txt");
+            QString::fromUtf8("blahočetovité.txt|borovicovité.txt|cypřišovité.txt|tisovcovité.txt");
         struct Row {
             const char* name;
             QString lists;
         };
         const Row rows[] = {
             // the rose subfamilies of the dicot menu
-            {"jeřáb břek", s("růžovité vše.txt")},
-            {"hlohyně obecná", s("růžovité vše.txt")},
-            {"slivoň třešňová", s("růžovité vše.txt")},
-            {"střemcha pozdní", s("růžovité vše.txt")},
+            {"jeřáb břek", QString::fromUtf8("růžovité vše.txt")},
+            {"hlohyně obecná", QString::fromUtf8("růžovité vše.txt")},
+            {"slivoň třešňová", QString::fromUtf8("růžovité vše.txt")},
+            {"střemcha pozdní", QString::fromUtf8("růžovité vše.txt")},
             // fill-in tests
-            {"úročník bolhoj", s("bobovité vše.txt")},
-            {"štírovník růžkatý", s("bobovité vše.txt")},
-            {"kyčelnice cibulkonosná", s("brukvovité vše.txt")},
-            {"zavinutka podvojná", s("hluchavkovité vše.txt")},
-            {"turan větevnatý", s("hvězdnicovité vše.txt")},
-            {"starček Fuchsův", s("hvězdnicovité vše.txt")},
-            {"zlatice prostřední", s("keře.txt")},
-            {"pámelník bílý", s("keře.txt")},
-            {"platan javorolistý", s("stromy.txt")},
-            {"šácholan", s("stromy.txt")},
+            {"úročník bolhoj", QString::fromUtf8("bobovité vše.txt")},
+            {"štírovník růžkatý", QString::fromUtf8("bobovité vše.txt")},
+            {"kyčelnice cibulkonosná", QString::fromUtf8("brukvovité vše.txt")},
+            {"zavinutka podvojná", QString::fromUtf8("hluchavkovité vše.txt")},
+            {"turan větevnatý", QString::fromUtf8("hvězdnicovité vše.txt")},
+            {"starček Fuchsův", QString::fromUtf8("hvězdnicovité vše.txt")},
+            {"zlatice prostřední", QString::fromUtf8("keře.txt")},
+            {"pámelník bílý", QString::fromUtf8("keře.txt")},
+            {"platan javorolistý", QString::fromUtf8("stromy.txt")},
+            {"šácholan", QString::fromUtf8("stromy.txt")},
             {"kohoutek luční", minor},
             {"drchnička rolní", minor},
             {"hadí kořen", minor},
             {"jedlovec kanadský", conifers},
             {"blahočet-araukárie", conifers},
-            {"cykas", s("nahosemenné.txt")},
-            {"jinan dvoulaločný", s("nahosemenné.txt")},
+            {"cykas", QString::fromUtf8("nahosemenné.txt")},
+            {"jinan dvoulaločný", QString::fromUtf8("nahosemenné.txt")},
             {"Aloe vera", monocots},
             {"psárka luční", monocots},
             {"dračinec", monocots},
-            {"růže okrasná", s("růžovité vše.txt")},
-            {"pomněnka hajní", s("brutnákovité vše.txt")},
-            {"mochyně židovská třešeň", s("lilkovité vše.txt")},
-            {"sluncovka kalifornská", s("makovité vše.txt")},
-            {"talovín zimní", s("pryskyřníkovité vše.txt")},
-            {"bršlice kozí noha", s("miříkovité vše.txt")},
+            {"růže okrasná", QString::fromUtf8("růžovité vše.txt")},
+            {"pomněnka hajní", QString::fromUtf8("brutnákovité vše.txt")},
+            {"mochyně židovská třešeň", QString::fromUtf8("lilkovité vše.txt")},
+            {"sluncovka kalifornská", QString::fromUtf8("makovité vše.txt")},
+            {"talovín zimní", QString::fromUtf8("pryskyřníkovité vše.txt")},
+            {"bršlice kozí noha", QString::fromUtf8("miříkovité vše.txt")},
             // choice tests
-            {"tušalaj chlupatý", s("keře.txt")},
-            {"azalka-Rhododendron", s("keře.txt")},
-            {"maklura jablkovitá", s("stromy.txt")},
-            {"mléč rolní", s("hvězdnicovité vše.txt")},
+            {"tušalaj chlupatý", QString::fromUtf8("keře.txt")},
+            {"azalka-Rhododendron", QString::fromUtf8("keře.txt")},
+            {"maklura jablkovitá", QString::fromUtf8("stromy.txt")},
+            {"mléč rolní", QString::fromUtf8("hvězdnicovité vše.txt")},
             {"pstroček dvoulistý", monocots},
             {"dieffenbachie-mramornatka", monocots},
-            {"ploník ztenčený", s("mechorosty.txt")},
-            {"porostnice mnohotvárná", s("mechorosty.txt")},
-            {"plavuň pučivá", s("plavuně.txt")},
-            {"přeslička bahenní", s("přesličky.txt")},
-            {"osladič obecný", s("kapradiny.txt")},
-            {"parožnatka", s("kapradiny.txt")},
+            {"ploník ztenčený", QString::fromUtf8("mechorosty.txt")},
+            {"porostnice mnohotvárná", QString::fromUtf8("mechorosty.txt")},
+            {"plavuň pučivá", QString::fromUtf8("plavuně.txt")},
+            {"přeslička bahenní", QString::fromUtf8("přesličky.txt")},
+            {"osladič obecný", QString::fromUtf8("kapradiny.txt")},
+            {"parožnatka", QString::fromUtf8("kapradiny.txt")},
             // photo tests
-            {"sněženka podsněžník", s("klíč/rostliny jedovaté.txt")},
-            {"lýkovec obecný", s("klíč/rostliny jedovaté.txt")},
-            {"pupava bezlodyžná", s("klíč/rostliny léčivé.txt")},
-            {"zemědým lékařský", s("klíč/rostliny léčivé.txt")},
-            {"chmel otáčivý", s("klíč/rostliny užitkové.txt")},
-            {"len setý", s("klíč/rostliny užitkové.txt")},
+            {"sněženka podsněžník", QString::fromUtf8("klíč/rostliny jedovaté.txt")},
+            {"lýkovec obecný", QString::fromUtf8("klíč/rostliny jedovaté.txt")},
+            {"pupava bezlodyžná", QString::fromUtf8("klíč/rostliny léčivé.txt")},
+            {"zemědým lékařský", QString::fromUtf8("klíč/rostliny léčivé.txt")},
+            {"chmel otáčivý", QString::fromUtf8("klíč/rostliny užitkové.txt")},
+            {"len setý", QString::fromUtf8("klíč/rostliny užitkové.txt")},
             // habitat game
-            {"pěnišník-Rhododendron", s("dřeviny.txt")},
+            {"pěnišník-Rhododendron", QString::fromUtf8("dřeviny.txt")},
             {"ibišek syrský", minor},
             {"pažitka kuchyňská", monocots},
             {"bojínek luční", monocots},
             // wood viewer of the trees-and-shrubs chapter
-            {"javor dlanitolistý", s("dřeviny.txt")},
-            {"jilm habrolistý", s("stromy.txt")},
-            {"lípa velkolistá", s("stromy.txt")},
+            {"javor dlanitolistý", QString::fromUtf8("dřeviny.txt")},
+            {"jilm habrolistý", QString::fromUtf8("stromy.txt")},
+            {"lípa velkolistá", QString::fromUtf8("stromy.txt")},
             // family lists
-            {"hvozdíkovité", s("ostatní čeledi.txt")},
-            {"Caryophyllaceae", s("ostatní čeledi latinsky.txt")},
-            {"bobovité (motýlokvěté)", s("dvouděložné.txt")},
-            {"Rubiacae", s("dvouděložné latinsky.txt")},
-            {"arekovité", s("jednoděložné čeledi.txt")},
-            {"krtičníkovité", s("dřeviny čeledi.txt")},
-            {"borovicovité", s("jehličnany čeledi.txt")},
+            {"hvozdíkovité", QString::fromUtf8("ostatní čeledi.txt")},
+            {"Caryophyllaceae", QString::fromUtf8("ostatní čeledi latinsky.txt")},
+            {"bobovité (motýlokvěté)", QString::fromUtf8("dvouděložné.txt")},
+            {"Rubiacae", QString::fromUtf8("dvouděložné latinsky.txt")},
+            {"arekovité", QString::fromUtf8("jednoděložné čeledi.txt")},
+            {"krtičníkovité", QString::fromUtf8("dřeviny čeledi.txt")},
+            {"borovicovité", QString::fromUtf8("jehličnany čeledi.txt")},
             // wood and bark
-            {"mahagon", s("dřevo vše.txt")},
-            {"modřín", s("dřevo jehličnaté.txt")},
-            {"bříza", s("dřevol listnaté.txt")},
+            {"mahagon", QString::fromUtf8("dřevo vše.txt")},
+            {"modřín", QString::fromUtf8("dřevo jehličnaté.txt")},
+            {"bříza", QString::fromUtf8("dřevol listnaté.txt")},
         };
-        for (const Row& r : rows) QTest::newRow(r.name) << s(r.name) << r.lists;
+        for (const Row& r : rows) QTest::newRow(r.name) << QString::fromUtf8(r.name) << r.lists;
     }
     void samplesStandWhereExpected() {
         QFETCH(QString, name);
@@ -590,7 +597,7 @@ class Flora : public QObject {
               "soubory/kapraď samec.jpg", "soubory/ledviník ztepilý.jpg", "soubory/25_bříza.jpg",
               "soubory/25_dub_pricny.jpg", "soubory/25_briza_2.jpg", "soubory/texty/25_lípa.rtf",
               "soubory/rajče jedlé_2.jpg"})
-            QTest::newRow(f) << s(f);
+            QTest::newRow(f) << QString::fromUtf8(f);
     }
     void namedPlantsHavePictures() {
         QFETCH(QString, file);
@@ -600,7 +607,7 @@ class Flora : public QObject {
     // The fill-in tests' pools name plants the chapters must know too.
     void fillInPoolsAreTableRows() {
         QStringList missing;
-        for (const QString& name : tests::fillInPlantNames())
+        for (const QString& name : quizzes::fillInPlantNames())
             if (!plant(name)) missing << name;
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
     }

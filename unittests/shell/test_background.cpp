@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "shell/seasons.h"
+#include "core/seasons.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
@@ -34,14 +34,14 @@ class Background : public QObject {
         QFETCH(QDate, date);
         QFETCH(int, widthTwips);
         QFETCH(QString, file);
-        QCOMPARE(shell::seasonalPhotoFile(date, widthTwips), file);
+        QCOMPARE(core::seasonalPhotoFile(date, widthTwips), file);
     }
 
     void everyDayHasExactlyOnePhoto() {
         for (QDate d(2028, 1, 1); d.year() == 2028; d = d.addDays(1)) {
             const int key = d.month() * 100 + d.day();
             int rows = 0;
-            for (const auto& r : shell::seasonalPhotos())
+            for (const auto& r : core::seasonalPhotos())
                 if (key >= r.fromMonth * 100 + r.fromDay && key <= r.toMonth * 100 + r.toDay)
                     ++rows;
             QVERIFY2(rows == 1, qPrintable(d.toString()));

@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "common/text_file.h"
-#include "shell/results_eraser.h"
-#include "shell/results_store.h"
-#include "shell/services.h"
-#include "shell/state.h"
+#include "core/results_store.h"
+#include "core/services.h"
+#include "core/state.h"
+#include "shell/results/results_eraser.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
@@ -172,8 +172,8 @@ void ResultsEraser::lineSavedMeanwhileStays() {
     writeUser(f, "Eva", {"40% b"});
     auto& e = ui::forms().get("Form18");
     e.control<ui::FileListBox>("File1").setListIndex(fileRow(e, "Eva.txt"));
-    shell::state().jmeno = QStringLiteral("Eva");
-    QVERIFY(shell::storeResult(QStringLiteral("90% new")));  // another pupil's test, meanwhile
+    core::state().jmeno = QStringLiteral("Eva");
+    QVERIFY(core::storeResult(QStringLiteral("90% new")));  // another pupil's test, meanwhile
     choose(e.control<ui::ListBox>("List1"), {1});
     e.control<ui::CommandButton>("Command5").click();
     QCOMPARE(lines(f, kAll), (QStringList{"90% new", "50% a"}));
@@ -398,8 +398,8 @@ void ResultsEraser::timerRefresh() {
     e.control<ui::CheckBox>("Check1").setValue(ui::vbChecked);
     QVERIFY(timer.Enabled());
     e.control<ui::FileListBox>("File1").setListIndex(0);
-    shell::state().jmeno = QStringLiteral("Eva");
-    QVERIFY(shell::storeResult(QStringLiteral("STO% new")));
+    core::state().jmeno = QStringLiteral("Eva");
+    QVERIFY(core::storeResult(QStringLiteral("STO% new")));
     QVERIFY(timer.tick());
     QCOMPARE(e.control<ui::ListBox>("List1").items(), (QStringList{"STO% new", "10% a"}));
     QCOMPARE(e.control<ui::ListBox>("List3").items(), (QStringList{"STO% new", "20% e"}));
@@ -423,7 +423,7 @@ void ResultsEraser::menuAndButtons() {
     auto& e = ui::forms().show("Form18");
     QVERIFY(!e.find<ui::MenuItem>("hledat")->Enabled());  // no search window in this program
     e.find<ui::MenuItem>("napoveda")->click();
-    QCOMPARE(f.fakes.shell->opened, QStringList{shell::manualPath()});
+    QCOMPARE(f.fakes.shell->opened, QStringList{core::manualPath()});
     QCOMPARE(e.cancelButton(), &e.control<ui::CommandButton>("Command2"));
     QCOMPARE(caption(e, "Label3"), QStringLiteral("FLAVINKA - Chlorovka v. 4.0.1"));
     e.find<ui::MenuItem>("konec")->click();

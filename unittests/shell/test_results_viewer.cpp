@@ -4,10 +4,10 @@
 #include <QtTest>
 
 #include "common/text_file.h"
-#include "shell/gradient.h"
-#include "shell/results_store.h"
-#include "shell/results_viewer.h"
-#include "shell/state.h"
+#include "core/gradient.h"
+#include "core/results_store.h"
+#include "core/state.h"
+#include "shell/results/results_viewer.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
@@ -103,7 +103,7 @@ void ResultsViewer::printOneUser() {
     testing::Fixture f;
     writeUser(f, "Eva", 5);
     writeUser(f, "Jan", 2);
-    shell::state().jmeno = QStringLiteral("Učitelka");
+    core::state().jmeno = QStringLiteral("Učitelka");
     f.dialogs->printToPdf = f.path("tisk.pdf");
     auto& v = ui::forms().get("Form10");
     v.control<ui::FileListBox>("File1").setListIndex(0);
@@ -137,8 +137,8 @@ void ResultsViewer::timerRefreshCountsAll() {
     v.control<ui::CheckBox>("Check1").setValue(ui::vbChecked);
     QCOMPARE(v.timer("Timer1").Interval(), 30000);
     v.control<ui::TabControl>("SSTab1").setTab(2);
-    shell::state().jmeno = "Nový";
-    QVERIFY(shell::storeResult("STO% x"));
+    core::state().jmeno = "Nový";
+    QVERIFY(core::storeResult("STO% x"));
     QVERIFY(v.timer("Timer1").tick());
     QCOMPARE(v.control<ui::Label>("Label2").Caption(), QStringLiteral("2"));
     QCOMPARE(v.control<ui::ListBox>("List2").List(0), QStringLiteral("STO% x"));
@@ -206,7 +206,7 @@ void ResultsViewer::gradient() {
     QImage img(50, qMax(height, 1), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    shell::paintGradient(p, 50, height);
+    core::paintGradient(p, 50, height);
     p.end();
     if (height == 0) {
         QCOMPARE(QColor(img.pixel(10, 0)), QColor(Qt::white));

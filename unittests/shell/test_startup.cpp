@@ -1,10 +1,10 @@
 #include <QtTest>
 
 #include "common/version.h"
-#include "shell/geometry_file.h"
-#include "shell/history.h"
-#include "shell/main_menu.h"
-#include "shell/state.h"
+#include "core/geometry_file.h"
+#include "core/history.h"
+#include "core/state.h"
+#include "shell/menus/main_menu.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
@@ -30,7 +30,7 @@ class Startup : public QObject {
         auto& s = ui::forms().show("Form1");
         QVERIFY(s.isVisible());
         QCOMPARE(s.control<ui::Label>("Label3").Caption(), QString("4.0.1"));
-        QCOMPARE(shell::state().webConnected, int16_t(1));
+        QCOMPARE(core::state().webConnected, int16_t(1));
         auto& bar = s.control<ui::ProgressBar>("ProgressBar1");
         auto& t = s.timer("Timer1");
         QVERIFY(t.tick());  // the first tick only takes the start time
@@ -60,7 +60,7 @@ class Startup : public QObject {
         QVERIFY(!ui::forms().isLoaded("Form1"));
         QVERIFY(ui::forms().isLoaded("Form114"));
         QVERIFY(ui::forms().isLoaded("Form2"));
-        QCOMPARE(shell::history::entries(), QStringList{"2"});
+        QCOMPARE(core::history::entries(), QStringList{"2"});
     }
 
     void noContentFolderEndsWithInstallMessage() {
@@ -81,7 +81,7 @@ class Startup : public QObject {
         auto& s = ui::forms().show("Form1");
         QVERIFY(f_->dialogs->messages.isEmpty());
         QVERIFY(!f_->app->ended());
-        QCOMPARE(shell::state().webConnected, int16_t(0));  // the connection was not tested
+        QCOMPARE(core::state().webConnected, int16_t(0));  // the connection was not tested
         QVERIFY(s.timer("Timer1").Enabled());
         s.timer("Timer1").tick();
         f_->fakes.clock->advanceMs(2000);
@@ -92,7 +92,7 @@ class Startup : public QObject {
     void offlineLeavesFlagAtZero() {
         f_->fakes.connection->connected = false;
         ui::forms().show("Form1").Click();
-        QCOMPARE(shell::state().webConnected, int16_t(0));
+        QCOMPARE(core::state().webConnected, int16_t(0));
         QVERIFY(f_->fakes.http->requested.isEmpty());
         // A connection coming up later changes nothing in this run.
         f_->fakes.connection->connected = true;
@@ -258,15 +258,15 @@ class Startup : public QObject {
     }
 
     void everyLoadRereadsTheGeometryFile() {
-        shell::writeGeometryFile(f_->path("nastaveni.dat"), {16000, 12000, -120, 40000});
-        shell::state().geometry = {1, 2, 3, 4};
+        core::writeGeometryFile(f_->path("nastaveni.dat"), {16000, 12000, -120, 40000});
+        core::state().geometry = {1, 2, 3, 4};
         ui::forms().show("Form2");
-        QCOMPARE(shell::state().geometry.width, 16000);
-        QCOMPARE(shell::state().geometry.left, 40000);
-        shell::state().geometry.width = 999;  // kept in memory by a chapter only
+        QCOMPARE(core::state().geometry.width, 16000);
+        QCOMPARE(core::state().geometry.left, 40000);
+        core::state().geometry.width = 999;  // kept in memory by a chapter only
         ui::forms().unload("Form2");
         ui::forms().show("Form2");
-        QCOMPARE(shell::state().geometry.width, 16000);
+        QCOMPARE(core::state().geometry.width, 16000);
     }
 
     void malformedGeometryFileIsIgnored_data() {
@@ -279,17 +279,17 @@ class Startup : public QObject {
     void malformedGeometryFileIsIgnored() {
         QFETCH(QByteArray, text);
         f_->writeFile("nastaveni.dat", text);
-        shell::state().geometry = {1, 2, 3, 4};
+        core::state().geometry = {1, 2, 3, 4};
         ui::forms().show("Form2");
-        QCOMPARE(shell::state().geometry.width, 1);
-        QCOMPARE(shell::state().geometry.left, 4);
+        QCOMPARE(core::state().geometry.width, 1);
+        QCOMPARE(core::state().geometry.left, 4);
     }
 
     void geometryFileFormat() {
-        QCOMPARE(shell::geometryFileText({15240, 11265, 0, -120}),
+        QCOMPARE(core::geometryFileText({15240, 11265, 0, -120}),
                  QString(" 15240 \r\n 11265 \r\n 0 \r\n-120 \r\n"));
-        shell::writeGeometryFile(f_->path("g.dat"), {40000, 33000, -5, 7});
-        const auto g = shell::readGeometryFile(f_->path("g.dat"));
+        core::writeGeometryFile(f_->path("g.dat"), {40000, 33000, -5, 7});
+        const auto g = core::readGeometryFile(f_->path("g.dat"));
         QVERIFY(g.has_value());
         QCOMPARE(g->width, 40000);
         QCOMPARE(g->height, 33000);
@@ -298,7 +298,7 @@ class Startup : public QObject {
     }
 
     void updateCheckAtMostOncePerRun() {
-        shell::state().webConnected = 1;
+        core::state().webConnected = 1;
         auto& m = ui::forms().show("Form2");
         QCOMPARE(m.control<ui::Label>("Label2").Caption(),
                  QStringLiteral("Zjišťuji aktualizaci programu..."));
@@ -323,11 +323,11 @@ class Startup : public QObject {
     void noUpdateCheck() {
         QFETCH(bool, online);
         QFETCH(bool, marker);
-        shell::state().webConnected = online ? 1 : 0;
+        core::state().webConnected = online ? 1 : 0;
         if (marker) f_->writeFile("neverze.dat", "x\r\n");
         auto& m = ui::forms().show("Form2");
         QVERIFY(!m.timer("Timer3").Enabled());
-        QCOMPARE(shell::state().updateCheckFlag, int16_t(0));
+        QCOMPARE(core::state().updateCheckFlag, int16_t(0));
         QVERIFY(!f_->fakes.http->requested.contains(QUrl("http://www.flavinka.cz/verze.php")));
     }
 
@@ -352,7 +352,7 @@ class Startup : public QObject {
         QFETCH(QString, label);
         QFETCH(QColor, colour);
         QFETCH(int, questions);
-        shell::state().webConnected = 1;
+        core::state().webConnected = 1;
         if (!page.isEmpty())
             f_->fakes.http->replies.insert("http://www.flavinka.cz/verze.php", {true, 200, page});
         f_->dialogs->answers << ui::vbNo;
@@ -367,7 +367,7 @@ class Startup : public QObject {
     }
 
     void acceptingTheUpdateOpensThePageAndEnds() {
-        shell::state().webConnected = 1;
+        core::state().webConnected = 1;
         f_->fakes.http->replies.insert("http://www.flavinka.cz/verze.php",
                                        {true, 200, "<html><title>4100</title></html>"});
         auto& m = ui::forms().show("Form2");
@@ -391,12 +391,12 @@ class Startup : public QObject {
     void qrSwitch() {
         QFETCH(QByteArray, page);
         QFETCH(QString, value);
-        shell::state().webConnected = 1;
+        core::state().webConnected = 1;
         if (!page.isEmpty())
             f_->fakes.http->replies.insert("http://www.flavinka.cz/dotaz.php", {true, 200, page});
         auto& m = ui::forms().show("Form2");
         m.timer("Timer6").tick();
-        QCOMPARE(shell::state().qrSwitch, value);
+        QCOMPARE(core::state().qrSwitch, value);
         QVERIFY(!m.timer("Timer6").Enabled());
     }
 

@@ -3,11 +3,11 @@
 #include "common/chapter_keys.h"
 #include "common/cp1250.h"
 #include "common/text_file.h"
-#include "shell/diagnostics.h"
-#include "shell/info_windows.h"
-#include "shell/services.h"
-#include "shell/shortcuts.h"
-#include "shell/state.h"
+#include "core/services.h"
+#include "core/shortcuts.h"
+#include "core/state.h"
+#include "shell/info/info_windows.h"
+#include "shell/start/diagnostics.h"
 #include "support/fixture.h"
 #include "support/http_server.h"
 #include "ui/forms.h"
@@ -134,7 +134,7 @@ class StartupTasks : public QObject {
     }
 
     void shortcutFile() {
-        QVERIFY(shell::createViewerShortcut());
+        QVERIFY(core::createViewerShortcut());
         QFile f(f_->path("Plocha/Flavinka - Pracovní listy.desktop"));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(f.readAll());
@@ -144,7 +144,7 @@ class StartupTasks : public QObject {
         QVERIFY(text.contains("Path=" + f_->root() + "\n"));
         QVERIFY(f.permissions() & QFile::ExeOwner);
         // A folder name cannot break out of the quoted program path.
-        QCOMPARE(shell::desktopEntry("a", "b", "/x/$HOME \"q\"/p", "/x").section('\n', 4, 4),
+        QCOMPARE(core::desktopEntry("a", "b", "/x/$HOME \"q\"/p", "/x").section('\n', 4, 4),
                  QString("Exec=\"/x/\\\\$HOME \\\\\"q\\\\\"/p\""));
     }
 
@@ -180,7 +180,7 @@ class StartupTasks : public QObject {
         platform::Services s = f_->fakes.services();
         s.http = platform::realServices().http;
         platform::setServices(s);
-        shell::state().webConnected = 1;
+        core::state().webConnected = 1;
         f_->dialogs->answers << ui::vbNo;
 
         auto& m = ui::forms().show("Form2");
@@ -194,7 +194,7 @@ class StartupTasks : public QObject {
         m.timer("Timer6").tick();
         m.timer("Timer3").tick();
         qunsetenv("FLAVINKA_SITE");
-        QCOMPARE(shell::state().qrSwitch, QString("zobrazit"));
+        QCOMPARE(core::state().qrSwitch, QString("zobrazit"));
         QCOMPARE(m.control<ui::Label>("Label2").ForeColor(), colour);
         QCOMPARE(f_->dialogs->messages.size(), colour == QColor(0, 0, 250) ? 1 : 0);
         QVERIFY(!f_->app->ended());
@@ -225,18 +225,18 @@ class StartupTasks : public QObject {
         QFETCH(QString, folder);
         QFETCH(bool, result);
         QVERIFY(QDir(f_->root()).mkpath("soubory/podpora/system32"));
-        QCOMPARE(shell::existsTest(path, folder), result);
+        QCOMPARE(core::existsTest(path, folder), result);
     }
 
     void keyboard() {
-        shell::onScreenKeyboard();
+        core::onScreenKeyboard();
         QCOMPARE(f_->dialogs->texts(),
                  QStringList{QStringLiteral("Klávesnice na obrazovce nebyla nalezena. Nainstalujte "
                                             "program onboard.")});
         QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Klávesnice"));
         QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbInformation));
         f_->fakes.system->programs.insert("onboard", "/usr/bin/onboard");
-        shell::onScreenKeyboard();
+        core::onScreenKeyboard();
         QCOMPARE(f_->fakes.shell->started.size(), 1);
         QCOMPARE(f_->fakes.shell->started[0].program, QString("/usr/bin/onboard"));
     }
@@ -313,10 +313,10 @@ class StartupTasks : public QObject {
         QTest::keyClick(h.window(), Qt::Key(key));
         for (const char* n : {"Label1", "Label2", "Label3", "Label4", "Label10"})
             QCOMPARE(h.control<ui::Label>(n).BackColor(),
-                     n == label ? QColor(Qt::white) : shell::Form133::restColour());
+                     n == label ? QColor(Qt::white) : shell::PresenterHelp::restColour());
         QCOMPARE(f_->dialogs->beeps, label.isEmpty() ? 0 : 1);
         QVERIFY(h.timer("Timer1").tick());
-        QCOMPARE(h.control<ui::Label>("Label4").BackColor(), shell::Form133::restColour());
+        QCOMPARE(h.control<ui::Label>("Label4").BackColor(), shell::PresenterHelp::restColour());
         QVERIFY(!h.timer("Timer1").Enabled());
         QVERIFY(ui::forms().isLoaded("Form133"));  // Esc does not close it
     }
@@ -355,10 +355,10 @@ class StartupTasks : public QObject {
         QVERIFY(f_->app->ended());
         QFile marker(f_->path("nediagnostika.txt"));
         QVERIFY(marker.open(QIODevice::ReadOnly));
-        QCOMPARE(shell::Form123::markerLine(),
+        QCOMPARE(shell::Diagnostics::markerLine(),
                  QStringLiteral("Existencí tohoto souboru je diagnostika při spuštění programu "
                                 "vypnuta! Chcete-li ji opět povolit, odstraňte tento soubor."));
-        QCOMPARE(marker.readAll(), common::encode1250(shell::Form123::markerLine() + "\r\n"));
+        QCOMPARE(marker.readAll(), common::encode1250(shell::Diagnostics::markerLine() + "\r\n"));
         // With the marker nothing is tested: the splash follows at once.
         ui::forms().unloadAll();
         ui::forms().show("Form123");

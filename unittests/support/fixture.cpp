@@ -7,8 +7,8 @@
 #include "apps/program.h"
 #include "common/app_folder.h"
 #include "content/tree.h"
-#include "shell/state.h"
-#include "tests/common/test_run.h"
+#include "core/state.h"
+#include "quizzes/common/run_state.h"
 #include "ui/timer.h"
 
 namespace testing {
@@ -21,8 +21,8 @@ Fixture::Fixture() {
     ui::setDialogs(dialogs);
     ui::setApp(app);
     ui::Timer::setManual(true);
-    shell::resetState();
-    tests::resetRun();
+    core::resetState();
+    quizzes::resetRun();
     ui::forms().clearRegistrations();
     apps::registerChlorovka();
 }

@@ -4,8 +4,8 @@
 
 #include "common/app_folder.h"
 #include "common/text_file.h"
-#include "shell/content_stop.h"
-#include "shell/state.h"
+#include "core/content_stop.h"
+#include "core/state.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 
@@ -42,318 +42,316 @@ const std::vector<Row>& rows() {
         Row{"Form5",
             "5",
             "bobovite",
-            u8"bobovité",
-            u8"FLAVINKA - čeleď: BOBOVITÉ",
-            u8"- BOBOVITÉ",
-            u8"charakteristika bobovitých",
-            u8"Charakteristika BOBOVITÝCH rostlin:",
+            "bobovité",
+            "FLAVINKA - čeleď: BOBOVITÉ",
+            "- BOBOVITÉ",
+            "charakteristika bobovitých",
+            "Charakteristika BOBOVITÝCH rostlin:",
             12640511u,
             "Picture12",
             true,
             false,
-            {{"Picture6", u8"05_kvet2.jpg"},
-             {"Picture4", u8"05_lusk.jpg"},
-             {"Picture9", u8"05_uponky.jpg"},
-             {"Picture16", u8"05_kvet.jpg"},
-             {"Picture11", u8"05_tolice_detelova_2.jpg"},
-             {"Picture10", u8"05_čičorka.jpg"},
-             {"Picture3", u8"05_štírovník.jpg"},
-             {"Picture5", u8"05_vlci_bob.jpg"},
-             {"Picture7", u8"05_vojtěška.jpg"},
-             {"Picture8", u8"05_jetel.jpg"}},
-            {{"Picture9", u8"úponky"},
-             {"Picture16", u8"člunek"},
-             {"Picture16", u8"pavéza"},
-             {"Picture16", u8"křídla"},
-             {"", u8"hrachová kaše - \"mňam\""},
-             {"", u8"lusk"},
-             {"", u8"Proč máme na oběd zase luštěniny..!?"},
-             {"", u8"plod hrachoru"}}},
+            {{"Picture6", "05_kvet2.jpg"},
+             {"Picture4", "05_lusk.jpg"},
+             {"Picture9", "05_uponky.jpg"},
+             {"Picture16", "05_kvet.jpg"},
+             {"Picture11", "05_tolice_detelova_2.jpg"},
+             {"Picture10", "05_čičorka.jpg"},
+             {"Picture3", "05_štírovník.jpg"},
+             {"Picture5", "05_vlci_bob.jpg"},
+             {"Picture7", "05_vojtěška.jpg"},
+             {"Picture8", "05_jetel.jpg"}},
+            {{"Picture9", "úponky"},
+             {"Picture16", "člunek"},
+             {"Picture16", "pavéza"},
+             {"Picture16", "křídla"},
+             {"", "hrachová kaše - \"mňam\""},
+             {"", "lusk"},
+             {"", "Proč máme na oběd zase luštěniny..!?"},
+             {"", "plod hrachoru"}}},
         Row{"Form6",
             "6",
             "brutnakovite",
-            u8"brutnákovité",
-            u8"FLAVINKA - čeleď: BRUTNÁKOVITÉ",
-            u8"- BRUTNÁKOVITÉ",
-            u8"charakteristika brutnákovitých",
-            u8"Charakteristika BRUTNÁKOVITÝCH rostlin:",
+            "brutnákovité",
+            "FLAVINKA - čeleď: BRUTNÁKOVITÉ",
+            "- BRUTNÁKOVITÉ",
+            "charakteristika brutnákovitých",
+            "Charakteristika BRUTNÁKOVITÝCH rostlin:",
             16513245u,
             "Picture12",
             true,
             false,
-            {{"Picture16", u8"06_kvet.jpg"},
-             {"Picture9", u8"06_kvet2.jpg"},
-             {"Picture6", u8"06_pomnenka.jpg"},
-             {"Picture5", u8"06_brutnak_lekarsky.jpg"},
-             {"Picture3", u8"06_hadinec_obecny1.jpg"},
-             {"Picture7", u8"06_kostival_lekarsky1.jpg"},
-             {"Picture11", u8"06_kostival_lekarsky_4.jpg"},
-             {"Image6", u8"06_tvrdka1.jpg"},
-             {"Image7", u8"06_tvrdka2.jpg"}},
-            {{"Picture16", u8"nápadné chlupy"},
-             {"Picture16", u8"pestík je svrchní"},
-             {"Picture16", u8"tyčinky s červenofialovými prašníky"},
-             {"Picture16", u8"5 korunních lístků"},
-             {"Picture16", u8"5 kopinatých šupinek"},
-             {"", u8"vydatný zdroj nektaru"},
-             {"",
-              u8"..a píše se poměnka nebo pomněnka - já jsem ale zapoměnka nebo zapomněnka..!?"},
-             {"", u8"medonosná rostlina"},
-             {"", u8"plodem jsou 4 tvrdky "}}},
+            {{"Picture16", "06_kvet.jpg"},
+             {"Picture9", "06_kvet2.jpg"},
+             {"Picture6", "06_pomnenka.jpg"},
+             {"Picture5", "06_brutnak_lekarsky.jpg"},
+             {"Picture3", "06_hadinec_obecny1.jpg"},
+             {"Picture7", "06_kostival_lekarsky1.jpg"},
+             {"Picture11", "06_kostival_lekarsky_4.jpg"},
+             {"Image6", "06_tvrdka1.jpg"},
+             {"Image7", "06_tvrdka2.jpg"}},
+            {{"Picture16", "nápadné chlupy"},
+             {"Picture16", "pestík je svrchní"},
+             {"Picture16", "tyčinky s červenofialovými prašníky"},
+             {"Picture16", "5 korunních lístků"},
+             {"Picture16", "5 kopinatých šupinek"},
+             {"", "vydatný zdroj nektaru"},
+             {"", "..a píše se poměnka nebo pomněnka - já jsem ale zapoměnka nebo zapomněnka..!?"},
+             {"", "medonosná rostlina"},
+             {"", "plodem jsou 4 tvrdky "}}},
         Row{"Form11",
             "11",
             "brukvovite",
-            u8"brukvovité",
-            u8"FLAVINKA - čeleď: BRUKVOVITÉ",
-            u8"- BRUKVOVITÉ",
-            u8"charakteristika brukvovitých",
-            u8"Charakteristika BRUKVOVITÝCH rostlin:",
+            "brukvovité",
+            "FLAVINKA - čeleď: BRUKVOVITÉ",
+            "- BRUKVOVITÉ",
+            "charakteristika brukvovitých",
+            "Charakteristika BRUKVOVITÝCH rostlin:",
             10547450u,
             "Picture14",
             true,
             false,
-            {{"Picture3", u8"11_repka_4.jpg"},
-             {"Picture5", u8"11_brokolice1.jpg"},
-             {"Picture7", u8"11_zeli.jpg"},
-             {"Picture8", u8"11_cesnacek.jpg"},
-             {"Picture10", u8"/small/kedluben.jpg"},
-             {"Picture16", u8"11_kvet.jpg"},
-             {"Picture4", u8"11_sesule.jpg"},
-             {"Picture6", u8"11_kvetenstvi.jpg"},
-             {"Picture9", u8"11_brukvovita.jpg"},
-             {"Picture11", u8"11_rerisnice_lucni.jpg"}},
-            {{"Picture16", u8"4 korunní lístky"},
-             {"Picture16", u8"pestík"},
-             {"Picture16", u8"2 kratší a 4 delší tyčinky"},
-             {"Picture16", u8"kališní lístky"},
-             {"Picture16", u8"hroznovité květenství:"},
-             {"Picture16", u8"čtyřčetný květ"},
-             {"Picture10", u8"stonková hlíza u kedluben"},
-             {"", u8"šešule"},
-             {"", u8"Křen je pěkně pálivý, uf..!!"},
-             {"", u8"plod řepky seté"},
-             {"", u8"Zbarvení květů - žluté, bílé, růžové..."},
-             {"", u8"Co je šešule a šešulka? ------------ Jaké znáš  další plody rostlin?"}}},
+            {{"Picture3", "11_repka_4.jpg"},
+             {"Picture5", "11_brokolice1.jpg"},
+             {"Picture7", "11_zeli.jpg"},
+             {"Picture8", "11_cesnacek.jpg"},
+             {"Picture10", "/small/kedluben.jpg"},
+             {"Picture16", "11_kvet.jpg"},
+             {"Picture4", "11_sesule.jpg"},
+             {"Picture6", "11_kvetenstvi.jpg"},
+             {"Picture9", "11_brukvovita.jpg"},
+             {"Picture11", "11_rerisnice_lucni.jpg"}},
+            {{"Picture16", "4 korunní lístky"},
+             {"Picture16", "pestík"},
+             {"Picture16", "2 kratší a 4 delší tyčinky"},
+             {"Picture16", "kališní lístky"},
+             {"Picture16", "hroznovité květenství:"},
+             {"Picture16", "čtyřčetný květ"},
+             {"Picture10", "stonková hlíza u kedluben"},
+             {"", "šešule"},
+             {"", "Křen je pěkně pálivý, uf..!!"},
+             {"", "plod řepky seté"},
+             {"", "Zbarvení květů - žluté, bílé, růžové..."},
+             {"", "Co je šešule a šešulka? ------------ Jaké znáš  další plody rostlin?"}}},
         Row{"Form27",
             "27",
             "ruzovite",
-            u8"růžovité",
-            u8"FLAVINKA - čeleď: RŮŽOVITÉ",
-            u8"- RŮŽOVITÉ",
-            u8"charakteristika růžovitých",
-            u8"Charakteristika RŮŽOVITÝCH rostlin:",
+            "růžovité",
+            "FLAVINKA - čeleď: RŮŽOVITÉ",
+            "- RŮŽOVITÉ",
+            "charakteristika růžovitých",
+            "Charakteristika RŮŽOVITÝCH rostlin:",
             16438010u,
             "Picture14",
             false,
             false,
-            {{"Picture16", u8"27_kvet.jpg"},
-             {"Picture4", u8"27_sipek.jpg"},
-             {"Picture9", u8"27_ostruzina.jpg"},
-             {"Picture6", u8"27_ruze.jpg"},
-             {"Picture12", u8"27_ruze2.jpg"},
-             {"Picture10", u8"27_ruze3.jpg"},
-             {"Picture11", u8"27_jahoda.jpg"},
-             {"Picture3", u8"27_meruňka_3.jpg"},
-             {"Picture7", u8"27_slivon_tresnova.jpg"},
-             {"Picture5", u8"27_jablko.jpg"}},
-            {{"Picture16", u8"jeden nebo více pestíků"},
-             {"Picture16", u8"tyčinky"},
-             {"Picture16", u8"pět korunních lístků"},
-             {"", u8"souplodí peckoviček - ostružina"},
-             {"", u8"SOUPLODÍ"},
-             {"", u8"Při sbírání ostružin jsem se náramně poškrábal...!"},
-             {"", u8"souplodí nažek - šípek"}}},
+            {{"Picture16", "27_kvet.jpg"},
+             {"Picture4", "27_sipek.jpg"},
+             {"Picture9", "27_ostruzina.jpg"},
+             {"Picture6", "27_ruze.jpg"},
+             {"Picture12", "27_ruze2.jpg"},
+             {"Picture10", "27_ruze3.jpg"},
+             {"Picture11", "27_jahoda.jpg"},
+             {"Picture3", "27_meruňka_3.jpg"},
+             {"Picture7", "27_slivon_tresnova.jpg"},
+             {"Picture5", "27_jablko.jpg"}},
+            {{"Picture16", "jeden nebo více pestíků"},
+             {"Picture16", "tyčinky"},
+             {"Picture16", "pět korunních lístků"},
+             {"", "souplodí peckoviček - ostružina"},
+             {"", "SOUPLODÍ"},
+             {"", "Při sbírání ostružin jsem se náramně poškrábal...!"},
+             {"", "souplodí nažek - šípek"}}},
         Row{"Form29",
             "29",
             "hluchavkovite",
-            u8"hluchavkovité",
-            u8"FLAVINKA - čeleď: HLUCHAVKOVITÉ",
-            u8"- HLUCHAVKOVITÉ",
-            u8"charakteristika hluchavkovitých",
-            u8"Charakteristika HLUCHAVKOVITÝCH rostlin:",
+            "hluchavkovité",
+            "FLAVINKA - čeleď: HLUCHAVKOVITÉ",
+            "- HLUCHAVKOVITÉ",
+            "charakteristika hluchavkovitých",
+            "Charakteristika HLUCHAVKOVITÝCH rostlin:",
             16436713u,
             "Picture12",
             true,
             false,
-            {{"Picture16", u8"29_kvet.jpg"},
-             {"Picture4", u8"29_hluchavka.jpg"},
-             {"Picture9", u8"29_tvrdka.jpg"},
-             {"Picture6", u8"29_lodyha.jpg"},
-             {"Picture5", u8"29_hluchavka_bila_2.jpg"},
-             {"Picture8", u8"29_vcela.jpg"},
-             {"Picture3", u8"29_dobromysl_obecna.jpg"},
-             {"Picture7", u8"29_hluchavka_zluta.jpg"},
-             {"Picture11", u8"29_levandule_lekarska_2.jpg"}},
-            {{"Picture16", u8"horní pysk koruny"},
-             {"Picture16", u8"opylovač - včela"},
-             {"Picture16", u8"srostlý kalich"},
-             {"Picture16", u8"dolní pysk koruny"},
-             {"Picture16", u8"pestík s bliznami"},
-             {"", u8"čtyřhranná lodyha"},
-             {"", u8"hluchavka nachová"},
-             {"", u8"Nejraději mám mentolové bombóny. Víš, z čeho se vyrábí..!?"},
-             {"", u8"PYSKATÝ květ"},
-             {"", u8"plodem jsou 4 tvrdky"}}},
+            {{"Picture16", "29_kvet.jpg"},
+             {"Picture4", "29_hluchavka.jpg"},
+             {"Picture9", "29_tvrdka.jpg"},
+             {"Picture6", "29_lodyha.jpg"},
+             {"Picture5", "29_hluchavka_bila_2.jpg"},
+             {"Picture8", "29_vcela.jpg"},
+             {"Picture3", "29_dobromysl_obecna.jpg"},
+             {"Picture7", "29_hluchavka_zluta.jpg"},
+             {"Picture11", "29_levandule_lekarska_2.jpg"}},
+            {{"Picture16", "horní pysk koruny"},
+             {"Picture16", "opylovač - včela"},
+             {"Picture16", "srostlý kalich"},
+             {"Picture16", "dolní pysk koruny"},
+             {"Picture16", "pestík s bliznami"},
+             {"", "čtyřhranná lodyha"},
+             {"", "hluchavka nachová"},
+             {"", "Nejraději mám mentolové bombóny. Víš, z čeho se vyrábí..!?"},
+             {"", "PYSKATÝ květ"},
+             {"", "plodem jsou 4 tvrdky"}}},
         Row{"Form30",
             "30",
             "hvezdnicovite",
-            u8"hvězdnicovité",
-            u8"FLAVINKA - čeleď: HVĚZDNICOVITÉ",
-            u8"- HVĚZDNICOVITÉ",
-            u8"charakteristika hvězdnicovitých",
-            u8"Charakteristika HVĚZDNICOVITÝCH rostlin:",
+            "hvězdnicovité",
+            "FLAVINKA - čeleď: HVĚZDNICOVITÉ",
+            "- HVĚZDNICOVITÉ",
+            "charakteristika hvězdnicovitých",
+            "Charakteristika HVĚZDNICOVITÝCH rostlin:",
             9829345u,
             "Picture12",
             true,
             false,
-            {{"Picture16", u8"30_ubor.jpg"},
-             {"Picture11", u8"30_slunecnice.jpg"},
-             {"Picture6", u8"30_pampeliska.jpg"},
-             {"Picture5", u8"30_tyčinky.jpg"},
-             {"Picture3", u8"30_kopretina_bila_2.jpg"},
-             {"Picture7", u8"30_chrpa_polni_3.jpg"},
-             {"Picture8", u8"30_bodlak_kaderavy_4.jpg"}},
-            {{"Picture16", u8"zákrov s listeny"},
-             {"Picture16", u8"jazykovitý květ"},
-             {"Picture16", u8"nažka"},
-             {"Picture16", u8"lůžko"},
-             {"Picture16", u8"trubkovité květy"},
-             {"Picture16", u8"úbor slunečnice"},
-             {"Picture16", u8"plod pampelišky"},
-             {"Picture16", u8"chmýr pro přenos větrem"},
-             {"Picture6", u8"ochmýřené nažky pampelišky"},
-             {"", u8"souplodí nažek - šípek"},
+            {{"Picture16", "30_ubor.jpg"},
+             {"Picture11", "30_slunecnice.jpg"},
+             {"Picture6", "30_pampeliska.jpg"},
+             {"Picture5", "30_tyčinky.jpg"},
+             {"Picture3", "30_kopretina_bila_2.jpg"},
+             {"Picture7", "30_chrpa_polni_3.jpg"},
+             {"Picture8", "30_bodlak_kaderavy_4.jpg"}},
+            {{"Picture16", "zákrov s listeny"},
+             {"Picture16", "jazykovitý květ"},
+             {"Picture16", "nažka"},
+             {"Picture16", "lůžko"},
+             {"Picture16", "trubkovité květy"},
+             {"Picture16", "úbor slunečnice"},
+             {"Picture16", "plod pampelišky"},
+             {"Picture16", "chmýr pro přenos větrem"},
+             {"Picture6", "ochmýřené nažky pampelišky"},
+             {"", "souplodí nažek - šípek"},
              {"",
-              u8"Slunečnicový olej používá maminka na smažení.   Je olej zdravější než sádlo..!?"},
-             {"", u8"olejnatá semena slunečnice"}}},
+              "Slunečnicový olej používá maminka na smažení.   Je olej zdravější než sádlo..!?"},
+             {"", "olejnatá semena slunečnice"}}},
         Row{"Form31",
             "31",
             "lilkovite",
-            u8"lilkovité",
-            u8"FLAVINKA - čeleď: LILKOVITÉ",
-            u8"- LILKOVITÉ",
-            u8"charakteristika lilkovitých",
-            u8"Charakteristika LILKOVITÝCH rostlin:",
+            "lilkovité",
+            "FLAVINKA - čeleď: LILKOVITÉ",
+            "- LILKOVITÉ",
+            "charakteristika lilkovitých",
+            "Charakteristika LILKOVITÝCH rostlin:",
             9952509u,
             "Picture12",
             false,
             false,
-            {{"Picture16", u8"31_kvet.jpg"},
-             {"Picture4", u8"31_mochyne.jpg"},
-             {"Picture6", u8"31_rulik_kvet.jpg"},
-             {"Picture9", u8"31_rulik.jpg"},
-             {"Picture5", u8"31_petunie.jpg"},
-             {"Picture3", u8"31_durman.jpg"},
-             {"Picture7", u8"31_paprika.jpg"},
-             {"Picture11", u8"31_rajce.jpg"}},
-            {{"Picture16", u8"pestík"},
-             {"Picture16", u8"blizna"},
-             {"Picture16", u8"tyčinky"},
-             {"Picture16", u8"pět korunních lístků"},
-             {"Picture16", u8"- květ lilku brambor"},
-             {"", u8"Jedovaté plody rozhodně ochutnávat nebudu!!"},
-             {"", u8"JEDY KOLEM NÁS..."},
-             {"", u8"Bobule v papírovém obalu"},
-             {"", u8"mochyně židovská třešeň"},
-             {"", u8"rulík zlomocný"}}},
+            {{"Picture16", "31_kvet.jpg"},
+             {"Picture4", "31_mochyne.jpg"},
+             {"Picture6", "31_rulik_kvet.jpg"},
+             {"Picture9", "31_rulik.jpg"},
+             {"Picture5", "31_petunie.jpg"},
+             {"Picture3", "31_durman.jpg"},
+             {"Picture7", "31_paprika.jpg"},
+             {"Picture11", "31_rajce.jpg"}},
+            {{"Picture16", "pestík"},
+             {"Picture16", "blizna"},
+             {"Picture16", "tyčinky"},
+             {"Picture16", "pět korunních lístků"},
+             {"Picture16", "- květ lilku brambor"},
+             {"", "Jedovaté plody rozhodně ochutnávat nebudu!!"},
+             {"", "JEDY KOLEM NÁS..."},
+             {"", "Bobule v papírovém obalu"},
+             {"", "mochyně židovská třešeň"},
+             {"", "rulík zlomocný"}}},
         Row{"Form32",
             "32",
             "makovite",
-            u8"makovité",
-            u8"FLAVINKA - čeleď: MAKOVITÉ",
-            u8"- MAKOVITÉ",
-            u8"charakteristika makovitých",
-            u8"Charakteristika MAKOVITÝCH rostlin:",
+            "makovité",
+            "FLAVINKA - čeleď: MAKOVITÉ",
+            "- MAKOVITÉ",
+            "charakteristika makovitých",
+            "Charakteristika MAKOVITÝCH rostlin:",
             16767180u,
             "Picture12",
             false,
             false,
-            {{"Picture16", u8"32_kvet.jpg"},
-             {"Picture9", u8"32_makovice.jpg"},
-             {"Picture4", u8"32_vlastovicnik.jpg"},
-             {"Picture6", u8"/image/plody/08_mak.jpg"},
-             {"Picture5", u8"32_sluncovka.jpg"},
-             {"Picture11", u8"32_makovice2.jpg"},
-             {"Picture7", u8"32_vlastovicnik2.jpg"},
-             {"Picture3", u8"32_mak_vlci_2.jpg"}},
-            {{"Picture16", u8"blizny pestíku"},
-             {"Picture16", u8"korunní lístky"},
-             {"Picture16", u8"pestík dozrává v tobolku"},
-             {"Picture16", u8"- dozrávající tobolka makovice"},
-             {"Picture16", u8"tyčinky"},
-             {"", u8"vlaštovičník větší"},
-             {"", u8"mák setý"},
-             {"", u8"podlouhlé tobolky "},
-             {"", u8"tobolka - makovice"},
-             {"", u8"Zralé makovice používáme v hudebce, hádej k čemu..?!"}}},
+            {{"Picture16", "32_kvet.jpg"},
+             {"Picture9", "32_makovice.jpg"},
+             {"Picture4", "32_vlastovicnik.jpg"},
+             {"Picture6", "/image/plody/08_mak.jpg"},
+             {"Picture5", "32_sluncovka.jpg"},
+             {"Picture11", "32_makovice2.jpg"},
+             {"Picture7", "32_vlastovicnik2.jpg"},
+             {"Picture3", "32_mak_vlci_2.jpg"}},
+            {{"Picture16", "blizny pestíku"},
+             {"Picture16", "korunní lístky"},
+             {"Picture16", "pestík dozrává v tobolku"},
+             {"Picture16", "- dozrávající tobolka makovice"},
+             {"Picture16", "tyčinky"},
+             {"", "vlaštovičník větší"},
+             {"", "mák setý"},
+             {"", "podlouhlé tobolky "},
+             {"", "tobolka - makovice"},
+             {"", "Zralé makovice používáme v hudebce, hádej k čemu..?!"}}},
         Row{"Form33",
             "33",
             "pryskyrnikovite",
-            u8"pryskyřníkovité",
-            u8"FLAVINKA - čeleď: PRYSKYŘNÍKOVITÉ",
-            u8"- PRYSKYŘNÍKOVITÉ",
-            u8"charakteristika pryskyřníkovitých",
-            u8"Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:",
+            "pryskyřníkovité",
+            "FLAVINKA - čeleď: PRYSKYŘNÍKOVITÉ",
+            "- PRYSKYŘNÍKOVITÉ",
+            "charakteristika pryskyřníkovitých",
+            "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:",
             7657468u,
             "Picture12",
             false,
             false,
-            {{"Picture16", u8"33_kvet.jpg"},
-             {"Picture4", u8"33_orlicek.jpg"},
-             {"Picture9", u8"33_pryskyrnik.jpg"},
-             {"Picture5", u8"33_blatouch_list.jpg"},
-             {"Picture11", u8"33_jaterník.jpg"},
-             {"Picture7", u8"33_sasanka.jpg"},
-             {"Picture3", u8"33_blatouch.jpg"}},
-            {{"Picture16", u8"tyčinky s prašníky"},
-             {"Picture16", u8"korunní lístky"},
-             {"Picture16", u8"pestíky dozrávající v souplodí nažek"},
-             {"Picture16", u8"- pryskyřník prudký"},
-             {"",
-              u8"Já myslel, že vlaštovičník je rovněž pryskyřníkovitá.   Patří sem nebo ne..?!"},
-             {"", u8"Můžeme trhat chráněné, ohrožené a vzácné rostliny..?!"},
-             {"", u8"Vlhkomilné a jedovaté rostliny"},
-             {"", u8"Ohrožený druh!"},
-             {"", u8"pryskyřník prudký"},
-             {"", u8"orlíček obecný"}}},
+            {{"Picture16", "33_kvet.jpg"},
+             {"Picture4", "33_orlicek.jpg"},
+             {"Picture9", "33_pryskyrnik.jpg"},
+             {"Picture5", "33_blatouch_list.jpg"},
+             {"Picture11", "33_jaterník.jpg"},
+             {"Picture7", "33_sasanka.jpg"},
+             {"Picture3", "33_blatouch.jpg"}},
+            {{"Picture16", "tyčinky s prašníky"},
+             {"Picture16", "korunní lístky"},
+             {"Picture16", "pestíky dozrávající v souplodí nažek"},
+             {"Picture16", "- pryskyřník prudký"},
+             {"", "Já myslel, že vlaštovičník je rovněž pryskyřníkovitá.   Patří sem nebo ne..?!"},
+             {"", "Můžeme trhat chráněné, ohrožené a vzácné rostliny..?!"},
+             {"", "Vlhkomilné a jedovaté rostliny"},
+             {"", "Ohrožený druh!"},
+             {"", "pryskyřník prudký"},
+             {"", "orlíček obecný"}}},
         Row{"Form34",
             "34",
             "mirikovite",
-            u8"miříkovité",
-            u8"FLAVINKA - čeleď: MIŘÍKOVITÉ",
-            u8"- MIŘÍKOVITÉ",
-            u8"charakteristika miříkovitých",
-            u8"Charakteristika MIŘÍKOVITÝCH rostlin:",
+            "miříkovité",
+            "FLAVINKA - čeleď: MIŘÍKOVITÉ",
+            "- MIŘÍKOVITÉ",
+            "charakteristika miříkovitých",
+            "Charakteristika MIŘÍKOVITÝCH rostlin:",
             6879209u,
             "Picture12",
             false,
             true,
-            {{"Picture16", u8"34_kvet.jpg"},
-             {"Picture4", u8"34_kovarik.jpg"},
-             {"Picture9", u8"34_mrkev.jpg"},
-             {"Picture5", u8"34_mrkev2.jpg"},
-             {"Picture11", u8"34_miřík.jpg"},
-             {"Picture7", u8"34_libecek.jpg"},
-             {"Picture3", u8"34_celer.jpg"},
-             {"Picture10", u8"34_kmin.jpg"},
-             {"Picture6", u8"34_karotka.jpg"},
-             {"Picture8", u8"34_kořen.jpg"}},
-            {{"Picture10", u8"NAŽKY"},
-             {"Picture16", u8"složený okolík"},
-             {"Picture16", u8"okolíček"},
-             {"", u8"Není mrkev jako mrkev. V čem se liší planá od pěstované..?!"},
-             {"", u8"Mrkev obecná (dvouletá)"},
-             {"", u8"Konzumenti nektaru"},
-             {"", u8"kořeny mrkve"},
-             {"", u8"tesaříci"}}},
+            {{"Picture16", "34_kvet.jpg"},
+             {"Picture4", "34_kovarik.jpg"},
+             {"Picture9", "34_mrkev.jpg"},
+             {"Picture5", "34_mrkev2.jpg"},
+             {"Picture11", "34_miřík.jpg"},
+             {"Picture7", "34_libecek.jpg"},
+             {"Picture3", "34_celer.jpg"},
+             {"Picture10", "34_kmin.jpg"},
+             {"Picture6", "34_karotka.jpg"},
+             {"Picture8", "34_kořen.jpg"}},
+            {{"Picture10", "NAŽKY"},
+             {"Picture16", "složený okolík"},
+             {"Picture16", "okolíček"},
+             {"", "Není mrkev jako mrkev. V čem se liší planá od pěstované..?!"},
+             {"", "Mrkev obecná (dvouletá)"},
+             {"", "Konzumenti nektaru"},
+             {"", "kořeny mrkve"},
+             {"", "tesaříci"}}},
         Row{"Form35",
             "35",
             "ostatni",
-            u8"ostatní",
-            u8"FLAVINKA - další, méně známé čeledi rostlin",
-            u8"- další čeledi",
-            u8"přehled dalších čeledí rostlin",
-            u8"Přehled dalších čeledí rostlin:",
+            "ostatní",
+            "FLAVINKA - další, méně známé čeledi rostlin",
+            "- další čeledi",
+            "přehled dalších čeledí rostlin",
+            "Přehled dalších čeledí rostlin:",
             3865324u,
             "Picture28",
             false,
@@ -364,18 +362,13 @@ const std::vector<Row>& rows() {
     return r;
 }
 
-QString s(const char* text) {
-    return QString::fromUtf8(text);
-}
-
 // The families of the minor families' gallery, with the hue of their picture.
 const char* const kGallery[] = {
-    u8"Hvozdíkovité",  u8"Jitrocelovité",      u8"Kakostovité", u8"Laskavcovité",
-    u8"Konopovité",    u8"Krtičníkovité",      u8"Kopřivovité", u8"Kyprejovité",
-    u8"Leknínovité",   u8"Lichořeřišnicovité", u8"Lnovité",     u8"Podražcovité",
-    u8"Merlíkovité",   u8"Netýkavkovité",      u8"Mořenovité",  u8"Pivoňkovité",
-    u8"Prvosenkovité", u8"Pryšcovité",         u8"Pupalkovité", u8"Třezalkovité",
-    u8"Rdesnovité",    u8"Svlačcovité",        u8"Slézovité",   u8"Štětkovité",
+    "Hvozdíkovité",  "Jitrocelovité", "Kakostovité", "Laskavcovité",  "Konopovité",
+    "Krtičníkovité", "Kopřivovité",   "Kyprejovité", "Leknínovité",   "Lichořeřišnicovité",
+    "Lnovité",       "Podražcovité",  "Merlíkovité", "Netýkavkovité", "Mořenovité",
+    "Pivoňkovité",   "Prvosenkovité", "Pryšcovité",  "Pupalkovité",   "Třezalkovité",
+    "Rdesnovité",    "Svlačcovité",   "Slézovité",   "Štětkovité",
 };
 
 struct Request {
@@ -385,42 +378,42 @@ struct Request {
 
 // The families whose request the minor families' load honours, in its order.
 const Request kRequests[] = {
-    {u8"hvozdíkovité", "Caryophyllaceae"},
-    {u8"jitrocelovité", "Plantaginaceae"},
-    {u8"kakostovité", "Geraniaceae"},
-    {u8"konopovité", "Cannabaceae"},
-    {u8"kopřivovité", "Urticaceae"},
-    {u8"krtičníkovité", "Scrophulariaceae"},
-    {u8"kyprejovité", "Lythraceae"},
-    {u8"laskavcovité", "Amaranthaceae"},
-    {u8"leknínovité", "Nymphaeaceae"},
-    {u8"lichořeřišnicovité", "Trapeolaceae"},
-    {u8"lnovité", "Linaceae"},
-    {u8"merlíkovité", "Chenopodiaceae"},
-    {u8"mořenovité", "Rubiacae"},
-    {u8"netýkavkovité", "Balsaminaceae"},
-    {u8"pivoňkovité", "Paeoniaceae"},
-    {u8"podražcovité", "Aristolochiaceae"},
-    {u8"prvosenkovité", "Primulaceae"},
-    {u8"pryšcovité", "Euphorbiaceae"},
-    {u8"pupalkovité", "Onagraceae"},
-    {u8"rdesnovité", "Polygonaceae"},
-    {u8"slézovité", "Malvaceae"},
-    {u8"svlačcovité", "Convolvulaceae"},
-    {u8"štětkovité", "Dipsacaceae"},
-    {u8"třezalkovité", "Hypericaceae"},
-    {u8"tykvovité", "Cucurbitaceae"},
-    {u8"violkovité", "Violaceae"},
-    {u8"zemědýmovité", "Fumariaceae"},
-    {u8"zvonkovité", "Campanulaceae"},
-    {u8"šťavelovité", "Oxalidaceae"},
-    {u8"lomikamenovité", "Saxifragaceae"},
-    {u8"tlusticovité", "Crassulaceae"},
-    {u8"stružkovcovité", "Hydrophyllaceae"},
-    {u8"vachtovité", "Menyanthaceae"},
-    {u8"prustkovité", "Hippuridaceae"},
-    {u8"rosnatkovité", "Droseraceae"},
-    {u8"hořcovité", "Gentianaceae"},
+    {"hvozdíkovité", "Caryophyllaceae"},
+    {"jitrocelovité", "Plantaginaceae"},
+    {"kakostovité", "Geraniaceae"},
+    {"konopovité", "Cannabaceae"},
+    {"kopřivovité", "Urticaceae"},
+    {"krtičníkovité", "Scrophulariaceae"},
+    {"kyprejovité", "Lythraceae"},
+    {"laskavcovité", "Amaranthaceae"},
+    {"leknínovité", "Nymphaeaceae"},
+    {"lichořeřišnicovité", "Trapeolaceae"},
+    {"lnovité", "Linaceae"},
+    {"merlíkovité", "Chenopodiaceae"},
+    {"mořenovité", "Rubiacae"},
+    {"netýkavkovité", "Balsaminaceae"},
+    {"pivoňkovité", "Paeoniaceae"},
+    {"podražcovité", "Aristolochiaceae"},
+    {"prvosenkovité", "Primulaceae"},
+    {"pryšcovité", "Euphorbiaceae"},
+    {"pupalkovité", "Onagraceae"},
+    {"rdesnovité", "Polygonaceae"},
+    {"slézovité", "Malvaceae"},
+    {"svlačcovité", "Convolvulaceae"},
+    {"štětkovité", "Dipsacaceae"},
+    {"třezalkovité", "Hypericaceae"},
+    {"tykvovité", "Cucurbitaceae"},
+    {"violkovité", "Violaceae"},
+    {"zemědýmovité", "Fumariaceae"},
+    {"zvonkovité", "Campanulaceae"},
+    {"šťavelovité", "Oxalidaceae"},
+    {"lomikamenovité", "Saxifragaceae"},
+    {"tlusticovité", "Crassulaceae"},
+    {"stružkovcovité", "Hydrophyllaceae"},
+    {"vachtovité", "Menyanthaceae"},
+    {"prustkovité", "Hippuridaceae"},
+    {"rosnatkovité", "Droseraceae"},
+    {"hořcovité", "Gentianaceae"},
 };
 
 // A gallery picture of the window's own: a flower of the family's hue on a meadow.
@@ -462,16 +455,16 @@ const std::vector<ChapterInfo>& familyChapters() {
         std::vector<ChapterInfo> out;
         for (const Row& r : rows()) {
             ChapterInfo i;
-            i.window = s(r.window);
-            i.key = s(r.key);
-            i.name = s(r.name);
-            i.historyCode = s(r.code);
-            i.caption = s(r.caption);
-            i.heading = s(r.heading);
-            i.characteristicButton = s(r.characteristicButton);
-            i.panelHeading = s(r.panelHeading);
+            i.window = QString::fromUtf8(r.window);
+            i.key = QString::fromUtf8(r.key);
+            i.name = QString::fromUtf8(r.name);
+            i.historyCode = QString::fromUtf8(r.code);
+            i.caption = QString::fromUtf8(r.caption);
+            i.heading = QString::fromUtf8(r.heading);
+            i.characteristicButton = QString::fromUtf8(r.characteristicButton);
+            i.panelHeading = QString::fromUtf8(r.panelHeading);
             i.colour = fromOle(r.colour);
-            i.qrBox = s(r.qrBox);
+            i.qrBox = QString::fromUtf8(r.qrBox);
             i.qrTooltip = r.qrTooltip;
             i.tabDoubleClick = r.tabDoubleClick;
             const bool minor = i.window == QLatin1String("Form35");
@@ -479,8 +472,10 @@ const std::vector<ChapterInfo>& familyChapters() {
                                  : QStringLiteral("- dvouděložné - čeleď:");
             i.colourList = !minor;
             i.hasCharacteristic = !minor;
-            for (const Pair& p : r.photos) i.photos.push_back({s(p.a), s(p.b)});
-            for (const Pair& p : r.captions) i.captions.push_back({s(p.a), s(p.b)});
+            for (const Pair& p : r.photos)
+                i.photos.push_back({QString::fromUtf8(p.a), QString::fromUtf8(p.b)});
+            for (const Pair& p : r.captions)
+                i.captions.push_back({QString::fromUtf8(p.a), QString::fromUtf8(p.b)});
             out.push_back(i);
         }
         return out;
@@ -496,47 +491,56 @@ const ChapterInfo* familyChapter(const QString& window) {
 
 const QStringList& minorFamilies() {
     static const QStringList families = {
-        s(u8"hvozdíkovité"),       s(u8"jitrocelovité"),  s(u8"kakostovité"),
-        s(u8"konopovité"),         s(u8"kopřivovité"),    s(u8"krtičníkovité"),
-        s(u8"kyprejovité"),        s(u8"laskavcovité"),   s(u8"leknínovité"),
-        s(u8"lichořeřišnicovité"), s(u8"lnovité"),        s(u8"merlíkovité"),
-        s(u8"mořenovité"),         s(u8"netýkavkovité"),  s(u8"pivoňkovité"),
-        s(u8"podražcovité"),       s(u8"prvosenkovité"),  s(u8"pryšcovité"),
-        s(u8"pupalkovité"),        s(u8"rdesnovité"),     s(u8"slézovité"),
-        s(u8"svlačcovité"),        s(u8"štětkovité"),     s(u8"toješťovité"),
-        s(u8"třezalkovité"),       s(u8"tykvovité"),      s(u8"violkovité"),
-        s(u8"zemědýmovité"),       s(u8"zvonkovité"),     s(u8"šťavelovité"),
-        s(u8"lomikamenovité"),     s(u8"stružkovcovité"), s(u8"tlusticovité"),
-        s(u8"routovité"),          s(u8"vachtovité"),     s(u8"prustkovité"),
-        s(u8"rosnatkovité"),       s(u8"hořcovité"),
+        QString::fromUtf8("hvozdíkovité"),   QString::fromUtf8("jitrocelovité"),
+        QString::fromUtf8("kakostovité"),    QString::fromUtf8("konopovité"),
+        QString::fromUtf8("kopřivovité"),    QString::fromUtf8("krtičníkovité"),
+        QString::fromUtf8("kyprejovité"),    QString::fromUtf8("laskavcovité"),
+        QString::fromUtf8("leknínovité"),    QString::fromUtf8("lichořeřišnicovité"),
+        QString::fromUtf8("lnovité"),        QString::fromUtf8("merlíkovité"),
+        QString::fromUtf8("mořenovité"),     QString::fromUtf8("netýkavkovité"),
+        QString::fromUtf8("pivoňkovité"),    QString::fromUtf8("podražcovité"),
+        QString::fromUtf8("prvosenkovité"),  QString::fromUtf8("pryšcovité"),
+        QString::fromUtf8("pupalkovité"),    QString::fromUtf8("rdesnovité"),
+        QString::fromUtf8("slézovité"),      QString::fromUtf8("svlačcovité"),
+        QString::fromUtf8("štětkovité"),     QString::fromUtf8("toješťovité"),
+        QString::fromUtf8("třezalkovité"),   QString::fromUtf8("tykvovité"),
+        QString::fromUtf8("violkovité"),     QString::fromUtf8("zemědýmovité"),
+        QString::fromUtf8("zvonkovité"),     QString::fromUtf8("šťavelovité"),
+        QString::fromUtf8("lomikamenovité"), QString::fromUtf8("stružkovcovité"),
+        QString::fromUtf8("tlusticovité"),   QString::fromUtf8("routovité"),
+        QString::fromUtf8("vachtovité"),     QString::fromUtf8("prustkovité"),
+        QString::fromUtf8("rosnatkovité"),   QString::fromUtf8("hořcovité"),
     };
     return families;
 }
 
 const QStringList& appleSubfamily() {
-    static const QStringList l = {s(u8"jabloň domácí"),    s(u8"hloh jednosemenný"),
-                                  s(u8"hlohyně obecná"),   s(u8"hrušeň obecná"),
-                                  s(u8"jeřáb břek"),       s(u8"jeřáb černý"),
-                                  s(u8"jeřáb prostřední"), s(u8"jeřáb ptačí")};
+    static const QStringList l = {
+        QString::fromUtf8("jabloň domácí"),    QString::fromUtf8("hloh jednosemenný"),
+        QString::fromUtf8("hlohyně obecná"),   QString::fromUtf8("hrušeň obecná"),
+        QString::fromUtf8("jeřáb břek"),       QString::fromUtf8("jeřáb černý"),
+        QString::fromUtf8("jeřáb prostřední"), QString::fromUtf8("jeřáb ptačí")};
     return l;
 }
 
 const QStringList& almondSubfamily() {
     static const QStringList l = {
-        s(u8"broskvoň obecná"), s(u8"meruňka obecná"), s(u8"slivoň domácí"), s(u8"slivoň třešňová"),
-        s(u8"střemcha pozdní"), s(u8"třešeň obecná"),  s(u8"trnka obecná")};
+        QString::fromUtf8("broskvoň obecná"), QString::fromUtf8("meruňka obecná"),
+        QString::fromUtf8("slivoň domácí"),   QString::fromUtf8("slivoň třešňová"),
+        QString::fromUtf8("střemcha pozdní"), QString::fromUtf8("třešeň obecná"),
+        QString::fromUtf8("trnka obecná")};
     return l;
 }
 
 // ------------------------------------------------------------------------------- Form27
 
-void Form27::afterGeometry() {
-    shell::State& st = shell::state();
-    if (shell::takeFlag(st.appleSubfamilyRequest)) {
+void RoseFamilyChapter::afterGeometry() {
+    core::State& st = core::state();
+    if (core::takeFlag(st.appleSubfamilyRequest)) {
         for (const QString& item : appleSubfamily()) list1().AddItem(item);
         strip().setText(QStringLiteral("Vybraná podčeleď: JABLOŇOVITÉ - Maloideae"));
     }
-    if (shell::takeFlag(st.almondSubfamilyRequest)) {
+    if (core::takeFlag(st.almondSubfamilyRequest)) {
         for (const QString& item : almondSubfamily()) list1().AddItem(item);
         strip().setText(QStringLiteral("Vybraná podčeleď: MANDLOŇOVITÉ - Amygdaloideae"));
     }
@@ -544,15 +548,15 @@ void Form27::afterGeometry() {
 
 // ------------------------------------------------------------------------------- Form35
 
-void Form35::setup() {
+void MinorFamiliesChapter::setup() {
     ChapterScreen::setup();
     auto& lat = add<OptionButton>("Option4", 1560, 3000, 1095, 255, QStringLiteral("čeledi lat."));
     auto& cz = add<OptionButton>("Option5", 240, 3000, 1215, 255, QStringLiteral("čeledi čes."));
     for (OptionButton* o : {&lat, &cz}) o->setFont("Arial", 9, true);
     lat.Click = [this] { familySelector(true); };
     cz.Click = [this] { familySelector(false); };
-    lat.GotFocus = [] { shell::state().focusedSelector = QStringLiteral("Option4"); };
-    cz.GotFocus = [] { shell::state().focusedSelector = QStringLiteral("Option5"); };
+    lat.GotFocus = [] { core::state().focusedSelector = QStringLiteral("Option4"); };
+    cz.GotFocus = [] { core::state().focusedSelector = QStringLiteral("Option5"); };
     auto& families = add<ListBox>("List2", 120, 3360, 2535, 1380, true);
     families.setFont("Arial", 10);
     families.setBackColor(info_.colour);
@@ -564,7 +568,7 @@ void Form35::setup() {
     addTimer("Timer2", 100, true).onTimer = [this] { Timer2_Timer(); };
 }
 
-void Form35::buildPanel() {
+void MinorFamiliesChapter::buildPanel() {
     auto& p = panel();
     constexpr int kCellWidth = 1560, kCellHeight = 2300, kPicture = 1440;
     for (int i = 0; i < 24; ++i) {
@@ -578,7 +582,7 @@ void Form35::buildPanel() {
         const QString label =
             i == 0 ? QStringLiteral("Label15") : QStringLiteral("Label%1").arg(19 + i);
         auto& l = addIn<Label>(&p, label, left, top + kPicture + 300, kPicture, 300);
-        l.setCaption(s(kGallery[i]));
+        l.setCaption(QString::fromUtf8(kGallery[i]));
         l.setFont("Arial", 8, true);
         l.setAlignment(vbCenter);
     }
@@ -588,7 +592,7 @@ void Form35::buildPanel() {
     question.setForeColor(rgb(0, 0, 128));
 }
 
-void Form35::loadPanel() {
+void MinorFamiliesChapter::loadPanel() {
     auto& p = panel();
     if (!loadRequired([&] {
             p.setPicture(loadPictureCovering(common::appPath("soubory/pozadi.jpg"), p.size()));
@@ -600,24 +604,25 @@ void Form35::loadPanel() {
     });
 }
 
-void Form35::afterNotes() {
-    shell::State& st = shell::state();
+void MinorFamiliesChapter::afterNotes() {
+    core::State& st = core::state();
     for (const Request& r : kRequests) {
-        const QString family = s(r.family);
+        const QString family = QString::fromUtf8(r.family);
         auto it = st.familyRequest.find(family);
-        if (it == st.familyRequest.end() || !shell::takeFlag(it.value())) continue;
+        if (it == st.familyRequest.end() || !core::takeFlag(it.value())) continue;
         control<ListBox>("List2").AddItem(family);
-        strip().setText(QStringLiteral("Vybraná čeleď: ") + family.toUpper() + " - " + s(r.latin));
+        strip().setText(QStringLiteral("Vybraná čeleď: ") + family.toUpper() + " - " +
+                        QString::fromUtf8(r.latin));
     }
 }
 
-bool Form35::plantListMode() const {
+bool MinorFamiliesChapter::plantListMode() const {
     for (const char* o : {"Option1", "Option2", "Option3", "Option6"})
         if (control<OptionButton>(o).Value()) return true;
     return false;
 }
 
-void Form35::plantSelector(int n) {
+void MinorFamiliesChapter::plantSelector(int n) {
     if (n == 3) {
         allPlants();
         return;
@@ -628,7 +633,7 @@ void Form35::plantSelector(int n) {
     ChapterScreen::plantSelector(n);
 }
 
-void Form35::allPlants() {
+void MinorFamiliesChapter::allPlants() {
     list1().Clear();
     control<ListBox>("List2").Clear();
     list1().setTop(3360);
@@ -643,7 +648,7 @@ void Form35::allPlants() {
                  common::readLines(itemPath("soubory/seznamy", "", family, ".txt")))
                 list1().AddItem(line);
         } catch (const common::RuntimeError& e) {
-            if (shell::isMissing(e))
+            if (core::isMissing(e))
                 MsgBox(
                     QStringLiteral("Seznam čeledí nebyl nalezen! Zkontrolujte instalaci adresáři "
                                    "programu."),
@@ -653,7 +658,7 @@ void Form35::allPlants() {
     }
 }
 
-void Form35::familySelector(bool latin) {
+void MinorFamiliesChapter::familySelector(bool latin) {
     list1().setTop(4800);
     list1().setHeight(2190 + heightDelta());
     control<Frame>("Frame3").setVisible(false);
@@ -670,7 +675,7 @@ void Form35::familySelector(bool latin) {
         false);
 }
 
-void Form35::List2_Click() {
+void MinorFamiliesChapter::List2_Click() {
     const QString family = control<ListBox>("List2").Text();
     if (family.isEmpty()) {
         strip().setText(QStringLiteral("klikni na název čeledi..."));
@@ -689,13 +694,13 @@ void Form35::List2_Click() {
     }
 }
 
-bool Form35::pictureButtonAllowed() {
+bool MinorFamiliesChapter::pictureButtonAllowed() {
     if (!list1().Text().isEmpty()) return true;
     MsgBox(QStringLiteral("Vyberte položku!"), vbExclamation | vbOKOnly, QStringLiteral("Výběr"));
     return false;
 }
 
-void Form35::Timer2_Timer() {
+void MinorFamiliesChapter::Timer2_Timer() {
     const int n = list1().Text() == QLatin1String("Výběr nevytvořen!") ? 0 : list1().ListCount();
     control<Label>("Label48").setCaption(QStringLiteral("Počet položek: %1").arg(n));
 }

@@ -21,9 +21,9 @@ const QStringList& appleSubfamily();
 const QStringList& almondSubfamily();
 
 // The rose family: a subfamily requested by the dicot menu is listed at the load.
-class Form27 : public ChapterScreen {
+class RoseFamilyChapter : public ChapterScreen {
   public:
-    explicit Form27(const ChapterInfo& info) : ChapterScreen(info) {}
+    explicit RoseFamilyChapter(const ChapterInfo& info) : ChapterScreen(info) {}
 
   protected:
     void afterGeometry() override;
@@ -31,9 +31,9 @@ class Form27 : public ChapterScreen {
 
 // The minor families: family selectors and the family list, an item counter and a gallery of
 // the families in place of a characteristic.
-class Form35 : public ChapterScreen {
+class MinorFamiliesChapter : public ChapterScreen {
   public:
-    explicit Form35(const ChapterInfo& info) : ChapterScreen(info) {}
+    explicit MinorFamiliesChapter(const ChapterInfo& info) : ChapterScreen(info) {}
 
   protected:
     void setup() override;

@@ -11,13 +11,13 @@
 #include "common/safe_name.h"
 #include "common/text_file.h"
 #include "common/version.h"
-#include "shell/geometry_file.h"
-#include "shell/history.h"
-#include "shell/icons.h"
-#include "shell/picture_windows.h"
-#include "shell/services.h"
-#include "shell/site.h"
-#include "shell/state.h"
+#include "core/geometry_file.h"
+#include "core/history.h"
+#include "core/icons.h"
+#include "core/picture_view.h"
+#include "core/services.h"
+#include "core/site.h"
+#include "core/state.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -54,7 +54,7 @@ const char* const kHints[] = {"",
 constexpr int kPlantOptions[] = {1, 2, 3, 6};
 
 bool isMissing(const common::RuntimeError& e) {
-    return shell::isMissing(e);
+    return core::isMissing(e);
 }
 
 // The QR client is not part of the program yet: the QR controls stay hidden until it is.
@@ -174,8 +174,8 @@ void ChapterScreen::setupMenus() {
     addItem(testy, "nic5", "-");
     go(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), "Form24", false);
     auto& listy = addItem(testy, "praclisty", QStringLiteral("Pracovní listy"));
-    listy.setEnabled(shell::worksheetViewerExists());
-    listy.Click = [] { shell::worksheetViewerStart(); };
+    listy.setEnabled(core::worksheetViewerExists());
+    listy.Click = [] { core::worksheetViewerStart(); };
 
     auto& nastroje = addMenu("nastroje", QStringLiteral("&Nástroje"));
     auto& tisk = addSubmenu(nastroje, "nastaveni", QStringLiteral("Tisk"));
@@ -192,11 +192,11 @@ void ChapterScreen::setupMenus() {
     }
     addItem(nastroje, "nic7", "-");
     auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
-    sprava.setEnabled(shell::adminGateAvailable());
-    sprava.Click = [this] { shell::adminGate(*this); };
+    sprava.setEnabled(core::adminGateAvailable());
+    sprava.Click = [this] { core::adminGate(*this); };
     addItem(nastroje, "nic8", "-");
     addItem(nastroje, "klaves", QStringLiteral("Klávesnice na obrazovce")).Click = [] {
-        shell::onScreenKeyboard();
+        core::onScreenKeyboard();
     };
     addItem(nastroje, "nic9", "-");
     addItem(nastroje, "nastav", QStringLiteral("Uložit rozměry okna")).Click = [this] {
@@ -208,10 +208,10 @@ void ChapterScreen::setupMenus() {
 
     auto& napoveda = addMenu("napoveda", QStringLiteral("&Nápověda"));
     addItem(napoveda, "napoveda_k_programu", QStringLiteral("Nápověda k programu")).Click = [] {
-        shell::userManual();
+        core::userManual();
     };
     addItem(napoveda, "web", QStringLiteral("Program na webu")).Click = [] {
-        shell::openSitePage(QString());
+        core::openSitePage(QString());
     };
     stays(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), "frmAbout");
     stays(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), "Form60");
@@ -241,7 +241,7 @@ void ChapterScreen::setupLeftColumn() {
         o.setFont("Arial", 10, true);
         o.setAutoFillBackground(true);
         o.Click = [this, n] { plantSelector(n); };
-        o.GotFocus = [n] { shell::state().focusedSelector = QStringLiteral("Option%1").arg(n); };
+        o.GotFocus = [n] { core::state().focusedSelector = QStringLiteral("Option%1").arg(n); };
     }
     auto& plus = add<CommandButton>("Command12", 2280, 2520, 375, 375);
     plus.setCaption(QStringLiteral("+"));
@@ -253,7 +253,7 @@ void ChapterScreen::setupLeftColumn() {
         option(6).setAutoExclusive(false);
         option(6).setChecked(false);
         option(6).setAutoExclusive(true);
-        shell::state().selectionRequest[info_.key] = 1;
+        core::state().selectionRequest[info_.key] = 1;
         forms().get("Form103").control<Label>("Label3").setCaption(
             control<Label>("Label2").Caption());
         forms().show("Form103");
@@ -268,7 +268,7 @@ void ChapterScreen::setupLeftColumn() {
     characteristic.setFont("Arial", 10, true);
     characteristic.setWordWrap(true);
     characteristic.Click = [this] { Command3_Click(); };
-    characteristic.GotFocus = [] { shell::state().focusedSelector = QStringLiteral("Command3"); };
+    characteristic.GotFocus = [] { core::state().focusedSelector = QStringLiteral("Command3"); };
     // "- >>" lies under "+ >>" in the same place.
     auto& shrink = add<CommandButton>("Command16", 2040, 7560, 615, 615);
     shrink.setCaption(QStringLiteral("- >>"));
@@ -317,7 +317,7 @@ void ChapterScreen::setupLeftColumn() {
     search.Click = [] { forms().show("Form105"); };
     auto& icon = add<PictureBox>("Picture2", 1920, 8740, 495, 440);
     icon.setAttribute(Qt::WA_TransparentForMouseEvents);
-    icon.setPicture(shell::searchIcon(QSize(toPixels(495), toPixels(440))));
+    icon.setPicture(core::searchIcon(QSize(toPixels(495), toPixels(440))));
     auto& dicots = add<CommandButton>("Command1", 120, 9360, 2535, 375);
     dicots.setCaption(QStringLiteral("> Dvouděložné <"));
     dicots.setFont("Arial", 10, true);
@@ -326,7 +326,7 @@ void ChapterScreen::setupLeftColumn() {
     auto& back = add<CommandButton>("Command14", 120, 9840, 2535, 375);
     back.setCaption(QStringLiteral("<<- Zpět"));
     back.setFont("Arial", 10, true);
-    back.Click = [this, &back] { shell::history::back(*this, info_.historyCode, back); };
+    back.Click = [this, &back] { core::history::back(*this, info_.historyCode, back); };
 }
 
 void ChapterScreen::setupPicture() {
@@ -442,9 +442,9 @@ void ChapterScreen::setupTabs() {
         control<RichTextBox>("RichTextBox4").setVisible(on);
     };
     auto& kb = addIn<Image>(notes, "Image9", 1800, 0, 375, 255);
-    kb.setPicture(shell::keyboardIcon(QSize(toPixels(375), toPixels(255))));
+    kb.setPicture(core::keyboardIcon(QSize(toPixels(375), toPixels(255))));
     kb.Click = [this] {
-        shell::onScreenKeyboard();
+        core::onScreenKeyboard();
         control<RichTextBox>("RichTextBox4").SetFocus();
     };
     addIn<Label>(notes, "Label5", 60, 270, 2300, 255)
@@ -453,7 +453,7 @@ void ChapterScreen::setupTabs() {
     box.setLocked(true);
     box.Change = [this] {
         if (loading_ || control<RichTextBox>("RichTextBox4").Locked()) return;
-        shell::state().notesDirty = info_.key;
+        core::state().notesDirty = info_.key;
     };
     for (const char* l : {"Label6", "Label7", "Label8"}) addIn<Label>(notes, l, 60, 0, 0, 0).hide();
     auto& tip = addIn<Label>(notes, "Label19", 60, in(8160) - 300, 1815, 255);
@@ -461,7 +461,7 @@ void ChapterScreen::setupTabs() {
     tip.setFont("Arial", 8, true);
     auto& manual = addIn<CommandButton>(notes, "Command6", 60, in(8160) - 780, 1815, 375);
     manual.setCaption(QStringLiteral("Manuál k programu"));
-    manual.Click = [] { shell::userManual(); };
+    manual.Click = [] { core::userManual(); };
     auto& qrNote = addIn<CommandButton>(notes, "Command23", 60, in(8160), 1815, 375);
     qrNote.setCaption(QStringLiteral("poznámka do QR"));
     qrNote.setEnabled(false);
@@ -549,7 +549,7 @@ void ChapterScreen::setupHover() {
 
 void ChapterScreen::Form_Load() {
     loading_ = true;
-    shell::State& st = shell::state();
+    core::State& st = core::state();
     // 1. The QR controls, only where the QR feature is switched on.
     const bool qr = st.qrSwitch == QLatin1String("zobrazit") && qrClientAvailable();
     if (!qr) {
@@ -579,7 +579,7 @@ void ChapterScreen::Form_Load() {
     control<Image>("Image9").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     control<FileListBox>("File2").setToolTipText(QStringLiteral("Pro otevření dvakrát klikni..."));
     // 4.-5.
-    shell::history::append(info_.historyCode);
+    core::history::append(info_.historyCode);
     control<Label>("Label3").setCaption(common::versionText());
     // 6.-8.
     applyMarkers();
@@ -590,7 +590,7 @@ void ChapterScreen::Form_Load() {
     if (info_.colourList) list1().setBackColor(info_.colour);
     option(3).setBackColor(info_.colour);
     // 11.
-    const shell::WindowGeometry& g = st.geometry;
+    const core::WindowGeometry& g = st.geometry;
     if (g.width > 1 && g.height > 1) {
         setWidth(g.width);
         setHeight(g.height);
@@ -607,7 +607,7 @@ void ChapterScreen::Form_Load() {
 }
 
 void ChapterScreen::applyMarkers() {
-    const bool admin = shell::state().admin == QLatin1String("ano");
+    const bool admin = core::state().admin == QLatin1String("ano");
     if (auto* e26 = find<CommandButton>("Command26")) {
         e26->setToolTipText(
             QStringLiteral("Editovat charakteristiku - změny se uloží automaticky..."));
@@ -634,7 +634,7 @@ bool ChapterScreen::loadRequired(const std::function<void()>& load) {
     } catch (const common::RuntimeError& e) {
         if (isMissing(e)) {
             stopped_ = true;
-            shell::missingContentStop();
+            core::missingContentStop();
             return false;
         }
         // A file that is there but cannot be read is left out; the rest still loads.
@@ -682,7 +682,7 @@ void ChapterScreen::loadNotes() {
                 notes.SaveFile(current);
                 QFile::remove(legacy);
             } catch (const common::RuntimeError&) {
-                shell::state().notesDirty = info_.key;
+                core::state().notesDirty = info_.key;
             }
             return;
         }
@@ -777,7 +777,7 @@ void ChapterScreen::List1_Click() {
     auto& description = control<RichTextBox>("RichTextBox1");
     try {
         if (control<CheckBox>("Check3").Value()) pic.setVisible(true);
-        shell::state().currentItem = item;
+        core::state().currentItem = item;
         try {
             pic.setPicture(loadPictureCovering(itemPath("soubory", "", item, ".jpg"), pic.size()));
         } catch (const common::RuntimeError& e) {
@@ -814,15 +814,16 @@ void ChapterScreen::List1_Click() {
 
 void ChapterScreen::openPicture(const QString& suffix) {
     const QString item = list1().Text();
-    shell::state().currentItem = item;
+    core::state().currentItem = item;
     const bool wasOpen = forms().isLoaded("Form28");
     try {
         const QString path = itemPath("soubory", "", item, suffix + ".jpg");
         if (!common::fileExists(path)) common::raiseMissing(path);
-        auto& w = forms().get<shell::PictureWindow>("Form28");
+        Form& window = forms().get("Form28");
+        auto& w = dynamic_cast<core::PictureView&>(window);
         w.setWindowPicture(path);
         w.strip().setTextRTF(strip().TextRTF());
-        w.Show();
+        window.Show();
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound)
             MsgBox(kMissingPicture, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
@@ -831,19 +832,20 @@ void ChapterScreen::openPicture(const QString& suffix) {
 }
 
 void ChapterScreen::Command9_Click() {
-    const QString item = shell::state().currentItem;
+    const QString item = core::state().currentItem;
     const bool wasOpen = forms().isLoaded("Form22");
     try {
         const QString path = itemPath("soubory", "plod_", item, ".jpg");
         if (!common::fileExists(path)) common::raiseMissing(path);
-        auto& w = forms().get<shell::PictureWindow>("Form22");
+        Form& window = forms().get("Form22");
+        auto& w = dynamic_cast<core::PictureView&>(window);
         w.setWindowPicture(path);
         if (itemExists("soubory/texty", "plod_", item, ".rtf"))
             w.strip().LoadFile(itemPath("soubory/texty", "plod_", item, ".rtf"));
         else
             w.strip().setText(QStringLiteral("PLOD"));
-        w.setCaption(QStringLiteral("PLOD - ") + item);
-        w.Show();
+        window.setCaption(QStringLiteral("PLOD - ") + item);
+        window.Show();
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound)
             MsgBox(kMissingPicture, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
@@ -854,7 +856,7 @@ void ChapterScreen::Command9_Click() {
 // ------------------------------------------------------------------ caption frame and panel
 
 void ChapterScreen::Command15_Click() {
-    shell::state().enlargedCaption = QStringLiteral("1");
+    core::state().enlargedCaption = QStringLiteral("1");
     auto& frame = control<Frame>("Frame3");
     auto& d = control<RichTextBox>("RichTextBox1");
     frame.setTop(360);
@@ -868,7 +870,7 @@ void ChapterScreen::Command15_Click() {
 }
 
 void ChapterScreen::Command16_Click() {
-    shell::state().enlargedCaption = QStringLiteral("0");
+    core::state().enlargedCaption = QStringLiteral("0");
     auto& frame = control<Frame>("Frame3");
     auto& d = control<RichTextBox>("RichTextBox1");
     d.setWidth(8295);
@@ -915,8 +917,8 @@ void ChapterScreen::applyLayout() {
     LayoutInput in{info_.window,
                    double(Width()),
                    double(Height()),
-                   shell::osName(),
-                   shell::state().enlargedCaption,
+                   core::osName(),
+                   core::state().enlargedCaption,
                    plantListMode()};
     const LayoutResult r = familyLayout(in);
     for (const LayoutStep& s : r.steps) {
@@ -962,7 +964,7 @@ bool ChapterScreen::Form_QueryUnload(CloseReason reason) {
 }
 
 void ChapterScreen::Form_Unload() {
-    shell::State& st = shell::state();
+    core::State& st = core::state();
     st.enlargedCaption = QStringLiteral("0");
     // Kept as 32-bit numbers: a wide screen's sizes do not fit 16 bits.
     st.geometry = {Width(), Height(), Top(), Left()};
@@ -974,7 +976,7 @@ void ChapterScreen::Form_Unload() {
 }
 
 void ChapterScreen::saveDirtyTexts() {
-    shell::State& st = shell::state();
+    core::State& st = core::state();
     if (st.notesDirty == info_.key) {
         control<RichTextBox>("RichTextBox4")
             .SaveFile(common::appPath("soubory_uzivatel/poznamky/" + info_.key + ".rtf"));
@@ -989,24 +991,24 @@ void ChapterScreen::saveDirtyTexts() {
 }
 
 void ChapterScreen::saveGeometry() {
-    const shell::WindowGeometry g{Width(), Height(), Top(), Left()};
+    const core::WindowGeometry g{Width(), Height(), Top(), Left()};
     try {
-        shell::writeGeometryFile(common::appPath(shell::kGeometryFile), g);
+        core::writeGeometryFile(common::appPath(core::kGeometryFile), g);
     } catch (const common::RuntimeError&) {
         MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical | vbOKOnly,
                QStringLiteral("Chyba zápisu"));
         return;
     }
-    shell::state().geometry = g;
+    core::state().geometry = g;
     MsgBox(QStringLiteral("Rozměry okna byly uloženy!"), vbInformation | vbOKOnly,
            QStringLiteral("Uloženo"));
 }
 
 void ChapterScreen::Form_KeyDown(int& key, int) {
     if (key == Qt::Key_F1) {
-        shell::userManual();
+        core::userManual();
     } else if (key == Qt::Key_F4) {
-        shell::presenterHelp();
+        core::presenterHelp();
     }
 }
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <vector>
 
-#include "shell/content_stop.h"
+#include "core/content_stop.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
 #include "ui/form.h"
@@ -58,7 +58,7 @@ QString itemPath(const QString& folder, const QString& prefix, const QString& st
 bool itemExists(const QString& folder, const QString& prefix, const QString& stem,
                 const QString& suffix);
 
-class ChapterScreen : public ui::Form, public shell::SavesOnStop {
+class ChapterScreen : public ui::Form, public core::SavesOnStop {
   public:
     explicit ChapterScreen(const ChapterInfo& info);
     const ChapterInfo& info() const { return info_; }

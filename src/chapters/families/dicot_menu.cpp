@@ -1,0 +1,296 @@
+#include "chapters/families/dicot_menu.h"
+
+#include "common/app_folder.h"
+#include "common/text_file.h"
+#include "common/version.h"
+#include "core/content_stop.h"
+#include "core/history.h"
+#include "core/icons.h"
+#include "core/services.h"
+#include "core/state.h"
+#include "ui/app.h"
+#include "ui/choice_controls.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+
+namespace chapters {
+
+using namespace core;
+
+using namespace ui;
+
+namespace {
+
+struct Row {
+    const char* czech;
+    const char* latin;
+    const char* window;
+    bool flag;
+};
+
+const Row kRows[] = {
+    {"aralkovité", "Araliaceae", "Form20", true},
+    {"bezovité", "Sambucaceae", "Form20", true},
+    {"bobovité (motýlokvěté)", "Fabaceae", "Form5", false},
+    {"brukvovité (křížaté)", "Brassicaceae", "Form11", false},
+    {"brutnákovité (drsnolisté)", "Boraginaceae", "Form6", false},
+    {"břízovité", "Betulaceae", "Form20", true},
+    {"bukovité", "Fagaceae", "Form20", true},
+    {"dřišťálovité", "Berberidaceae", "Form20", true},
+    {"hluchavkovité (pyskaté)", "Lamiaceae", "Form29", false},
+    {"hvězdnicovité (složnokvěté)", "Asteraceae", "Form30", false},
+    {"hvozdíkovité", "Caryophyllaceae", "Form35", true},
+    {"javorovité", "Aceraceae", "Form20", true},
+    {"jesencovité", "Celastraceae", "Form20", true},
+    {"jilmovité", "Ulmaceae", "Form20", true},
+    {"jírovcovité", "Hippocastanaceae", "Form20", true},
+    {"jitrocelovité", "Plantaginaceae", "Form35", true},
+    {"kakostovité", "Geraniaceae", "Form35", true},
+    {"konopovité", "Cannabaceae", "Form35", true},
+    {"kopřivovité", "Urticaceae", "Form35", true},
+    {"krtičníkovité", "Scrophulariaceae", "Form35", true},
+    {"kyprejovité", "Lythraceae", "Form35", true},
+    {"laskavcovité", "Amaranthaceae", "Form35", true},
+    {"ledvinovníkovité", "Anacardiaceae", "Form20", true},
+    {"leknínovité", "Nymphaeaceae", "Form35", true},
+    {"lichořeřišnicovité", "Trapeolaceae", "Form35", true},
+    {"lilkovité", "Solanaceae", "Form31", false},
+    {"lípovité", "Tiliaceae", "Form20", true},
+    {"lískovité", "Corylaceae", "Form20", true},
+    {"lnovité", "Linaceae", "Form35", true},
+    {"makovité", "Papaveraceae", "Form32", false},
+    {"merlíkovité", "Chenopodiaceae", "Form35", true},
+    {"miříkovité (okoličnaté)", "Apiaceae", "Form34", false},
+    {"morušovníkovité", "Moraceae", "Form20", true},
+    {"mořenovité", "Rubiacae", "Form35", true},
+    {"netýkavkovité", "Balsaminaceae", "Form35", true},
+    {"ochmetovité", "Loranthaceae", "Form20", true},
+    {"olivovníkovité", "Oleaceae", "Form20", true},
+    {"ořešákovité", "Juglandaceae", "Form20", true},
+    {"pivoňkovité", "Paeoniaceae", "Form35", true},
+    {"platanovité", "Platanaceae", "Form20", true},
+    {"podražcovité", "Aristolochiaceae", "Form35", true},
+    {"prvosenkovité", "Primulaceae", "Form35", true},
+    {"pryskyřníkovité", "Ranunculaceae", "Form33", false},
+    {"pryšcovité", "Euphorbiaceae", "Form35", true},
+    {"pupalkovité", "Onagraceae", "Form35", true},
+    {"rdesnovité", "Polygonaceae", "Form35", true},
+    {"révovité", "Vitaceae", "Form20", true},
+    {"růžovité", "Rosaceae", "Form27", false},
+    {"slézovité", "Malvaceae", "Form35", true},
+    {"srstkovité", "Grossulariaceae", "Form20", true},
+    {"svlačcovité", "Convolvulaceae", "Form35", true},
+    {"šácholanovité", "Magnoliaceae", "Form20", true},
+    {"štětkovité", "Dipsacaceae", "Form35", true},
+    {"toješťovité", "Apocynaceae", "Form20", true},
+    {"trubačovité", "Bignoniaceae", "Form20", true},
+    {"třezalkovité", "Hypericaceae", "Form35", true},
+    {"tykvovité", "Cucurbitaceae", "Form35", true},
+    {"vilínovité", "Hamamelidaceae", "Form20", true},
+    {"violkovité", "Violaceae", "Form35", true},
+    {"vrabečnicovité", "Thymelaeaceae", "Form20", true},
+    {"vrbovité", "Salicaceae", "Form20", true},
+    {"vřesovcovité", "Ericaceae", "Form20", true},
+    {"zemědýmovité", "Fumariaceae", "Form35", true},
+    {"zimolezovité", "Caprifoliaceae", "Form20", true},
+    {"zvonkovité", "Campanulaceae", "Form35", true},
+    {"šťavelovité", "Oxalidaceae", "Form35", true},
+    {"lomikamenovité", "Saxifragaceae", "Form35", true},
+    {"tlusticovité", "Crassulaceae", "Form35", true},
+    {"stružkovcovité", "Hydrophyllaceae", "Form35", true},
+    {"hlošinovité", "Elaeagnaceae", "Form20", true},
+    {"hortenziovité", "Hydrangeaceae", "Form20", true},
+    {"routovité", "Rutaceae", "Form20", true},
+    {"vachtovité", "Menyanthaceae", "Form35", true},
+    {"prustkovité", "Hippuridaceae", "Form35", true},
+    {"rosnatkovité", "Droseraceae", "Form35", true},
+    {"hořcovité", "Gentianaceae", "Form35", true},
+};
+
+struct Button {
+    const char* name;
+    const char* caption;
+    const char* window;
+    int left, top, width, height;
+};
+
+// The buttons of the chapters; positions are this window's design.
+const Button kButtons[] = {
+    {"Command1", "bobovité", "Form5", 480, 480, 2400, 420},
+    {"Command5", "brukvovité", "Form11", 480, 960, 2400, 420},
+    {"Command10", "brutnákovité", "Form6", 480, 1440, 2400, 420},
+    {"Command11", "hluchavkovité", "Form29", 480, 1920, 2400, 420},
+    {"Command13", "hvězdnicovité", "Form30", 480, 2400, 2400, 420},
+    {"Command12", "lilkovité", "Form31", 480, 2880, 2400, 420},
+    {"Command4", "makovité", "Form32", 480, 3360, 2400, 420},
+    {"Command3", "pryskyřníkovité", "Form33", 480, 3840, 2400, 420},
+    {"Command9", "miříkovité", "Form34", 480, 4320, 2400, 420},
+    {"Command8", "růžovité", "Form27", 480, 4800, 2400, 420},
+    {"Command7", "podčeleď jabloňovité", "Form27", 3120, 4800, 2520, 420},
+    {"Command6", "podčeleď mandloňovité", "Form27", 3120, 5280, 2520, 420},
+    {"Command14", "listnaté stromy a keře", "Form20", 3120, 480, 2520, 420},
+    {"Command17", "ostatní čeledi", "Form35", 3120, 960, 2520, 420},
+    {"Command15", "Klíč k určování", "Form7", 3120, 1680, 2520, 420},
+};
+
+const QString kMissingList = QStringLiteral(
+    "Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů v adresáři programu.");
+
+}  // namespace
+
+const std::vector<DicotFamily>& dicotFamilies() {
+    static const std::vector<DicotFamily> rows = [] {
+        std::vector<DicotFamily> out;
+        for (const Row& r : kRows)
+            out.push_back({QString::fromUtf8(r.czech), QString::fromUtf8(r.latin),
+                           QString::fromLatin1(r.window), r.flag});
+        return out;
+    }();
+    return rows;
+}
+
+void DicotMenu::setup() {
+    setBorderStyle(BorderStyle::Fixed);
+    setMaxButton(false);
+    auto& program = addMenu("program", QStringLiteral("Program"));
+    addItem(program, "menu", QStringLiteral("Hlavní menu")).Click = [this] { open("Form2"); };
+    addItem(program, "nic", "-");
+    addItem(program, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
+    auto& hledat = addMenuAction("hledat", QStringLiteral("Vyhledat"));
+    hledat.setEnabled(forms().has("Form105"));
+    hledat.Click = [] { forms().show("Form105"); };
+    addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { userManual(); };
+    setClientSize(9600, 7680);
+    setCaption(QStringLiteral("Dvouděložné rostliny"));
+    setPresenterKeys(true);
+
+    const QColor green = rgb(0, 200, 20);
+    for (const Button& b : kButtons) {
+        auto& c = add<CommandButton>(b.name, b.left, b.top, b.width, b.height);
+        c.setCaption(QString::fromUtf8(b.caption));
+        c.setFont("Arial", 10, true);
+        const QString name = QString::fromLatin1(b.name);
+        const QString window = QString::fromLatin1(b.window);
+        c.setHover(name == "Command15" ? rgb(250, 250, 10) : green);
+        if (!forms().has(window)) {
+            c.setEnabled(false);
+            continue;
+        }
+        c.Click = [this, name, window] {
+            State& st = state();
+            if (name == "Command7") raiseFlag(st.appleSubfamilyRequest);
+            if (name == "Command6") raiseFlag(st.almondSubfamilyRequest);
+            open(window);
+        };
+    }
+
+    // The search button: a picture lies on it until the pointer comes.
+    auto& search = add<CommandButton>("Command18", 480, 6120, 1935, 615);
+    search.setFont("Arial", 10, true);
+    auto& pic = add<PictureBox>("Picture1", 1200, 6240, 495, 440);
+    pic.setAttribute(Qt::WA_TransparentForMouseEvents);
+    pic.setPicture(searchIcon(QSize(toPixels(495), toPixels(440))));
+    search.setHover(rgb(250, 200, 10), [&search, &pic](bool inside) {
+        pic.setVisible(!inside);
+        search.setCaption(inside ? QStringLiteral("vyhledat") : QString());
+    });
+    search.setEnabled(forms().has("Form105"));
+    search.Click = [] { forms().show("Form105"); };
+
+    auto& back = add<CommandButton>("Command19", 2640, 6120, 1800, 615);
+    back.setCaption(QStringLiteral("<<- Zpět"));
+    back.setFont("Arial", 10, true);
+    back.setHover(rgb(220, 250, 230));
+    back.Click = [this, &back] { history::back(*this, "4", back); };
+    auto& home = add<CommandButton>("Command2", 4560, 6120, 1800, 615);
+    home.setCaption(QStringLiteral("> Úvod <"));
+    home.setFont("Arial", 10, true);
+    home.setHover(rgb(200, 0, 120));
+    home.Click = [this] { open("Form2"); };
+    setCancelButton(&home);
+    auto& help = add<CommandButton>("Command16", 6480, 6120, 495, 615);
+    help.setCaption(QStringLiteral("?"));
+    help.setFont("Arial", 12, true);
+    help.Click = [] { userManual(); };
+
+    auto& cz = add<OptionButton>("Option1", 5880, 480, 1560, 375, QStringLiteral("česky"));
+    cz.setFont("Arial", 10, true);
+    cz.setValue(true);
+    auto& la = add<OptionButton>("Option2", 7560, 480, 1560, 375, QStringLiteral("latinsky"));
+    la.setFont("Arial", 10, true);
+    auto& list = add<ListBox>("List1", 5880, 960, 3240, 4740, true);
+    list.setFont("Arial", 10);
+    list.DblClick = [this] { List1_DblClick(); };
+    cz.Click = [this] { fillList(QStringLiteral("dvouděložné.txt"), false); };
+    la.Click = [this] { fillList(QStringLiteral("dvouděložné latinsky.txt"), false); };
+    auto& hint =
+        addLabel("Label1", QStringLiteral("* dvojklikem můžeš přejít..."), 5880, 5760, 3240, 255);
+    hint.setBackStyle(false);
+    hint.setFont("Arial", 8, false, true);
+    auto& version = add<Label>("Label4", 480, 7080, 8640, 255);
+    version.setBackStyle(false);
+    version.setFont("Arial", 8);
+}
+
+void DicotMenu::Form_Load() {
+    control<Label>("Label4").setCaption(common::versionText());
+    history::append("4");
+    try {
+        const QSize area(toPixels(ScaleWidth()), toPixels(ScaleHeight()));
+        setPicture(loadPictureCovering(common::appPath("soubory/pozadi_dvoudelozne.jpg"), area));
+    } catch (const common::RuntimeError& e) {
+        if (isMissing(e)) {
+            missingContentStop();
+            return;
+        }
+    }
+    fillList(QStringLiteral("dvouděložné.txt"), true);
+}
+
+void DicotMenu::fillList(const QString& file, bool stopWhenMissing) {
+    auto& list = control<ListBox>("List1");
+    list.Clear();
+    try {
+        for (const QString& line : common::readLines(common::appPath("soubory/seznamy/" + file)))
+            list.AddItem(line);
+    } catch (const common::RuntimeError& e) {
+        if (!isMissing(e)) return;
+        if (stopWhenMissing)
+            missingContentStop();
+        else if (e.number() == common::ErrFileNotFound)
+            MsgBox(kMissingList, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+    }
+}
+
+void DicotMenu::List1_DblClick() {
+    const QString line = control<ListBox>("List1").Text();
+    for (const DicotFamily& row : dicotFamilies()) {
+        if (line != row.czech && line != row.latin) continue;
+        // A chapter that is not part of the program yet takes no request; the menu stays.
+        if (!forms().has(row.window)) return;
+        if (row.raisesFlag) raiseFlag(state().familyRequest[row.czech]);
+        open(row.window);
+        return;
+    }
+    // No row matches: nothing to open, so the menu stays where the user is.
+}
+
+void DicotMenu::open(const QString& window) {
+    forms().show(window);
+    Unload();
+}
+
+bool DicotMenu::Form_QueryUnload(CloseReason reason) {
+    if (reason == CloseReason::User) forms().show("Form2");
+    return true;
+}
+
+void DicotMenu::Form_KeyDown(int& key, int) {
+    if (key == Qt::Key_F1) {
+        userManual();
+    } else if (key == Qt::Key_F4) {
+        presenterHelp();
+    }
+}
+
+}  // namespace chapters

@@ -1,0 +1,40 @@
+#pragma once
+// Form4: the dicot menu. A button per family chapter, the Rosaceae subfamilies, the trees and
+// shrubs and the minor families, and the list of 76 dicot families (Czech or Latin) whose
+// double-click opens the chapter that covers the family and asks it to preselect the family.
+
+#include <QString>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace chapters {
+
+struct DicotFamily {
+    QString czech;   // the line of the Czech list; also the family's request flag name
+    QString latin;   // the line of the Latin list
+    QString window;  // the chapter that covers it
+    bool raisesFlag;
+};
+
+// The 76 rows in the order a double-click tries them.
+const std::vector<DicotFamily>& dicotFamilies();
+
+class DicotMenu : public ui::Form {
+  public:
+    static constexpr const char* kName = "Form4";
+    DicotMenu() : ui::Form(kName) {}
+
+  protected:
+    void setup() override;
+    void Form_Load() override;
+    bool Form_QueryUnload(ui::CloseReason reason) override;
+    void Form_KeyDown(int& key, int shift) override;
+
+  private:
+    void fillList(const QString& file, bool stopWhenMissing);
+    void List1_DblClick();
+    void open(const QString& window);
+};
+
+}  // namespace chapters

@@ -1,0 +1,25 @@
+#include "core/hand_off.h"
+
+#include "ui/forms.h"
+
+namespace core {
+
+namespace {
+bool append(const QString& window, const QString& list, const QString& line) {
+    if (!ui::forms().has(window)) return false;
+    auto* box = ui::forms().get(window).find<ui::ListBox>(list);
+    if (!box) return false;
+    box->AddItem(line);
+    return true;
+}
+}  // namespace
+
+bool handOffItem(const QString& window, const QString& item) {
+    return append(window, QStringLiteral("List1"), item);
+}
+
+bool handOffFamily(const QString& family) {
+    return append(QStringLiteral("Form35"), QStringLiteral("List2"), family);
+}
+
+}  // namespace core

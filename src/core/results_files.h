@@ -1,0 +1,48 @@
+#pragma once
+// The results files: the all-results file and one per-user results file per name, newest
+// first, one result line a line, Windows-1250 with CR LF. Shared by the store, the viewer and
+// the eraser.
+
+#include <QLockFile>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+namespace ui {
+class FileListBox;
+}
+
+namespace core {
+
+QString resultsFolder();       // soubory_uzivatel/vysledky
+QString usersResultsFolder();  // soubory_uzivatel/vysledky/uzivatele
+QString allResultsPath();      // soubory_uzivatel/vysledky/vysledky.txt
+// The per-user file of `name`, or empty when the name is refused as a file name.
+QString userResultsPath(const QString& name);
+
+// A line of 142 minus signs, after each user's lines and around printed lists.
+QString separatorLine();
+
+// Sorts descending by whole lines, compared as UTF-16 code units (case-sensitive, no locale),
+// so "STO" (100 %) comes first; equal lines keep their order.
+void sortDescending(QStringList& lines);
+
+// A result line as it may be stored: CR, LF and other control characters become blanks, so a
+// line never splits.
+QString cleanResultLine(const QString& line);
+
+// Several copies of the program may share the folder (network installation): readers that
+// rewrite a results file hold this lock meanwhile. Null when it was not had within 5 s.
+std::unique_ptr<QLockFile> lockResults();
+
+// "Na disk nelze zapisovat!" (title "Chyba zápisu"): a results file could not be written.
+void reportWriteError();
+
+// Shows the per-user results files (*.txt of the users folder) in `list`, reading the folder
+// again when it is already shown; a missing folder leaves the list as it is.
+void showUsersFolder(ui::FileListBox& list);
+
+// The lines of a results file; a missing or unreadable file has none.
+QStringList readResultFile(const QString& path);
+
+}  // namespace core

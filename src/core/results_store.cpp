@@ -1,0 +1,61 @@
+#include "core/results_store.h"
+
+#include <QDir>
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "common/text_file.h"
+#include "core/results_files.h"
+#include "core/state.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+
+namespace core {
+
+void ResultsStore::setup() {
+    setCaption(QStringLiteral("Form113"));
+    add<ui::ListBox>("List1", 0, 0, 3000, 2000);
+    add<ui::ListBox>("List2", 0, 2000, 3000, 2000);
+}
+
+void ResultsStore::Form_Unload() {
+    saved_ = merge();
+}
+
+bool ResultsStore::merge() {
+    QStringList all = control<ui::ListBox>("List1").items();
+    QStringList mine = control<ui::ListBox>("List2").items();
+    if (all.isEmpty() && mine.isEmpty()) return true;
+    for (QString& l : all) l = cleanResultLine(l);
+    for (QString& l : mine) l = cleanResultLine(l);
+    try {
+        // A missing folder or file is made anew: the new line is never lost.
+        if (!QDir().mkpath(usersResultsFolder()))
+            throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create the folders");
+        const auto lock = lockResults();
+        if (!lock) throw common::RuntimeError(common::ErrPathFileAccess, "Results are locked");
+        const QString allPath = allResultsPath();
+        if (common::fileExists(allPath)) all += common::readLines(allPath);
+        // A name that cannot be a file name keeps its line in the all-results file only.
+        const QString userPath = userResultsPath(state().jmeno);
+        if (!userPath.isEmpty() && common::fileExists(userPath))
+            mine += common::readLines(userPath);
+        common::writeLines(allPath, all);
+        if (!userPath.isEmpty()) common::writeLines(userPath, mine);
+        return true;
+    } catch (const common::RuntimeError&) {
+        // Any failure to write: the files keep their former content (they are replaced whole).
+        reportWriteError();
+        return false;
+    }
+}
+
+bool storeResult(const QString& line) {
+    auto& store = ui::forms().get<ResultsStore>("Form113");
+    store.control<ui::ListBox>("List1").AddItem(line);
+    store.control<ui::ListBox>("List2").AddItem(line);
+    ui::forms().unload("Form113");
+    return store.saved();
+}
+
+}  // namespace core

@@ -1,0 +1,117 @@
+#include "core/services.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "common/app_folder.h"
+#include "common/settings.h"
+#include "core/state.h"
+#include "platform/services.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+
+namespace core {
+
+bool adminGateAvailable() {
+    return ui::forms().has("Form14") && ui::forms().has("Form15") && ui::forms().has("Form16");
+}
+
+void adminGate(ui::Form& owner) {
+    if (!adminGateAvailable()) return;
+    owner.Unload();
+    if (state().admin == QLatin1String("ano")) {
+        ui::forms().show("Form16");
+        return;
+    }
+    // The login reads the password file itself when the user confirms.
+    if (!common::fileExists(common::appPath("data.dat")))
+        ui::forms().show("Form14");
+    else
+        ui::forms().show("Form15");
+}
+
+void onScreenKeyboard() {
+    const QString configured = settings::keyboard();
+    if (!configured.isEmpty()) {
+        QStringList parts = QProcess::splitCommand(configured);
+        if (!parts.isEmpty()) {
+            const QString program = parts.takeFirst();
+            platform::shell().startProgram(program, parts, common::appFolder());
+            return;
+        }
+    }
+    const QString found = platform::systemInfo().findProgram(
+        {"onboard", "florence", "squeekboard", "matchbox-keyboard", "kvkbd", "xvkbd"});
+    if (found.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Klávesnice na obrazovce nebyla nalezena. Nainstalujte program "
+                                  "onboard."),
+                   ui::vbInformation, QStringLiteral("Klávesnice"));
+        return;
+    }
+    platform::shell().startProgram(found, {}, common::appFolder());
+}
+
+QString manualPath() {
+    return common::appFolder() + QStringLiteral("/Manuál k programu.pdf");
+}
+
+void userManual() {
+    platform::shell().open(manualPath());
+}
+
+void presenterHelp() {
+    if (ui::forms().has("Form133")) ui::forms().show("Form133");
+}
+
+QString worksheetViewerPath() {
+    return common::appFolder() + "/Flavinka_pracovni_listy";
+}
+
+bool worksheetViewerExists() {
+    return common::fileExists(worksheetViewerPath());
+}
+
+void worksheetViewerStart() {
+    platform::shell().startProgram(worksheetViewerPath(), {}, QString());
+}
+
+QString osName() {
+    return platform::systemInfo().osName();
+}
+
+bool existsTest(const QString& path, const QString& folder) {
+    if (path.isEmpty() && folder.isEmpty()) return false;
+    if (path.isEmpty()) {
+        QString f = folder;
+        f.replace('\\', '/');
+        return QFileInfo(QDir(common::appFolder()), f).isDir();
+    }
+    QString p = path;
+    p.replace('\\', '/');
+    const int cut = p.lastIndexOf('/');
+    const QString parent = cut >= 0 ? p.left(cut + 1) : QString();
+    const QString name = cut >= 0 ? p.mid(cut + 1) : p;
+    if (name.isEmpty()) return false;
+    const QDir dir(
+        QFileInfo(QDir(common::appFolder()), parent.isEmpty() ? "." : parent).filePath());
+    if (!dir.exists()) return false;
+    for (const QString& e :
+         dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
+bool wow64Test() {
+    return platform::systemInfo().is64Bit();
+}
+
+void topmostSwitch(ui::Form& form, bool on) {
+    QWidget* w = form.window();
+    if (!w) return;
+    const bool visible = w->isVisible();
+    w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (visible) w->show();  // changing the flags hides the window
+}
+
+}  // namespace core

@@ -1,0 +1,14 @@
+#include "core/state.h"
+
+namespace core {
+
+State& state() {
+    static State s;
+    return s;
+}
+
+void resetState() {
+    state() = State();
+}
+
+}  // namespace core

@@ -1,0 +1,57 @@
+#include "core/user_tree.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "common/app_folder.h"
+#include "common/chapter_keys.h"
+#include "common/runtime_error.h"
+#include "common/version.h"
+
+namespace core {
+
+namespace {
+void makeFolder(const QString& relative) {
+    const QString path = common::appFolder() + "/" + relative;
+    if (common::folderExists(common::appPath(relative))) return;
+    if (!QDir().mkdir(path))
+        throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create " + path);
+}
+}  // namespace
+
+void createUserFolders() {
+    for (const char* f : {"soubory_uzivatel", "soubory_uzivatel/rostliny_vyber",
+                          "soubory_uzivatel/testy", "soubory_uzivatel/poznamky",
+                          "soubory_uzivatel/qr_poznamky", "soubory_uzivatel/qr_polozky",
+                          "soubory_uzivatel/vysledky", "soubory_uzivatel/vysledky/uzivatele"})
+        makeFolder(QString::fromLatin1(f));
+}
+
+bool createChapterFolders(const QString& parent) {
+    // An existing folder is left alone, even with some chapter folders missing.
+    if (common::folderExists(common::appPath(parent))) return false;
+    makeFolder(parent);
+    for (const QString& key : common::chapterKeys()) makeFolder(parent + "/" + key);
+    return true;
+}
+
+QString allResultsFile() {
+    return common::appPath("soubory_uzivatel/vysledky/vysledky.txt");
+}
+
+void createAllResultsFile() {
+    const QString path = allResultsFile();
+    if (common::fileExists(path)) return;
+    QFile f(path);
+    if (!f.open(QIODevice::Append))
+        throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create " + path);
+}
+
+QString newsMarkerName() {
+    return QString("%1%2%3.dat")
+        .arg(common::kVersionMajor)
+        .arg(common::kVersionMinor)
+        .arg(common::kVersionRevision);
+}
+
+}  // namespace core

@@ -1,0 +1,56 @@
+#pragma once
+// Form46: the test menu. Takes the pupil's name and opens every test of the program.
+
+#include <QString>
+#include <vector>
+
+#include "ui/form.h"
+
+namespace quizzes {
+
+struct TestButton {
+    const char* name;
+    const char* caption;
+    const char* target;        // the test window
+    const char* previewText;   // into Label1 while the pointer is on the button
+    const char* previewPhoto;  // under soubory/
+    int column;                // 0-2: the columns of Frame2, 3: Frame1
+    int row;
+};
+
+const std::vector<TestButton>& testButtons();
+// The preview photo shown while no test button is under the pointer.
+QString defaultPreviewPhoto();  // under soubory/
+
+// Characters the name box refuses: the eleven that a file name or a result line cannot hold,
+// control characters and what Windows-1250 cannot hold.
+bool nameCharRefused(QChar c);
+bool nameTextRefused(const QString& text);
+// A name that may become the per-user results file.
+bool nameAcceptable(const QString& name);
+
+class QuizMenu : public ui::Form {
+  public:
+    static constexpr const char* kName = "Form46";
+    QuizMenu() : ui::Form(kName) {}
+
+  protected:
+    void setup() override;
+    void Form_Load() override;
+    bool Form_QueryUnload(ui::CloseReason reason) override;
+
+  private:
+    void setupPanel();
+    void setupTestButtons();
+    void setupOtherButtons();
+    void setupMenus();
+    void openTest(const QString& target);
+    void Command3_Click();
+    void refusedCharMessage();
+    void showPreview(const QString& photo);
+    void keyboard();
+
+    QString lastGoodName_;
+};
+
+}  // namespace quizzes

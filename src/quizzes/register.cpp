@@ -1,0 +1,14 @@
+#include "quizzes/register.h"
+
+#include "quizzes/fillin/fillin_window.h"
+#include "quizzes/menu/quiz_menu.h"
+#include "ui/forms.h"
+
+namespace quizzes {
+
+void registerForms(ui::FormRegistry& r) {
+    r.add<QuizMenu>();
+    registerFillInTests(r);
+}
+
+}  // namespace quizzes

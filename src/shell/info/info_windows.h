@@ -1,0 +1,34 @@
+#pragma once
+// The about window and the presenter help.
+
+#include "ui/form.h"
+
+namespace shell {
+
+class AboutWindow : public ui::Form {
+  public:
+    static constexpr const char* kName = "frmAbout";
+    AboutWindow() : ui::Form(kName) {}
+    static QString programTitle() { return QStringLiteral("Flavinka_chlorovka"); }
+    void StartSysInfo();
+
+  protected:
+    void setup() override;
+    void Form_Load() override;
+};
+
+class PresenterHelp : public ui::Form {
+  public:
+    static constexpr const char* kName = "Form133";
+    PresenterHelp() : ui::Form(kName) {}
+    static QColor restColour() { return QColor(255, 128, 0); }
+
+  protected:
+    void setup() override;
+    void Form_KeyDown(int& key, int shift) override;
+
+  private:
+    void Timer1_Timer();
+};
+
+}  // namespace shell

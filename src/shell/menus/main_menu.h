@@ -1,0 +1,36 @@
+#pragma once
+// Form2: the main menu, the hub of the program. Loaded afresh whenever a window returns to it.
+
+#include "ui/form.h"
+
+namespace shell {
+
+class MainMenu : public ui::Form {
+  public:
+    static constexpr const char* kName = "Form2";
+    MainMenu() : ui::Form(kName) {}
+
+    static QString caption();
+    static QString creditLine(int year);
+
+  protected:
+    void setup() override;
+    void Form_Load() override;
+    bool Form_QueryUnload(ui::CloseReason reason) override;
+
+  private:
+    void setupButtons();
+    void setupMenus();
+    // Shows `target` and, unless `stay`, unloads the main menu. Disabled while the window
+    // is not part of the program yet.
+    void wire(ui::ControlBase& control, const QString& target, bool stay);
+    void wire(ui::MenuItem& item, const QString& target, bool stay);
+    void open(const QString& target, bool stay);
+    void Timer2_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    void Timer5_Timer();
+    void Timer6_Timer();
+};
+
+}  // namespace shell

@@ -1,0 +1,63 @@
+#include "shell/pictures/picture_windows.h"
+
+namespace shell {
+
+using namespace core;
+
+using namespace ui;
+
+void PictureWindow::setupWindow(const QString& title) {
+    setBorderStyle(BorderStyle::Fixed);
+    setMaxButton(false);
+    setClientSize(clientWidth_, clientHeight_);
+    setCaption(title);
+    setKeyPreview(true);
+    Click = [this] { Unload(); };
+}
+
+void PictureWindow::setWindowPicture(const QString& path) {
+    const QSize area(toPixels(ScaleWidth()), toPixels(ScaleHeight()));
+    setPicture(loadPictureCovering(path, area));
+}
+
+void PictureWindow::Form_KeyDown(int& key, int) {
+    key = 0;
+    Unload();
+}
+
+namespace {
+RichTextBox& addStrip(Form& f, int left, int top, int width, int height) {
+    auto& r = f.add<RichTextBox>("RichTextBox1", left, top, width, height);
+    r.setLocked(true);
+    r.setFrameShape(QFrame::NoFrame);
+    return r;
+}
+
+void addTinyCancel(Form& f, int left, int top) {
+    auto& c = f.add<CommandButton>("Command1", left, top, 105, 255);
+    c.setTabStop(false);
+    c.Click = [&f] { f.Unload(); };
+    f.setCancelButton(&c);
+}
+}  // namespace
+
+void ItemPictures::setup() {
+    setupWindow(QStringLiteral("- obrázek - FLAVINKA"));
+    addStrip(*this, 0, 120, 11955, 375);
+    addTinyCancel(*this, 11800, 200);
+}
+
+void PicturePopup::setup() {
+    setupWindow(QString());
+    addStrip(*this, 0, 0, 9615, 495);
+    addTinyCancel(*this, 0, 6960);
+}
+
+void WoodViewer::setup() {
+    setupWindow(QString());
+    auto& frame = add<Frame>("Frame1", -120, 6000, 9975, 1575);
+    frame.setAutoFillBackground(true);
+    addStrip(*this, 120, 6120, 9255, 1215);
+}
+
+}  // namespace shell

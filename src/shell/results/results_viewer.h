@@ -1,0 +1,42 @@
+#pragma once
+// Form10: the results viewer. All results by score, all results newest first, and one user's
+// results or every user's one after another; printouts of each view; refresh by hand or
+// every 30 seconds.
+
+#include <QStringList>
+
+#include "ui/form.h"
+
+namespace ui {
+class ListBox;
+class FileListBox;
+}  // namespace ui
+
+namespace shell {
+
+class ResultsViewer : public ui::Form {
+  public:
+    static constexpr const char* kName = "Form10";
+    ResultsViewer() : ui::Form(kName) {}
+
+  protected:
+    void setup() override;
+    void Form_Load() override;
+
+  private:
+    // Reads the all-results file into List1 and List2 (sorted); false after a missing file,
+    // which is reported and made anew.
+    bool readAll();
+    // What List1 and List2 hold, so that a refresh need not fill them anew.
+    QStringList shownAll_;
+    QStringList shownByScore_;
+    void refreshUserList();
+    void File1_Click();
+    void Command1_Click();
+    void Command4_Click();
+    void Timer1_Timer();
+    void printList(const QString& heading, const QStringList& lines, int count);
+    QString printedBy() const;
+};
+
+}  // namespace shell

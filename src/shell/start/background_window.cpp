@@ -1,0 +1,120 @@
+#include "shell/start/background_window.h"
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "common/settings.h"
+#include "core/czech_format.h"
+#include "core/seasons.h"
+#include "core/site.h"
+#include "platform/services.h"
+
+namespace shell {
+
+using namespace core;
+
+using namespace ui;
+
+void BackgroundWindow::setup() {
+    setBorderStyle(BorderStyle::None);
+    setMaximized(true);
+    setBackColor(Qt::black);
+    const QSize screen = platform::systemInfo().screenSize();
+    setClientSize(toTwips(screen.width()), toTwips(screen.height()));
+
+    auto& l2 = add<Label>("Label2", 0, 60, 9000, 255);
+    l2.setCaption(QStringLiteral("- kliknutím toto pozadí zavřít..."));
+    l2.setAlignment(vbRightJustify);
+    l2.setForeColor(rgb(128, 128, 128));
+    l2.setFont("Arial", 8);
+    l2.Click = [this] { hideWindow(); };
+
+    auto& l3 = add<Label>("Label3", 120, 60, 3300, 255);
+    l3.setCaption(QStringLiteral("datum a čas"));
+    l3.setForeColor(rgb(128, 128, 128));
+    l3.setFont("Arial", 8, true);
+    l3.MouseMove = [&l3](int, int, int, int) { l3.setForeColor(rgb(192, 192, 192)); };
+
+    auto& l1 = add<Label>("Label1", 3600, 60, 3000, 255);
+    l1.setCaption(settings::siteHost());
+    l1.setForeColor(rgb(192, 192, 192));
+    l1.setBackColor(Qt::black);
+    l1.setFont("Arial", 8, true);
+    l1.setAlignment(vbCenter);
+    l1.MouseMove = [&l1](int, int, int, int) {
+        l1.setBackColor(Qt::white);
+        l1.setForeColor(Qt::black);
+    };
+    l1.Click = [] { openSitePage(QString()); };
+
+    auto& l4 = add<Label>("Label4", 6840, 60, 1700, 255);
+    l4.setCaption(QStringLiteral("vypni foto   X"));
+    l4.setForeColor(rgb(128, 128, 128));
+    l4.setFont("Arial", 8, true);
+    auto& l5 = add<Label>("Label5", 8700, 60, 1700, 255);
+    l5.setCaption(QStringLiteral("zapni foto   X"));
+    l5.setForeColor(rgb(128, 128, 128));
+    l5.setFont("Arial", 8, true);
+    l5.setVisible(false);
+
+    auto& l6 = add<Label>("Label6", 10560, 60, 1500, 255);
+    l6.setCaption(QStringLiteral("Přihlášen!"));
+    l6.setForeColor(rgb(250, 60, 60));
+    l6.setFont("Arial", 8, true);
+    l6.setVisible(false);
+
+    auto& img = add<Image>("Image1", 0, 360, 24000, 15000);
+    img.setStretch(false);
+    img.Click = [this] { hideWindow(); };
+
+    l4.MouseMove = [&img, &l4, &l5](int, int, int, int) {
+        img.setVisible(false);
+        l4.setVisible(false);
+        l5.setVisible(true);
+    };
+    l5.MouseMove = [&img, &l4, &l5](int, int, int, int) {
+        img.setVisible(true);
+        l5.setVisible(false);
+        l4.setVisible(true);
+    };
+
+    auto& list = add<ListBox>("List1", 0, 0, 1200, 1200);
+    list.setVisible(false);
+
+    auto& t = addTimer("Timer1", 100, true);
+    t.onTimer = [this] { Timer1_Timer(); };
+
+    Click = [this] { hideWindow(); };
+}
+
+void BackgroundWindow::Form_Load() {
+    auto& img = control<Image>("Image1");
+    img.setVisible(true);
+    const QSize screen = platform::systemInfo().screenSize();
+    const int screenTwips = toTwips(screen.width());
+    control<Label>("Label2").setWidth(screenTwips);
+    try {
+        const QString file = seasonalPhotoFile(platform::clock().now().date(), screenTwips);
+        // Cover the screen below the top strip, keeping the photo's proportions; the decoder
+        // scales while reading, which keeps the start quick.
+        const QSize area(screen.width(), qMax(1, screen.height() - toPixels(360)));
+        img.Move(0, 360, toTwips(area.width()), toTwips(area.height()));
+        img.setPicture(loadPictureCovering(common::appPath("soubory/" + file), area));
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
+            img.setVisible(false);
+            control<Label>("Label4").setVisible(false);
+        }
+    }
+    Timer1_Timer();
+}
+
+void BackgroundWindow::Timer1_Timer() {
+    const QDateTime now = platform::clock().now();
+    control<Label>("Label3").setCaption(czechDate(now.date()) + "  |  " + czechTime(now.time()));
+}
+
+void BackgroundWindow::hideWindow() {
+    Hide();
+}
+
+}  // namespace shell

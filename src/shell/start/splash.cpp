@@ -1,0 +1,99 @@
+#include "shell/start/splash.h"
+
+#include <QDir>
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "common/version.h"
+#include "core/state.h"
+#include "platform/services.h"
+#include "ui/app.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+
+namespace shell {
+
+using namespace core;
+
+using namespace ui;
+
+namespace {
+constexpr int kSplashWidth = 9000;  // twips; the start picture is drawn for this size
+constexpr int kSplashHeight = 6000;
+}  // namespace
+
+bool Splash::IsWebConnected(QString& reserved) {
+    (void)reserved;
+    return platform::connection().isWebConnected();
+}
+
+void Splash::setup() {
+    setBorderStyle(BorderStyle::None);
+    setClientSize(kSplashWidth, kSplashHeight);
+    setBackColor(rgb(20, 60, 20));
+
+    auto& bar =
+        add<ProgressBar>("ProgressBar1", 600, kSplashHeight - 600, kSplashWidth - 1200, 240);
+    bar.setMin(0);
+    bar.setMax(100);
+    bar.Click = [this] { finish(); };
+
+    auto& l3 = add<Label>("Label3", kSplashWidth - 2100, kSplashHeight - 330, 1500, 255);
+    l3.setAlignment(vbRightJustify);
+    l3.setForeColor(Qt::white);
+    l3.setFont("Arial", 8, true);
+    l3.Click = [this] { finish(); };
+
+    auto& t = addTimer("Timer1", 100, false);
+    t.onTimer = [this] { Timer1_Timer(); };
+
+    Click = [this] { finish(); };
+}
+
+void Splash::Form_Load() {
+    common::setAppFolder(QDir::currentPath());
+    control<ProgressBar>("ProgressBar1").setValue(0);
+    started_ = false;
+    startMs_ = 0;
+    timer("Timer1").setEnabled(true);
+    try {
+        LoadPicture(common::appFolder() + "/soubory/uvod.jpg");
+        QString reserved;
+        if (IsWebConnected(reserved)) state().webConnected = 1;
+        control<Label>("Label3").setCaption(common::versionNumber());
+        centreOnScreen();
+        Show();
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrPathNotFound) {
+            timer("Timer1").setEnabled(false);
+            MsgBox(QStringLiteral("Neproběhla instalace obrázků! Zopakujte instalaci obrázků z "
+                                  "instalačního zdroje."),
+                   vbCritical | vbOKOnly, QStringLiteral("Chyba instalace"));
+            app().end();
+        }
+        // Any other error leaves the splash unseen; the timer still opens the program.
+    }
+}
+
+void Splash::Timer1_Timer() {
+    const qint64 now = platform::clock().monotonicMs();
+    if (!started_) {
+        started_ = true;
+        startMs_ = now;
+    }
+    const float progress = 3000.0f * static_cast<float>(now - startMs_) / 1000.0f / 60.0f;
+    if (progress < 100.0f)
+        control<ProgressBar>("ProgressBar1").setValue(static_cast<int>(progress));
+    else
+        finish();
+}
+
+void Splash::finish() {
+    if (finished_) return;
+    finished_ = true;
+    Unload();
+    forms().show("Form114");
+    forms().show("Form2");
+}
+
+}  // namespace shell

@@ -1,0 +1,184 @@
+#include <QApplication>
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QtTest>
+
+#include "common/app_folder.h"
+#include "common/text_file.h"
+#include "core/results_files.h"
+#include "core/results_store.h"
+#include "core/state.h"
+#include "support/fixture.h"
+
+namespace {
+
+QStringList lines(const testing::Fixture& f, const QString& rel) {
+    return f.exists(rel) ? common::readLines(f.path(rel)) : QStringList{QStringLiteral("<none>")};
+}
+
+const QString kAll = QStringLiteral("soubory_uzivatel/vysledky/vysledky.txt");
+QString userFile(const QString& name) {
+    return QStringLiteral("soubory_uzivatel/vysledky/uzivatele/") + name + ".txt";
+}
+
+}  // namespace
+
+class ResultsStore : public QObject {
+    Q_OBJECT
+  private slots:
+    void merge_data();
+    void merge();
+    void lineNeverSplits();
+    void refusedNameStaysInside_data();
+    void refusedNameStaysInside();
+    void writeErrorKeepsOldContent();
+    void lockedByAnotherCopy();
+    void concurrentSavesLoseNothing();
+};
+
+void ResultsStore::merge_data() {
+    QTest::addColumn<bool>("folders");
+    QTest::addColumn<QStringList>("oldAll");  // empty list: file exists empty; <none>: missing
+    QTest::addColumn<QStringList>("oldMine");
+    const QStringList none{QStringLiteral("<none>")};
+    QTest::newRow("first result of a new user") << true << QStringList{} << none;
+    QTest::newRow("older lines follow")
+        << true << QStringList{"85% a", "10% b", "STO% c"} << QStringList{"09% d", "55% e"};
+    QTest::newRow("missing all-results file is made") << true << none << none;
+    QTest::newRow("missing folders are made") << false << none << none;
+}
+
+void ResultsStore::merge() {
+    QFETCH(bool, folders);
+    QFETCH(QStringList, oldAll);
+    QFETCH(QStringList, oldMine);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Žofie Nováková");
+    if (folders) QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    if (oldAll != QStringList{"<none>"}) common::writeLines(f.path(kAll), oldAll);
+    if (oldMine != QStringList{"<none>"})
+        common::writeLines(f.path(userFile(core::state().jmeno)), oldMine);
+    const QString line = QStringLiteral("STO%  - VÝBORNĚ!   - Žofie Nováková - čas: 0:01:05");
+    QVERIFY(core::storeResult(line));
+    testing::settle();
+    QVERIFY(!ui::forms().isLoaded("Form113"));
+    QCOMPARE(f.dialogs->messages.size(), 0);
+    const QStringList wantAll =
+        QStringList{line} + (oldAll == QStringList{"<none>"} ? QStringList{} : oldAll);
+    const QStringList wantMine =
+        QStringList{line} + (oldMine == QStringList{"<none>"} ? QStringList{} : oldMine);
+    QCOMPARE(lines(f, kAll), wantAll);
+    QCOMPARE(lines(f, userFile(core::state().jmeno)), wantMine);
+    QVERIFY(common::readBytes(f.path(kAll)).endsWith("\r\n"));
+}
+
+void ResultsStore::lineNeverSplits() {
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    QVERIFY(core::storeResult(QStringLiteral("50% \r\nx\ty\n")));
+    QCOMPARE(lines(f, kAll), QStringList{QStringLiteral("50%   x y ")});
+}
+
+void ResultsStore::refusedNameStaysInside_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent folder") << "../../venku";
+    QTest::newRow("separator") << "a/b";
+    QTest::newRow("empty") << "";
+}
+
+void ResultsStore::refusedNameStaysInside() {
+    QFETCH(QString, name);
+    testing::Fixture f;
+    core::state().jmeno = name;
+    QVERIFY(core::storeResult(QStringLiteral("20% x")));
+    QCOMPARE(lines(f, kAll), QStringList{QStringLiteral("20% x")});
+    QCOMPARE(QDir(f.path("soubory_uzivatel/vysledky/uzivatele")).entryList(QDir::Files).size(), 0);
+    QVERIFY(!f.exists("venku.txt") && !f.exists("soubory_uzivatel/venku.txt"));
+}
+
+void ResultsStore::writeErrorKeepsOldContent() {
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    common::writeLines(f.path(userFile("Petr")), {"10% old"});
+    // A folder where the all-results file should be: it cannot be written.
+    QDir().mkpath(f.path(kAll));
+    QVERIFY(!core::storeResult(QStringLiteral("90% new")));
+    QCOMPARE(f.dialogs->messages.size(), 1);
+    QCOMPARE(f.dialogs->messages[0].text, QStringLiteral("Na disk nelze zapisovat!"));
+    QCOMPARE(f.dialogs->messages[0].title, QStringLiteral("Chyba zápisu"));
+    QCOMPARE(f.dialogs->messages[0].icon(), int(ui::vbCritical));
+    QCOMPARE(lines(f, userFile("Petr")), QStringList{"10% old"});
+}
+
+void ResultsStore::lockedByAnotherCopy() {
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky"));
+    common::writeLines(f.path(kAll), {"10% old"});
+    QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
+    QVERIFY(other.tryLock(0));
+    QVERIFY(!core::storeResult(QStringLiteral("90% new")));
+    QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Na disk nelze zapisovat!")});
+    QCOMPARE(lines(f, kAll), QStringList{"10% old"});
+    QVERIFY(!f.exists(userFile("Petr")));
+}
+
+void ResultsStore::concurrentSavesLoseNothing() {
+    testing::Fixture f;
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    common::writeLines(f.path(kAll), {});
+    const int copies = 6, each = 8;
+    QList<QProcess*> procs;
+    for (int i = 0; i < copies; ++i) {
+        auto* p = new QProcess(this);
+        p->setWorkingDirectory(f.root());
+        p->start(QCoreApplication::applicationFilePath(),
+                 {QStringLiteral("--save"), QString::number(i), QString::number(each)});
+        procs << p;
+    }
+    for (QProcess* p : procs) {
+        QVERIFY(p->waitForFinished(120000));
+        QCOMPARE(p->exitCode(), 0);
+        delete p;
+    }
+    QStringList all = common::readLines(f.path(kAll));
+    QCOMPARE(all.size(), copies * each);
+    all.sort();
+    for (int i = 0; i < copies; ++i) {
+        QStringList mine = common::readLines(f.path(userFile("Žák " + QString::number(i))));
+        QCOMPARE(mine.size(), each);
+        for (int k = 0; k < each; ++k) {
+            const QString l = QStringLiteral("%1% - Žák %2").arg(k, 2, 10, QChar('0')).arg(i);
+            QVERIFY(all.contains(l));
+            QCOMPARE(mine[each - 1 - k], l);  // newest first
+        }
+    }
+}
+
+// A child copy for the concurrency test (--save <n> <count>): saves `count` lines as user
+// "Žák <n>" in the current folder, as another copy of the program on the same share would.
+int main(int argc, char** argv) {
+    if (argc == 4 && QByteArray(argv[1]) == "--save") {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        const QString folder = QDir::currentPath();
+        QApplication app(argc, argv);
+        testing::Fixture f;  // fakes and windows; the folder is the parent's, not its own
+        common::setAppFolder(folder);
+        QDir::setCurrent(folder);
+        core::state().jmeno = QStringLiteral("Žák ") + QString::fromLatin1(argv[2]);
+        const int n = QByteArray(argv[3]).toInt();
+        for (int k = 0; k < n; ++k)
+            if (!core::storeResult(
+                    QStringLiteral("%1% - %2").arg(k, 2, 10, QChar('0')).arg(core::state().jmeno)))
+                return 1;
+        testing::settle();
+        return 0;
+    }
+    QApplication app(argc, argv);
+    ResultsStore t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "test_results_store.moc"

@@ -1,0 +1,343 @@
+#include <QMessageBox>
+#include <QtTest>
+
+#include "content/test_content.h"
+#include "core/state.h"
+#include "quizzes/common/run_state.h"
+#include "quizzes/fillin/fillin_window.h"
+#include "stand_ins.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+using quizzes::FillInWindow;
+using testing::Fixture;
+
+namespace {
+
+// Opens a test as the test menu does: the window loads, gets the name, is shown.
+FillInWindow& open(const QString& form, const QString& name) {
+    core::state().jmeno = name;
+    auto& w = ui::forms().get<FillInWindow>(form);
+    w.control<ui::TextBox>("Text21").setText(name);
+    w.Show();
+    return w;
+}
+
+// START with the order picker having drawn `r` last.
+void start(FillInWindow& w, double r) {
+    quizzes::setRandomSource([r] { return r; });
+    w.timer(QString::fromUtf8(w.test().timer)).tick();
+    w.control<ui::CommandButton>("Command1").click();
+}
+
+void type(FillInWindow& w, int k, const QString& text) {
+    w.control<ui::TextBox>(QString("Text%1").arg(k)).setText(text);
+    w.control<ui::CommandButton>(QString("Command%1").arg(k + 1)).click();
+}
+
+}  // namespace
+
+class FillInWindowTests : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        f_ = std::make_unique<Fixture>();
+        testing::registerStandIns();
+        content::writeTestContent(f_->root(), true);
+    }
+    void cleanup() { f_.reset(); }
+
+    void twentyQuestionsPlayedThrough() {
+        auto& w = open("Form9", QStringLiteral("Jan Novák"));
+        QCOMPARE(
+            w.Caption(),
+            QStringLiteral("Doplňovací test správných názvů rostlin - čeleď BOBOVITÉ - 20 otázek"));
+        QVERIFY(!w.control<ui::PictureBox>("Picture1").Visible());
+        start(w, 0.15);  // draws order variant 2
+        QCOMPARE(quizzes::run().poradi, int16_t(2));
+        QVERIFY(w.control<ui::PictureBox>("Picture1").hasPicture());
+        QVERIFY(w.control<ui::Image>("Image13").Visible());
+        QVERIFY(!w.timer("Timer1").Enabled());
+        f_->fakes.clock->advanceMs(425'000);
+        for (int k = 1; k <= 20; ++k) {
+            const bool wrong = k == 3 || k == 10;
+            type(w, k, wrong ? QStringLiteral("nevím") : quizzes::run().odpoved[k]);
+            if (k == 19) QCOMPARE(w.control<ui::ProgressBar>("ProgressBar2").Value(), 95);
+        }
+        const QStringList texts = f_->dialogs->texts();
+        QCOMPARE(texts.size(), 20);
+        QCOMPARE(texts[2], QStringLiteral("Špatná odpověď! správně: tolice setá"));
+        QCOMPARE(f_->dialogs->messages[2].icon(), int(ui::vbCritical));
+        QCOMPARE(f_->dialogs->messages[2].title, QStringLiteral("3. otázka z 20"));
+        QCOMPARE(texts[0], QStringLiteral("Správná odpověď"));
+        QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbInformation));
+        QCOMPARE(f_->dialogs->messages[19].title, QStringLiteral("20. poslední otázka"));
+
+        QVERIFY(w.control<ui::Frame>("Frame21").Visible());
+        QVERIFY(!w.control<ui::PictureBox>("Picture1").Visible());
+        QCOMPARE(w.control<ui::Label>("Label6").Caption(), QString("18"));
+        QCOMPARE(w.control<ui::Label>("Label8").Caption(), QString("2"));
+        QCOMPARE(w.control<ui::Label>("Label13").Caption(), QString("90"));
+        QCOMPARE(w.control<ui::Label>("Label12").Caption(), QString("0:07:05"));
+        QCOMPARE(w.control<ui::Label>("Label15").Caption(), QStringLiteral("VÝBORNĚ!  "));
+        QVERIFY(w.control<ui::Image>("Image1").Visible());
+        QCOMPARE(w.control<ui::Label>("Label18").Caption(), QStringLiteral("3) tolice setá"));
+        QCOMPARE(w.control<ui::Label>("Label25").Caption(), QStringLiteral("10) jetel plazivý"));
+        QCOMPARE(w.control<ui::Label>("Label16").Caption(), QString("-"));
+        QVERIFY(w.control<ui::Frame>("Frame22").Visible());
+        QCOMPARE(w.control<ui::ProgressBar>("ProgressBar1").Value(), 90);
+        QCOMPARE(w.control<ui::ProgressBar>("ProgressBar2").Value(), 100);
+
+        f_->dialogs->answers << ui::vbYes;
+        w.control<ui::CommandButton>("Command22").click();
+        const QString line = QStringLiteral(
+            "90%  - VÝBORNĚ!   - Jan Novák - čas: 0:07:05 - dne: 17.12.2026 v 9:12:01 -  "
+            "Bobovité-doplňování");
+        QCOMPARE(testing::savedLines(), QStringList{line});
+        QCOMPARE(testing::savedUserLines(), QStringList{line});
+        QVERIFY(!ui::forms().isLoaded("Form113"));
+        QVERIFY(ui::forms().isLoaded("Form46"));
+        QVERIFY(ui::forms().isLoaded("Form10"));
+        QCOMPARE(ui::forms().loaded().indexOf("Form46") < ui::forms().loaded().indexOf("Form10"),
+                 true);
+        QCOMPARE(f_->fakes.shell->opened,
+                 QStringList{"http://www.flavinka.cz/vysledky/pridavac.php?jmeno=Jan%20Nov%C3%A1k"
+                             "&datum=17.12.2026%20v%209%3A12%3A01&procento=90"
+                             "&znamka=V%C3%9DBORN%C4%9A%21%20%20&doba=0%3A07%3A05"
+                             "&druh=%20Bobovit%C3%A9-dopl%C5%88ov%C3%A1n%C3%AD"});
+        QVERIFY(!ui::forms().isLoaded("Form9"));
+    }
+
+    void shortTestPlayedThrough() {
+        auto& w = open("Form56", QStringLiteral("Eva"));
+        start(w, 0.75);  // variant 6: entries 1, 2, 4, 3
+        QCOMPARE(quizzes::run().odpoved[3], QStringLiteral("sluncovka kalifornská"));
+        f_->fakes.clock->advanceMs(59'000);
+        type(w, 1, QStringLiteral("vlaštovičník větší"));
+        type(w, 2, QStringLiteral("mák Vlčí"));
+        QCOMPARE(w.control<ui::ProgressBar>("ProgressBar2").Value(), 50);
+        type(w, 3, QStringLiteral("sluncovka kalifornská"));
+        type(w, 4, QStringLiteral("mák setý"));
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("1. otázka ze 4"));
+        QCOMPARE(f_->dialogs->messages[1].text,
+                 QStringLiteral("Špatná odpověď! správně: mák vlčí"));
+        QCOMPARE(f_->dialogs->messages[3].title, QStringLiteral("4. poslední otázka"));
+        QCOMPARE(w.control<ui::Label>("Label13").Caption(), QString("75"));
+        QCOMPARE(w.control<ui::Label>("Label15").Caption(), QStringLiteral("Chvalitebně"));
+        QCOMPARE(w.control<ui::Label>("Label4").Caption(), QString("4"));
+        QCOMPARE(w.control<ui::Label>("Label17").Caption(), QStringLiteral("2) mák vlčí"));
+        QCOMPARE(w.control<ui::ProgressBar>("ProgressBar1").Value(), 75);
+        QVERIFY(w.control<ui::Image>("Image2").Visible());
+        f_->dialogs->answers << ui::vbNo;
+        w.control<ui::CommandButton>("Command22").click();
+        QCOMPARE(testing::savedLines(),
+                 QStringList{QStringLiteral("75%  - Chvalitebně - Eva - čas: 0:00:59 - dne: "
+                                            "17.12.2026 v 9:05:55 -  Makovité-doplňování")});
+        QCOMPARE(f_->dialogs->messages.last().title, QString("Dotaz..."));
+        QVERIFY(f_->fakes.shell->opened.isEmpty());
+        QVERIFY(!ui::forms().isLoaded("Form56"));
+    }
+
+    void scoreBars_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("score");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("7 questions") << "Form48" << 98 << "STO";
+        QTest::newRow("12 questions") << "Form86" << 96 << "STO";
+        QTest::newRow("10 questions") << "Form57" << 100 << "STO";
+    }
+    void scoreBars() {
+        QFETCH(QString, form);
+        QFETCH(int, score);
+        QFETCH(QString, field);
+        auto& w = open(form, "x");
+        start(w, 0.0);
+        for (int k = 1; k <= w.test().n; ++k) type(w, k, quizzes::run().odpoved[k]);
+        QCOMPARE(w.control<ui::ProgressBar>("ProgressBar1").Value(), score);
+        QVERIFY(!w.control<ui::Frame>("Frame22").Visible());
+        QCOMPARE(w.control<ui::Label>("Label15").Caption(), QStringLiteral("VÝBORNĚ!  "));
+        f_->dialogs->answers << ui::vbNo;
+        w.control<ui::CommandButton>("Command22").click();
+        QVERIFY(testing::savedLines().value(0).startsWith(field + "%  - "));
+    }
+
+    void noRightAnswerListsEveryPlant() {
+        auto& w = open("Form54", "x");
+        start(w, 0.0);
+        for (int k = 1; k <= 20; ++k) type(w, k, " ");
+        QCOMPARE(w.control<ui::Label>("Label16").Caption(), QStringLiteral("1) lípa srdčitá"));
+        QCOMPARE(w.control<ui::Label>("Label35").Caption(),
+                 QStringLiteral("20) platan javorolistý"));
+        QCOMPARE(w.control<ui::ProgressBar>("ProgressBar1").Value(), 0);
+        QCOMPARE(w.control<ui::Label>("Label15").Caption(), QStringLiteral("Nedostatečně"));
+        QCOMPARE(w.control<ui::Label>("Label10").Caption(), QStringLiteral("Zapiš své jméno:"));
+    }
+
+    void wrongForms_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("capital") << "Tolice dětelová";
+        QTest::newRow("no diacritic") << "tolice detelova";
+        QTest::newRow("trailing blank") << "tolice dětelová ";
+        QTest::newRow("double blank") << "tolice  dětelová";
+        QTest::newRow("blanks only") << "   ";
+    }
+    void wrongForms() {
+        QFETCH(QString, typed);
+        auto& w = open("Form9", "x");
+        start(w, 0.0);  // variant 1: pool order
+        type(w, 1, typed);
+        QCOMPARE(f_->dialogs->texts(),
+                 QStringList{QStringLiteral("Špatná odpověď! správně: tolice dětelová")});
+        QCOMPARE(quizzes::run().spatne[1], int16_t(1));
+        QCOMPARE(quizzes::run().spravne[1], int16_t(0));
+    }
+
+    void emptyAnswerOnlyBeeps() {
+        auto& w = open("Form9", "x");
+        start(w, 0.0);
+        type(w, 1, QString());
+        QCOMPARE(f_->dialogs->beeps, 1);
+        QVERIFY(f_->dialogs->messages.isEmpty());
+        QVERIFY(!w.control<ui::Frame>("Frame2").Visible());
+        QCOMPARE(w.control<ui::ProgressBar>("ProgressBar2").Value(), 0);
+        QCOMPARE(quizzes::run().spatne[1], int16_t(0));
+    }
+
+    void aQuestionCountsOnce() {
+        auto& w = open("Form9", "x");
+        start(w, 0.0);
+        type(w, 1, quizzes::run().odpoved[1]);
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(quizzes::run().spravne[1], int16_t(1));
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(w.control<ui::ProgressBar>("ProgressBar1").Value(), 5);
+    }
+
+    void repeatedPlantsScoredApart() {
+        auto& w = open("Form47", "x");
+        start(w, 0.0);  // variant 1: entries 8 and 17 are both "penízek rolní"
+        for (int k = 1; k <= 20; ++k) type(w, k, k == 17 ? "?" : quizzes::run().odpoved[k]);
+        QCOMPARE(w.control<ui::Label>("Label6").Caption(), QString("19"));
+        QCOMPARE(w.control<ui::Label>("Label23").Caption(), QString("-"));
+        QCOMPARE(w.control<ui::Label>("Label32").Caption(), QStringLiteral("17) penízek rolní"));
+        f_->dialogs->answers << ui::vbYes;
+        w.control<ui::CommandButton>("Command22").click();
+        QVERIFY(f_->fakes.shell->opened.value(0).startsWith("https://"));
+    }
+
+    void missingPhotoSaysSoAndGoesOn() {
+        f_->removeFile(QStringLiteral("soubory/tolice dětelová.jpg"));
+        f_->removeFile(QStringLiteral("soubory/čičorka pestrá.jpg"));
+        auto& w = open("Form9", "x");
+        start(w, 0.0);
+        QCOMPARE(f_->dialogs->texts(),
+                 QStringList{QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků "
+                                            "v adresáři programu.")});
+        QCOMPARE(f_->dialogs->messages[0].title, QString("Chyba"));
+        QVERIFY(!w.control<ui::PictureBox>("Picture1").hasPicture());
+        QVERIFY(quizzes::run().startMs != 0);
+        type(w, 1, quizzes::run().odpoved[1]);
+        QVERIFY(w.control<ui::PictureBox>("Picture1").hasPicture());
+        type(w, 2, quizzes::run().odpoved[2]);
+        QCOMPARE(f_->dialogs->messages.size(), 4);
+        QVERIFY(w.control<ui::Frame>("Frame3").Visible());
+        QVERIFY(!w.control<ui::PictureBox>("Picture1").hasPicture());
+        QVERIFY(!f_->app->ended());
+    }
+
+    void missingBackgroundEndsTheProgram() {
+        f_->removeFile("soubory/pozadi_test.jpg");
+        open("Form57", "x");
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(f_->dialogs->messages[0].style, int(ui::vbCritical));
+        QVERIFY(f_->app->ended());
+    }
+
+    void leaving_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("close box, no") << true << int(ui::vbNo) << false;
+        QTest::newRow("close box, yes") << true << int(ui::vbYes) << true;
+        QTest::newRow("menu, no") << false << int(ui::vbNo) << false;
+        QTest::newRow("menu, yes") << false << int(ui::vbYes) << true;
+    }
+    void leaving() {
+        QFETCH(bool, closeBox);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        auto& w = open("Form9", "x");
+        start(w, 0.0);
+        type(w, 1, quizzes::run().odpoved[1]);
+        f_->dialogs->messages.clear();
+        f_->dialogs->answers << answer;
+        if (closeBox)
+            w.Unload(ui::CloseReason::User);
+        else
+            w.control<ui::MenuItem>("konec").click();
+        QCOMPARE(f_->dialogs->texts(), QStringList{QStringLiteral("Opravdu chceš ukončit test?")});
+        QCOMPARE(f_->dialogs->messages[0].title, closeBox ? QString("Dotaz...") : QString("Dotaz"));
+        QCOMPARE(f_->dialogs->messages[0].style, int(ui::vbYesNo));
+        QCOMPARE(ui::forms().isLoaded("Form9"), !closed);
+        QCOMPARE(ui::forms().isLoaded("Form46"), closed);
+        QVERIFY(testing::savedLines().isEmpty());
+        if (!closed) QVERIFY(w.control<ui::Frame>("Frame2").Visible());
+    }
+
+    void resultsDuringAQuestion() {
+        auto& w = open("Form9", "x");
+        start(w, 0.0);
+        w.control<ui::MenuItem>("vysledky").click();
+        QVERIFY(ui::forms().isLoaded("Form10"));
+        QVERIFY(w.isLoaded());
+        type(w, 1, quizzes::run().odpoved[1]);
+        QVERIFY(w.control<ui::Frame>("Frame2").Visible());
+    }
+
+    void deviations() {
+        QCOMPARE(ui::forms().get("Form56").control<ui::MenuItem>("konec").Caption(),
+                 QString("Konec"));
+        QCOMPARE(ui::forms().get("Form9").control<ui::MenuItem>("konec").Caption(),
+                 QString("Konec testu"));
+        QVERIFY(ui::forms().get("Form107").control<ui::CommandButton>("Command22").FontBold());
+        QVERIFY(ui::forms().get("Form107").hasControl("menu"));
+        QVERIFY(ui::forms().get("Form107").hasControl("Line5"));
+        QVERIFY(ui::forms().get("Form53").control<ui::Image>("Image6").Visible());
+        QVERIFY(ui::forms().get("Form56").hasControl("Picture11"));
+        QVERIFY(
+            !(ui::forms().get("Form50").window()->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(ui::forms().get("Form51").window()->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(ui::forms().get("Form9").control<ui::TextBox>("Text21").Locked());
+        QCOMPARE(ui::forms().get("Form9").control<ui::Label>("Label37").Caption(),
+                 QString("FLAVINKA - Chlorovka v. 4.0.1"));
+    }
+
+    // With FLAVINKA_SHOTS set, pictures of a running test are saved there for a look.
+    void pictures() {
+        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
+        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
+        auto& w = open("Form49", QStringLiteral("Jan Novák"));
+        w.window()->grab().save(dir + "/fillin_welcome.png");
+        start(w, 0.3);
+        // The feedback as the program's message box shows it.
+        f_->dialogs->whileShown = [&dir](const ui::Message& m) {
+            if (QFileInfo::exists(dir + "/fillin_feedback.png")) return;
+            QMessageBox box(
+                m.icon() == ui::vbCritical ? QMessageBox::Critical : QMessageBox::Information,
+                m.title, m.text);
+            box.show();
+            box.grab().save(dir + "/fillin_feedback.png");
+        };
+        type(w, 1, QStringLiteral("hluchavka"));
+        w.control<ui::TextBox>("Text2").setText(QStringLiteral("šalvěj"));
+        w.window()->grab().save(dir + "/fillin_question.png");
+        for (int k = 2; k <= 20; ++k) type(w, k, k % 4 ? quizzes::run().odpoved[k] : "x");
+        w.window()->grab().save(dir + "/fillin_evaluation.png");
+    }
+
+  private:
+    std::unique_ptr<Fixture> f_;
+};
+
+QTEST_MAIN(FillInWindowTests)
+#include "test_fillin_window.moc"
