@@ -1,5 +1,6 @@
 #include "core/history.h"
 
+#include "core/navigation.h"
 #include "ui/forms.h"
 
 namespace core::history {
@@ -38,7 +39,7 @@ void back(ui::Form& self, const QString& ownCode, ui::CommandButton& button) {
     const QString window = windowFor(target);
     // Only loaded windows append codes, so a target always exists in a full program; in a
     // program still missing it, going back leaves everything as it is.
-    if (!window.isEmpty() && !ui::forms().has(window)) return;
+    if (!window.isEmpty() && !isBuilt(window)) return;
 
     if (h.ListCount() > 1) h.RemoveItem(h.ListCount() - 1);
     if (h.ListCount() > 1) h.RemoveItem(h.ListCount() - 1);

@@ -70,11 +70,6 @@ void showUsersFolder(ui::FileListBox& list) {
     }
 }
 
-void reportWriteError() {
-    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical,
-               QStringLiteral("Chyba zápisu"));
-}
-
 QStringList readResultFile(const QString& path) {
     if (path.isEmpty()) return {};
     try {

@@ -35,9 +35,6 @@ QString cleanResultLine(const QString& line);
 // rewrite a results file hold this lock meanwhile. Null when it was not had within 5 s.
 std::unique_ptr<QLockFile> lockResults();
 
-// "Na disk nelze zapisovat!" (title "Chyba zápisu"): a results file could not be written.
-void reportWriteError();
-
 // Shows the per-user results files (*.txt of the users folder) in `list`, reading the folder
 // again when it is already shown; a missing folder leaves the list as it is.
 void showUsersFolder(ui::FileListBox& list);

@@ -5,6 +5,7 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "core/messages.h"
 #include "core/results_files.h"
 #include "core/state.h"
 #include "ui/dialogs.h"
@@ -45,7 +46,7 @@ bool ResultsStore::merge() {
         return true;
     } catch (const common::RuntimeError&) {
         // Any failure to write: the files keep their former content (they are replaced whole).
-        reportWriteError();
+        writeErrorBox();
         return false;
     }
 }

@@ -6,6 +6,7 @@
 
 #include "common/app_folder.h"
 #include "common/settings.h"
+#include "core/navigation.h"
 #include "core/state.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
@@ -14,21 +15,21 @@
 namespace core {
 
 bool adminGateAvailable() {
-    return ui::forms().has("Form14") && ui::forms().has("Form15") && ui::forms().has("Form16");
+    return isBuilt("Form14") && isBuilt("Form15") && isBuilt("Form16");
 }
 
 void adminGate(ui::Form& owner) {
     if (!adminGateAvailable()) return;
     owner.Unload();
     if (state().admin == QLatin1String("ano")) {
-        ui::forms().show("Form16");
+        open("Form16");
         return;
     }
     // The login reads the password file itself when the user confirms.
     if (!common::fileExists(common::appPath("data.dat")))
-        ui::forms().show("Form14");
+        open("Form14");
     else
-        ui::forms().show("Form15");
+        open("Form15");
 }
 
 void onScreenKeyboard() {
@@ -61,7 +62,19 @@ void userManual() {
 }
 
 void presenterHelp() {
-    if (ui::forms().has("Form133")) ui::forms().show("Form133");
+    open("Form133");
+}
+
+bool helpKey(int key) {
+    if (key == Qt::Key_F1) {
+        userManual();
+        return true;
+    }
+    if (key == Qt::Key_F4) {
+        presenterHelp();
+        return true;
+    }
+    return false;
 }
 
 QString worksheetViewerPath() {

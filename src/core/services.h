@@ -24,6 +24,9 @@ void userManual();
 
 void presenterHelp();
 
+// F1 opens the user manual, F4 the presenter help; true when `key` was one of them.
+bool helpKey(int key);
+
 // The worksheet viewer program beside this one, with our current directory.
 QString worksheetViewerPath();
 bool worksheetViewerExists();

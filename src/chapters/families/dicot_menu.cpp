@@ -5,7 +5,9 @@
 #include "common/version.h"
 #include "core/content_stop.h"
 #include "core/history.h"
-#include "core/icons.h"
+#include "core/messages.h"
+#include "core/navigation.h"
+#include "core/search_button.h"
 #include "core/services.h"
 #include "core/state.h"
 #include "ui/app.h"
@@ -133,9 +135,6 @@ const Button kButtons[] = {
     {"Command15", "Klíč k určování", "Form7", 3120, 1680, 2520, 420},
 };
 
-const QString kMissingList = QStringLiteral(
-    "Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů v adresáři programu.");
-
 }  // namespace
 
 const std::vector<DicotFamily>& dicotFamilies() {
@@ -153,12 +152,10 @@ void DicotMenu::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
     auto& program = addMenu("program", QStringLiteral("Program"));
-    addItem(program, "menu", QStringLiteral("Hlavní menu")).Click = [this] { open("Form2"); };
+    wire(addItem(program, "menu", QStringLiteral("Hlavní menu")), *this, "Form2", Leave::AfterShow);
     addItem(program, "nic", "-");
     addItem(program, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
-    auto& hledat = addMenuAction("hledat", QStringLiteral("Vyhledat"));
-    hledat.setEnabled(forms().has("Form105"));
-    hledat.Click = [] { forms().show("Form105"); };
+    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105", Leave::Stay);
     addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { userManual(); };
     setClientSize(9600, 7680);
     setCaption(QStringLiteral("Dvouděložné rostliny"));
@@ -172,30 +169,24 @@ void DicotMenu::setup() {
         const QString name = QString::fromLatin1(b.name);
         const QString window = QString::fromLatin1(b.window);
         c.setHover(name == "Command15" ? rgb(250, 250, 10) : green);
-        if (!forms().has(window)) {
-            c.setEnabled(false);
-            continue;
-        }
-        c.Click = [this, name, window] {
+        wire(c, *this, window, Leave::AfterShow, [name] {
             State& st = state();
             if (name == "Command7") raiseFlag(st.appleSubfamilyRequest);
             if (name == "Command6") raiseFlag(st.almondSubfamilyRequest);
-            open(window);
-        };
+        });
     }
 
     // The search button: a picture lies on it until the pointer comes.
     auto& search = add<CommandButton>("Command18", 480, 6120, 1935, 615);
     search.setFont("Arial", 10, true);
-    auto& pic = add<PictureBox>("Picture1", 1200, 6240, 495, 440);
-    pic.setAttribute(Qt::WA_TransparentForMouseEvents);
-    pic.setPicture(searchIcon(QSize(toPixels(495), toPixels(440))));
-    search.setHover(rgb(250, 200, 10), [&search, &pic](bool inside) {
-        pic.setVisible(!inside);
-        search.setCaption(inside ? QStringLiteral("vyhledat") : QString());
-    });
-    search.setEnabled(forms().has("Form105"));
-    search.Click = [] { forms().show("Form105"); };
+    addSearchButton(*this, search,
+                    {.picture = "Picture1",
+                     .left = 1200,
+                     .top = 6240,
+                     .width = 495,
+                     .height = 440,
+                     .caption = "vyhledat",
+                     .hover = rgb(250, 200, 10)});
 
     auto& back = add<CommandButton>("Command19", 2640, 6120, 1800, 615);
     back.setCaption(QStringLiteral("<<- Zpět"));
@@ -206,7 +197,7 @@ void DicotMenu::setup() {
     home.setCaption(QStringLiteral("> Úvod <"));
     home.setFont("Arial", 10, true);
     home.setHover(rgb(200, 0, 120));
-    home.Click = [this] { open("Form2"); };
+    wire(home, *this, "Form2", Leave::AfterShow);
     setCancelButton(&home);
     auto& help = add<CommandButton>("Command16", 6480, 6120, 495, 615);
     help.setCaption(QStringLiteral("?"));
@@ -258,7 +249,7 @@ void DicotMenu::fillList(const QString& file, bool stopWhenMissing) {
         if (stopWhenMissing)
             missingContentStop();
         else if (e.number() == common::ErrFileNotFound)
-            MsgBox(kMissingList, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+            listNotFoundBox();
     }
 }
 
@@ -267,17 +258,12 @@ void DicotMenu::List1_DblClick() {
     for (const DicotFamily& row : dicotFamilies()) {
         if (line != row.czech && line != row.latin) continue;
         // A chapter that is not part of the program yet takes no request; the menu stays.
-        if (!forms().has(row.window)) return;
+        if (!isBuilt(row.window)) return;
         if (row.raisesFlag) raiseFlag(state().familyRequest[row.czech]);
-        open(row.window);
+        open(row.window, this, Leave::AfterShow);
         return;
     }
     // No row matches: nothing to open, so the menu stays where the user is.
-}
-
-void DicotMenu::open(const QString& window) {
-    forms().show(window);
-    Unload();
 }
 
 bool DicotMenu::Form_QueryUnload(CloseReason reason) {
@@ -286,11 +272,7 @@ bool DicotMenu::Form_QueryUnload(CloseReason reason) {
 }
 
 void DicotMenu::Form_KeyDown(int& key, int) {
-    if (key == Qt::Key_F1) {
-        userManual();
-    } else if (key == Qt::Key_F4) {
-        presenterHelp();
-    }
+    helpKey(key);
 }
 
 }  // namespace chapters

@@ -34,7 +34,6 @@ class DicotMenu : public ui::Form {
   private:
     void fillList(const QString& file, bool stopWhenMissing);
     void List1_DblClick();
-    void open(const QString& window);
 };
 
 }  // namespace chapters

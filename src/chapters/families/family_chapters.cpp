@@ -5,6 +5,7 @@
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "core/content_stop.h"
+#include "core/messages.h"
 #include "core/state.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -445,9 +446,6 @@ QPixmap galleryPicture(const QSize& size, int index) {
     return pm;
 }
 
-const QString kMissingList = QStringLiteral(
-    "Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů v adresáři programu.");
-
 }  // namespace
 
 const std::vector<ChapterInfo>& familyChapters() {
@@ -689,8 +687,7 @@ void MinorFamiliesChapter::List2_Click() {
             list1().AddItem(line);
         strip().setText(QStringLiteral("vybraná čeleď: ") + family);
     } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound)
-            MsgBox(kMissingList, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+        if (e.number() == common::ErrFileNotFound) core::listNotFoundBox();
     }
 }
 

@@ -14,10 +14,14 @@
 #include "core/geometry_file.h"
 #include "core/history.h"
 #include "core/icons.h"
+#include "core/messages.h"
+#include "core/navigation.h"
 #include "core/picture_view.h"
+#include "core/search_button.h"
 #include "core/services.h"
 #include "core/site.h"
 #include "core/state.h"
+#include "core/teaching_menu.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -34,10 +38,6 @@ constexpr int kAllowanceWidth = 240;
 constexpr int kAllowanceHeight = 765;
 constexpr int kTabBar = 360;  // the tab captions above each page
 
-const QString kMissingPicture =
-    QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
-const QString kMissingList = QStringLiteral(
-    "Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů v adresáři programu.");
 const QString kMissingDescription = QStringLiteral(
     "Popisek k obrázku nebyl nalezen! Zkontrolujte instalaci textů v adresáři programu.");
 const QString kPictureNotFound =
@@ -122,57 +122,27 @@ void ChapterScreen::setup() {
 }
 
 void ChapterScreen::setupMenus() {
-    // Items whose windows are not part of the program yet are disabled.
-    auto go = [this](MenuItem& item, const QString& window, bool closeFirst) {
-        if (!forms().has(window)) {
-            item.setEnabled(false);
-            return;
-        }
-        item.Click = [this, window, closeFirst] { navigate(window, closeFirst); };
-    };
-    auto stays = [](MenuItem& item, const QString& window) {
-        if (!forms().has(window)) {
-            item.setEnabled(false);
-            return;
-        }
-        item.Click = [window] { forms().show(window); };
-    };
-    auto& vyuka = addMenu("vyuka", QStringLiteral("&Výuka"));
-    go(addItem(vyuka, "teorie", QStringLiteral("Věda o rostlinách")), "Form43", true);
-    addItem(vyuka, "nic1", "-");
-    auto& vytrusne = addSubmenu(vyuka, "vytrusne_rostliny", QStringLiteral("Výtrusné rostliny"));
-    go(addItem(vytrusne, "mechorosty", QStringLiteral("Mechorosty")), "Form39", true);
-    go(addItem(vytrusne, "plavune", QStringLiteral("Plavuně")), "Form42", true);
-    go(addItem(vytrusne, "preslicky", QStringLiteral("Přesličky")), "Form40", true);
-    go(addItem(vytrusne, "kapradiny", QStringLiteral("Kapradiny")), "Form41", true);
-    auto& naho = addSubmenu(vyuka, "nahosemenne_rostliny", QStringLiteral("Nahosemenné rostliny"));
-    go(addItem(naho, "jinany", QStringLiteral("Jinany")), "Form37", true);
-    go(addItem(naho, "jehlicnany", QStringLiteral("Jehličnany")), "Form36", true);
-    auto& kryto =
-        addSubmenu(vyuka, "krytosemenne_rostliny", QStringLiteral("Krytosemenné rostliny"));
-    go(addItem(kryto, "jednodelozne", QStringLiteral("Jednoděložné")), "Form38", true);
-    go(addItem(kryto, "dvoudelozne", QStringLiteral("Dvouděložné")), "Form4", true);
-    addItem(vyuka, "nic2", "-");
-    go(addItem(vyuka, "drevo", QStringLiteral("Dřevo")), "Form26", true);
-    go(addItem(vyuka, "plody", QStringLiteral("Plody rostlin")), "Form8", true);
-    addItem(vyuka, "nic3", "-");
-    go(addItem(vyuka, "klic", QStringLiteral("Klíč k určování rostlin")), "Form7", true);
-    go(addItem(vyuka, "system", QStringLiteral("Přehled rostlin - systém")), "Form3", true);
-    addItem(vyuka, "nic4", "-");
-    addItem(vyuka, "konec", QStringLiteral("Konec")).Click = [this] {
-        try {
-            saveDirtyTexts();
-        } catch (const common::RuntimeError& e) {
-            if (e.number() == common::ErrPathFileAccess) return;  // keep running, unsaved
-        }
-        app().end();
-    };
+    core::addTeachingMenu(*this, {.title = QStringLiteral("&Výuka"),
+                                  .separators = {"nic1", "nic2", "nic3", "nic4"},
+                                  .leave = core::Leave::BeforeShow,
+                                  .konec = [this] {
+                                      try {
+                                          saveDirtyTexts();
+                                      } catch (const common::RuntimeError& e) {
+                                          // keep running, unsaved
+                                          if (e.number() == common::ErrPathFileAccess) return;
+                                      }
+                                      app().end();
+                                  }});
 
     auto& testy = addMenu("testy", QStringLiteral("&Testování"));
-    go(addItem(testy, "testym", QStringLiteral("Nabídka testů")), "Form46", false);
-    stays(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), "Form10");
+    core::wire(addItem(testy, "testym", QStringLiteral("Nabídka testů")), *this, "Form46",
+               core::Leave::AfterShow);
+    core::wire(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
+               core::Leave::Stay);
     addItem(testy, "nic5", "-");
-    go(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), "Form24", false);
+    core::wire(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), *this, "Form24",
+               core::Leave::AfterShow);
     auto& listy = addItem(testy, "praclisty", QStringLiteral("Pracovní listy"));
     listy.setEnabled(core::worksheetViewerExists());
     listy.Click = [] { core::worksheetViewerStart(); };
@@ -203,8 +173,8 @@ void ChapterScreen::setupMenus() {
         saveGeometry();
     };
 
-    auto& hledat = addMenuAction("hledat", QStringLiteral("&Vyhledat"));
-    stays(hledat, "Form105");
+    core::wire(addMenuAction("hledat", QStringLiteral("&Vyhledat")), *this, "Form105",
+               core::Leave::Stay);
 
     auto& napoveda = addMenu("napoveda", QStringLiteral("&Nápověda"));
     addItem(napoveda, "napoveda_k_programu", QStringLiteral("Nápověda k programu")).Click = [] {
@@ -213,8 +183,10 @@ void ChapterScreen::setupMenus() {
     addItem(napoveda, "web", QStringLiteral("Program na webu")).Click = [] {
         core::openSitePage(QString());
     };
-    stays(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), "frmAbout");
-    stays(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), "Form60");
+    core::wire(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), *this, "frmAbout",
+               core::Leave::Stay);
+    core::wire(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), *this, "Form60",
+               core::Leave::Stay);
 }
 
 void ChapterScreen::setupLeftColumn() {
@@ -246,9 +218,7 @@ void ChapterScreen::setupLeftColumn() {
     auto& plus = add<CommandButton>("Command12", 2280, 2520, 375, 375);
     plus.setCaption(QStringLiteral("+"));
     plus.setFont("Arial", 10, true);
-    // The selection editor is not part of the program yet.
-    plus.setEnabled(forms().has("Form103"));
-    plus.Click = [this] {
+    core::wire(plus, *this, "Form103", core::Leave::Stay, [this] {
         list1().Clear();
         option(6).setAutoExclusive(false);
         option(6).setChecked(false);
@@ -256,8 +226,7 @@ void ChapterScreen::setupLeftColumn() {
         core::state().selectionRequest[info_.key] = 1;
         forms().get("Form103").control<Label>("Label3").setCaption(
             control<Label>("Label2").Caption());
-        forms().show("Form103");
-    };
+    });
 
     auto& list = add<ListBox>("List1", 120, 3000, 2535, 4350, true);
     list.setFont("Arial", 10);
@@ -310,19 +279,20 @@ void ChapterScreen::setupLeftColumn() {
     auto& tests = add<CommandButton>("Command2", 120, 8640, 1455, 615);
     tests.setCaption(QStringLiteral("Testy"));
     tests.setFont("Arial", 10, true);
-    tests.setEnabled(forms().has("Form46"));
-    tests.Click = [this] { navigate("Form46", false); };
+    core::wire(tests, *this, "Form46", core::Leave::AfterShow);
     auto& search = add<CommandButton>("Command13", 1680, 8640, 975, 615);
-    search.setEnabled(forms().has("Form105"));
-    search.Click = [] { forms().show("Form105"); };
-    auto& icon = add<PictureBox>("Picture2", 1920, 8740, 495, 440);
-    icon.setAttribute(Qt::WA_TransparentForMouseEvents);
-    icon.setPicture(core::searchIcon(QSize(toPixels(495), toPixels(440))));
+    core::addSearchButton(*this, search,
+                          {.picture = "Picture2",
+                           .left = 1920,
+                           .top = 8740,
+                           .width = 495,
+                           .height = 440,
+                           .caption = "vyhledat",
+                           .hover = rgb(250, 200, 10)});
     auto& dicots = add<CommandButton>("Command1", 120, 9360, 2535, 375);
     dicots.setCaption(QStringLiteral("> Dvouděložné <"));
     dicots.setFont("Arial", 10, true);
-    dicots.setEnabled(forms().has("Form4"));
-    dicots.Click = [this] { navigate("Form4", false); };
+    core::wire(dicots, *this, "Form4", core::Leave::AfterShow);
     auto& back = add<CommandButton>("Command14", 120, 9840, 2535, 375);
     back.setCaption(QStringLiteral("<<- Zpět"));
     back.setFont("Arial", 10, true);
@@ -537,12 +507,6 @@ void ChapterScreen::setupHover() {
         {"Command18", yellow},
     };
     for (const auto& [name, colour] : colours) control<CommandButton>(name).setHover(colour);
-    auto& search = control<CommandButton>("Command13");
-    auto& icon = control<PictureBox>("Picture2");
-    search.setHover(yellow, [&search, &icon](bool inside) {
-        icon.setVisible(!inside);
-        search.setCaption(inside ? QStringLiteral("vyhledat") : QString());
-    });
 }
 
 // ------------------------------------------------------------------------------------ load
@@ -731,8 +695,7 @@ void ChapterScreen::fillFromFile(ListBox& list, const QString& path, bool silent
     try {
         for (const QString& line : common::readLines(path)) list.AddItem(line);
     } catch (const common::RuntimeError& e) {
-        if (!silent && e.number() == common::ErrFileNotFound)
-            MsgBox(kMissingList, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+        if (!silent && e.number() == common::ErrFileNotFound) core::listNotFoundBox();
     }
 }
 
@@ -782,7 +745,7 @@ void ChapterScreen::List1_Click() {
             pic.setPicture(loadPictureCovering(itemPath("soubory", "", item, ".jpg"), pic.size()));
         } catch (const common::RuntimeError& e) {
             if (e.number() != common::ErrFileNotFound) throw;
-            MsgBox(kMissingPicture, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+            core::fileNotFoundBox();
             description.setText(kPictureNotFound);
             return;
         }
@@ -825,8 +788,7 @@ void ChapterScreen::openPicture(const QString& suffix) {
         w.strip().setTextRTF(strip().TextRTF());
         window.Show();
     } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound)
-            MsgBox(kMissingPicture, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
         if (!wasOpen) forms().unload("Form28");
     }
 }
@@ -847,8 +809,7 @@ void ChapterScreen::Command9_Click() {
         window.setCaption(QStringLiteral("PLOD - ") + item);
         window.Show();
     } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound)
-            MsgBox(kMissingPicture, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
         if (!wasOpen) forms().unload("Form22");
     }
 }
@@ -948,16 +909,6 @@ void ChapterScreen::applyLayout() {
 
 // --------------------------------------------------------------------------------- closing
 
-void ChapterScreen::navigate(const QString& window, bool closeFirst) {
-    if (closeFirst) {
-        Unload();
-        forms().show(window);
-    } else {
-        forms().show(window);
-        Unload();
-    }
-}
-
 bool ChapterScreen::Form_QueryUnload(CloseReason reason) {
     if (reason == CloseReason::User) forms().show("Form2");
     return true;
@@ -995,8 +946,7 @@ void ChapterScreen::saveGeometry() {
     try {
         core::writeGeometryFile(common::appPath(core::kGeometryFile), g);
     } catch (const common::RuntimeError&) {
-        MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical | vbOKOnly,
-               QStringLiteral("Chyba zápisu"));
+        core::writeErrorBox();
         return;
     }
     core::state().geometry = g;
@@ -1005,11 +955,7 @@ void ChapterScreen::saveGeometry() {
 }
 
 void ChapterScreen::Form_KeyDown(int& key, int) {
-    if (key == Qt::Key_F1) {
-        core::userManual();
-    } else if (key == Qt::Key_F4) {
-        core::presenterHelp();
-    }
+    core::helpKey(key);
 }
 
 }  // namespace chapters

@@ -124,7 +124,6 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void Command3_Click();
     void SSTab1_DblClick();
     void saveGeometry();
-    void navigate(const QString& window, bool closeFirst);
 
     bool loading_ = true;
 };

@@ -4,6 +4,8 @@
 #include "common/runtime_error.h"
 #include "common/version.h"
 #include "core/icons.h"
+#include "core/messages.h"
+#include "core/navigation.h"
 #include "core/results_store.h"
 #include "core/services.h"
 #include "quizzes/common/pictures.h"
@@ -20,9 +22,6 @@ namespace {
 
 constexpr int kClientWidth = 10680;
 constexpr int kClientHeight = 9285;
-
-const QString kMissing =
-    QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
 
 const QString kInstructions = QStringLiteral(
     "Tvým úkolem je zadat správný název rostliny na obrázku. Musíš napsat rodový i druhový název "
@@ -60,10 +59,8 @@ void FillInWindow::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
     auto& menu = addMenu(QString::fromUtf8(test_.menuName), QStringLiteral("Program"));
-    addItem(menu, "vysledky", QStringLiteral("Výsledky testů")).Click = [] {
-        if (forms().has("Form10")) forms().show("Form10");
-    };
-    control<MenuItem>("vysledky").setEnabled(forms().has("Form10"));
+    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
+               core::Leave::Stay);
     addItem(menu, "konec", QString::fromUtf8(test_.konec)).Click = [this] { konec_Click(); };
     setClientSize(kClientWidth, kClientHeight);
     setCaption(QString::fromUtf8(test_.caption));
@@ -227,7 +224,7 @@ void FillInWindow::Form_Load() {
         LoadPicture(common::appPath("soubory/pozadi_test.jpg"));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
-            MsgBox(kMissing, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+            core::fileNotFoundBox();
             app().end();
         }
     }
@@ -246,7 +243,7 @@ void FillInWindow::loadPhoto(int k) {
     } catch (const common::RuntimeError&) {
         // The test goes on without this photo.
         photo.setPicture(QPixmap());
-        MsgBox(kMissing, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+        core::fileNotFoundBox();
     }
 }
 
@@ -339,9 +336,10 @@ void FillInWindow::Command22_Click() {
     const QString name = control<TextBox>("Text21").Text();
     const QString elapsed = control<Label>("Label12").Caption();
     const QString testName = QString::fromUtf8(test_.testName);
-    if (forms().has("Form113")) core::storeResult(resultLineNow(p, grade, name, elapsed, testName));
-    if (forms().has("Form46")) forms().show("Form46");
-    if (forms().has("Form10")) forms().show("Form10");
+    if (core::isBuilt("Form113"))
+        core::storeResult(resultLineNow(p, grade, name, elapsed, testName));
+    core::open("Form46");
+    core::open("Form10");
     offerOnlinePost(QString::fromUtf8(test_.scheme), name, p, grade, elapsed, testName);
     Unload();
 }
@@ -350,7 +348,7 @@ void FillInWindow::konec_Click() {
     if (MsgBox(QStringLiteral("Opravdu chceš ukončit test?"), vbYesNo, QStringLiteral("Dotaz")) !=
         vbYes)
         return;
-    if (forms().has("Form46")) forms().show("Form46");
+    core::open("Form46");
     Unload();
 }
 
@@ -359,7 +357,7 @@ bool FillInWindow::Form_QueryUnload(CloseReason reason) {
     if (MsgBox(QStringLiteral("Opravdu chceš ukončit test?"), vbYesNo,
                QStringLiteral("Dotaz...")) != vbYes)
         return false;
-    if (forms().has("Form46")) forms().show("Form46");
+    core::open("Form46");
     return true;
 }
 

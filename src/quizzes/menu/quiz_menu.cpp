@@ -8,6 +8,9 @@
 #include "common/version.h"
 #include "core/history.h"
 #include "core/icons.h"
+#include "core/messages.h"
+#include "core/navigation.h"
+#include "core/search_button.h"
 #include "core/services.h"
 #include "core/site.h"
 #include "core/state.h"
@@ -34,85 +37,402 @@ constexpr int kColumnWidth[] = {2640, 2640, 2880, 3960};
 
 const std::vector<TestButton> kButtons = {
     // Psaní názvů
-    {"Command2", "Bobovité - 20?", "Form9", "Bobovité...", "vlčí bob mnoholistý.jpg", 0, 0},
-    {"Command6", "Brukvovité - 20?", "Form47", "Brukvovité...", "hořčice rolní.jpg", 0, 1},
-    {"Command7", "Brutnákovité - 7?", "Form48", "Brutnákovité...", "pomněnka lesní.jpg", 0, 2},
-    {"Command8", "Hluchavkovité - 20?", "Form49", "Hluchavkovité...", "zběhovec plazivý.jpg", 0, 3},
-    {"Command9", "Hvězdnicovité - A 20?", "Form50", "Hvězdnicovité...", "heřmánek pravý.jpg", 0, 4},
-    {"Command10", "Hvězdnicovité - B 20?", "Form51", "Hvězdnicovité...", "sedmikráska obecná.jpg",
-     0, 5},
-    {"Command14", "Lilkovité - 7?", "Form55", "Lilkovité...", "petúnie.jpg", 0, 6},
-    {"Command15", "Makovité - 4?", "Form56", "Mákovité...", "vlaštovičník větší.jpg", 0, 7},
-    {"Command21", "Miříkovité - 12?", "Form86", "Miříkovité...", "mrkev obecná.jpg", 0, 8},
-    {"Command16", "Pryskyřníkovité - 10?", "Form57", "Pryskyřníkovité...", "blatouch bahenní.jpg",
-     0, 9},
-    {"Command17", "Ostatní čeledi - 20?", "Form58", "Ostatní čeledi...", "pryšec chvojka.jpg", 0,
-     10},
-    {"Command49", "Růžovité - 20?", "Form107", "Růžovité...", "růže svraskalá.jpg", 0, 11},
-    {"Command12", "Listnaté keře - 20?", "Form53", "Listnaté keře...", "ostružiník křovitý.jpg", 0,
-     12},
-    {"Command13", "Listnaté stromy - 20?", "Form54", "Listnaté stromy...", "vrba.jpg", 0, 13},
-    {"Command18", "Nahosemenné - 20?", "Form59", "Nahosemenné...", "jedle bělokorá.jpg", 0, 14},
-    {"Command19", "Jednoděložné - 20?", "Form61", "Jednoděložné...", "ječmen setý.jpg", 0, 15},
+    {.name = "Command2",
+     .caption = "Bobovité - 20?",
+     .target = "Form9",
+     .previewText = "Bobovité...",
+     .previewPhoto = "vlčí bob mnoholistý.jpg",
+     .column = 0,
+     .row = 0},
+    {.name = "Command6",
+     .caption = "Brukvovité - 20?",
+     .target = "Form47",
+     .previewText = "Brukvovité...",
+     .previewPhoto = "hořčice rolní.jpg",
+     .column = 0,
+     .row = 1},
+    {.name = "Command7",
+     .caption = "Brutnákovité - 7?",
+     .target = "Form48",
+     .previewText = "Brutnákovité...",
+     .previewPhoto = "pomněnka lesní.jpg",
+     .column = 0,
+     .row = 2},
+    {.name = "Command8",
+     .caption = "Hluchavkovité - 20?",
+     .target = "Form49",
+     .previewText = "Hluchavkovité...",
+     .previewPhoto = "zběhovec plazivý.jpg",
+     .column = 0,
+     .row = 3},
+    {.name = "Command9",
+     .caption = "Hvězdnicovité - A 20?",
+     .target = "Form50",
+     .previewText = "Hvězdnicovité...",
+     .previewPhoto = "heřmánek pravý.jpg",
+     .column = 0,
+     .row = 4},
+    {.name = "Command10",
+     .caption = "Hvězdnicovité - B 20?",
+     .target = "Form51",
+     .previewText = "Hvězdnicovité...",
+     .previewPhoto = "sedmikráska obecná.jpg",
+     .column = 0,
+     .row = 5},
+    {.name = "Command14",
+     .caption = "Lilkovité - 7?",
+     .target = "Form55",
+     .previewText = "Lilkovité...",
+     .previewPhoto = "petúnie.jpg",
+     .column = 0,
+     .row = 6},
+    {.name = "Command15",
+     .caption = "Makovité - 4?",
+     .target = "Form56",
+     .previewText = "Mákovité...",
+     .previewPhoto = "vlaštovičník větší.jpg",
+     .column = 0,
+     .row = 7},
+    {.name = "Command21",
+     .caption = "Miříkovité - 12?",
+     .target = "Form86",
+     .previewText = "Miříkovité...",
+     .previewPhoto = "mrkev obecná.jpg",
+     .column = 0,
+     .row = 8},
+    {.name = "Command16",
+     .caption = "Pryskyřníkovité - 10?",
+     .target = "Form57",
+     .previewText = "Pryskyřníkovité...",
+     .previewPhoto = "blatouch bahenní.jpg",
+     .column = 0,
+     .row = 9},
+    {.name = "Command17",
+     .caption = "Ostatní čeledi - 20?",
+     .target = "Form58",
+     .previewText = "Ostatní čeledi...",
+     .previewPhoto = "pryšec chvojka.jpg",
+     .column = 0,
+     .row = 10},
+    {.name = "Command49",
+     .caption = "Růžovité - 20?",
+     .target = "Form107",
+     .previewText = "Růžovité...",
+     .previewPhoto = "růže svraskalá.jpg",
+     .column = 0,
+     .row = 11},
+    {.name = "Command12",
+     .caption = "Listnaté keře - 20?",
+     .target = "Form53",
+     .previewText = "Listnaté keře...",
+     .previewPhoto = "ostružiník křovitý.jpg",
+     .column = 0,
+     .row = 12},
+    {.name = "Command13",
+     .caption = "Listnaté stromy - 20?",
+     .target = "Form54",
+     .previewText = "Listnaté stromy...",
+     .previewPhoto = "vrba.jpg",
+     .column = 0,
+     .row = 13},
+    {.name = "Command18",
+     .caption = "Nahosemenné - 20?",
+     .target = "Form59",
+     .previewText = "Nahosemenné...",
+     .previewPhoto = "jedle bělokorá.jpg",
+     .column = 0,
+     .row = 14},
+    {.name = "Command19",
+     .caption = "Jednoděložné - 20?",
+     .target = "Form61",
+     .previewText = "Jednoděložné...",
+     .previewPhoto = "ječmen setý.jpg",
+     .column = 0,
+     .row = 15},
     // Výběr správné odpovědi A-B-C-D
-    {"Command11", "Bobovité - 20?", "Form52", "Bobovité...", "vlčí bob mnoholistý.jpg", 1, 0},
-    {"Command20", "Brukvovité - 20?", "Form62", "Brukvovité...", "hořčice rolní.jpg", 1, 1},
-    {"Command22", "Brutnákovité - 10?", "Form63", "Brutnákovité...", "pomněnka lesní.jpg", 1, 2},
-    {"Command23", "Hluchavkovité - 20?", "Form64", "Hluchavkovité...", "zběhovec plazivý.jpg", 1,
-     3},
-    {"Command24", "Hvězdnicovité - 20?", "Form65", "Hvězdnicovité...", "heřmánek pravý.jpg", 1, 4},
-    {"Command25", "Lilkovité - 10?", "Form66", "Lilkovité...", "petúnie.jpg", 1, 5},
-    {"Command26", "Makovité - 10?", "Form67", "Mákovité...", "vlaštovičník větší.jpg", 1, 6},
-    {"Command27", "Miříkovité - 15?", "Form87", "Miříkovité...", "mrkev obecná.jpg", 1, 7},
-    {"Command28", "Pryskyřníkovité - 12?", "Form69", "Pryskyřníkovité...", "blatouch bahenní.jpg",
-     1, 8},
-    {"Command29", "Ostatní čeledi - 20?", "Form71", "Ostatní čeledi...", "pryšec chvojka.jpg", 1,
-     9},
-    {"Command50", "Růžovité - 20?", "Form108", "Růžovité...", "růže svraskalá.jpg", 1, 10},
-    {"Command30", "Listnaté keře - 20?", "Form72", "Listnaté keře...", "ostružiník křovitý.jpg", 1,
-     11},
-    {"Command31", "Listnaté stromy - 20?", "Form73", "Listnaté stromy...", "vrba.jpg", 1, 12},
-    {"Command32", "Nahosemenné - 20?", "Form74", "Nahosemenné...", "jedle bělokorá.jpg", 1, 13},
-    {"Command33", "Jednoděložné - 20?", "Form75", "Jednoděložné...", "ječmen setý.jpg", 1, 14},
-    {"Command55", "EDITOVANÉ a NÁHODNÉ", "Form117",
-     "Procvičovací testy s výběrem správné odpovědi...", "slunečnice roční.jpg", 1, 15},
-    {"Command40", "Mechorosty -  10?", "Form94", "Mechorosty...", "image/výtrusné/39_mech4.jpg", 2,
-     0},
-    {"Command41", "Plavuně -  10?", "Form95", "Plavuně...", "image/výtrusné/42_plavun.jpg", 2, 1},
-    {"Command42", "Přesličky - 10?", "Form96", "Přesličky...", "image/výtrusné/40_preslicka3.jpg",
-     2, 2},
-    {"Command43", "Kapradiny - 10?", "Form97", "Kapradiny...", "image/výtrusné/41_kapradina3.jpg",
-     2, 3},
+    {.name = "Command11",
+     .caption = "Bobovité - 20?",
+     .target = "Form52",
+     .previewText = "Bobovité...",
+     .previewPhoto = "vlčí bob mnoholistý.jpg",
+     .column = 1,
+     .row = 0},
+    {.name = "Command20",
+     .caption = "Brukvovité - 20?",
+     .target = "Form62",
+     .previewText = "Brukvovité...",
+     .previewPhoto = "hořčice rolní.jpg",
+     .column = 1,
+     .row = 1},
+    {.name = "Command22",
+     .caption = "Brutnákovité - 10?",
+     .target = "Form63",
+     .previewText = "Brutnákovité...",
+     .previewPhoto = "pomněnka lesní.jpg",
+     .column = 1,
+     .row = 2},
+    {.name = "Command23",
+     .caption = "Hluchavkovité - 20?",
+     .target = "Form64",
+     .previewText = "Hluchavkovité...",
+     .previewPhoto = "zběhovec plazivý.jpg",
+     .column = 1,
+     .row = 3},
+    {.name = "Command24",
+     .caption = "Hvězdnicovité - 20?",
+     .target = "Form65",
+     .previewText = "Hvězdnicovité...",
+     .previewPhoto = "heřmánek pravý.jpg",
+     .column = 1,
+     .row = 4},
+    {.name = "Command25",
+     .caption = "Lilkovité - 10?",
+     .target = "Form66",
+     .previewText = "Lilkovité...",
+     .previewPhoto = "petúnie.jpg",
+     .column = 1,
+     .row = 5},
+    {.name = "Command26",
+     .caption = "Makovité - 10?",
+     .target = "Form67",
+     .previewText = "Mákovité...",
+     .previewPhoto = "vlaštovičník větší.jpg",
+     .column = 1,
+     .row = 6},
+    {.name = "Command27",
+     .caption = "Miříkovité - 15?",
+     .target = "Form87",
+     .previewText = "Miříkovité...",
+     .previewPhoto = "mrkev obecná.jpg",
+     .column = 1,
+     .row = 7},
+    {.name = "Command28",
+     .caption = "Pryskyřníkovité - 12?",
+     .target = "Form69",
+     .previewText = "Pryskyřníkovité...",
+     .previewPhoto = "blatouch bahenní.jpg",
+     .column = 1,
+     .row = 8},
+    {.name = "Command29",
+     .caption = "Ostatní čeledi - 20?",
+     .target = "Form71",
+     .previewText = "Ostatní čeledi...",
+     .previewPhoto = "pryšec chvojka.jpg",
+     .column = 1,
+     .row = 9},
+    {.name = "Command50",
+     .caption = "Růžovité - 20?",
+     .target = "Form108",
+     .previewText = "Růžovité...",
+     .previewPhoto = "růže svraskalá.jpg",
+     .column = 1,
+     .row = 10},
+    {.name = "Command30",
+     .caption = "Listnaté keře - 20?",
+     .target = "Form72",
+     .previewText = "Listnaté keře...",
+     .previewPhoto = "ostružiník křovitý.jpg",
+     .column = 1,
+     .row = 11},
+    {.name = "Command31",
+     .caption = "Listnaté stromy - 20?",
+     .target = "Form73",
+     .previewText = "Listnaté stromy...",
+     .previewPhoto = "vrba.jpg",
+     .column = 1,
+     .row = 12},
+    {.name = "Command32",
+     .caption = "Nahosemenné - 20?",
+     .target = "Form74",
+     .previewText = "Nahosemenné...",
+     .previewPhoto = "jedle bělokorá.jpg",
+     .column = 1,
+     .row = 13},
+    {.name = "Command33",
+     .caption = "Jednoděložné - 20?",
+     .target = "Form75",
+     .previewText = "Jednoděložné...",
+     .previewPhoto = "ječmen setý.jpg",
+     .column = 1,
+     .row = 14},
+    {.name = "Command55",
+     .caption = "EDITOVANÉ a NÁHODNÉ",
+     .target = "Form117",
+     .previewText = "Procvičovací testy s výběrem správné odpovědi...",
+     .previewPhoto = "slunečnice roční.jpg",
+     .column = 1,
+     .row = 15},
+    {.name = "Command40",
+     .caption = "Mechorosty -  10?",
+     .target = "Form94",
+     .previewText = "Mechorosty...",
+     .previewPhoto = "image/výtrusné/39_mech4.jpg",
+     .column = 2,
+     .row = 0},
+    {.name = "Command41",
+     .caption = "Plavuně -  10?",
+     .target = "Form95",
+     .previewText = "Plavuně...",
+     .previewPhoto = "image/výtrusné/42_plavun.jpg",
+     .column = 2,
+     .row = 1},
+    {.name = "Command42",
+     .caption = "Přesličky - 10?",
+     .target = "Form96",
+     .previewText = "Přesličky...",
+     .previewPhoto = "image/výtrusné/40_preslicka3.jpg",
+     .column = 2,
+     .row = 2},
+    {.name = "Command43",
+     .caption = "Kapradiny - 10?",
+     .target = "Form97",
+     .previewText = "Kapradiny...",
+     .previewPhoto = "image/výtrusné/41_kapradina3.jpg",
+     .column = 2,
+     .row = 3},
     // Psaní pomocí našeptávače (below the preview)
-    {"Command56", "EDITOVANÉ a NÁHODNÉ ", "Form119", "Procvičovací testy s našeptáváním...",
-     "měsíček lékařský.jpg", 2, 11},
+    {.name = "Command56",
+     .caption = "EDITOVANÉ a NÁHODNÉ ",
+     .target = "Form119",
+     .previewText = "Procvičovací testy s našeptáváním...",
+     .previewPhoto = "měsíček lékařský.jpg",
+     .column = 2,
+     .row = 11},
     // Přiřazování odpovědí "chytni a táhni"
-    {"Command64", "Vědní obory flavinky", "Form132", "Vědní obory...",
-     "image/výtrusné/41_kapradina3.jpg", 3, 0},
-    {"Command60", "Mechorosty", "Form102", "Mechy...", "39_mech.jpg", 3, 1},
-    {"Command61", "Plavuně", "Form125", "Plavuně...", "image/výtrusné/plavunka.jpg", 3, 2},
-    {"Command62", "Přesličky", "Form126", "Přesličky...", "image/výtrusné/40_preslicka3.jpg", 3, 3},
-    {"Command63", "Kapradiny", "Form127", "Kapradiny...", "image/výtrusné/41_kapradina3.jpg", 3, 4},
-    {"Command1", "Stavba rostlinné buňky", "Form45", "Stavba rostlinné buňky...", "43_bunka.jpg", 3,
-     5},
-    {"Command34", "Kořeny rostlin", "Form76", "Kořeny rostlin...", "70_koreny_3.jpg", 3, 6},
-    {"Command36", "Stonky rostlin", "Form68", "Stonek rostlin...", "88_stonky.jpg", 3, 7},
-    {"Command37", "Listy rostlin", "Form81", "Listy rostlin...", "78_list_2.jpg", 3, 8},
-    {"Command38", "Květy rostlin", "Form83", "Květy rostlin...", "82_kvet_2.jpg", 3, 9},
-    {"Command39", "Květenství rostlin", "Form85", "Květenství rostlin...", "84_kvetenstvi.jpg", 3,
-     10},
-    {"Command45", "Opylení a oplození", "Form91", "Opylení a oplození...", "90_opyleni.jpg", 3, 11},
-    {"Command44", "DŘEVO", "Form89", "Dřevo...", "26_klada.jpg", 3, 12},
-    {"Command46", "PLODY - dužnaté", "Form92", "Plody - dužnaté...", "plod_meruňka obecná.jpg", 3,
-     13},
-    {"Command47", "PLODY - suché", "Form93", "Plody - suché...", "plod_dub letní.jpg", 3, 14},
-    {"Command51", "Jedovaté rostliny", "Form110", "Jedovaté rostliny...", "blatouch bahenní.jpg", 3,
-     15},
-    {"Command53", "Léčivé rostliny", "Form115", "Léčivé rostliny...", "měsíček lékařský.jpg", 3,
-     16},
-    {"Command54", "Užitkové rostliny", "Form116", "Užitkové rostliny...", "len setý.jpg", 3, 17},
-    {"Command58", "EDITOVANÉ a NÁHODNÉ", "Form124", "Procvičovací testy s přiřazováním...",
-     "slunečnice roční.jpg", 3, 18},
+    {.name = "Command64",
+     .caption = "Vědní obory flavinky",
+     .target = "Form132",
+     .previewText = "Vědní obory...",
+     .previewPhoto = "image/výtrusné/41_kapradina3.jpg",
+     .column = 3,
+     .row = 0},
+    {.name = "Command60",
+     .caption = "Mechorosty",
+     .target = "Form102",
+     .previewText = "Mechy...",
+     .previewPhoto = "39_mech.jpg",
+     .column = 3,
+     .row = 1},
+    {.name = "Command61",
+     .caption = "Plavuně",
+     .target = "Form125",
+     .previewText = "Plavuně...",
+     .previewPhoto = "image/výtrusné/plavunka.jpg",
+     .column = 3,
+     .row = 2},
+    {.name = "Command62",
+     .caption = "Přesličky",
+     .target = "Form126",
+     .previewText = "Přesličky...",
+     .previewPhoto = "image/výtrusné/40_preslicka3.jpg",
+     .column = 3,
+     .row = 3},
+    {.name = "Command63",
+     .caption = "Kapradiny",
+     .target = "Form127",
+     .previewText = "Kapradiny...",
+     .previewPhoto = "image/výtrusné/41_kapradina3.jpg",
+     .column = 3,
+     .row = 4},
+    {.name = "Command1",
+     .caption = "Stavba rostlinné buňky",
+     .target = "Form45",
+     .previewText = "Stavba rostlinné buňky...",
+     .previewPhoto = "43_bunka.jpg",
+     .column = 3,
+     .row = 5},
+    {.name = "Command34",
+     .caption = "Kořeny rostlin",
+     .target = "Form76",
+     .previewText = "Kořeny rostlin...",
+     .previewPhoto = "70_koreny_3.jpg",
+     .column = 3,
+     .row = 6},
+    {.name = "Command36",
+     .caption = "Stonky rostlin",
+     .target = "Form68",
+     .previewText = "Stonek rostlin...",
+     .previewPhoto = "88_stonky.jpg",
+     .column = 3,
+     .row = 7},
+    {.name = "Command37",
+     .caption = "Listy rostlin",
+     .target = "Form81",
+     .previewText = "Listy rostlin...",
+     .previewPhoto = "78_list_2.jpg",
+     .column = 3,
+     .row = 8},
+    {.name = "Command38",
+     .caption = "Květy rostlin",
+     .target = "Form83",
+     .previewText = "Květy rostlin...",
+     .previewPhoto = "82_kvet_2.jpg",
+     .column = 3,
+     .row = 9},
+    {.name = "Command39",
+     .caption = "Květenství rostlin",
+     .target = "Form85",
+     .previewText = "Květenství rostlin...",
+     .previewPhoto = "84_kvetenstvi.jpg",
+     .column = 3,
+     .row = 10},
+    {.name = "Command45",
+     .caption = "Opylení a oplození",
+     .target = "Form91",
+     .previewText = "Opylení a oplození...",
+     .previewPhoto = "90_opyleni.jpg",
+     .column = 3,
+     .row = 11},
+    {.name = "Command44",
+     .caption = "DŘEVO",
+     .target = "Form89",
+     .previewText = "Dřevo...",
+     .previewPhoto = "26_klada.jpg",
+     .column = 3,
+     .row = 12},
+    {.name = "Command46",
+     .caption = "PLODY - dužnaté",
+     .target = "Form92",
+     .previewText = "Plody - dužnaté...",
+     .previewPhoto = "plod_meruňka obecná.jpg",
+     .column = 3,
+     .row = 13},
+    {.name = "Command47",
+     .caption = "PLODY - suché",
+     .target = "Form93",
+     .previewText = "Plody - suché...",
+     .previewPhoto = "plod_dub letní.jpg",
+     .column = 3,
+     .row = 14},
+    {.name = "Command51",
+     .caption = "Jedovaté rostliny",
+     .target = "Form110",
+     .previewText = "Jedovaté rostliny...",
+     .previewPhoto = "blatouch bahenní.jpg",
+     .column = 3,
+     .row = 15},
+    {.name = "Command53",
+     .caption = "Léčivé rostliny",
+     .target = "Form115",
+     .previewText = "Léčivé rostliny...",
+     .previewPhoto = "měsíček lékařský.jpg",
+     .column = 3,
+     .row = 16},
+    {.name = "Command54",
+     .caption = "Užitkové rostliny",
+     .target = "Form116",
+     .previewText = "Užitkové rostliny...",
+     .previewPhoto = "len setý.jpg",
+     .column = 3,
+     .row = 17},
+    {.name = "Command58",
+     .caption = "EDITOVANÉ a NÁHODNÉ",
+     .target = "Form124",
+     .previewText = "Procvičovací testy s přiřazováním...",
+     .previewPhoto = "slunečnice roční.jpg",
+     .column = 3,
+     .row = 18,
+     .nameBox = "Text1"},
 };
 
 }  // namespace
@@ -232,11 +552,12 @@ void QuizMenu::setupTestButtons() {
         b.setFont("Arial", 9, true);
         const QString target = QString::fromUtf8(row.target);
         // A test not built yet stays disabled until its window is registered.
-        if (!forms().has(target)) {
+        if (!core::isBuilt(target)) {
             b.setEnabled(false);
             continue;
         }
-        b.Click = [this, target] { openTest(target); };
+        const QString nameBox = QString::fromLatin1(row.nameBox);
+        b.Click = [this, target, nameBox] { openTest(target, nameBox); };
         const QString text = QString::fromUtf8(row.previewText),
                       photo = QString::fromUtf8(row.previewPhoto);
         b.setHover(rgb(210, 250, 10), [this, text, photo](bool inside) {
@@ -282,16 +603,11 @@ void QuizMenu::setupOtherButtons() {
     setCancelButton(&home);
 
     auto& games = control<CommandButton>("Command4");
-    games.setEnabled(forms().has("Form24"));
-    games.Click = [this] {
-        forms().show("Form24");
-        Unload();
-    };
+    core::wire(games, *this, "Form24", core::Leave::AfterShow);
     if (games.Enabled()) games.setHover(rgb(250, 160, 250));
 
     auto& results = control<CommandButton>("Command5");
-    results.setEnabled(forms().has("Form10"));
-    results.Click = [] { forms().show("Form10"); };
+    core::wire(results, *this, "Form10", core::Leave::Stay);
     if (results.Enabled()) results.setHover(rgb(50, 180, 200));
 
     auto& online = control<CommandButton>("Command52");
@@ -299,25 +615,22 @@ void QuizMenu::setupOtherButtons() {
     online.Click = [] { core::openSitePage(QStringLiteral("/vysledky/index.php")); };
     online.setHover(rgb(210, 250, 10));
 
-    auto& search = control<CommandButton>("Command48");
-    auto& icon = add<PictureBox>("Picture4", 9600 + 300, 8520 + 60, 480, 315);
-    icon.setPicture(core::searchIcon(QSize(32, 21)));
-    // The icon only shows the button; the pointer and clicks belong to the button beneath.
-    icon.setAttribute(Qt::WA_TransparentForMouseEvents);
-    search.setEnabled(forms().has("Form105"));
-    search.Click = [] { forms().show("Form105"); };
-    if (search.Enabled())
-        search.setHover(rgb(250, 200, 10), [&search, &icon](bool inside) {
-            icon.setVisible(!inside);
-            search.setCaption(inside ? QStringLiteral("VYHLEDAT...") : QString());
-        });
+    core::addSearchButton(*this, control<CommandButton>("Command48"),
+                          {.picture = "Picture4",
+                           .left = 9600 + 300,
+                           .top = 8520 + 60,
+                           .width = 480,
+                           .height = 315,
+                           .caption = "VYHLEDAT...",
+                           .hover = rgb(250, 200, 10),
+                           .hoverOnlyWhenEnabled = true});
 
     control<CommandButton>("Command35").Click = [] { core::userManual(); };
 
     auto& editor = control<CommandButton>("Command57");
     editor.Click = [this] {
         if (core::state().admin == QLatin1String("ano")) {
-            forms().show("Form118");
+            core::open("Form118");
             return;
         }
         core::adminGate(*this);
@@ -326,16 +639,13 @@ void QuizMenu::setupOtherButtons() {
 
 void QuizMenu::setupMenus() {
     auto& program = addMenu("program", QStringLiteral("Program"));
-    addItem(program, "menu", QStringLiteral("Hlavní menu")).Click = [this] {
-        forms().show("Form2");
-        Unload();
-    };
+    core::wire(addItem(program, "menu", QStringLiteral("Hlavní menu")), *this, "Form2",
+               core::Leave::AfterShow);
     addItem(program, "nic1", "-");
     addItem(program, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
 
-    auto& hledat = addMenuAction("hledat", QStringLiteral("Vyhledat"));
-    hledat.setEnabled(forms().has("Form105"));
-    hledat.Click = [] { forms().show("Form105"); };
+    core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105",
+               core::Leave::Stay);
 
     auto& nastroje = addMenu("nastroje", QStringLiteral("Nástroje"));
     auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
@@ -361,7 +671,7 @@ void QuizMenu::Form_Load() {
 
     // The test editor needs its window with the admin flag, the login without it.
     control<CommandButton>("Command57")
-        .setEnabled(core::state().admin == QLatin1String("ano") ? forms().has("Form118")
+        .setEnabled(core::state().admin == QLatin1String("ano") ? core::isBuilt("Form118")
                                                                 : core::adminGateAvailable());
 
     auto& box = control<TextBox>("Text1");
@@ -383,9 +693,7 @@ void QuizMenu::Form_Load() {
                                                preview.size()));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound)
-            MsgBox(QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v "
-                                  "adresáři programu."),
-                   vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+            core::fileNotFoundBox();
     }
     centreOnScreen();
 }
@@ -415,7 +723,7 @@ void QuizMenu::keyboard() {
     control<TextBox>("Text1").SetFocus();
 }
 
-void QuizMenu::openTest(const QString& target) {
+void QuizMenu::openTest(const QString& target, const QString& nameBox) {
     auto& box = control<TextBox>("Text1");
     const QString name = box.Text();
     if (name.isEmpty()) {
@@ -433,7 +741,6 @@ void QuizMenu::openTest(const QString& target) {
     }
     core::state().jmeno = name;
     Form& test = forms().get(target);
-    const QString nameBox = target == QLatin1String("Form124") ? "Text1" : "Text21";
     if (auto* t = test.find<TextBox>(nameBox)) t->setText(core::state().jmeno);
     test.Show();
     Unload();

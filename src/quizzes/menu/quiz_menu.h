@@ -16,6 +16,7 @@ struct TestButton {
     const char* previewPhoto;  // under soubory/
     int column;                // 0-2: the columns of Frame2, 3: Frame1
     int row;
+    const char* nameBox = "Text21";  // the test's box that takes the pupil's name
 };
 
 const std::vector<TestButton>& testButtons();
@@ -44,7 +45,7 @@ class QuizMenu : public ui::Form {
     void setupTestButtons();
     void setupOtherButtons();
     void setupMenus();
-    void openTest(const QString& target);
+    void openTest(const QString& target, const QString& nameBox);
     void Command3_Click();
     void refusedCharMessage();
     void showPreview(const QString& photo);

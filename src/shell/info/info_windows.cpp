@@ -3,6 +3,7 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/version.h"
+#include "core/navigation.h"
 #include "core/services.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
@@ -48,10 +49,7 @@ void AboutWindow::setup() {
     info.Click = [this] { StartSysInfo(); };
     auto& news = add<CommandButton>("Command2", 2760, 3150, 2640, 375);
     news.setCaption(QStringLiteral("&Přehled novinek ve verzi"));
-    if (forms().has("Form130"))
-        news.Click = [] { forms().show("Form130"); };
-    else
-        news.setEnabled(false);
+    wire(news, *this, "Form130", Leave::Stay);
 }
 
 void AboutWindow::Form_Load() {

@@ -1,7 +1,5 @@
 #include "shell/menus/main_menu.h"
 
-#include <QPainter>
-
 #include "common/app_folder.h"
 #include "common/markers.h"
 #include "common/runtime_error.h"
@@ -9,11 +7,14 @@
 #include "common/version.h"
 #include "core/geometry_file.h"
 #include "core/history.h"
-#include "core/icons.h"
+#include "core/messages.h"
+#include "core/navigation.h"
+#include "core/search_button.h"
 #include "core/services.h"
 #include "core/shortcuts.h"
 #include "core/site.h"
 #include "core/state.h"
+#include "core/teaching_menu.h"
 #include "core/user_tree.h"
 #include "platform/services.h"
 #include "ui/app.h"
@@ -34,38 +35,45 @@ constexpr int kClientHeight = 8610;
 struct ButtonRow {
     const char* name;
     const char* caption;
-    const char* target;  // window shown; empty for the special buttons
-    bool stay;           // the main menu stays loaded
-    int r, g, b;         // hover colour; r < 0: none
     int left, top, width, height;
+    const char* target = nullptr;  // window shown; none for the special buttons
+    bool stay = false;             // the main menu stays loaded
+    QColor hover = {};             // none: no hover colour
 };
 
 // Targets and hover colours of the buttons; the positions are this window's design.
-const ButtonRow kButtons[] = {
-    {"Command11", "SYSTÉM - Přehled rostlin", "Form3", false, 10, 210, 250, 360, 1500, 4440, 615},
-    {"Command16", "TEORIE - Věda o rostlinách", "Form43", false, 210, 250, 10, 5070, 1500, 4440,
-     615},
-    {"Command8", "Mechorosty", "Form39", false, 0, 200, 20, 360, 2340, 2100, 495},
-    {"Command2", "Plavuně", "Form42", false, 0, 200, 20, 2700, 2340, 2100, 495},
-    {"Command9", "Přesličky", "Form40", false, 0, 200, 20, 5070, 2340, 2100, 495},
-    {"Command10", "Kapradiny", "Form41", false, 0, 200, 20, 7410, 2340, 2100, 495},
-    {"Command6", "Cykasy, Jinany", "Form37", false, 0, 200, 20, 360, 2940, 2100, 495},
-    {"Command7", "Jehličnany", "Form36", false, 0, 200, 20, 2700, 2940, 2100, 495},
-    {"Command5", "Jednoděložné", "Form38", false, 0, 200, 20, 5070, 2940, 2100, 495},
-    {"Command3", "Dvouděložné", "Form4", false, 0, 200, 20, 7410, 2940, 2100, 495},
-    {"Command15", "Dřevo", "Form26", false, 250, 240, 20, 360, 3540, 2100, 495},
-    {"Command12", "Plody a semena", "Form8", false, 250, 200, 10, 2700, 3540, 2100, 495},
-    {"Command18", "Ochrana přírody", "Form109", false, 220, 250, 230, 5070, 3540, 2100, 495},
-    {"Command20", "Biotopy", "Form122", false, 150, 250, 230, 7410, 3540, 2100, 495},
-    {"Command1", "KLÍČ k určování rostlin", "Form7", false, 250, 250, 10, 360, 4320, 4440, 615},
-    {"Command13", "TESTY", "Form46", false, 50, 180, 200, 5070, 4320, 4440, 615},
-    {"Command17", "ZÁBAVA :-)", "Form24", false, 250, 160, 250, 360, 5100, 4440, 615},
-    {"Command14", "", "Form105", true, 250, 200, 10, 5070, 5100, 4440, 615},
-    {"Command21", "Prac. Listy", "", true, -1, 0, 0, 360, 5880, 2100, 495},
-    {"Command22", "Režim TABLET", "Form135", false, -1, 0, 0, 2700, 5880, 2100, 495},
-    {"Command19", "<<- Zpět", "", true, 220, 250, 230, 5070, 5880, 2100, 495},
-    {"Command4", "Konec", "", true, 200, 0, 120, 7410, 5880, 2100, 495},
-};
+const std::vector<ButtonRow>& buttons() {
+    static const std::vector<ButtonRow> rows = {
+        {"Command11", "SYSTÉM - Přehled rostlin", 360, 1500, 4440, 615, "Form3", false,
+         rgb(10, 210, 250)},
+        {"Command16", "TEORIE - Věda o rostlinách", 5070, 1500, 4440, 615, "Form43", false,
+         rgb(210, 250, 10)},
+        {"Command8", "Mechorosty", 360, 2340, 2100, 495, "Form39", false, rgb(0, 200, 20)},
+        {"Command2", "Plavuně", 2700, 2340, 2100, 495, "Form42", false, rgb(0, 200, 20)},
+        {"Command9", "Přesličky", 5070, 2340, 2100, 495, "Form40", false, rgb(0, 200, 20)},
+        {"Command10", "Kapradiny", 7410, 2340, 2100, 495, "Form41", false, rgb(0, 200, 20)},
+        {"Command6", "Cykasy, Jinany", 360, 2940, 2100, 495, "Form37", false, rgb(0, 200, 20)},
+        {"Command7", "Jehličnany", 2700, 2940, 2100, 495, "Form36", false, rgb(0, 200, 20)},
+        {"Command5", "Jednoděložné", 5070, 2940, 2100, 495, "Form38", false, rgb(0, 200, 20)},
+        {"Command3", "Dvouděložné", 7410, 2940, 2100, 495, "Form4", false, rgb(0, 200, 20)},
+        {"Command15", "Dřevo", 360, 3540, 2100, 495, "Form26", false, rgb(250, 240, 20)},
+        {"Command12", "Plody a semena", 2700, 3540, 2100, 495, "Form8", false, rgb(250, 200, 10)},
+        {"Command18", "Ochrana přírody", 5070, 3540, 2100, 495, "Form109", false,
+         rgb(220, 250, 230)},
+        {"Command20", "Biotopy", 7410, 3540, 2100, 495, "Form122", false, rgb(150, 250, 230)},
+        {"Command1", "KLÍČ k určování rostlin", 360, 4320, 4440, 615, "Form7", false,
+         rgb(250, 250, 10)},
+        {"Command13", "TESTY", 5070, 4320, 4440, 615, "Form46", false, rgb(50, 180, 200)},
+        {"Command17", "ZÁBAVA :-)", 360, 5100, 4440, 615, "Form24", false, rgb(250, 160, 250)},
+        // The search button: its picture and target come with the search picture below.
+        {"Command14", "", 5070, 5100, 4440, 615},
+        {"Command21", "Prac. Listy", 360, 5880, 2100, 495},
+        {"Command22", "Režim TABLET", 2700, 5880, 2100, 495, "Form135"},
+        {"Command19", "<<- Zpět", 5070, 5880, 2100, 495, nullptr, true, rgb(220, 250, 230)},
+        {"Command4", "Konec", 7410, 5880, 2100, 495, nullptr, true, rgb(200, 0, 120)},
+    };
+    return rows;
+}
 
 }  // namespace
 
@@ -79,27 +87,6 @@ QString MainMenu::creditLine(int year) {
                "školy, verze %2")
         .arg(year)
         .arg(common::versionNumber());
-}
-
-void MainMenu::open(const QString& target, bool stay) {
-    forms().show(target);
-    if (!stay) Unload();
-}
-
-void MainMenu::wire(ControlBase& control, const QString& target, bool stay) {
-    if (!forms().has(target)) {
-        control.setEnabled(false);
-        return;
-    }
-    control.Click = [this, target, stay] { open(target, stay); };
-}
-
-void MainMenu::wire(MenuItem& item, const QString& target, bool stay) {
-    if (!forms().has(target)) {
-        item.setEnabled(false);
-        return;
-    }
-    item.Click = [this, target, stay] { open(target, stay); };
 }
 
 void MainMenu::setup() {
@@ -132,38 +119,27 @@ void MainMenu::setup() {
 }
 
 void MainMenu::setupButtons() {
-    for (const ButtonRow& row : kButtons) {
+    for (const ButtonRow& row : buttons()) {
         auto& b = add<CommandButton>(row.name, row.left, row.top, row.width, row.height);
         b.setCaption(QString::fromUtf8(row.caption));
         b.setFont("Arial", row.height > 500 ? 12 : 10, true);
-        const QString target = QString::fromLatin1(row.target);
-        if (!target.isEmpty()) wire(b, target, row.stay);
-        if (row.r >= 0) b.setHover(rgb(row.r, row.g, row.b));
+        if (row.target) wire(b, *this, row.target, row.stay ? Leave::Stay : Leave::AfterShow);
+        if (row.hover.isValid()) b.setHover(row.hover);
     }
 
     // The search button shows its caption only under the pointer; elsewhere the search
     // picture lies over it.
     auto& search = control<CommandButton>("Command14");
-    const ButtonRow& s = kButtons[17];
-    auto& pic = add<PictureBox>("Picture1", s.left + 60, s.top + 60, s.width - 120, s.height - 120);
-    wire(pic, "Form105", true);
-    pic.setToolTipText(QStringLiteral("VYHLEDAT..."));
-    {
-        // The icon keeps its proportions, centred on the wide button.
-        const QSize box(toPixels(pic.Width()), toPixels(pic.Height()));
-        QPixmap centred(box);
-        centred.fill(buttonFace());
-        const QPixmap icon = searchIcon(QSize(box.height() * 9 / 8, box.height()));
-        QPainter p(&centred);
-        p.drawPixmap((box.width() - icon.width()) / 2, 0, icon);
-        p.end();
-        pic.setPicture(centred);
-    }
-    search.setHover(rgb(s.r, s.g, s.b), [&search, &pic](bool inside) {
-        pic.setVisible(!inside);
-        search.setCaption(inside ? QStringLiteral("VYHLEDAT...") : QString());
-    });
-    pic.setEnabled(search.isEnabled());
+    addSearchButton(*this, search,
+                    {.picture = "Picture1",
+                     .left = search.Left() + 60,
+                     .top = search.Top() + 60,
+                     .width = search.Width() - 120,
+                     .height = search.Height() - 120,
+                     .caption = "VYHLEDAT...",
+                     .hover = rgb(250, 200, 10),
+                     .centred = true,
+                     .toolTip = "VYHLEDAT..."});
 
     control<CommandButton>("Command4").Click = [] { app().end(); };
     auto& back = control<CommandButton>("Command19");
@@ -174,39 +150,22 @@ void MainMenu::setupButtons() {
 }
 
 void MainMenu::setupMenus() {
-    auto& vyuka = addMenu("vyuka", QStringLiteral("Výuka"));
-    wire(addItem(vyuka, "teorie", QStringLiteral("Věda o rostlinách")), "Form43", false);
-    addItem(vyuka, "nic5", "-");
-    auto& vytrusne = addSubmenu(vyuka, "vytrusne_rostliny", QStringLiteral("Výtrusné rostliny"));
-    wire(addItem(vytrusne, "mechorosty", QStringLiteral("Mechorosty")), "Form39", false);
-    wire(addItem(vytrusne, "plavune", QStringLiteral("Plavuně")), "Form42", false);
-    wire(addItem(vytrusne, "preslicky", QStringLiteral("Přesličky")), "Form40", false);
-    wire(addItem(vytrusne, "kapradiny", QStringLiteral("Kapradiny")), "Form41", false);
-    auto& nahosemenne =
-        addSubmenu(vyuka, "nahosemenne_rostliny", QStringLiteral("Nahosemenné rostliny"));
-    wire(addItem(nahosemenne, "jinany", QStringLiteral("Jinany")), "Form37", false);
-    wire(addItem(nahosemenne, "jehlicnany", QStringLiteral("Jehličnany")), "Form36", false);
-    auto& krytosemenne =
-        addSubmenu(vyuka, "krytosemenne_rostliny", QStringLiteral("Krytosemenné rostliny"));
-    wire(addItem(krytosemenne, "jednodelozne", QStringLiteral("Jednoděložné")), "Form38", false);
-    wire(addItem(krytosemenne, "dvoudelozne", QStringLiteral("Dvouděložné")), "Form4", false);
-    addItem(vyuka, "nic", "-");
-    wire(addItem(vyuka, "drevo", QStringLiteral("Dřevo")), "Form26", false);
-    wire(addItem(vyuka, "plody", QStringLiteral("Plody rostlin")), "Form8", false);
-    addItem(vyuka, "nic2", "-");
-    wire(addItem(vyuka, "klic", QStringLiteral("Klíč k určování rostlin")), "Form7", false);
-    wire(addItem(vyuka, "system", QStringLiteral("Přehled rostlin - systém")), "Form3", false);
-    addItem(vyuka, "nic4", "-");
-    addItem(vyuka, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
+    addTeachingMenu(*this, {.title = QStringLiteral("Výuka"),
+                            .separators = {"nic5", "nic", "nic2", "nic4"},
+                            .leave = Leave::AfterShow,
+                            .konec = [] { app().end(); }});
 
     auto& testy = addMenu("testy", QStringLiteral("Testy"));
-    wire(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), "Form24", false);
-    wire(addItem(testy, "testicky", QStringLiteral("Nabídka testů")), "Form46", false);
+    wire(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), *this, "Form24",
+         Leave::AfterShow);
+    wire(addItem(testy, "testicky", QStringLiteral("Nabídka testů")), *this, "Form46",
+         Leave::AfterShow);
     auto& listy = addItem(testy, "pracovnilisty", QStringLiteral("Pracovní listy"));
     listy.setEnabled(worksheetViewerExists());
     listy.Click = [] { worksheetViewerStart(); };
     addItem(testy, "nic6", "-");
-    wire(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), "Form10", true);
+    wire(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
+         Leave::Stay);
     addItem(testy, "online", QStringLiteral("Výsledky ON-LINE")).Click = [] {
         openSitePage("/vysledky/index.php");
     };
@@ -223,8 +182,10 @@ void MainMenu::setupMenus() {
         onScreenKeyboard();
     };
     addItem(nastroje, "nic9", "-");
-    wire(addItem(nastroje, "export", QStringLiteral("Export ---->")), "Form120", true);
-    wire(addItem(nastroje, "import", QStringLiteral("Import <----")), "Form121", true);
+    wire(addItem(nastroje, "export", QStringLiteral("Export ---->")), *this, "Form120",
+         Leave::Stay);
+    wire(addItem(nastroje, "import", QStringLiteral("Import <----")), *this, "Form121",
+         Leave::Stay);
     addItem(nastroje, "nic8", "-");
     addItem(nastroje, "zastupce", QStringLiteral("Zástupce PL na Plochu")).Click = [] {
         if (MsgBox(QStringLiteral("Přejete si vytvořit k Pracovním listům zástupce na Pracovní "
@@ -237,7 +198,7 @@ void MainMenu::setupMenus() {
         openSitePage("/aktualizace.php");
     };
 
-    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), "Form105", true);
+    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105", Leave::Stay);
 
     auto& napoveda = addMenu("napoveda", QStringLiteral("Nápověda"));
     addItem(napoveda, "napoveda_text", QStringLiteral("Nápověda k programu"),
@@ -245,14 +206,16 @@ void MainMenu::setupMenus() {
         .Click = [] { userManual(); };
     wire(addItem(napoveda, "napoveda_prez", QStringLiteral("Nápověda k prezentéru"),
                  QKeySequence(Qt::Key_F4)),
-         "Form133", true);
+         *this, "Form133", Leave::Stay);
     addItem(napoveda, "web", QStringLiteral("Program na webu")).Click = [] {
         openSitePage(QString());
     };
-    wire(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), "frmAbout", true);
-    wire(addItem(napoveda, "novinky", QStringLiteral("Přehled novinek ve verzi...")), "Form130",
-         true);
-    wire(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), "Form60", true);
+    wire(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), *this, "frmAbout",
+         Leave::Stay);
+    wire(addItem(napoveda, "novinky", QStringLiteral("Přehled novinek ve verzi...")), *this,
+         "Form130", Leave::Stay);
+    wire(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), *this, "Form60",
+         Leave::Stay);
 }
 
 void MainMenu::Form_Load() {
@@ -283,9 +246,7 @@ void MainMenu::Form_Load() {
         LoadPicture(common::appPath("soubory/pozadi_menu.jpg"));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
-            MsgBox(QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v "
-                                  "adresáři programu."),
-                   vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+            fileNotFoundBox();
             app().end();
             return;
         }
@@ -342,8 +303,7 @@ void MainMenu::Timer5_Timer() {
 }
 
 void MainMenu::Timer4_Timer() {
-    if (!common::fileExists(common::appPath(newsMarkerName())) && forms().has("Form130"))
-        forms().show("Form130");
+    if (!common::fileExists(common::appPath(newsMarkerName()))) open("Form130");
     timer("Timer4").setEnabled(false);
 }
 

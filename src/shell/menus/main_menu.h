@@ -21,11 +21,6 @@ class MainMenu : public ui::Form {
   private:
     void setupButtons();
     void setupMenus();
-    // Shows `target` and, unless `stay`, unloads the main menu. Disabled while the window
-    // is not part of the program yet.
-    void wire(ui::ControlBase& control, const QString& target, bool stay);
-    void wire(ui::MenuItem& item, const QString& target, bool stay);
-    void open(const QString& target, bool stay);
     void Timer2_Timer();
     void Timer3_Timer();
     void Timer4_Timer();

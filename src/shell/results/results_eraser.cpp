@@ -14,6 +14,8 @@
 #include "common/version.h"
 #include "core/czech_format.h"
 #include "core/gradient.h"
+#include "core/messages.h"
+#include "core/navigation.h"
 #include "core/results_files.h"
 #include "core/services.h"
 #include "platform/services.h"
@@ -160,11 +162,7 @@ void ResultsEraser::setup() {
     addItem(program, "zavrit", QStringLiteral("Zavřít")).Click = [this] { Unload(); };
     addItem(program, "nic", "-");
     addItem(program, "konec", QStringLiteral("Konec")).Click = [] { ui::app().end(); };
-    auto& hledat = addMenuAction("hledat", QStringLiteral("Vyhledat"));
-    if (ui::forms().has("Form105"))
-        hledat.Click = [] { ui::forms().show("Form105"); };
-    else
-        hledat.setEnabled(false);
+    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105", Leave::Stay);
     addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { userManual(); };
 
     c1.Click = [this] { Command1_Click(); };
@@ -371,7 +369,7 @@ void ResultsEraser::Command5_Click() {
             return;
         case EraseOutcome::Locked:
         case EraseOutcome::Failed:
-            reportWriteError();
+            writeErrorBox();
             return;
     }
     QStringList lines;
@@ -417,7 +415,7 @@ void ResultsEraser::Command8_Click() {
             return;
         case EraseOutcome::Locked:
         case EraseOutcome::Failed:
-            reportWriteError();
+            writeErrorBox();
             return;
     }
     showAfterDeletion(l3, shown, rows, readResultFile(path));
@@ -443,7 +441,7 @@ void ResultsEraser::Command9_Click() {
             // Not while a save rewrites the file, or the save would bring it back.
             const auto lock = lockResults();
             if (!lock) {
-                reportWriteError();
+                writeErrorBox();
                 return;
             }
             if (!QFile::remove(path)) return;

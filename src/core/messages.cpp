@@ -1,0 +1,30 @@
+#include "core/messages.h"
+
+#include "ui/dialogs.h"
+
+namespace core {
+
+QString fileNotFoundText() {
+    return QStringLiteral(
+        "Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+}
+
+void fileNotFoundBox() {
+    ui::MsgBox(fileNotFoundText(), ui::vbCritical | ui::vbOKOnly, QStringLiteral("Chyba"));
+}
+
+QString listNotFoundText() {
+    return QStringLiteral(
+        "Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů v adresáři programu.");
+}
+
+void listNotFoundBox() {
+    ui::MsgBox(listNotFoundText(), ui::vbCritical | ui::vbOKOnly, QStringLiteral("Chyba"));
+}
+
+void writeErrorBox() {
+    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical | ui::vbOKOnly,
+               QStringLiteral("Chyba zápisu"));
+}
+
+}  // namespace core

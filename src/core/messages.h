@@ -1,0 +1,19 @@
+#pragma once
+// The standard messages that many windows show with the same words, and their boxes.
+
+#include <QString>
+
+namespace core {
+
+// A picture (or another content file) of the installation is missing.
+QString fileNotFoundText();  // "Soubor nebyl nalezen! Zkontrolujte instalaci obrázků..."
+void fileNotFoundBox();      // titled "Chyba"
+
+// A list file of the installation is missing.
+QString listNotFoundText();  // "Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů..."
+void listNotFoundBox();      // titled "Chyba"
+
+// A file of the user's could not be written: "Na disk nelze zapisovat!", titled "Chyba zápisu".
+void writeErrorBox();
+
+}  // namespace core

@@ -1,0 +1,44 @@
+#pragma once
+// Opening one window from another. Every button and menu item that leads to a window goes
+// through here, so two rules live in one place: a window that is not part of the program yet
+// leaves its button disabled, and a name that is no window of the program is reported (the
+// window-name test keeps that list empty).
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace ui {
+class ControlBase;
+class Form;
+class MenuItem;
+}  // namespace ui
+
+namespace core {
+
+// The window is part of this program now (built and registered).
+bool isBuilt(const QString& window);
+
+// What becomes of the window that opens another.
+enum class Leave {
+    Stay,        // stays open: pop-ups, the search, the results viewer
+    AfterShow,   // the target shows, then the opener unloads
+    BeforeShow,  // the opener unloads, then the target shows
+};
+
+// Shows `target`, and unloads `from` as `leave` says. False, and nothing happens, while the
+// target is not built.
+bool open(const QString& target, ui::Form* from = nullptr, Leave leave = Leave::Stay);
+
+// Makes a click on `control` open `target` from `from`; disabled while the target is not built.
+// `before` runs first (a request flag the target reads at its load).
+void wire(ui::ControlBase& control, ui::Form& from, const QString& target, Leave leave,
+          std::function<void()> before = {});
+void wire(ui::MenuItem& item, ui::Form& from, const QString& target, Leave leave,
+          std::function<void()> before = {});
+
+// Names given to navigation that are no window of the program, each once, in order.
+QStringList unknownWindows();
+void clearUnknownWindows();
+
+}  // namespace core

@@ -1,0 +1,42 @@
+#include "core/search_button.h"
+
+#include <QPainter>
+
+#include "core/icons.h"
+#include "core/navigation.h"
+#include "ui/colors.h"
+#include "ui/form.h"
+
+namespace core {
+
+ui::PictureBox& addSearchButton(ui::Form& form, ui::CommandButton& button, const SearchButton& s) {
+    const QString search = QStringLiteral("Form105");
+    auto& pic = form.add<ui::PictureBox>(s.picture, s.left, s.top, s.width, s.height);
+    const QSize box(ui::toPixels(s.width), ui::toPixels(s.height));
+    if (s.centred) {
+        QPixmap centred(box);
+        centred.fill(ui::buttonFace());
+        const QPixmap icon = searchIcon(QSize(box.height() * 9 / 8, box.height()));
+        QPainter p(&centred);
+        p.drawPixmap((box.width() - icon.width()) / 2, 0, icon);
+        p.end();
+        pic.setPicture(centred);
+        pic.setToolTipText(s.toolTip);
+        wire(pic, form, search, Leave::Stay);
+    } else {
+        pic.setPicture(searchIcon(box));
+        pic.setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    wire(button, form, search, Leave::Stay);
+    if (!s.caption.isEmpty() && (button.Enabled() || !s.hoverOnlyWhenEnabled)) {
+        const QString caption = s.caption;
+        button.setHover(s.hover, [&button, &pic, caption](bool inside) {
+            pic.setVisible(!inside);
+            button.setCaption(inside ? caption : QString());
+        });
+    }
+    pic.setEnabled(button.Enabled());
+    return pic;
+}
+
+}  // namespace core
