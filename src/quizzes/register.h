@@ -1,4 +1,7 @@
 #pragma once
+// quizzes: the pupils' tests ("testy" in the program). common/ the test run state, the result
+// line and the feedback pictures; menu/ the test menu; fillin/ the fill-in name tests, one
+// window class and the table of its sixteen rows.
 
 namespace ui {
 class FormRegistry;
