@@ -1,12 +1,15 @@
 #include "chapters/register.h"
 
+#include "chapters/catalogue.h"
 #include "chapters/families/dicot_menu.h"
 #include "chapters/families/family_chapters.h"
+#include "core/user_tree.h"
 #include "ui/forms.h"
 
 namespace chapters {
 
 void registerForms(ui::FormRegistry& r) {
+    core::setChapterFolderKeys(chapterKeys());
     r.add<DicotMenu>();
     for (const ChapterInfo& info : familyChapters()) {
         const ChapterInfo* row = &info;

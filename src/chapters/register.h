@@ -1,5 +1,5 @@
 #pragma once
-// The chapter windows of the main program.
+// The chapter windows of the main program; the chapter keys of the user data tree.
 
 namespace ui {
 class FormRegistry;

@@ -4,13 +4,17 @@
 #include <QFile>
 
 #include "common/app_folder.h"
-#include "common/chapter_keys.h"
 #include "common/runtime_error.h"
 #include "common/version.h"
 
 namespace core {
 
 namespace {
+QStringList& folderKeys() {
+    static QStringList keys;
+    return keys;
+}
+
 void makeFolder(const QString& relative) {
     const QString path = common::appFolder() + "/" + relative;
     if (common::folderExists(common::appPath(relative))) return;
@@ -18,6 +22,14 @@ void makeFolder(const QString& relative) {
         throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create " + path);
 }
 }  // namespace
+
+void setChapterFolderKeys(const QStringList& keys) {
+    folderKeys() = keys;
+}
+
+const QStringList& chapterFolderKeys() {
+    return folderKeys();
+}
 
 void createUserFolders() {
     for (const char* f : {"soubory_uzivatel", "soubory_uzivatel/rostliny_vyber",
@@ -31,7 +43,7 @@ bool createChapterFolders(const QString& parent) {
     // An existing folder is left alone, even with some chapter folders missing.
     if (common::folderExists(common::appPath(parent))) return false;
     makeFolder(parent);
-    for (const QString& key : common::chapterKeys()) makeFolder(parent + "/" + key);
+    for (const QString& key : folderKeys()) makeFolder(parent + "/" + key);
     return true;
 }
 

@@ -3,12 +3,18 @@
 // missing. Raises RuntimeError 75 when the application folder cannot be written.
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
-// Step by step as the start-up does it. `announce` runs when pridane_soubory was just made.
+// The chapter keys whose folders the tree holds, in the order they are made. The chapters
+// register them; core cannot know the chapters.
+void setChapterFolderKeys(const QStringList& keys);
+const QStringList& chapterFolderKeys();
+
+// Step by step as the start-up does it.
 void createUserFolders();                          // the plain folders
-bool createChapterFolders(const QString& parent);  // parent + its 32 chapter folders when missing
+bool createChapterFolders(const QString& parent);  // parent + a folder a chapter key when missing
 void createAllResultsFile();
 
 QString allResultsFile();  // soubory_uzivatel/vysledky/vysledky.txt

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "common/chapter_keys.h"
+#include "chapters/catalogue.h"
 #include "common/cp1250.h"
 #include "common/text_file.h"
 #include "core/services.h"
@@ -46,7 +46,7 @@ class StartupTasks : public QObject {
                               "vysledky/uzivatele"})
             QVERIFY2(QFileInfo(f_->path(QString("soubory_uzivatel/") + d)).isDir(), d);
         for (const char* parent : {"pridane_foto", "pridane_popisky", "pridane_soubory"})
-            for (const QString& key : common::chapterKeys())
+            for (const QString& key : chapters::chapterKeys())
                 QVERIFY(
                     QFileInfo(f_->path(QString("soubory_uzivatel/") + parent + "/" + key)).isDir());
         QCOMPARE(QFileInfo(f_->path("soubory_uzivatel/vysledky/vysledky.txt")).size(), 0);
