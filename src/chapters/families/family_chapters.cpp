@@ -599,8 +599,7 @@ void MinorFamiliesChapter::loadPanel() {
         }))
         return;
     loadRequired([&] {
-        control<RichTextBox>("RichTextBox5")
-            .LoadFile(common::appPath("soubory/otázky/" + info_.name + ".rtf"));
+        control<RichTextBox>("RichTextBox5").LoadFile(common::appPath(questionsFile(info_.name)));
     });
 }
 
