@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "chapters/chapter_paths.h"
-#include "chapters/families/family_chapters.h"
+#include "chapters/families/dicot_families.h"
 #include "common/cp1250.h"
 #include "common/safe_name.h"
 #include "common/text_file.h"
@@ -317,7 +317,7 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
     // Family lists and the family files they lead to.
     QStringList minor, minorLatin, trees, treesLatin, conifers, conifersLatin, monocots,
         monocotsLatin;
-    // The minor families as the chapter reads them, from the chapter's own table.
+    // The minor families in the order their chapter reads them.
     for (const QString& f : chapters::minorFamilies()) {
         minor << f;
         minorLatin << latinOf(families, f);
@@ -342,11 +342,10 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
         addFamilyFiles(set, plants, families, QString::fromUtf8(f.name), stems);
     }
     QStringList dicots, dicotsLatin;
-    for (const Family& f : families)
-        if (!f.dicotLine.isEmpty()) {
-            dicots << f.dicotLine;
-            dicotsLatin << f.latin;
-        }
+    for (const chapters::DicotFamily& f : chapters::dicotFamilies()) {
+        dicots << f.czech;
+        dicotsLatin << f.latin;
+    }
     set.add(QString::fromUtf8("dvouděložné"), ItemKind::Term, dicots);
     set.add(QString::fromUtf8("dvouděložné latinsky"), ItemKind::Term, dicotsLatin);
     set.add(QString::fromUtf8("ostatní čeledi"), ItemKind::Family, minor);

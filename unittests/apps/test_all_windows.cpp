@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "chapters/chapter_paths.h"
+#include "chapters/families/dicot_families.h"
 #include "chapters/families/family_chapters.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
