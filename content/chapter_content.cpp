@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QTextDocument>
 
+#include "chapters/chapter_paths.h"
 #include "chapters/families/family_chapters.h"
 #include "common/rtf/rtf_writer.h"
 #include "common/text_file.h"
@@ -79,19 +80,17 @@ QString questions(const chapters::ChapterInfo& c) {
         .arg(c.name, QString::fromUtf8(w.examples));
 }
 
-QString photoPath(const chapters::ChapterInfo& c, const chapters::PanelPhoto& p) {
-    return p.file.startsWith('/') ? p.file.mid(1) : "image/" + c.name + "/" + p.file;
-}
-
 }  // namespace
 
 QStringList chapterContentFiles() {
-    QStringList out = {QString::fromUtf8("pozadi.jpg"), QString::fromUtf8("pozadi_dvoudelozne.jpg"),
-                       QString::fromUtf8("small/qr_vyber_polozku.jpg")};
+    QStringList out = {QString::fromUtf8("soubory/pozadi.jpg"),
+                       QString::fromUtf8("soubory/pozadi_dvoudelozne.jpg"),
+                       QString::fromUtf8("soubory/small/qr_vyber_polozku.jpg")};
     for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
-        for (const chapters::PanelPhoto& p : c.photos) out << photoPath(c, p);
-        out << QString::fromUtf8("otázky/") + c.name + ".rtf";
-        if (c.hasCharacteristic) out << QString::fromUtf8("texty/skupiny/") + c.key + ".rtf";
+        for (const chapters::PanelPhoto& p : c.photos)
+            out << chapters::panelPictureFile(c.name, p.file);
+        out << chapters::questionsFile(c.name);
+        if (c.hasCharacteristic) out << chapters::characteristicFile(c.key);
     }
     return out;
 }
@@ -104,18 +103,18 @@ void writeChapterContent(const QString& appFolder) {
     writePicture(root + "small/qr_vyber_polozku.jpg",
                  drawCard(QSize(254, 254), QColor(245, 245, 245), QString::fromUtf8("QR"),
                           QString::fromUtf8("vyber položku")));
+    const QString app = appFolder + "/";
     for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
         for (const chapters::PanelPhoto& p : c.photos) {
-            const QString path = root + photoPath(c, p);
+            const QString path = app + chapters::panelPictureFile(c.name, p.file);
             // Pictures of other chapters (the fruit chapter's poppy, the kohlrabi) are theirs.
             if (p.file.startsWith('/') && QFileInfo::exists(path)) continue;
             QString subject = QFileInfo(p.file).completeBaseName().mid(3).replace('_', ' ');
             writePicture(path, drawCard(QSize(300, 300), colourFor(subject), subject, c.name));
         }
-        writeRich(root + QString::fromUtf8("otázky/") + c.name + ".rtf", questions(c));
+        writeRich(app + chapters::questionsFile(c.name), questions(c));
         if (c.hasCharacteristic)
-            writeRich(root + QString::fromUtf8("texty/skupiny/") + c.key + ".rtf",
-                      characteristic(c));
+            writeRich(app + chapters::characteristicFile(c.key), characteristic(c));
     }
 }
 

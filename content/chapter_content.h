@@ -10,7 +10,8 @@ namespace content {
 
 void writeChapterContent(const QString& appFolder);
 
-// Every file below soubory/ that writeChapterContent provides (for the checks).
+// Every file that writeChapterContent provides, relative to the application folder (for the
+// checks).
 QStringList chapterContentFiles();
 
 }  // namespace content

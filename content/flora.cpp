@@ -59,7 +59,7 @@ std::vector<Plant> readFlora(const QString& path) {
 std::vector<Family> readFamilies(const QString& path) {
     std::vector<Family> out;
     for (const QStringList& c : readRows(path))
-        out.push_back(Family{c.value(0), c.value(1), listOf(c.value(2)), c.value(3)});
+        out.push_back(Family{c.value(0), c.value(1), listOf(c.value(2))});
     return out;
 }
 

@@ -28,7 +28,6 @@ struct Family {
     QString name;  // Czech, as the family list files spell it
     QString latin;
     QStringList groups;  // chapter key of a family chapter, or "ostatni", "dreviny", ...
-    QString dicotLine;   // its line in the dicot family list, empty for the other families
 };
 
 // Reads the tables (tab-separated, UTF-8, a header line, lists separated by ",").

@@ -9,7 +9,8 @@
 #include <stdexcept>
 #include <thread>
 
-#include "chapters/families/family_chapters.h"
+#include "chapters/chapter_paths.h"
+#include "chapters/families/dicot_families.h"
 #include "common/cp1250.h"
 #include "common/safe_name.h"
 #include "common/text_file.h"
@@ -22,31 +23,6 @@ namespace {
 struct KeyName {
     const char* key;
     const char* name;
-};
-
-// Chapters whose item lists come in the wild / cultivated (/ all) selector files.
-constexpr KeyName kSelectorChapters[] = {
-    {"bobovite", "bobovité"},
-    {"brukvovite", "brukvovité"},
-    {"brutnakovite", "brutnákovité"},
-    {"hluchavkovite", "hluchavkovité"},
-    {"hvezdnicovite", "hvězdnicovité"},
-    {"lilkovite", "lilkovité"},
-    {"makovite", "makovité"},
-    {"mirikovite", "miříkovité"},
-    {"pryskyrnikovite", "pryskyřníkovité"},
-    {"ruzovite", "růžovité"},
-    {"ostatni", "ostatní"},
-    {"jehlicnany", "jehličnany"},
-    {"jednodelozne", "jednoděložné"},
-};
-constexpr int kFamilyChapterCount = 10;  // the first rows have a "vše" list of their own
-
-constexpr KeyName kSporeChapters[] = {
-    {"mechorosty", "mechorosty"},
-    {"plavune", "plavuně"},
-    {"preslicky", "přesličky"},
-    {"kapradiny", "kapradiny"},
 };
 
 // The families of the trees-and-shrubs chapter, in the order of its preselection flags.
@@ -313,12 +289,6 @@ QStringList catalogueFiles() {
     return out;
 }
 
-QString chapterName(const QString& chapterKey) {
-    for (const KeyName& c : kSelectorChapters)
-        if (chapterKey == QLatin1String(c.key)) return QString::fromUtf8(c.name);
-    return {};
-}
-
 std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
                                  const std::vector<Family>& families) {
     ListSet set;
@@ -326,24 +296,28 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
         return namesWhere(plants, [&](const Plant& p) { return p.chapters.contains(key); });
     };
 
-    // Chapter selectors.
-    for (int i = 0; i < int(std::size(kSelectorChapters)); ++i) {
-        const QString key = QString::fromUtf8(kSelectorChapters[i].key),
-                      name = QString::fromUtf8(kSelectorChapters[i].name);
-        set.add(
-            name + QString::fromUtf8(" plané"), ItemKind::Plant,
-            namesWhere(plants, [&](const Plant& p) { return p.chapters.contains(key) && p.wild; }));
-        set.add(name + QString::fromUtf8(" pěstované"), ItemKind::Plant,
-                namesWhere(plants,
-                           [&](const Plant& p) { return p.chapters.contains(key) && !p.wild; }));
-        if (i < kFamilyChapterCount)
-            set.add(name + QString::fromUtf8(" vše"), ItemKind::Plant, inChapter(key));
+    // The plant lists of the chapters; the wood chapter's list holds woods, below.
+    using chapters::PlantList;
+    const chapters::Chapter& woodChapter = *chapters::findChapter(QStringLiteral("drevo"));
+    auto listed = [](const Plant& p, PlantList l) {
+        if (l == PlantList::Wild) return p.wild;
+        if (l == PlantList::Cultivated) return !p.wild;
+        return true;
+    };
+    for (const chapters::Chapter& c : chapters::catalogue()) {
+        if (&c == &woodChapter) continue;
+        for (PlantList l : chapters::kPlantLists)
+            if (chapters::hasPlantList(c, l))
+                set.add(chapters::plantListStem(c.name, l), ItemKind::Plant,
+                        namesWhere(plants, [&](const Plant& p) {
+                            return p.chapters.contains(c.key) && listed(p, l);
+                        }));
     }
 
     // Family lists and the family files they lead to.
     QStringList minor, minorLatin, trees, treesLatin, conifers, conifersLatin, monocots,
         monocotsLatin;
-    // The minor families as the chapter reads them, from the chapter's own table.
+    // The minor families in the order their chapter reads them.
     for (const QString& f : chapters::minorFamilies()) {
         minor << f;
         minorLatin << latinOf(families, f);
@@ -368,11 +342,10 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
         addFamilyFiles(set, plants, families, QString::fromUtf8(f.name), stems);
     }
     QStringList dicots, dicotsLatin;
-    for (const Family& f : families)
-        if (!f.dicotLine.isEmpty()) {
-            dicots << f.dicotLine;
-            dicotsLatin << f.latin;
-        }
+    for (const chapters::DicotFamily& f : chapters::dicotFamilies()) {
+        dicots << f.czech;
+        dicotsLatin << f.latin;
+    }
     set.add(QString::fromUtf8("dvouděložné"), ItemKind::Term, dicots);
     set.add(QString::fromUtf8("dvouděložné latinsky"), ItemKind::Term, dicotsLatin);
     set.add(QString::fromUtf8("ostatní čeledi"), ItemKind::Family, minor);
@@ -395,8 +368,6 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
             }));
     set.add(QString::fromUtf8("nahosemenné"), ItemKind::Plant,
             inChapter(QString::fromUtf8("cykasy_jinany")));
-    for (const KeyName& c : kSporeChapters)
-        set.add(QString::fromUtf8(c.name), ItemKind::Plant, inChapter(QString::fromUtf8(c.key)));
 
     // Fruits.
     for (const char* kind : kFruitKinds)
@@ -420,7 +391,7 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
     // The broad-leaved wood list keeps the spelling the wood chapter reads.
     set.add(QString::fromUtf8("dřevol listnaté"), ItemKind::Wood,
             woodsWhere([](const Wood& w) { return !w.conifer; }));
-    set.add(QString::fromUtf8("dřevo vše"), ItemKind::Wood,
+    set.add(chapters::plantListStem(woodChapter.name, PlantList::All), ItemKind::Wood,
             woodsWhere([](const Wood&) { return true; }));
     for (const char* hardness : {"měkké", "polotvrdé", "tvrdé"})
         set.add(QString::fromUtf8("dřevo ") + QString::fromUtf8(hardness), ItemKind::Wood,

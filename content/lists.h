@@ -41,9 +41,6 @@ const QStringList& biotopes();
 // The 72 catalogue files in the order every catalogue reader uses.
 QStringList catalogueFiles();
 
-// Chapter name (accented, used in list file names) of a chapter key that has selector lists.
-QString chapterName(const QString& chapterKey);
-
 std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
                                  const std::vector<Family>& families);
 

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "chapters/chapter_paths.h"
+#include "chapters/families/dicot_families.h"
 #include "chapters/families/family_chapters.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
@@ -42,13 +44,11 @@ class AllWindows : public QObject {
         if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
         QStringList missing;
         for (const QString& f : content::chapterContentFiles())
-            if (!QFileInfo::exists(root + "/" + f)) missing << f;
-        for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
-            missingFor(root, c.name + QString::fromUtf8(" plané.txt"), missing);
-            missingFor(root, c.name + QString::fromUtf8(" pěstované.txt"), missing);
-            if (c.window != QLatin1String("Form35"))
-                missingFor(root, c.name + QString::fromUtf8(" vše.txt"), missing);
-        }
+            if (!QFileInfo::exists(root + "/../" + f)) missing << f;
+        for (const chapters::ChapterInfo& c : chapters::familyChapters())
+            for (chapters::PlantList l : chapters::kPlantLists)
+                if (chapters::hasPlantList(*chapters::findChapter(c.key), l))
+                    missingFor(root, chapters::plantListStem(c.name, l) + ".txt", missing);
         for (const QString& family : chapters::minorFamilies())
             missingFor(root, family + ".txt", missing);
         for (const char* f : {"ostatní čeledi.txt", "ostatní čeledi latinsky.txt",

@@ -581,6 +581,27 @@ class FamilyChapters : public QObject {
         QCOMPARE(core::state().familyRequest[QString::fromUtf8("lnovité")], 0);
     }
 
+    // Every request of the minor families at once: each family once in the family list, the
+    // heading strip naming the last, every flag taken; a tree family's flag stays for its own.
+    void minorFamiliesTakeEveryRequest() {
+        Env e;
+        QStringList families;
+        for (const chapters::DicotFamily& r : chapters::familyRequests("Form35")) {
+            core::raiseFlag(core::state().familyRequest[r.czech]);
+            families << r.czech;
+        }
+        core::raiseFlag(core::state().familyRequest[QString::fromUtf8("aralkovité")]);
+        Form& w = open("Form35");
+        QStringList shown = w.control<ListBox>("List2").items();
+        QCOMPARE(shown.size(), 36);
+        QCOMPARE(QSet<QString>(shown.begin(), shown.end()),
+                 QSet<QString>(families.begin(), families.end()));
+        QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
+                 QString::fromUtf8("Vybraná čeleď: HOŘCOVITÉ - Gentianaceae"));
+        for (const QString& f : families) QCOMPARE(core::state().familyRequest[f], int16_t(0));
+        QCOMPARE(core::state().familyRequest[QString::fromUtf8("aralkovité")], int16_t(1));
+    }
+
     void dicotTableHasSeventySixRows() {
         const auto& rows = chapters::dicotFamilies();
         QCOMPARE(int(rows.size()), 76);

@@ -23,92 +23,6 @@ using namespace ui;
 
 namespace {
 
-struct Row {
-    const char* czech;
-    const char* latin;
-    const char* window;
-    bool flag;
-};
-
-const Row kRows[] = {
-    {"aralkovité", "Araliaceae", "Form20", true},
-    {"bezovité", "Sambucaceae", "Form20", true},
-    {"bobovité (motýlokvěté)", "Fabaceae", "Form5", false},
-    {"brukvovité (křížaté)", "Brassicaceae", "Form11", false},
-    {"brutnákovité (drsnolisté)", "Boraginaceae", "Form6", false},
-    {"břízovité", "Betulaceae", "Form20", true},
-    {"bukovité", "Fagaceae", "Form20", true},
-    {"dřišťálovité", "Berberidaceae", "Form20", true},
-    {"hluchavkovité (pyskaté)", "Lamiaceae", "Form29", false},
-    {"hvězdnicovité (složnokvěté)", "Asteraceae", "Form30", false},
-    {"hvozdíkovité", "Caryophyllaceae", "Form35", true},
-    {"javorovité", "Aceraceae", "Form20", true},
-    {"jesencovité", "Celastraceae", "Form20", true},
-    {"jilmovité", "Ulmaceae", "Form20", true},
-    {"jírovcovité", "Hippocastanaceae", "Form20", true},
-    {"jitrocelovité", "Plantaginaceae", "Form35", true},
-    {"kakostovité", "Geraniaceae", "Form35", true},
-    {"konopovité", "Cannabaceae", "Form35", true},
-    {"kopřivovité", "Urticaceae", "Form35", true},
-    {"krtičníkovité", "Scrophulariaceae", "Form35", true},
-    {"kyprejovité", "Lythraceae", "Form35", true},
-    {"laskavcovité", "Amaranthaceae", "Form35", true},
-    {"ledvinovníkovité", "Anacardiaceae", "Form20", true},
-    {"leknínovité", "Nymphaeaceae", "Form35", true},
-    {"lichořeřišnicovité", "Trapeolaceae", "Form35", true},
-    {"lilkovité", "Solanaceae", "Form31", false},
-    {"lípovité", "Tiliaceae", "Form20", true},
-    {"lískovité", "Corylaceae", "Form20", true},
-    {"lnovité", "Linaceae", "Form35", true},
-    {"makovité", "Papaveraceae", "Form32", false},
-    {"merlíkovité", "Chenopodiaceae", "Form35", true},
-    {"miříkovité (okoličnaté)", "Apiaceae", "Form34", false},
-    {"morušovníkovité", "Moraceae", "Form20", true},
-    {"mořenovité", "Rubiacae", "Form35", true},
-    {"netýkavkovité", "Balsaminaceae", "Form35", true},
-    {"ochmetovité", "Loranthaceae", "Form20", true},
-    {"olivovníkovité", "Oleaceae", "Form20", true},
-    {"ořešákovité", "Juglandaceae", "Form20", true},
-    {"pivoňkovité", "Paeoniaceae", "Form35", true},
-    {"platanovité", "Platanaceae", "Form20", true},
-    {"podražcovité", "Aristolochiaceae", "Form35", true},
-    {"prvosenkovité", "Primulaceae", "Form35", true},
-    {"pryskyřníkovité", "Ranunculaceae", "Form33", false},
-    {"pryšcovité", "Euphorbiaceae", "Form35", true},
-    {"pupalkovité", "Onagraceae", "Form35", true},
-    {"rdesnovité", "Polygonaceae", "Form35", true},
-    {"révovité", "Vitaceae", "Form20", true},
-    {"růžovité", "Rosaceae", "Form27", false},
-    {"slézovité", "Malvaceae", "Form35", true},
-    {"srstkovité", "Grossulariaceae", "Form20", true},
-    {"svlačcovité", "Convolvulaceae", "Form35", true},
-    {"šácholanovité", "Magnoliaceae", "Form20", true},
-    {"štětkovité", "Dipsacaceae", "Form35", true},
-    {"toješťovité", "Apocynaceae", "Form20", true},
-    {"trubačovité", "Bignoniaceae", "Form20", true},
-    {"třezalkovité", "Hypericaceae", "Form35", true},
-    {"tykvovité", "Cucurbitaceae", "Form35", true},
-    {"vilínovité", "Hamamelidaceae", "Form20", true},
-    {"violkovité", "Violaceae", "Form35", true},
-    {"vrabečnicovité", "Thymelaeaceae", "Form20", true},
-    {"vrbovité", "Salicaceae", "Form20", true},
-    {"vřesovcovité", "Ericaceae", "Form20", true},
-    {"zemědýmovité", "Fumariaceae", "Form35", true},
-    {"zimolezovité", "Caprifoliaceae", "Form20", true},
-    {"zvonkovité", "Campanulaceae", "Form35", true},
-    {"šťavelovité", "Oxalidaceae", "Form35", true},
-    {"lomikamenovité", "Saxifragaceae", "Form35", true},
-    {"tlusticovité", "Crassulaceae", "Form35", true},
-    {"stružkovcovité", "Hydrophyllaceae", "Form35", true},
-    {"hlošinovité", "Elaeagnaceae", "Form20", true},
-    {"hortenziovité", "Hydrangeaceae", "Form20", true},
-    {"routovité", "Rutaceae", "Form20", true},
-    {"vachtovité", "Menyanthaceae", "Form35", true},
-    {"prustkovité", "Hippuridaceae", "Form35", true},
-    {"rosnatkovité", "Droseraceae", "Form35", true},
-    {"hořcovité", "Gentianaceae", "Form35", true},
-};
-
 struct Button {
     const char* name;
     const char* caption;
@@ -136,17 +50,6 @@ const Button kButtons[] = {
 };
 
 }  // namespace
-
-const std::vector<DicotFamily>& dicotFamilies() {
-    static const std::vector<DicotFamily> rows = [] {
-        std::vector<DicotFamily> out;
-        for (const Row& r : kRows)
-            out.push_back({QString::fromUtf8(r.czech), QString::fromUtf8(r.latin),
-                           QString::fromLatin1(r.window), r.flag});
-        return out;
-    }();
-    return rows;
-}
 
 void DicotMenu::setup() {
     setBorderStyle(BorderStyle::Fixed);

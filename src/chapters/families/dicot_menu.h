@@ -4,21 +4,11 @@
 // double-click opens the chapter that covers the family and asks it to preselect the family.
 
 #include <QString>
-#include <vector>
 
+#include "chapters/families/dicot_families.h"
 #include "ui/form.h"
 
 namespace chapters {
-
-struct DicotFamily {
-    QString czech;   // the line of the Czech list; also the family's request flag name
-    QString latin;   // the line of the Latin list
-    QString window;  // the chapter that covers it
-    bool raisesFlag;
-};
-
-// The 76 rows in the order a double-click tries them.
-const std::vector<DicotFamily>& dicotFamilies();
 
 class DicotMenu : public ui::Form {
   public:

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 
+#include "chapters/families/dicot_families.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "core/content_stop.h"
@@ -372,51 +373,6 @@ const char* const kGallery[] = {
     "Rdesnovité",    "Svlačcovité",   "Slézovité",   "Štětkovité",
 };
 
-struct Request {
-    const char* family;
-    const char* latin;
-};
-
-// The families whose request the minor families' load honours, in its order.
-const Request kRequests[] = {
-    {"hvozdíkovité", "Caryophyllaceae"},
-    {"jitrocelovité", "Plantaginaceae"},
-    {"kakostovité", "Geraniaceae"},
-    {"konopovité", "Cannabaceae"},
-    {"kopřivovité", "Urticaceae"},
-    {"krtičníkovité", "Scrophulariaceae"},
-    {"kyprejovité", "Lythraceae"},
-    {"laskavcovité", "Amaranthaceae"},
-    {"leknínovité", "Nymphaeaceae"},
-    {"lichořeřišnicovité", "Trapeolaceae"},
-    {"lnovité", "Linaceae"},
-    {"merlíkovité", "Chenopodiaceae"},
-    {"mořenovité", "Rubiacae"},
-    {"netýkavkovité", "Balsaminaceae"},
-    {"pivoňkovité", "Paeoniaceae"},
-    {"podražcovité", "Aristolochiaceae"},
-    {"prvosenkovité", "Primulaceae"},
-    {"pryšcovité", "Euphorbiaceae"},
-    {"pupalkovité", "Onagraceae"},
-    {"rdesnovité", "Polygonaceae"},
-    {"slézovité", "Malvaceae"},
-    {"svlačcovité", "Convolvulaceae"},
-    {"štětkovité", "Dipsacaceae"},
-    {"třezalkovité", "Hypericaceae"},
-    {"tykvovité", "Cucurbitaceae"},
-    {"violkovité", "Violaceae"},
-    {"zemědýmovité", "Fumariaceae"},
-    {"zvonkovité", "Campanulaceae"},
-    {"šťavelovité", "Oxalidaceae"},
-    {"lomikamenovité", "Saxifragaceae"},
-    {"tlusticovité", "Crassulaceae"},
-    {"stružkovcovité", "Hydrophyllaceae"},
-    {"vachtovité", "Menyanthaceae"},
-    {"prustkovité", "Hippuridaceae"},
-    {"rosnatkovité", "Droseraceae"},
-    {"hořcovité", "Gentianaceae"},
-};
-
 // A gallery picture of the window's own: a flower of the family's hue on a meadow.
 QPixmap galleryPicture(const QSize& size, int index) {
     QPixmap pm(size);
@@ -485,31 +441,6 @@ const ChapterInfo* familyChapter(const QString& window) {
     for (const ChapterInfo& i : familyChapters())
         if (i.window == window) return &i;
     return nullptr;
-}
-
-const QStringList& minorFamilies() {
-    static const QStringList families = {
-        QString::fromUtf8("hvozdíkovité"),   QString::fromUtf8("jitrocelovité"),
-        QString::fromUtf8("kakostovité"),    QString::fromUtf8("konopovité"),
-        QString::fromUtf8("kopřivovité"),    QString::fromUtf8("krtičníkovité"),
-        QString::fromUtf8("kyprejovité"),    QString::fromUtf8("laskavcovité"),
-        QString::fromUtf8("leknínovité"),    QString::fromUtf8("lichořeřišnicovité"),
-        QString::fromUtf8("lnovité"),        QString::fromUtf8("merlíkovité"),
-        QString::fromUtf8("mořenovité"),     QString::fromUtf8("netýkavkovité"),
-        QString::fromUtf8("pivoňkovité"),    QString::fromUtf8("podražcovité"),
-        QString::fromUtf8("prvosenkovité"),  QString::fromUtf8("pryšcovité"),
-        QString::fromUtf8("pupalkovité"),    QString::fromUtf8("rdesnovité"),
-        QString::fromUtf8("slézovité"),      QString::fromUtf8("svlačcovité"),
-        QString::fromUtf8("štětkovité"),     QString::fromUtf8("toješťovité"),
-        QString::fromUtf8("třezalkovité"),   QString::fromUtf8("tykvovité"),
-        QString::fromUtf8("violkovité"),     QString::fromUtf8("zemědýmovité"),
-        QString::fromUtf8("zvonkovité"),     QString::fromUtf8("šťavelovité"),
-        QString::fromUtf8("lomikamenovité"), QString::fromUtf8("stružkovcovité"),
-        QString::fromUtf8("tlusticovité"),   QString::fromUtf8("routovité"),
-        QString::fromUtf8("vachtovité"),     QString::fromUtf8("prustkovité"),
-        QString::fromUtf8("rosnatkovité"),   QString::fromUtf8("hořcovité"),
-    };
-    return families;
 }
 
 const QStringList& appleSubfamily() {
@@ -597,20 +528,17 @@ void MinorFamiliesChapter::loadPanel() {
         }))
         return;
     loadRequired([&] {
-        control<RichTextBox>("RichTextBox5")
-            .LoadFile(common::appPath("soubory/otázky/" + info_.name + ".rtf"));
+        control<RichTextBox>("RichTextBox5").LoadFile(common::appPath(questionsFile(info_.name)));
     });
 }
 
 void MinorFamiliesChapter::afterNotes() {
     core::State& st = core::state();
-    for (const Request& r : kRequests) {
-        const QString family = QString::fromUtf8(r.family);
-        auto it = st.familyRequest.find(family);
+    for (const DicotFamily& r : familyRequests(info_.window)) {
+        auto it = st.familyRequest.find(r.czech);
         if (it == st.familyRequest.end() || !core::takeFlag(it.value())) continue;
-        control<ListBox>("List2").AddItem(family);
-        strip().setText(QStringLiteral("Vybraná čeleď: ") + family.toUpper() + " - " +
-                        QString::fromUtf8(r.latin));
+        control<ListBox>("List2").AddItem(r.czech);
+        strip().setText(QStringLiteral("Vybraná čeleď: ") + r.czech.toUpper() + " - " + r.latin);
     }
 }
 

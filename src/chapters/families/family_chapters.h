@@ -13,9 +13,6 @@ namespace chapters {
 const std::vector<ChapterInfo>& familyChapters();
 const ChapterInfo* familyChapter(const QString& window);
 
-// The 38 minor families in the order "všechny rostliny" reads their lists.
-const QStringList& minorFamilies();
-
 // The fixed plant lists of the rose family's subfamilies.
 const QStringList& appleSubfamily();
 const QStringList& almondSubfamily();

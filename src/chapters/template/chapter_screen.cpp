@@ -8,7 +8,6 @@
 #include "chapters/template/family_layout.h"
 #include "common/app_folder.h"
 #include "common/markers.h"
-#include "common/safe_name.h"
 #include "common/text_file.h"
 #include "common/version.h"
 #include "core/geometry_file.h"
@@ -63,23 +62,6 @@ bool qrClientAvailable() {
 }
 
 }  // namespace
-
-QString itemPath(const QString& folder, const QString& prefix, const QString& stem,
-                 const QString& suffix) {
-    const QString file = prefix + stem + suffix;
-    if (stem.isEmpty() || !common::isSafeName(file))
-        throw common::RuntimeError(common::ErrFileNotFound, "Refused file name: " + file);
-    return common::appPath(folder + "/" + file);
-}
-
-bool itemExists(const QString& folder, const QString& prefix, const QString& stem,
-                const QString& suffix) {
-    try {
-        return common::fileExists(itemPath(folder, prefix, stem, suffix));
-    } catch (const common::RuntimeError&) {
-        return false;
-    }
-}
 
 ChapterScreen::ChapterScreen(const ChapterInfo& info) : ui::Form(info.window), info_(info) {}
 
@@ -615,28 +597,25 @@ void ChapterScreen::loadPanel() {
     for (const PanelPhoto& ph : info_.photos) {
         auto* box = find<PictureBox>(ph.box);
         if (!box) continue;
-        const QString path = ph.file.startsWith('/')
-                                 ? common::appPath("soubory" + ph.file)
-                                 : common::appPath("soubory/image/" + info_.name + "/" + ph.file);
+        const QString path = common::appPath(panelPictureFile(info_.name, ph.file));
         if (!loadRequired([&] { box->setPicture(loadPictureCovering(path, box->size())); })) return;
     }
     if (!loadRequired([&] {
             control<RichTextBox>("RichTextBox5")
-                .LoadFile(common::appPath("soubory/otázky/" + info_.name + ".rtf"));
+                .LoadFile(common::appPath(questionsFile(info_.name)));
         }))
         return;
     if (info_.hasCharacteristic)
         loadRequired([&] {
             control<RichTextBox>("RichTextBox6")
-                .LoadFile(common::appPath("soubory/texty/skupiny/" + info_.key + ".rtf"));
+                .LoadFile(common::appPath(characteristicFile(info_.key)));
         });
 }
 
 void ChapterScreen::loadNotes() {
     auto& notes = control<RichTextBox>("RichTextBox4");
-    const QString folder = common::appPath("soubory_uzivatel/poznamky");
-    const QString legacy = folder + "/" + info_.key + ".txt";
-    const QString current = folder + "/" + info_.key + ".rtf";
+    const QString legacy = common::appPath(legacyNotesFile(info_.key));
+    const QString current = common::appPath(notesFile(info_.key));
     try {
         if (common::fileExists(legacy)) {
             notes.setText(common::readText(legacy));
@@ -660,9 +639,8 @@ void ChapterScreen::setFolders() {
     auto& photos = control<FileListBox>("File1");
     photos.setPattern(QStringLiteral("*.bmp;*.cur;*.gif;*.ico;*.jpg;*.rle;*.jpeg;*."));
     try {
-        photos.setPath(common::appPath("soubory_uzivatel/pridane_foto/" + info_.key));
-        control<FileListBox>("File2").setPath(
-            common::appPath("soubory_uzivatel/pridane_soubory/" + info_.key));
+        photos.setPath(common::appPath(addedPicturesFolder(info_.key)));
+        control<FileListBox>("File2").setPath(common::appPath(addedFilesFolder(info_.key)));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrPathNotFound) {
             control<CheckBox>("Check2").setValue(vbUnchecked);
@@ -676,14 +654,13 @@ void ChapterScreen::setFolders() {
 QString ChapterScreen::selectorFile(int n) const {
     switch (n) {
         case 1:
-            return common::appPath("soubory/seznamy/" + info_.name + QStringLiteral(" plané.txt"));
+            return common::appPath(plantListFile(info_.name, PlantList::Wild));
         case 2:
-            return common::appPath("soubory/seznamy/" + info_.name +
-                                   QStringLiteral(" pěstované.txt"));
+            return common::appPath(plantListFile(info_.name, PlantList::Cultivated));
         case 3:
-            return common::appPath("soubory/seznamy/" + info_.name + QStringLiteral(" vše.txt"));
+            return common::appPath(plantListFile(info_.name, PlantList::All));
         default:
-            return common::appPath("soubory_uzivatel/rostliny_vyber/" + info_.key + ".txt");
+            return common::appPath(selectionFile(info_.key));
     }
 }
 
@@ -718,7 +695,7 @@ void ChapterScreen::refreshPhotos() {
     auto& photos = control<FileListBox>("File1");
     try {
         photos.setPath(common::appFolder());
-        photos.setPath(common::appPath("soubory_uzivatel/pridane_foto/" + info_.key));
+        photos.setPath(common::appPath(addedPicturesFolder(info_.key)));
     } catch (const common::RuntimeError&) {
         // A missing folder leaves the list as the load left it.
     }
@@ -929,16 +906,14 @@ void ChapterScreen::Form_Unload() {
 void ChapterScreen::saveDirtyTexts() {
     core::State& st = core::state();
     if (st.notesDirty == info_.key) {
-        control<RichTextBox>("RichTextBox4")
-            .SaveFile(common::appPath("soubory_uzivatel/poznamky/" + info_.key + ".rtf"));
+        control<RichTextBox>("RichTextBox4").SaveFile(common::appPath(notesFile(info_.key)));
         st.notesDirty.clear();
     }
     if (st.questionsDirty == info_.key)
-        control<RichTextBox>("RichTextBox5")
-            .SaveFile(common::appPath("soubory/otázky/" + info_.name + ".rtf"));
+        control<RichTextBox>("RichTextBox5").SaveFile(common::appPath(questionsFile(info_.name)));
     if (info_.hasCharacteristic && st.characteristicDirty == info_.key)
         control<RichTextBox>("RichTextBox6")
-            .SaveFile(common::appPath("soubory/texty/skupiny/" + info_.key + ".rtf"));
+            .SaveFile(common::appPath(characteristicFile(info_.key)));
 }
 
 void ChapterScreen::saveGeometry() {

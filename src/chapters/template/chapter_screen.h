@@ -8,6 +8,7 @@
 #include <QString>
 #include <vector>
 
+#include "chapters/chapter_paths.h"
 #include "core/content_stop.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
@@ -17,8 +18,7 @@
 
 namespace chapters {
 
-// A picture of the family panel: the picture box and its file, below
-// soubory/image/<chapter name>/, or below soubory/ when the file starts with "/".
+// A picture of the family panel: the picture box and its file (panelPictureFile).
 struct PanelPhoto {
     QString box;
     QString file;
@@ -49,14 +49,6 @@ struct ChapterInfo {
     std::vector<PanelPhoto> photos;
     std::vector<PanelCaption> captions;
 };
-
-// The path of an item's file: <folder>/<prefix><stem><suffix> under the application folder.
-// Item names come from list files that users can write, so a stem that could leave its folder
-// is refused with error 53, as a missing file.
-QString itemPath(const QString& folder, const QString& prefix, const QString& stem,
-                 const QString& suffix);
-bool itemExists(const QString& folder, const QString& prefix, const QString& stem,
-                const QString& suffix);
 
 class ChapterScreen : public ui::Form, public core::SavesOnStop {
   public:
