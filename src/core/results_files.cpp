@@ -58,7 +58,7 @@ std::unique_ptr<QLockFile> lockResults() {
     return lock;
 }
 
-void showUsersFolder(ui::FileListBox& list) {
+bool showUsersFolder(ui::FileListBox& list) {
     try {
         if (list.Path().isEmpty()) {
             list.setPattern(QStringLiteral("*.txt"));
@@ -67,7 +67,9 @@ void showUsersFolder(ui::FileListBox& list) {
             list.Refresh();
         }
     } catch (const common::RuntimeError&) {
+        return false;
     }
+    return true;
 }
 
 QStringList readResultFile(const QString& path) {

@@ -36,8 +36,8 @@ QString cleanResultLine(const QString& line);
 std::unique_ptr<QLockFile> lockResults();
 
 // Shows the per-user results files (*.txt of the users folder) in `list`, reading the folder
-// again when it is already shown; a missing folder leaves the list as it is.
-void showUsersFolder(ui::FileListBox& list);
+// again when it is already shown; a missing folder leaves the list as it is and gives false.
+bool showUsersFolder(ui::FileListBox& list);
 
 // The lines of a results file; a missing or unreadable file has none.
 QStringList readResultFile(const QString& path);

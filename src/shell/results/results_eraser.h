@@ -7,7 +7,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "ui/form.h"
+#include "shell/results/results_window.h"
 
 namespace shell {
 
@@ -24,29 +24,22 @@ EraseOutcome eraseResultLines(const QString& path, const QStringList& shown,
 // The only line of an all-results file made anew after a deletion found it gone.
 QString recoveryLine(const QDateTime& now);
 
-class ResultsEraser : public ui::Form {
+class ResultsEraser : public ResultsWindow {
   public:
     static constexpr const char* kName = "Form18";
-    ResultsEraser() : ui::Form(kName) {}
+    ResultsEraser();
 
   protected:
     void setup() override;
     void Form_Load() override;
+    // Reads the all-results file into List1; false after a missing file, which is reported
+    // and made anew.
+    bool readAll() override;
+    void File1_Click() override;
+    void Command4_Click() override;
 
   private:
-    void setupTabs();
-    // Reads the all-results file into List1; false after a missing file, which is reported
-    // and made anew (empty, or holding the recovery line after a deletion).
-    bool readShared(bool afterDeletion = false);
-    bool readAllResults(QStringList& lines, bool afterDeletion);
-    // The chosen user's file inside the users folder, or empty when there is none to use.
-    QString chosenUserPath() const;
-    void refreshUserList();
-    void showUserCount();
     void disableDeleteWithoutUser();
-    void File1_Click();
-    void Command1_Click();
-    void Command4_Click();
     void Command5_Click();
     void Command7_Click();
     void Command8_Click();

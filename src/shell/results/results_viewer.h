@@ -5,36 +5,28 @@
 
 #include <QStringList>
 
-#include "ui/form.h"
-
-namespace ui {
-class ListBox;
-class FileListBox;
-}  // namespace ui
+#include "shell/results/results_window.h"
 
 namespace shell {
 
-class ResultsViewer : public ui::Form {
+class ResultsViewer : public ResultsWindow {
   public:
     static constexpr const char* kName = "Form10";
-    ResultsViewer() : ui::Form(kName) {}
+    ResultsViewer();
 
   protected:
     void setup() override;
     void Form_Load() override;
-
-  private:
     // Reads the all-results file into List1 and List2 (sorted); false after a missing file,
     // which is reported and made anew.
-    bool readAll();
+    bool readAll() override;
+    void File1_Click() override;
+    void Timer1_Timer() override;
+
+  private:
     // What List1 and List2 hold, so that a refresh need not fill them anew.
     QStringList shownAll_;
     QStringList shownByScore_;
-    void refreshUserList();
-    void File1_Click();
-    void Command1_Click();
-    void Command4_Click();
-    void Timer1_Timer();
     void printList(const QString& heading, const QStringList& lines, int count);
     QString printedBy() const;
 };
