@@ -42,10 +42,14 @@ class ResultsViewer : public QObject {
     void userViewSortedWithSeparator();
     void allUsersView();
     void printOneUser();
+    void printEachView_data();
+    void printEachView();
     void printCancelled();
     void timerRefreshCountsAll();
     void refreshAfterSaves_data();
     void refreshAfterSaves();
+    void refreshCountsTheViewShown_data();
+    void refreshCountsTheViewShown();
     void gradient_data();
     void gradient();
 };
@@ -114,6 +118,44 @@ void ResultsViewer::printOneUser() {
     QVERIFY(text.contains("Počet záznamů: 5"));
     QVERIFY(text.contains("Vytiskl: Učitelka"));
     QVERIFY(text.contains("54% - Eva"));
+}
+
+void ResultsViewer::printEachView_data() {
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("order");  // lines as they must follow each other
+    QTest::addColumn<int>("count");
+    const QString from = QStringLiteral("Výsledky testů z programu FLAVINKA - Chlorovka - ");
+    QTest::newRow("by score") << "t_vysledky" << from + "řazené podle výsledků (sestupně)"
+                              << QStringList{"STO% b", "85% c", "09% a"} << 3;
+    QTest::newRow("file order") << "tisk" << from + "řazené chronologicky (sestupně)"
+                                << QStringList{"09% a", "STO% b", "85% c"} << 3;
+    QTest::newRow("one user") << "t_jednotl" << from + "řazené podle jmen uživatelů"
+                              << QStringList{"21% - Eva", "10% - Eva"} << 2;
+}
+
+void ResultsViewer::printEachView() {
+    QFETCH(QString, item);
+    QFETCH(QString, heading);
+    QFETCH(QStringList, order);
+    QFETCH(int, count);
+    testing::Fixture f;
+    writeUser(f, "Eva", 2);
+    common::writeLines(f.path(kAll), {"09% a", "STO% b", "85% c"});
+    f.dialogs->printToPdf = f.path("tisk.pdf");
+    auto& v = ui::forms().get("Form10");
+    v.control<ui::OptionButton>("Option2").setValue(true);
+    v.control<ui::FileListBox>("File1").setListIndex(0);
+    v.find<ui::MenuItem>(item)->Click();
+    const QString text = pdfText(f.path("tisk.pdf")).join('\n');
+    QVERIFY2(text.contains(heading), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Počet záznamů: %1").arg(count)));
+    qsizetype at = text.indexOf(heading);
+    for (const QString& line : order) {
+        const qsizetype next = text.indexOf(line, at);
+        QVERIFY2(next > at, qPrintable(line));
+        at = next;
+    }
 }
 
 void ResultsViewer::printCancelled() {
@@ -192,6 +234,29 @@ void ResultsViewer::refreshAfterSaves() {
     QVERIFY(v.timer("Timer1").tick());
     QCOMPARE(v.control<ui::ListBox>("List2").items(), sorted);
     QCOMPARE(v.control<ui::Label>("Label2").Caption(), QString::number(file.size()));
+}
+
+void ResultsViewer::refreshCountsTheViewShown_data() {
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("by score") << 0 << "4";
+    QTest::newRow("file order") << 1 << "4";
+    QTest::newRow("one user") << 2 << "2";  // the separator line is no result
+}
+
+void ResultsViewer::refreshCountsTheViewShown() {
+    QFETCH(int, tab);
+    QFETCH(QString, count);
+    testing::Fixture f;
+    writeUser(f, "Eva", 2);
+    common::writeLines(f.path(kAll), {"10% - Eva", "21% - Eva", "50% x", "60% y"});
+    auto& v = ui::forms().get("Form10");
+    v.control<ui::FileListBox>("File1").setListIndex(0);
+    v.control<ui::TabControl>("SSTab1").setTab(tab);
+    v.control<ui::CommandButton>("Command1").click();
+    QCOMPARE(v.control<ui::Label>("Label2").Caption(), count);
+    QCOMPARE(v.control<ui::ListBox>("List3").items(),
+             (QStringList{"10% - Eva", "21% - Eva", QString(142, '-')}));
 }
 
 void ResultsViewer::gradient_data() {

@@ -15,6 +15,39 @@ namespace shell {
 
 using namespace core;
 
+// The menu items of the printouts, one a view.
+struct ResultsPrintout {
+    const char* item;
+    const char* caption;
+    const char* shortcut;
+    const char* list;
+    const char* order;     // how the heading says the lines are ordered
+    bool perUser = false;  // nothing is printed of an empty list; separator lines are not counted
+};
+
+namespace {
+
+constexpr ResultsPrintout kPrintouts[] = {
+    {.item = "t_vysledky",
+     .caption = "Tisk - řazené podle výsledků",
+     .shortcut = "Ctrl+T",
+     .list = "List2",
+     .order = "řazené podle výsledků (sestupně)"},
+    {.item = "tisk",
+     .caption = "Tisk - řazené chronologicky",
+     .shortcut = "Ctrl+P",
+     .list = "List1",
+     .order = "řazené chronologicky (sestupně)"},
+    {.item = "t_jednotl",
+     .caption = "Tisk - jednotlivci",
+     .shortcut = "Ctrl+J",
+     .list = "List3",
+     .order = "řazené podle jmen uživatelů",
+     .perUser = true},
+};
+
+}  // namespace
+
 ResultsViewer::ResultsViewer()
     : ResultsWindow(kName,
                     {.tabs = {{.caption = "všichni - podle výsledků sestupně", .list = "List2"},
@@ -41,35 +74,10 @@ void ResultsViewer::setup() {
     addFooter();
 
     auto& menu = addMenu("mTisk", QStringLiteral("Tisk"));
-    addItem(menu, "t_vysledky", QStringLiteral("Tisk - řazené podle výsledků"),
-            QKeySequence(QStringLiteral("Ctrl+T")))
-        .Click = [this] {
-        const QStringList l = control<ui::ListBox>("List2").items();
-        printList(QStringLiteral("Výsledky testů z programu FLAVINKA - Chlorovka - řazené podle "
-                                 "výsledků (sestupně)"),
-                  l, static_cast<int>(l.size()));
-    };
-    addItem(menu, "tisk", QStringLiteral("Tisk - řazené chronologicky"),
-            QKeySequence(QStringLiteral("Ctrl+P")))
-        .Click = [this] {
-        const QStringList l = control<ui::ListBox>("List1").items();
-        printList(QStringLiteral("Výsledky testů z programu FLAVINKA - Chlorovka - řazené "
-                                 "chronologicky (sestupně)"),
-                  l, static_cast<int>(l.size()));
-    };
-    addItem(menu, "t_jednotl", QStringLiteral("Tisk - jednotlivci"),
-            QKeySequence(QStringLiteral("Ctrl+J")))
-        .Click = [this] {
-        const QStringList l = control<ui::ListBox>("List3").items();
-        if (l.isEmpty()) {
-            ui::MsgBox(QStringLiteral("Není co tisknout! Nejprve zobrazte výsledky."),
-                       ui::vbExclamation, QStringLiteral("Výsledky"));
-            return;
-        }
-        printList(QStringLiteral("Výsledky testů z programu FLAVINKA - Chlorovka - řazené podle "
-                                 "jmen uživatelů"),
-                  l, static_cast<int>(l.size() - l.count(separatorLine())));
-    };
+    for (const ResultsPrintout& p : kPrintouts)
+        addItem(menu, p.item, QString::fromUtf8(p.caption),
+                QKeySequence(QString::fromUtf8(p.shortcut)))
+            .Click = [this, &p] { print(p); };
 }
 
 bool ResultsViewer::readAll() {
@@ -153,6 +161,19 @@ QString ResultsViewer::printedBy() const {
         if (auto* box = menu->find<ui::TextBox>("Text1")) return box->Text();
     if (!state().jmeno.isEmpty()) return state().jmeno;
     return platform::systemInfo().logonName();
+}
+
+void ResultsViewer::print(const ResultsPrintout& p) {
+    const QStringList lines = control<ui::ListBox>(QString::fromUtf8(p.list)).items();
+    if (p.perUser && lines.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Není co tisknout! Nejprve zobrazte výsledky."),
+                   ui::vbExclamation, QStringLiteral("Výsledky"));
+        return;
+    }
+    const qsizetype count = p.perUser ? lines.size() - lines.count(separatorLine()) : lines.size();
+    printList(QStringLiteral("Výsledky testů z programu FLAVINKA - Chlorovka - ") +
+                  QString::fromUtf8(p.order),
+              lines, static_cast<int>(count));
 }
 
 void ResultsViewer::printList(const QString& heading, const QStringList& lines, int count) {

@@ -9,6 +9,8 @@
 
 namespace shell {
 
+struct ResultsPrintout;
+
 class ResultsViewer : public ResultsWindow {
   public:
     static constexpr const char* kName = "Form10";
@@ -27,6 +29,7 @@ class ResultsViewer : public ResultsWindow {
     // What List1 and List2 hold, so that a refresh need not fill them anew.
     QStringList shownAll_;
     QStringList shownByScore_;
+    void print(const ResultsPrintout& p);
     void printList(const QString& heading, const QStringList& lines, int count);
     QString printedBy() const;
 };
