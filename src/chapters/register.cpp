@@ -13,12 +13,7 @@ void registerForms(ui::FormRegistry& r) {
     r.add<DicotMenu>();
     for (const ChapterInfo& info : familyChapters()) {
         const ChapterInfo* row = &info;
-        if (info.window == QLatin1String("Form27"))
-            r.add(info.window, [row] { return new RoseFamilyChapter(*row); });
-        else if (info.window == QLatin1String("Form35"))
-            r.add(info.window, [row] { return new MinorFamiliesChapter(*row); });
-        else
-            r.add(info.window, [row] { return new ChapterScreen(*row); });
+        r.add(info.window, [row] { return row->make(*row); });
     }
 }
 

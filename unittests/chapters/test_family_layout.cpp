@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "chapters/families/family_chapters.h"
 #include "chapters/template/family_layout.h"
 
 using chapters::familyLayout;
@@ -8,8 +9,14 @@ using chapters::layoutValue;
 using P = chapters::LayoutProperty;
 
 namespace {
+// The layout input of a family chapter's row at a size.
 LayoutInput at(double w, double h, const QString& window = "Form5") {
-    return LayoutInput{window, w, h, "Debian GNU/Linux 12 (bookworm)", "0", false};
+    LayoutInput in = chapters::layoutInput(*chapters::familyChapter(window));
+    in.outerWidth = w;
+    in.outerHeight = h;
+    in.osName = "Debian GNU/Linux 12 (bookworm)";
+    in.enlargedFlag = "0";
+    return in;
 }
 }  // namespace
 

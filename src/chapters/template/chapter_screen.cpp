@@ -63,6 +63,18 @@ bool qrClientAvailable() {
 
 }  // namespace
 
+ChapterScreen* newChapterScreen(const ChapterInfo& info) {
+    return new ChapterScreen(info);
+}
+
+LayoutInput layoutInput(const ChapterInfo& info) {
+    return {.hasCharacteristic = info.hasCharacteristic,
+            .characteristicHeight = info.characteristicHeight,
+            .familyList = info.familyList,
+            .headingLarge = info.headingLarge,
+            .headingSmall = info.headingSmall};
+}
+
 ChapterScreen::ChapterScreen(const ChapterInfo& info) : ui::Form(info.window), info_(info) {}
 
 int ChapterScreen::heightDelta() const {
@@ -852,12 +864,12 @@ void ChapterScreen::Form_Resize() {
 }
 
 void ChapterScreen::applyLayout() {
-    LayoutInput in{info_.window,
-                   double(Width()),
-                   double(Height()),
-                   core::osName(),
-                   core::state().enlargedCaption,
-                   plantListMode()};
+    LayoutInput in = layoutInput(info_);
+    in.outerWidth = Width();
+    in.outerHeight = Height();
+    in.osName = core::osName();
+    in.enlargedFlag = core::state().enlargedCaption;
+    in.plantListSelected = plantListMode();
     const LayoutResult r = familyLayout(in);
     for (const LayoutStep& s : r.steps) {
         ControlBase* c = find<ControlBase>(s.control);

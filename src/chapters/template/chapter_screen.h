@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "chapters/chapter_paths.h"
+#include "chapters/template/family_layout.h"
 #include "core/content_stop.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
@@ -30,25 +31,40 @@ struct PanelCaption {
     QString text;
 };
 
+struct ChapterInfo;
+class ChapterScreen;
+
+// Makes a chapter's window; a chapter that adds something of its own names its subclass.
+using ChapterFactory = ChapterScreen* (*)(const ChapterInfo&);
+ChapterScreen* newChapterScreen(const ChapterInfo& info);
+
 struct ChapterInfo {
-    QString window;                // "Form5"
-    QString key;                   // ASCII name of the user files: "bobovite"
-    QString name;                  // accented name of the content files: "bobovité"
-    QString historyCode;           // "5"
-    QString caption;               // window caption
-    QString groupLabel;            // Label1
-    QString heading;               // Label2
-    QString characteristicButton;  // Command3
-    QColor colour;                 // the item list and the highlighted selector
-    bool colourList = true;        // false: only Option3 takes the colour
-    QString qrBox;                 // the picture box that shows the item's QR code
+    QString key;            // the chapter's row in the catalogue: "bobovite"
+    QString window{};       // from the catalogue: "Form5"
+    QString name{};         // from the catalogue: "bobovité"
+    QString historyCode{};  // from the catalogue: "5"
+    QString caption;        // window caption
+    QString groupLabel = QStringLiteral("- dvouděložné - čeleď:");  // Label1
+    QString heading;                                                // Label2
+    QString characteristicButton;                                   // Command3
+    QColor colour;                                // the item list and the highlighted selector
+    bool colourList = true;                       // false: only Option3 takes the colour
+    QString qrBox = QStringLiteral("Picture12");  // the picture box that shows the item's QR code
     bool qrTooltip = false;
-    QString panelHeading;           // the heading strip while the family panel shows
-    bool hasCharacteristic = true;  // RichTextBox6, Toolbar4, Command26
-    bool tabDoubleClick = false;    // SSTab1 widens over the item area and back
-    std::vector<PanelPhoto> photos;
-    std::vector<PanelCaption> captions;
+    QString panelHeading;                // the heading strip while the family panel shows
+    bool hasCharacteristic = true;       // RichTextBox6, Toolbar4, Command26
+    bool tabDoubleClick = false;         // SSTab1 widens over the item area and back
+    double characteristicHeight = 5205;  // RichTextBox6 at the base height, twips
+    double headingLarge = 16;            // Label2 in the large font set, points
+    double headingSmall = 14;            // and in the small one
+    bool familyList = false;  // the family selectors Option4 and Option5, List2 and Label48
+    std::vector<PanelPhoto> photos{};
+    std::vector<PanelCaption> captions{};
+    ChapterFactory make = &newChapterScreen;
 };
+
+// What the row gives the layout; the caller adds the window's size and state.
+LayoutInput layoutInput(const ChapterInfo& info);
 
 class ChapterScreen : public ui::Form, public core::SavesOnStop {
   public:

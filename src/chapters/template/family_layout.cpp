@@ -74,7 +74,7 @@ const Rule kWidthSteps[] = {
 };
 
 const Rule kHeightSteps[] = {
-    h("RichTextBox6", P::Height, 0),  // the constant is the window's own
+    h("RichTextBox6", P::Height, 0),  // the constant is the chapter's own
     h("Picture13", P::Height, 9855),    h("RichTextBox4", P::Height, 9135),
     h("RichTextBox5", P::Height, 9495), h("File1", P::Height, 9210),
     h("File2", P::Height, 9210),        h("SSTab1", P::Height, 10215),
@@ -95,21 +95,12 @@ const Rule kHeightSteps[] = {
     h("Check5", P::Top, 8280),
 };
 
-double characteristicHeight(const QString& window) {
-    if (window == "Form6") return 5325;
-    if (window == "Form27") return 5565;
-    if (window == "Form34") return 4965;
-    return 5205;
-}
-
 struct FontRow {
     std::vector<const char*> controls;
     double large, small;
 };
 
-std::vector<LayoutFont> fontsFor(const QString& window, bool large) {
-    const bool f33 = window == "Form33";
-    const bool f35 = window == "Form35";
+std::vector<LayoutFont> fontsFor(const LayoutInput& in, bool large) {
     std::vector<FontRow> rows = {
         {{"Command1", "Command2", "Command3", "Command6", "Command7", "Command9"}, 11, 10},
         {{"Command10", "Command11"}, 9, 8},
@@ -120,10 +111,10 @@ std::vector<LayoutFont> fontsFor(const QString& window, bool large) {
         {{"Command23"}, 9, 8},
         {{"Option1", "Option2", "Option3", "Option6"}, 11, 10},
         {{"Check3", "Check4", "Check5"}, 10, 8},
-        {{"Label2"}, f33 ? 12.0 : 16.0, f33 ? 12.0 : 14.0},
+        {{"Label2"}, in.headingLarge, in.headingSmall},
         {{"Label1"}, 11, 10},
     };
-    if (f35) {
+    if (in.familyList) {
         rows.push_back({{"Option4", "Option5"}, 10, 9});
         rows.push_back({{"Label48"}, 11, 10});
     }
@@ -146,7 +137,6 @@ double layoutBaseWidth(const QString& osName) {
 
 LayoutResult familyLayout(const LayoutInput& in) {
     LayoutResult r;
-    const bool f35 = in.window == "Form35";
     const double dW = in.outerWidth - layoutBaseWidth(in.osName);
     const double dH = in.outerHeight - kLayoutBaseHeight;
     const bool enlarged = in.enlargedFlag == QLatin1String("1");
@@ -168,7 +158,7 @@ LayoutResult familyLayout(const LayoutInput& in) {
     for (const Rule& rule : kWidthSteps) {
         if (!run(rule)) return r;
         const QString c = rule.control;
-        if (!f35) continue;
+        if (!in.familyList) continue;
         if (c == "Label3" && rule.property == P::Left) {
             if (!apply("List2", P::Width, 2535 + dW / 3)) return r;
         } else if (c == "Command12" && rule.property == P::Width) {
@@ -189,22 +179,22 @@ LayoutResult familyLayout(const LayoutInput& in) {
         const QString c = rule.control;
         double v = ruleValue(rule);
         if (c == "RichTextBox6" || c == "Command26" || c == "Toolbar4") {
-            if (f35) continue;
-            if (c == "RichTextBox6") v = characteristicHeight(in.window) + dH;
+            if (!in.hasCharacteristic) continue;
+            if (c == "RichTextBox6") v = in.characteristicHeight + dH;
         } else if (c == "Frame3") {
             v = (enlarged ? 9855 : 2655) + dH;
         } else if (c == "RichTextBox1") {
             v = (enlarged ? 9495 : 2300) + dH;
-        } else if (c == "List1" && f35) {
+        } else if (c == "List1" && in.familyList) {
             v = (in.plantListSelected ? 3810 : 2190) + dH;
         }
         if (!apply(c, rule.property, v)) return r;
     }
-    if (f35 && !apply("Label48", P::Top, 7200 + dH)) return r;
+    if (in.familyList && !apply("Label48", P::Top, 7200 + dH)) return r;
 
     const double listWidth = applied(layoutValue(r, "List1", P::Width));
     r.largeFonts = listWidth > 2900;
-    r.fonts = fontsFor(in.window, r.largeFonts);
+    r.fonts = fontsFor(in, r.largeFonts);
     r.complete = true;
     return r;
 }

@@ -23,12 +23,17 @@ struct LayoutFont {
 };
 
 struct LayoutInput {
-    QString window;                  // "Form5" ... "Form35"
-    double outerWidth;               // twips
-    double outerHeight;              // twips
-    QString osName;                  // "Windows XP" gives the narrower base
-    QString enlargedFlag;            // "1" while the caption frame is enlarged
-    bool plantListSelected = false;  // Form35: Option1, 2, 3 or 6 chosen
+    double outerWidth = 0;           // twips
+    double outerHeight = 0;          // twips
+    QString osName{};                // "Windows XP" gives the narrower base
+    QString enlargedFlag{};          // "1" while the caption frame is enlarged
+    bool plantListSelected = false;  // with a family list: Option1, 2, 3 or 6 chosen
+    // What the chapter's row changes.
+    bool hasCharacteristic = true;       // RichTextBox6, Command26 and Toolbar4 are there
+    double characteristicHeight = 5205;  // RichTextBox6 at the base height
+    bool familyList = false;             // List2, Option4, Option5 and Label48 are there
+    double headingLarge = 16;            // Label2's points in the large font set
+    double headingSmall = 14;            // and in the small one
 };
 
 struct LayoutResult {
