@@ -10,8 +10,8 @@ namespace chapters {
 
 // The plant lists a chapter's name leads to.
 enum class PlantList { Wild, Cultivated, All, Group };
-constexpr PlantList kPlantLists[] = {PlantList::Wild, PlantList::Cultivated, PlantList::All,
-                                     PlantList::Group};
+inline constexpr PlantList kPlantLists[] = {PlantList::Wild, PlantList::Cultivated, PlantList::All,
+                                            PlantList::Group};
 bool hasPlantList(const Chapter& c, PlantList list);
 
 // Content files, named by the chapter name.

@@ -2,7 +2,8 @@
 // The chapter screen: a list of items (plants), the picture and texts of the chosen item, a
 // panel with the family characteristic and the tabs for notes, questions, added pictures and
 // added files. One class serves every chapter; what a chapter changes is its ChapterInfo row
-// and, for the few chapters with extras, a subclass that overrides the hooks below.
+// and, for the few chapters with extras, a subclass (the row's `make`) that overrides the
+// hooks below.
 
 #include <QColor>
 #include <QString>
