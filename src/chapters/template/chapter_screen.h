@@ -112,6 +112,9 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     ui::RichTextBox& strip() { return control<ui::RichTextBox>("RichTextBox2"); }
     ui::PictureBox& panel() { return control<ui::PictureBox>("Picture13"); }
 
+    // The plant selectors; Option6 is the fourth.
+    static constexpr int kPlantOptions[] = {1, 2, 3, 6};
+
     ChapterInfo info_;
     bool stopped_ = false;  // the missing-content stop ended the load
 

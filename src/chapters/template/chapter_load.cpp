@@ -1,0 +1,184 @@
+#include "chapters/template/chapter_screen.h"
+
+// Loading a chapter: the window geometry, the permissions, the required content, the notes and
+// the user's folders.
+
+#include <QFile>
+
+#include "common/app_folder.h"
+#include "common/markers.h"
+#include "common/text_file.h"
+#include "common/version.h"
+#include "core/history.h"
+#include "core/state.h"
+
+namespace chapters {
+
+using namespace ui;
+
+namespace {
+
+// The QR client is not part of the program yet: the QR controls stay hidden until it is.
+bool qrClientAvailable() {
+    return false;
+}
+
+}  // namespace
+
+void ChapterScreen::Form_Load() {
+    loading_ = true;
+    core::State& st = core::state();
+    // 1. The QR controls, only where the QR feature is switched on.
+    const bool qr = st.qrSwitch == QLatin1String("zobrazit") && qrClientAvailable();
+    if (!qr) {
+        control<CheckBox>("Check5").setVisible(false);
+        control<CommandButton>("Command23").setVisible(false);
+    }
+    if (info_.qrTooltip)
+        control<PictureBox>(info_.qrBox)
+            .setToolTipText(QStringLiteral("Kliknutím ulož QR kód do složky uživatele..."));
+    // 2. Tab order: the selectors, the main buttons and the description only.
+    for (const QString& name : controlNames())
+        if (auto* c = find<ControlBase>(name)) c->setTabStop(false);
+    QStringList tabbed = {"Option1", "Option2", "Option3"};
+    if (hasControl("Option4"))
+        tabbed << "Option4"
+               << "Option5";
+    tabbed << "Option6"
+           << "Command3"
+           << "Command2"
+           << "Command1"
+           << "Command12"
+           << "Command14"
+           << "RichTextBox1";
+    for (const QString& name : tabbed)
+        if (auto* c = find<ControlBase>(name)) c->setTabStop(true);
+    // 3.
+    control<Image>("Image9").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
+    control<FileListBox>("File2").setToolTipText(QStringLiteral("Pro otevření dvakrát klikni..."));
+    // 4.-5.
+    core::history::append(info_.historyCode);
+    control<Label>("Label3").setCaption(common::versionText());
+    // 6.-8.
+    applyMarkers();
+    // 9. The family panel and the texts without which the chapter cannot be shown.
+    loadPanel();
+    if (stopped_) return;
+    // 10.
+    if (info_.colourList) list1().setBackColor(info_.colour);
+    option(3).setBackColor(info_.colour);
+    // 11.
+    const core::WindowGeometry& g = st.geometry;
+    if (g.width > 1 && g.height > 1) {
+        setWidth(g.width);
+        setHeight(g.height);
+        setTop(g.top);
+        setLeft(g.left);
+    }
+    applyLayout();
+    afterGeometry();
+    // 12.-14.
+    loadNotes();
+    afterNotes();
+    setFolders();
+    loading_ = false;
+}
+
+void ChapterScreen::applyMarkers() {
+    const bool admin = core::state().admin == QLatin1String("ano");
+    if (auto* e26 = find<CommandButton>("Command26")) {
+        e26->setToolTipText(
+            QStringLiteral("Editovat charakteristiku - změny se uloží automaticky..."));
+        e26->setVisible(common::markerExists("edi_ch.dat"));
+    }
+    auto& notes = control<RichTextBox>("RichTextBox4");
+    if (!common::markerExists("needi_pozn.dat") || admin) notes.setLocked(false);
+    control<CommandButton>("Command7").setVisible(common::markerExists("edi_ot.dat") || admin);
+    const bool photos = common::markerExists("edi_obr.dat") || admin;
+    control<CommandButton>("Command19").setVisible(photos);
+    control<CommandButton>("Command20").setVisible(photos);
+    // Editing the description needs the edit toolbar, which comes with the chapter editing.
+    const bool text = common::markerExists("edi_text.dat") || admin;
+    control<CommandButton>("Command18").setEnabled(text && hasControl("Toolbar1"));
+    const bool files = common::markerExists("edi_soub.dat") || admin;
+    control<CommandButton>("Command22").setVisible(files);
+    control<CommandButton>("Command21").setVisible(files);
+    control<MenuItem>("nastav").setEnabled(common::markerExists("edi_nastav.dat") || admin);
+}
+
+bool ChapterScreen::loadRequired(const std::function<void()>& load) {
+    try {
+        load();
+    } catch (const common::RuntimeError& e) {
+        if (core::isMissing(e)) {
+            stopped_ = true;
+            core::missingContentStop();
+            return false;
+        }
+        // A file that is there but cannot be read is left out; the rest still loads.
+    }
+    return true;
+}
+
+void ChapterScreen::loadPanel() {
+    auto& p = panel();
+    if (!loadRequired([&] {
+            p.setPicture(loadPictureCovering(common::appPath("soubory/pozadi.jpg"), p.size()));
+        }))
+        return;
+    for (const PanelPhoto& ph : info_.photos) {
+        auto* box = find<PictureBox>(ph.box);
+        if (!box) continue;
+        const QString path = common::appPath(panelPictureFile(info_.name, ph.file));
+        if (!loadRequired([&] { box->setPicture(loadPictureCovering(path, box->size())); })) return;
+    }
+    if (!loadRequired([&] {
+            control<RichTextBox>("RichTextBox5")
+                .LoadFile(common::appPath(questionsFile(info_.name)));
+        }))
+        return;
+    if (info_.hasCharacteristic)
+        loadRequired([&] {
+            control<RichTextBox>("RichTextBox6")
+                .LoadFile(common::appPath(characteristicFile(info_.key)));
+        });
+}
+
+void ChapterScreen::loadNotes() {
+    auto& notes = control<RichTextBox>("RichTextBox4");
+    const QString legacy = common::appPath(legacyNotesFile(info_.key));
+    const QString current = common::appPath(notesFile(info_.key));
+    try {
+        if (common::fileExists(legacy)) {
+            notes.setText(common::readText(legacy));
+            // The old plain notes become the rich notes now; the old file goes only once the
+            // new one is safely written.
+            try {
+                notes.SaveFile(current);
+                QFile::remove(legacy);
+            } catch (const common::RuntimeError&) {
+                core::state().notesDirty = info_.key;
+            }
+            return;
+        }
+        if (common::fileExists(current)) notes.LoadFile(current);
+    } catch (const common::RuntimeError&) {
+        // Notes that cannot be read leave the box empty; the chapter opens all the same.
+    }
+}
+
+void ChapterScreen::setFolders() {
+    auto& photos = control<FileListBox>("File1");
+    photos.setPattern(QStringLiteral("*.bmp;*.cur;*.gif;*.ico;*.jpg;*.rle;*.jpeg;*."));
+    try {
+        photos.setPath(common::appPath(addedPicturesFolder(info_.key)));
+        control<FileListBox>("File2").setPath(common::appPath(addedFilesFolder(info_.key)));
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrPathNotFound) {
+            control<CheckBox>("Check2").setValue(vbUnchecked);
+            photos.setVisible(false);
+        }
+    }
+}
+
+}  // namespace chapters
