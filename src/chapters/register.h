@@ -1,5 +1,10 @@
 #pragma once
-// The chapter windows of the main program; the chapter keys of the user data tree.
+// chapters: the chapter screens. catalogue has every chapter of the program (key, window, name,
+// lists), chapter_paths the files a chapter reads and writes; template/ the chapter screen
+// (design, load, behaviour) and its layout; families/ the family chapters' rows, the dicot
+// family table and the dicot menu.
+//
+// Registers the chapter windows of the main program and the chapter keys of the user data tree.
 
 namespace ui {
 class FormRegistry;
