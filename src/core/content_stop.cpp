@@ -1,5 +1,6 @@
 #include "core/content_stop.h"
 
+#include "core/messages.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -20,9 +21,7 @@ void missingContentStop() {
             }
         }
     }
-    ui::MsgBox(QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři "
-                              "programu."),
-               ui::vbCritical | ui::vbOKOnly, QStringLiteral("Chyba"));
+    fileNotFoundBox();
     ui::app().end();
 }
 
