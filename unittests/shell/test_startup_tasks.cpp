@@ -228,6 +228,36 @@ class StartupTasks : public QObject {
         QCOMPARE(core::existsTest(path, folder), result);
     }
 
+    // A content tree made on Windows may spell any part of a path in capitals.
+    void existsTestIgnoresCaseInEveryPart_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("folder") << ""
+                                << "soubory/podpora" << true;
+        QTest::newRow("folder, backslashes") << ""
+                                             << "SOUBORY\\PODPORA\\system32" << true;
+        QTest::newRow("folder missing") << ""
+                                        << "soubory/nic" << false;
+        QTest::newRow("path to a folder") << "soubory\\podpora\\system32"
+                                          << "" << true;
+        QTest::newRow("path to a file") << "SOUBORY/podpora/readme.txt"
+                                        << "" << true;
+        QTest::newRow("path missing") << "soubory/podpora/nic.txt"
+                                      << "" << false;
+        QTest::newRow("parent missing") << "soubory/nic/readme.txt"
+                                        << "" << false;
+    }
+    void existsTestIgnoresCaseInEveryPart() {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(bool, result);
+        QVERIFY(QDir(f_->root()).rename("soubory", "Soubory"));
+        QVERIFY(QDir(f_->root()).mkpath("Soubory/Podpora/System32"));
+        f_->writeFile("Soubory/Podpora/ReadMe.TXT", "x");
+        QCOMPARE(core::existsTest(path, folder), result);
+    }
+
     void keyboard() {
         core::onScreenKeyboard();
         QCOMPARE(f_->dialogs->texts(),
@@ -345,6 +375,15 @@ class StartupTasks : public QObject {
         QVERIFY(d.control<ui::Label>("Label35").Visible());
         QVERIFY(!d.control<ui::Label>("Label15").Visible());
         QVERIFY(!ui::forms().isLoaded("Form1"));
+    }
+
+    void diagnosticsSeeTheSupportFolderInAnyCase() {
+        shell::setPluginFolders({f_->path("empty")});
+        QVERIFY(QDir(f_->root()).rename("soubory", "Soubory"));
+        QVERIFY(QDir(f_->root()).mkpath("Soubory/Podpora/imageformats"));
+        auto& d = ui::forms().show("Form123");
+        QVERIFY(d.isVisible());
+        QVERIFY(d.control<ui::Label>("Label15").Visible());
     }
 
     void diagnosticsNeverAgain() {
