@@ -386,6 +386,21 @@ class StartupTasks : public QObject {
         QVERIFY(d.control<ui::Label>("Label15").Visible());
     }
 
+    void diagnosticsCloseBoxEndsTheProgram() {
+        shell::setPluginFolders({f_->path("empty")});
+        auto& d = ui::forms().show("Form123");
+        QVERIFY(d.isVisible());
+        const Qt::WindowFlags flags = d.window()->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        d.window()->close();  // what the close box sends
+        QVERIFY(f_->app->ended());
+        QVERIFY(!ui::forms().isLoaded("Form123"));
+        QVERIFY(!ui::forms().isLoaded("Form1"));
+        QVERIFY(f_->dialogs->messages.isEmpty());
+    }
+
     void diagnosticsNeverAgain() {
         shell::setPluginFolders({f_->path("empty")});
         auto& d = ui::forms().show("Form123");

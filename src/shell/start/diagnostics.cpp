@@ -83,6 +83,7 @@ const char* const kFirstColumnRest[] = {"Label7", "Label12", "Label11", "Label10
 void Diagnostics::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
+    setMinButton(false);
     setClientSize(7785, 9450);
     setCaption(QStringLiteral("Diagnostika programu - FLAVINKA - Chlorovka"));
 
@@ -171,6 +172,12 @@ void Diagnostics::Form_Load() {
     }
     centreOnScreen();
     Show();
+}
+
+bool Diagnostics::Form_QueryUnload(CloseReason reason) {
+    // No other window is up yet: the close box quits, as "X - Ukončit beze změn" does.
+    if (reason == CloseReason::User) Label16_Click();
+    return true;
 }
 
 void Diagnostics::toSplash() {

@@ -32,6 +32,7 @@ class Diagnostics : public ui::Form {
   protected:
     void setup() override;
     void Form_Load() override;
+    bool Form_QueryUnload(ui::CloseReason reason) override;
 
   private:
     void toSplash();
