@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QtTest>
 
 #include "common/chapter_keys.h"
@@ -36,6 +38,7 @@ class StartupTasks : public QObject {
     }
     void cleanup() {
         shell::setPluginFolders({});
+        shell::setOwnPluginFolder({});
         f_.reset();
     }
 
@@ -399,6 +402,92 @@ class StartupTasks : public QObject {
         QVERIFY(!ui::forms().isLoaded("Form123"));
         QVERIFY(!ui::forms().isLoaded("Form1"));
         QVERIFY(f_->dialogs->messages.isEmpty());
+    }
+
+    // Only libqgif.so is missing; the copy goes into the folder "own".
+    void diagnosticsCopy_data() {
+        QTest::addColumn<QString>("blocker");  // what stands in the way of the copy
+        QTest::addColumn<QString>("source");   // in the support folder: real, junk or none
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("ended");
+        const QString noWrite = QStringLiteral(
+            "Na disk nelze zapisovat, zřejmě nemáte dostatečná právnění! Obraťte se na "
+            "administrátora.");
+        QTest::newRow("copied and loads") << ""
+                                          << "real"
+                                          << "" << true;
+        QTest::newRow("folder is a file") << "file"
+                                          << "real" << noWrite << false;
+        QTest::newRow("a folder in the file's place") << "folder"
+                                                      << "real" << noWrite << false;
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "real" << noWrite << false;
+        QTest::newRow("nothing to copy")
+            << ""
+            << "none" << QStringLiteral("Soubor nelze zkopírovat: libqgif.so") << false;
+        QTest::newRow("copied but does not load")
+            << ""
+            << "junk"
+            << QStringLiteral(
+                   "Program včetně systémových souborů je nutné správně nainstalovat!\n"
+                   "Problém: zřejmě nejsou zaregistrovány systémové soubory typu *.OCX.\n"
+                   "Řešení: odstraňte soubor richtx32.Ocx z: Windows32 nebo SysWOW64 v adresáři "
+                   "WINDOWS. Poté spuštění této aplikace opakujte abyste se dostali do "
+                   "Diagnostiky programu.")
+            << true;
+    }
+    void diagnosticsCopy() {
+        QFETCH(QString, blocker);
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        QFETCH(bool, ended);
+        const QString plugins = f_->path("qtplugins");
+        for (const shell::PluginCheck& c : shell::pluginChecks())
+            if (QString(c.label) != "Label2")
+                f_->writeFile("qtplugins/" + c.candidates.first(), "x");
+        const QString own = f_->path("own");
+        shell::setPluginFolders({plugins});
+        shell::setOwnPluginFolder(own);
+        const QString gif = "imageformats/libqgif.so";
+        const QString system = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/" + gif;
+        if (source == "real") {
+            if (!QFileInfo::exists(system)) QSKIP("no gif plug-in to copy");
+            QVERIFY(QDir().mkpath(f_->path("soubory/podpora/imageformats")));
+            QVERIFY(QFile::copy(system, f_->path("soubory/podpora/" + gif)));
+        } else if (source == "junk") {
+            f_->writeFile("soubory/podpora/" + gif, "not a plug-in");
+        }
+        if (blocker == "file") f_->writeFile("own", "x");
+        if (blocker == "folder") f_->writeFile("own/" + gif + "/x", "x");
+        if (blocker == "read-only") {
+            if (geteuid() == 0) QSKIP("root writes anywhere");
+            QVERIFY(QDir().mkpath(own + "/imageformats"));
+            QFile::setPermissions(own + "/imageformats", QFile::ReadOwner | QFile::ExeOwner);
+        }
+        auto& d = ui::forms().show("Form123");
+        QCOMPARE(d.control<ui::Label>("Label2").Caption(), QString("libqgif.so"));
+        d.control<ui::Label>("Label20").click();
+        QFile::setPermissions(own + "/imageformats",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Instalace souborů"));
+        const QStringList after = f_->dialogs->texts().mid(1);
+        QCOMPARE(after, message.isEmpty() ? QStringList{} : QStringList{message});
+        if (source == "none") {
+            QCOMPARE(f_->dialogs->messages[1].title, QStringLiteral("Instalace souborů"));
+        } else if (message.startsWith(QStringLiteral("Na disk"))) {
+            QCOMPARE(f_->dialogs->messages[1].title, QStringLiteral("Chyba instalace"));
+            QCOMPARE(f_->dialogs->messages[1].icon(), int(ui::vbExclamation));
+        } else if (!message.isEmpty()) {
+            QCOMPARE(f_->dialogs->messages[1].title,
+                     QStringLiteral("Chyba instalace systémových souborů Windows"));
+            QCOMPARE(f_->dialogs->messages[1].icon(), int(ui::vbCritical));
+        }
+        QCOMPARE(f_->app->ended(), ended);
+        if (!ended) QVERIFY(d.isVisible());  // the step stops; the window stays open
+        const bool copied = blocker.isEmpty() && source != "none";
+        QCOMPARE(d.control<ui::Label>("Label2").Caption(),
+                 copied ? QString("---") : QString("libqgif.so"));
+        QCOMPARE(QFileInfo(own + "/" + gif).isFile(), copied);
     }
 
     void diagnosticsNeverAgain() {
