@@ -70,6 +70,37 @@ class StartupTasks : public QObject {
         QVERIFY(!QFileInfo::exists(f_->path("soubory_uzivatel/pridane_foto/bobovite")));
     }
 
+    // A copy that is about to end does none of the start-up work, even while its stop message
+    // is up and the timers could fire.
+    void noStartTasksUnderAStopMessage_data() {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("another copy running") << true;
+        QTest::newRow("menu background missing") << false;
+    }
+    void noStartTasksUnderAStopMessage() {
+        QFETCH(bool, another);
+        if (another)
+            f_->fakes.instance->another = true;
+        else
+            f_->removeFile("soubory/pozadi_menu.jpg");
+        int fired = 0;
+        f_->dialogs->whileShown = [&](const ui::Message&) {
+            if (ui::Form* m = ui::forms().find("Form2"))
+                for (const char* t : {"Timer2", "Timer5", "Timer4"}) fired += m->timer(t).tick();
+        };
+        ui::forms().show("Form2");
+        QVERIFY(f_->app->ended());
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(f_->dialogs->messages[0].title, QString("Chyba"));
+        QCOMPARE(fired, 0);
+        QVERIFY(!f_->exists("soubory_uzivatel"));
+        QVERIFY(!f_->exists("401.dat"));
+        QVERIFY(!f_->exists("Plocha/Flavinka - Chlorovka.desktop"));
+        QVERIFY(!ui::forms().isLoaded("Form130"));
+        if (ui::Form* m = ui::forms().find("Form2"))
+            for (const char* t : {"Timer2", "Timer5", "Timer4"}) QVERIFY(!m->timer(t).Enabled());
+    }
+
     void newsOncePerVersion() {
         auto& m = ui::forms().show("Form2");
         runStartTimers(m);
