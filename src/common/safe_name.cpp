@@ -23,4 +23,15 @@ bool fitsFileName(const QString& stem, const QString& suffix) {
     return (stem + suffix).toUtf8().size() <= kMaxFileNameBytes;
 }
 
+bool nameTooLong(const QString& name, const QString& suffix) {
+    return name.size() > kMaxNameLength || !fitsFileName(name, suffix);
+}
+
+QString cutToLongestName(const QString& name, const QString& suffix) {
+    QString out = name.left(kMaxNameLength);
+    while (!out.isEmpty() && nameTooLong(out, suffix)) out.chop(1);
+    if (!out.isEmpty() && out.back().isHighSurrogate()) out.chop(1);  // never half a character
+    return out;
+}
+
 }  // namespace common

@@ -22,4 +22,10 @@ constexpr int kMaxFileNameBytes = 255;
 // True when `stem` + `suffix` is not longer than one file name may be.
 bool fitsFileName(const QString& stem, const QString& suffix);
 
+// True when `name` has more than kMaxNameLength characters or, with `suffix`, does not fit
+// one file name.
+bool nameTooLong(const QString& name, const QString& suffix);
+// The longest start of `name` that is not too long.
+QString cutToLongestName(const QString& name, const QString& suffix);
+
 }  // namespace common

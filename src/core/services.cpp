@@ -93,21 +93,27 @@ QString osName() {
     return platform::systemInfo().osName();
 }
 
+namespace {
+// A relative path from the application folder, an absolute one from the root; each part is
+// matched without regard to case.
+QString resolvedAnyCase(const QString& path) {
+    QString p = path;
+    p.replace('\\', '/');
+    if (QDir::isAbsolutePath(p)) return QDir::cleanPath(common::resolvePath(QDir::rootPath(), p));
+    return common::appPath(p);
+}
+}  // namespace
+
 bool existsTest(const QString& path, const QString& folder) {
     if (path.isEmpty() && folder.isEmpty()) return false;
-    if (path.isEmpty()) {
-        QString f = folder;
-        f.replace('\\', '/');
-        return QFileInfo(QDir(common::appFolder()), f).isDir();
-    }
+    if (path.isEmpty()) return common::folderExists(resolvedAnyCase(folder));
     QString p = path;
     p.replace('\\', '/');
     const int cut = p.lastIndexOf('/');
     const QString parent = cut >= 0 ? p.left(cut + 1) : QString();
     const QString name = cut >= 0 ? p.mid(cut + 1) : p;
     if (name.isEmpty()) return false;
-    const QDir dir(
-        QFileInfo(QDir(common::appFolder()), parent.isEmpty() ? "." : parent).filePath());
+    const QDir dir(parent.isEmpty() ? common::appFolder() : resolvedAnyCase(parent));
     if (!dir.exists()) return false;
     for (const QString& e :
          dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))

@@ -35,8 +35,8 @@ void worksheetViewerStart();
 // The name of the running system, as the about window and the chapter layouts use it.
 QString osName();
 
-// True when `path` names an existing entry (any letter case), or, with an empty path, when
-// `folder` exists. Both empty: false.
+// True when `path` names an existing entry, or, with an empty path, when `folder` exists;
+// every part of either is matched in any letter case. Both empty: false.
 bool existsTest(const QString& path, const QString& folder);
 
 // True on a 64-bit system.

@@ -103,8 +103,8 @@ void Form::applyFlags() {
     if (border_ == BorderStyle::None) {
         f |= Qt::FramelessWindowHint;
     } else {
-        f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-             Qt::WindowMinimizeButtonHint;
+        f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (minButton_) f |= Qt::WindowMinimizeButtonHint;
         if (border_ == BorderStyle::Sizable && maxButton_) f |= Qt::WindowMaximizeButtonHint;
     }
     window_->setWindowFlags(f);
@@ -253,6 +253,11 @@ void Form::setBorderStyle(BorderStyle s) {
 
 void Form::setMaxButton(bool on) {
     maxButton_ = on;
+    if (window_) applyFlags();
+}
+
+void Form::setMinButton(bool on) {
+    minButton_ = on;
     if (window_) applyFlags();
 }
 

@@ -69,6 +69,7 @@ class Form : public QObject {
     BorderStyle borderStyle() const { return border_; }
     void setMaximized(bool on) { maximized_ = on; }
     void setMaxButton(bool on);
+    void setMinButton(bool on);
     void setBackColor(const QColor& c);
     void setPicture(const QPixmap& p);
     void LoadPicture(const QString& path) { setPicture(loadPicture(path)); }
@@ -165,6 +166,7 @@ class Form : public QObject {
     bool allowanceSet_ = false;
     bool maximized_ = false;
     bool maxButton_ = true;
+    bool minButton_ = true;
     bool keyPreview_ = false;
     bool presenterKeys_ = false;
     bool loaded_ = false;

@@ -1,5 +1,7 @@
 #include <QtTest>
 
+#include "support/real_program.h"
+
 // Starts the real program on the generated demo content, headless, with its home, desktop and
 // runtime folders in a temporary folder and the maker's site on a closed local port, and sees
 // the splash, the background window and the main menu come up.
@@ -19,28 +21,14 @@ class Smoke : public QObject {
         QVERIFY(QFile::link(build + "/soubory", tmp.path() + "/app/soubory"));
 
         QProcess p;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        QProcessEnvironment env =
+            testing::programEnvironment(tmp.path() + "/home", tmp.path() + "/runtime");
         env.insert("QT_QPA_PLATFORM", "offscreen");
-        env.insert("HOME", tmp.path() + "/home");
         env.insert("XDG_DESKTOP_DIR", tmp.path() + "/home/Plocha");
         env.insert("XDG_RUNTIME_DIR", tmp.path() + "/runtime");
-        env.insert("FLAVINKA_LOCK_DIR", tmp.path() + "/runtime");
-        env.insert("FLAVINKA_SITE", "http://127.0.0.1:9");
-        env.insert("FLAVINKA_TRACE", "1");
-        env.insert("ASAN_OPTIONS", "detect_leaks=0");
-        p.setProcessEnvironment(env);
-        p.setWorkingDirectory(tmp.path() + "/app");
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(bin, {});
-        QVERIFY(p.waitForStarted(10000));
+        QVERIFY(testing::startProgram(p, bin, env, tmp.path() + "/app"));
         QByteArray out;
-        QElapsedTimer t;
-        t.start();
-        while (!out.contains("shown Form2") && t.elapsed() < 30000 &&
-               p.state() == QProcess::Running) {
-            p.waitForReadyRead(200);
-            out += p.readAll();
-        }
+        testing::readUntil(p, out, "shown Form2", 30000);
         p.terminate();
         if (!p.waitForFinished(5000)) p.kill();
         out += p.readAll();

@@ -305,6 +305,47 @@ class FamilyChapters : public QObject {
         QCOMPARE(core::state().currentItem, line);
     }
 
+    // A picture that cannot be decoded ends the display silently, and nothing of the item
+    // shown before stays under the new name.
+    void brokenItemPictureEmptiesTheDisplay_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty file") << QByteArray();
+        QTest::newRow("not a picture") << QByteArray("nejde o obrázek");
+        QImage small(16, 16, QImage::Format_RGB32);
+        small.fill(Qt::green);
+        QBuffer jpeg;
+        jpeg.open(QIODevice::WriteOnly);
+        small.save(&jpeg, "JPG");
+        QByteArray huge = jpeg.data();
+        const int sof = huge.indexOf("\xFF\xC0");
+        QVERIFY(sof > 0);
+        huge.replace(sof + 5, 4, QByteArray(4, '\xFF'));  // 65535 x 65535
+        QTest::newRow("65535 x 65535") << huge;
+    }
+    void brokenItemPictureEmptiesTheDisplay() {
+        QFETCH(QByteArray, bytes);
+        Env e;
+        const QString good = QString::fromUtf8("zkušební jetel");
+        const QString broken = QString::fromUtf8("zkušební hrách");
+        e.item(good, {"_2", "_3", "znak"});
+        e.item(broken, {"znak"});
+        e.f.writeFile("soubory/" + broken + ".jpg", bytes);
+        Form& w = open("Form5");
+        QVERIFY(core::handOffItem("Form5", good));
+        QVERIFY(core::handOffItem("Form5", broken));
+        choose(w, good);
+        QVERIFY(w.control<PictureBox>("Picture1").hasPicture());
+        QVERIFY(w.control<CommandButton>("Command4").Visible());
+        choose(w, broken);
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+        QCOMPARE(core::state().currentItem, broken);
+        QVERIFY(!w.control<PictureBox>("Picture1").hasPicture());
+        for (const char* box : {"RichTextBox1", "RichTextBox2", "RichTextBox3"})
+            QVERIFY2(w.control<RichTextBox>(box).Text().isEmpty(), box);
+        for (const char* b : {"Command4", "Command5", "Command8", "Command17", "Command9"})
+            QVERIFY2(!w.control<CommandButton>(b).Visible(), b);
+    }
+
     void picturePopUps() {
         Env e;
         const QString name = QString::fromUtf8("zkušební hrách");

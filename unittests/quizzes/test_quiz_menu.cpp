@@ -13,6 +13,7 @@ using testing::Fixture;
 namespace {
 
 const QString kRefused = QStringLiteral("Nesprávný znak! Vložte jiný!");
+const QString kTooLong = QStringLiteral("Jméno je příliš dlouhé!");
 
 void typeChar(QWidget* w, QChar c) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
@@ -85,6 +86,33 @@ class TestMenu : public QObject {
         QVERIFY(m.control<ui::PictureBox>("Picture2").hasPicture());
     }
 
+    // With the box locked a log-on name that is too long could never take a test: it is cut.
+    void longLogOnNameIsCut_data() {
+        QTest::addColumn<QString>("logon");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("300 letters") << QString(300, 'a') << QString(100, 'a');
+        QTest::newRow("300 Czech letters")
+            << QString(300, QChar(0x159)) << QString(100, QChar(0x159));
+        // 83 of them and ".txt" are 253 bytes, one more would be 256.
+        QTest::newRow("300 euro signs")
+            << QString(300, QChar(0x20AC)) << QString(83, QChar(0x20AC));
+        QTest::newRow("just short enough") << QString(100, 'b') << QString(100, 'b');
+    }
+    void longLogOnNameIsCut() {
+        QFETCH(QString, logon);
+        QFETCH(QString, shown);
+        f_->fakes.system->logon = logon;
+        auto& m = ui::forms().show("Form46");
+        auto& box = m.control<ui::TextBox>("Text1");
+        QVERIFY(box.Locked());
+        QCOMPARE(box.Text(), shown);
+        QVERIFY(core::state().jmeno.isEmpty());
+        m.control<ui::CommandButton>("Command2").click();
+        QVERIFY2(f_->dialogs->messages.isEmpty(), qPrintable(f_->dialogs->texts().join("|")));
+        QCOMPARE(core::state().jmeno, shown);
+        QCOMPARE(ui::forms().get("Form9").control<ui::TextBox>("Text21").Text(), shown);
+    }
+
     void typedCharacters_data() {
         QTest::addColumn<QString>("ch");
         QTest::addColumn<bool>("refused");
@@ -137,8 +165,9 @@ class TestMenu : public QObject {
         QTest::addColumn<QString>("message");
         QTest::newRow("empty") << "" << QStringLiteral("Zapiš své jméno!");
         QTest::newRow("dots") << "a..b" << kRefused;
-        QTest::newRow("too long") << QString(120, 'a') << kRefused;
-        QTest::newRow("too many bytes") << QString(90, QChar(0x20AC)) << kRefused;
+        QTest::newRow("too long") << QString(120, 'a') << kTooLong;
+        QTest::newRow("too many bytes") << QString(90, QChar(0x20AC)) << kTooLong;
+        QTest::newRow("300 characters") << QString(300, 'a') << kTooLong;
         QTest::newRow("blanks only") << "   " << QString();
         QTest::newRow("diacritics") << QStringLiteral("Žofie Čermáková") << QString();
         QTest::newRow("long Czech name") << QString(100, QChar(0x17E)) << QString();
@@ -153,7 +182,7 @@ class TestMenu : public QObject {
         if (!message.isEmpty()) {
             QCOMPARE(f_->dialogs->texts(), QStringList{message});
             QCOMPARE(f_->dialogs->messages[0].style, int(ui::vbCritical));
-            if (name.isEmpty())
+            if (message != kRefused)
                 QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Jméno..."));
             QVERIFY(!ui::forms().isLoaded("Form9"));
             QVERIFY(m.isLoaded());

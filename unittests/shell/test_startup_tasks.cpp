@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QtTest>
 
 #include "chapters/catalogue.h"
@@ -36,6 +38,7 @@ class StartupTasks : public QObject {
     }
     void cleanup() {
         shell::setPluginFolders({});
+        shell::setOwnPluginFolder({});
         f_.reset();
     }
 
@@ -65,6 +68,37 @@ class StartupTasks : public QObject {
         runStartTimers(again);
         QCOMPARE(f_->dialogs->messages.size(), 1);
         QVERIFY(!QFileInfo::exists(f_->path("soubory_uzivatel/pridane_foto/bobovite")));
+    }
+
+    // A copy that is about to end does none of the start-up work, even while its stop message
+    // is up and the timers could fire.
+    void noStartTasksUnderAStopMessage_data() {
+        QTest::addColumn<bool>("another");
+        QTest::newRow("another copy running") << true;
+        QTest::newRow("menu background missing") << false;
+    }
+    void noStartTasksUnderAStopMessage() {
+        QFETCH(bool, another);
+        if (another)
+            f_->fakes.instance->another = true;
+        else
+            f_->removeFile("soubory/pozadi_menu.jpg");
+        int fired = 0;
+        f_->dialogs->whileShown = [&](const ui::Message&) {
+            if (ui::Form* m = ui::forms().find("Form2"))
+                for (const char* t : {"Timer2", "Timer5", "Timer4"}) fired += m->timer(t).tick();
+        };
+        ui::forms().show("Form2");
+        QVERIFY(f_->app->ended());
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(f_->dialogs->messages[0].title, QString("Chyba"));
+        QCOMPARE(fired, 0);
+        QVERIFY(!f_->exists("soubory_uzivatel"));
+        QVERIFY(!f_->exists("401.dat"));
+        QVERIFY(!f_->exists("Plocha/Flavinka - Chlorovka.desktop"));
+        QVERIFY(!ui::forms().isLoaded("Form130"));
+        if (ui::Form* m = ui::forms().find("Form2"))
+            for (const char* t : {"Timer2", "Timer5", "Timer4"}) QVERIFY(!m->timer(t).Enabled());
     }
 
     void newsOncePerVersion() {
@@ -228,6 +262,36 @@ class StartupTasks : public QObject {
         QCOMPARE(core::existsTest(path, folder), result);
     }
 
+    // A content tree made on Windows may spell any part of a path in capitals.
+    void existsTestIgnoresCaseInEveryPart_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("folder") << ""
+                                << "soubory/podpora" << true;
+        QTest::newRow("folder, backslashes") << ""
+                                             << "SOUBORY\\PODPORA\\system32" << true;
+        QTest::newRow("folder missing") << ""
+                                        << "soubory/nic" << false;
+        QTest::newRow("path to a folder") << "soubory\\podpora\\system32"
+                                          << "" << true;
+        QTest::newRow("path to a file") << "SOUBORY/podpora/readme.txt"
+                                        << "" << true;
+        QTest::newRow("path missing") << "soubory/podpora/nic.txt"
+                                      << "" << false;
+        QTest::newRow("parent missing") << "soubory/nic/readme.txt"
+                                        << "" << false;
+    }
+    void existsTestIgnoresCaseInEveryPart() {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QFETCH(bool, result);
+        QVERIFY(QDir(f_->root()).rename("soubory", "Soubory"));
+        QVERIFY(QDir(f_->root()).mkpath("Soubory/Podpora/System32"));
+        f_->writeFile("Soubory/Podpora/ReadMe.TXT", "x");
+        QCOMPARE(core::existsTest(path, folder), result);
+    }
+
     void keyboard() {
         core::onScreenKeyboard();
         QCOMPARE(f_->dialogs->texts(),
@@ -345,6 +409,116 @@ class StartupTasks : public QObject {
         QVERIFY(d.control<ui::Label>("Label35").Visible());
         QVERIFY(!d.control<ui::Label>("Label15").Visible());
         QVERIFY(!ui::forms().isLoaded("Form1"));
+    }
+
+    void diagnosticsSeeTheSupportFolderInAnyCase() {
+        shell::setPluginFolders({f_->path("empty")});
+        QVERIFY(QDir(f_->root()).rename("soubory", "Soubory"));
+        QVERIFY(QDir(f_->root()).mkpath("Soubory/Podpora/imageformats"));
+        auto& d = ui::forms().show("Form123");
+        QVERIFY(d.isVisible());
+        QVERIFY(d.control<ui::Label>("Label15").Visible());
+    }
+
+    void diagnosticsCloseBoxEndsTheProgram() {
+        shell::setPluginFolders({f_->path("empty")});
+        auto& d = ui::forms().show("Form123");
+        QVERIFY(d.isVisible());
+        const Qt::WindowFlags flags = d.window()->windowFlags();
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        d.window()->close();  // what the close box sends
+        QVERIFY(f_->app->ended());
+        QVERIFY(!ui::forms().isLoaded("Form123"));
+        QVERIFY(!ui::forms().isLoaded("Form1"));
+        QVERIFY(f_->dialogs->messages.isEmpty());
+    }
+
+    // Only libqgif.so is missing; the copy goes into the folder "own".
+    void diagnosticsCopy_data() {
+        QTest::addColumn<QString>("blocker");  // what stands in the way of the copy
+        QTest::addColumn<QString>("source");   // in the support folder: real, junk or none
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("ended");
+        const QString noWrite = QStringLiteral(
+            "Na disk nelze zapisovat, zřejmě nemáte dostatečná právnění! Obraťte se na "
+            "administrátora.");
+        QTest::newRow("copied and loads") << ""
+                                          << "real"
+                                          << "" << true;
+        QTest::newRow("folder is a file") << "file"
+                                          << "real" << noWrite << false;
+        QTest::newRow("a folder in the file's place") << "folder"
+                                                      << "real" << noWrite << false;
+        QTest::newRow("read-only folder") << "read-only"
+                                          << "real" << noWrite << false;
+        QTest::newRow("nothing to copy")
+            << ""
+            << "none" << QStringLiteral("Soubor nelze zkopírovat: libqgif.so") << false;
+        QTest::newRow("copied but does not load")
+            << ""
+            << "junk"
+            << QStringLiteral(
+                   "Program včetně systémových souborů je nutné správně nainstalovat!\n"
+                   "Problém: zřejmě nejsou zaregistrovány systémové soubory typu *.OCX.\n"
+                   "Řešení: odstraňte soubor richtx32.Ocx z: Windows32 nebo SysWOW64 v adresáři "
+                   "WINDOWS. Poté spuštění této aplikace opakujte abyste se dostali do "
+                   "Diagnostiky programu.")
+            << true;
+    }
+    void diagnosticsCopy() {
+        QFETCH(QString, blocker);
+        QFETCH(QString, source);
+        QFETCH(QString, message);
+        QFETCH(bool, ended);
+        const QString plugins = f_->path("qtplugins");
+        for (const shell::PluginCheck& c : shell::pluginChecks())
+            if (QString(c.label) != "Label2")
+                f_->writeFile("qtplugins/" + c.candidates.first(), "x");
+        const QString own = f_->path("own");
+        shell::setPluginFolders({plugins});
+        shell::setOwnPluginFolder(own);
+        const QString gif = "imageformats/libqgif.so";
+        const QString system = QLibraryInfo::path(QLibraryInfo::PluginsPath) + "/" + gif;
+        if (source == "real") {
+            if (!QFileInfo::exists(system)) QSKIP("no gif plug-in to copy");
+            QVERIFY(QDir().mkpath(f_->path("soubory/podpora/imageformats")));
+            QVERIFY(QFile::copy(system, f_->path("soubory/podpora/" + gif)));
+        } else if (source == "junk") {
+            f_->writeFile("soubory/podpora/" + gif, "not a plug-in");
+        }
+        if (blocker == "file") f_->writeFile("own", "x");
+        if (blocker == "folder") f_->writeFile("own/" + gif + "/x", "x");
+        if (blocker == "read-only") {
+            if (geteuid() == 0) QSKIP("root writes anywhere");
+            QVERIFY(QDir().mkpath(own + "/imageformats"));
+            QFile::setPermissions(own + "/imageformats", QFile::ReadOwner | QFile::ExeOwner);
+        }
+        auto& d = ui::forms().show("Form123");
+        QCOMPARE(d.control<ui::Label>("Label2").Caption(), QString("libqgif.so"));
+        d.control<ui::Label>("Label20").click();
+        QFile::setPermissions(own + "/imageformats",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Instalace souborů"));
+        const QStringList after = f_->dialogs->texts().mid(1);
+        QCOMPARE(after, message.isEmpty() ? QStringList{} : QStringList{message});
+        if (source == "none") {
+            QCOMPARE(f_->dialogs->messages[1].title, QStringLiteral("Instalace souborů"));
+        } else if (message.startsWith(QStringLiteral("Na disk"))) {
+            QCOMPARE(f_->dialogs->messages[1].title, QStringLiteral("Chyba instalace"));
+            QCOMPARE(f_->dialogs->messages[1].icon(), int(ui::vbExclamation));
+        } else if (!message.isEmpty()) {
+            QCOMPARE(f_->dialogs->messages[1].title,
+                     QStringLiteral("Chyba instalace systémových souborů Windows"));
+            QCOMPARE(f_->dialogs->messages[1].icon(), int(ui::vbCritical));
+        }
+        QCOMPARE(f_->app->ended(), ended);
+        if (!ended) QVERIFY(d.isVisible());  // the step stops; the window stays open
+        const bool copied = blocker.isEmpty() && source != "none";
+        QCOMPARE(d.control<ui::Label>("Label2").Caption(),
+                 copied ? QString("---") : QString("libqgif.so"));
+        QCOMPARE(QFileInfo(own + "/" + gif).isFile(), copied);
     }
 
     void diagnosticsNeverAgain() {

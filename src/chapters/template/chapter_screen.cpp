@@ -115,6 +115,11 @@ void ChapterScreen::refreshPhotos() {
     }
 }
 
+namespace {
+// The buttons of the extra pictures _2 to _5.
+constexpr const char* kPictureButtons[] = {"Command4", "Command5", "Command8", "Command17"};
+}  // namespace
+
 void ChapterScreen::List1_Click() {
     refreshPhotos();
     const QString item = list1().Text();
@@ -148,9 +153,8 @@ void ChapterScreen::List1_Click() {
             description.setText(kMissingDescription);
             return;
         }
-        const char* buttons[] = {"Command4", "Command5", "Command8", "Command17"};
         for (int i = 0; i < 4; ++i)
-            control<CommandButton>(buttons[i])
+            control<CommandButton>(kPictureButtons[i])
                 .setVisible(itemExists("soubory", "", item, QStringLiteral("_%1.jpg").arg(i + 2)));
         auto& feature = control<RichTextBox>("RichTextBox3");
         if (itemExists("soubory/znak", "", item, ".rtf"))
@@ -160,7 +164,13 @@ void ChapterScreen::List1_Click() {
         if (itemExists("soubory", "plod_", item, ".jpg")) fruit.setVisible(true);
         strip().setTextRTF(description.TextRTF());
     } catch (const common::RuntimeError&) {
-        // Anything else ends the display where it stands.
+        // Anything else (a picture that cannot be decoded) ends the display silently; nothing
+        // of the item shown before may stay under the new name.
+        pic.setPicture(QPixmap());
+        description.setText(QString());
+        control<RichTextBox>("RichTextBox3").setText(QString());
+        strip().setText(QString());
+        for (const char* b : kPictureButtons) control<CommandButton>(b).setVisible(false);
     }
 }
 

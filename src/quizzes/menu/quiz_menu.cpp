@@ -30,6 +30,8 @@ constexpr int kClientWidth = 13440;
 constexpr int kClientHeight = 9360;
 
 const char* const kTitle = "..::TESTY ZNALOSTÍ ::..";
+// A pupil's name becomes the per-user results file <name>.txt.
+const QString kResultsFileSuffix = QStringLiteral(".txt");
 
 // Placement: the three columns of Frame2 and the single column of Frame1.
 constexpr int kColumnLeft[] = {120, 2880, 5640, 120};
@@ -459,7 +461,7 @@ bool nameTextRefused(const QString& text) {
 
 bool nameAcceptable(const QString& name) {
     return !nameTextRefused(name) && common::isSafeName(name) &&
-           common::fitsFileName(name, QStringLiteral(".txt"));
+           !common::nameTooLong(name, kResultsFileSuffix);
 }
 
 void QuizMenu::setup() {
@@ -676,11 +678,15 @@ void QuizMenu::Form_Load() {
 
     auto& box = control<TextBox>("Text1");
     QString name = core::state().jmeno;
-    if (name.isEmpty()) name = platform::systemInfo().logonName();
-    // A log-on name with a character the box refuses is refused the same way as typed keys.
+    const bool logon = name.isEmpty();
+    if (logon) name = platform::systemInfo().logonName();
+    // A log-on name with a character the box refuses is refused the same way as typed keys;
+    // one that is too long is cut, or a locked box could never take a test.
     if (nameTextRefused(name)) {
         name.clear();
         refusedCharMessage();
+    } else if (logon) {
+        name = common::cutToLongestName(name, kResultsFileSuffix);
     }
     box.setText(name);
     lastGoodName_ = name;
@@ -734,6 +740,12 @@ void QuizMenu::openTest(const QString& target, const QString& nameBox) {
     }
     // The name becomes the per-user results file: nothing may take it out of its folder or
     // past the length of a file name.
+    if (!nameTextRefused(name) && common::nameTooLong(name, kResultsFileSuffix)) {
+        MsgBox(QStringLiteral("Jméno je příliš dlouhé!"), vbCritical | vbOKOnly,
+               QStringLiteral("Jméno..."));
+        box.SetFocus();
+        return;
+    }
     if (!nameAcceptable(name)) {
         refusedCharMessage();
         box.SetFocus();

@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kClientWidth = 9870;
 constexpr int kClientHeight = 8610;
+// The timers of the start-up tasks, started by every load that was not stopped.
+constexpr const char* kStartTimers[] = {"Timer2", "Timer5", "Timer4"};
 
 struct ButtonRow {
     const char* name;
@@ -255,10 +257,11 @@ void MainMenu::setup() {
 
     addWebBrowser("WebBrowser2");
     addWebBrowser("WebBrowser3");
-    // The one-shot start-up work; each timer switches itself off after its tick.
-    addTimer("Timer2", 100, true).onTimer = [this] { Timer2_Timer(); };
-    addTimer("Timer5", 500, true).onTimer = [this] { Timer5_Timer(); };
-    addTimer("Timer4", 1000, true).onTimer = [this] { Timer4_Timer(); };
+    // The one-shot start-up work; each timer switches itself off after its tick. The load
+    // starts them once it has gone through.
+    addTimer("Timer2", 100, false).onTimer = [this] { Timer2_Timer(); };
+    addTimer("Timer5", 500, false).onTimer = [this] { Timer5_Timer(); };
+    addTimer("Timer4", 1000, false).onTimer = [this] { Timer4_Timer(); };
     addTimer("Timer3", 3000, false).onTimer = [this] { Timer3_Timer(); };
     addTimer("Timer6", 1500, false).onTimer = [this] { Timer6_Timer(); };
 }
@@ -404,6 +407,9 @@ void MainMenu::Form_Load() {
         st.updateCheckFlag = 1;
     }
     centreOnScreen();
+    // Not before: a copy that shows a stop message must not make the user tree, show the news
+    // or write the shortcut while the message waits.
+    for (const char* t : kStartTimers) timer(t).setEnabled(true);
 }
 
 bool MainMenu::Form_QueryUnload(CloseReason reason) {

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QPluginLoader>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -31,17 +32,26 @@ const std::vector<PluginCheck>& pluginChecks() {
     return checks;
 }
 
-QString ownPluginFolder() {
-    const QString dir = QCoreApplication::applicationDirPath();
-    return (dir.isEmpty() ? common::appFolder() : dir) + "/plugins";
-}
-
 namespace {
 QStringList& overriddenFolders() {
     static QStringList f;
     return f;
 }
+QString& overriddenOwnFolder() {
+    static QString f;
+    return f;
+}
 }  // namespace
+
+QString ownPluginFolder() {
+    if (!overriddenOwnFolder().isEmpty()) return overriddenOwnFolder();
+    const QString dir = QCoreApplication::applicationDirPath();
+    return (dir.isEmpty() ? common::appFolder() : dir) + "/plugins";
+}
+
+void setOwnPluginFolder(const QString& folder) {
+    overriddenOwnFolder() = folder;
+}
 
 void setPluginFolders(const QStringList& folders) {
     overriddenFolders() = folders;
@@ -83,6 +93,7 @@ const char* const kFirstColumnRest[] = {"Label7", "Label12", "Label11", "Label10
 void Diagnostics::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
+    setMinButton(false);
     setClientSize(7785, 9450);
     setCaption(QStringLiteral("Diagnostika programu - FLAVINKA - Chlorovka"));
 
@@ -173,6 +184,12 @@ void Diagnostics::Form_Load() {
     Show();
 }
 
+bool Diagnostics::Form_QueryUnload(CloseReason reason) {
+    // No other window is up yet: the close box quits, as "X - Ukončit beze změn" does.
+    if (reason == CloseReason::User) Label16_Click();
+    return true;
+}
+
 void Diagnostics::toSplash() {
     Unload();
     forms().show("Form1");
@@ -189,36 +206,60 @@ void Diagnostics::Label20_Click() {
                            "opakujte."),
         vbYesNo, QStringLiteral("Instalace souborů"));
     if (answer == vbYes) {
+        QStringList copied;
         for (int i : missing_) {
-            const PluginCheck& c = pluginChecks()[i];
-            QString source, rel;
-            for (const QString& cand : c.candidates) {
-                const QString s = common::appPath("soubory/podpora/" + cand);
-                if (common::fileExists(s)) {
-                    source = s;
-                    rel = cand;
-                    break;
-                }
-            }
-            const QString dest = target + "/" + (rel.isEmpty() ? c.candidates.first() : rel);
-            if (!QDir().mkpath(QFileInfo(dest).absolutePath())) {
-                MsgBox(QStringLiteral("Na disk nelze zapisovat, zřejmě nemáte dostatečná právnění! "
-                                      "Obraťte se na administrátora."),
-                       vbExclamation, QStringLiteral("Chyba instalace"));
-                return;
-            }
-            QFile::remove(dest);
-            if (source.isEmpty() || !QFile::copy(source, dest)) {
-                // The copy step stops at the first failure; the window stays open.
-                MsgBox(QStringLiteral("Soubor nelze zkopírovat: ") +
-                           QFileInfo(c.candidates.first()).fileName(),
-                       vbExclamation, QStringLiteral("Instalace souborů"));
-                return;
-            }
-            control<Label>(c.label).setCaption(QStringLiteral("---"));
+            const QString dest = copyPlugin(pluginChecks()[i], target);
+            if (dest.isEmpty()) return;  // the step stops at the first failure, the window open
+            copied << dest;
+        }
+        // What registration was to the original: a copied plug-in that Qt still refuses.
+        for (const QString& dest : copied) {
+            if (QPluginLoader(dest).load()) continue;
+            MsgBox(QStringLiteral("Program včetně systémových souborů je nutné správně "
+                                  "nainstalovat!") +
+                       "\n" +
+                       QStringLiteral("Problém: zřejmě nejsou zaregistrovány systémové soubory "
+                                      "typu *.OCX.") +
+                       "\n" +
+                       QStringLiteral("Řešení: odstraňte soubor richtx32.Ocx z: Windows32 nebo "
+                                      "SysWOW64 v adresáři WINDOWS. Poté spuštění této aplikace "
+                                      "opakujte abyste se dostali do Diagnostiky programu."),
+                   vbCritical, QStringLiteral("Chyba instalace systémových souborů Windows"));
+            break;
         }
     }
     app().end();
+}
+
+QString Diagnostics::copyPlugin(const PluginCheck& c, const QString& target) {
+    QString source, rel;
+    for (const QString& cand : c.candidates) {
+        const QString s = common::appPath("soubory/podpora/" + cand);
+        if (common::fileExists(s)) {
+            source = s;
+            rel = cand;
+            break;
+        }
+    }
+    if (source.isEmpty()) {
+        MsgBox(QStringLiteral("Soubor nelze zkopírovat: ") +
+                   QFileInfo(c.candidates.first()).fileName(),
+               vbExclamation, QStringLiteral("Instalace souborů"));
+        return QString();
+    }
+    // The source is there, so any failure from here on is the target refusing the write.
+    const QString dest = target + "/" + rel;
+    const bool written = QDir().mkpath(QFileInfo(dest).absolutePath()) &&
+                         (!QFileInfo::exists(dest) || QFile::remove(dest)) &&
+                         QFile::copy(source, dest);
+    if (!written) {
+        MsgBox(QStringLiteral("Na disk nelze zapisovat, zřejmě nemáte dostatečná právnění! "
+                              "Obraťte se na administrátora."),
+               vbExclamation, QStringLiteral("Chyba instalace"));
+        return QString();
+    }
+    control<Label>(c.label).setCaption(QStringLiteral("---"));
+    return dest;
 }
 
 void Diagnostics::Label16_Click() {

@@ -21,7 +21,10 @@ const std::vector<PluginCheck>& pluginChecks();
 QStringList pluginFolders();
 // Replaces the folders searched (tests); an empty list restores the real ones.
 void setPluginFolders(const QStringList& folders);
+// Where the copies go: the plug-in folder beside the binary.
 QString ownPluginFolder();
+// Replaces it (tests); an empty text restores it.
+void setOwnPluginFolder(const QString& folder);
 
 class Diagnostics : public ui::Form {
   public:
@@ -32,10 +35,14 @@ class Diagnostics : public ui::Form {
   protected:
     void setup() override;
     void Form_Load() override;
+    bool Form_QueryUnload(ui::CloseReason reason) override;
 
   private:
     void toSplash();
     void Label20_Click();
+    // Copies one missing plug-in from the support folder into `target`: the copy's path, or
+    // empty once the failure has been shown.
+    QString copyPlugin(const PluginCheck& c, const QString& target);
     void Label16_Click();
     void Label36_Click();
     std::vector<int> missing_;  // indexes into pluginChecks()

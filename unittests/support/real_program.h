@@ -1,0 +1,18 @@
+#pragma once
+// Starting the real program from a test: its home and lock folders where the test says, the
+// maker's site on a closed local port, and every window it shows reported on its output.
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+
+namespace testing {
+
+QProcessEnvironment programEnvironment(const QString& home, const QString& lockFolder);
+// Starts `program` in `folder` (its application folder), output and errors merged.
+bool startProgram(QProcess& p, const QString& program, const QProcessEnvironment& env,
+                  const QString& folder);
+// Reads the output into `out` until it holds `text`, the program ends or `ms` have passed.
+bool readUntil(QProcess& p, QByteArray& out, const QByteArray& text, int ms);
+
+}  // namespace testing
