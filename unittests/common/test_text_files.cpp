@@ -73,6 +73,23 @@ class TextFiles : public QObject {
         QVERIFY(common::representableIn1250(QStringLiteral("Šťovík kadeřavý")));
     }
 
+    // Windows-1250 leaves five bytes undefined; each reads as the C1 control of its number and
+    // is written back as it was.
+    void undefinedBytesRoundTrip_data() {
+        QTest::addColumn<int>("byte");
+        for (int b : {0x81, 0x83, 0x88, 0x90, 0x98})
+            QTest::newRow(QByteArray::number(b, 16).constData()) << b;
+    }
+    void undefinedBytesRoundTrip() {
+        QFETCH(int, byte);
+        const QByteArray bytes = QByteArray("a") + char(byte) + "b";
+        const QString text = common::decode1250(bytes);
+        QCOMPARE(text, QString("a") + QChar(byte) + "b");
+        bool ok = false;
+        QCOMPARE(common::encode1250(text, &ok), bytes);
+        QVERIFY(ok);
+    }
+
     void pathsFallBackToAnyCase() {
         testing::Fixture f;
         f.writeFile("Soubory/Seznamy/Klíč/květy bílé.txt", "x");
@@ -95,6 +112,7 @@ class TextFiles : public QObject {
         QTest::newRow("dotdot") << ".." << false;
         QTest::newRow("dotdot inside") << "a..b" << false;
         QTest::newRow("control") << QString("a\tb") << false;
+        QTest::newRow("C1 control") << QString("a") + QChar(0x81) + "b" << false;
         QTest::newRow("colon") << "c:x" << false;
         QTest::newRow("not in 1250") << QStringLiteral("Ελένη") << false;
         QTest::newRow("too long") << QString(101, 'a') << false;

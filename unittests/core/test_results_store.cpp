@@ -35,6 +35,7 @@ class ResultsStore : public QObject {
     void writeErrorKeepsOldContent();
     void lockedByAnotherCopy();
     void concurrentSavesLoseNothing();
+    void oldLineKeepsEveryByte();
 };
 
 void ResultsStore::merge_data() {
@@ -155,6 +156,18 @@ void ResultsStore::concurrentSavesLoseNothing() {
             QCOMPARE(mine[each - 1 - k], l);  // newest first
         }
     }
+}
+
+// Bytes the code page leaves undefined, in lines of an older program: kept as they are.
+void ResultsStore::oldLineKeepsEveryByte() {
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Eva");
+    const QByteArray old("50% \x81\x83\x88\x90\x98 Eva \x9e\r\n");
+    f.writeFile(kAll, old);
+    f.writeFile(userFile("Eva"), old);
+    QVERIFY(core::storeResult(QStringLiteral("90% new")));
+    QCOMPARE(common::readBytes(f.path(kAll)), QByteArray("90% new\r\n") + old);
+    QCOMPARE(common::readBytes(f.path(userFile("Eva"))), QByteArray("90% new\r\n") + old);
 }
 
 // A child copy for the concurrency test (--save <n> <count>): saves `count` lines as user

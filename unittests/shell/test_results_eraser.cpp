@@ -77,6 +77,7 @@ class ResultsEraser : public QObject {
     void refusedFilesUntouched();
     void timerRefresh();
     void menuAndButtons();
+    void undefinedBytesSurvive();
 };
 
 void ResultsEraser::eraseLines_data() {
@@ -430,6 +431,16 @@ void ResultsEraser::menuAndButtons() {
     QVERIFY(f.app->ended());
     e.find<ui::MenuItem>("zavrit")->click();
     QVERIFY(!ui::forms().isLoaded("Form18"));
+}
+
+// Bytes the code page leaves undefined, in a line the program did not write, survive a delete.
+void ResultsEraser::undefinedBytesSurvive() {
+    testing::Fixture f;
+    writeAll(f, {});
+    f.writeFile(kAll, "50% a\r\n40% \x81\x83\x88\x90\x98 b\r\n");
+    const QStringList shown = common::readLines(f.path(kAll));
+    QCOMPARE(shell::eraseResultLines(f.path(kAll), shown, {0}), shell::EraseOutcome::Written);
+    QCOMPARE(common::readBytes(f.path(kAll)), QByteArray("40% \x81\x83\x88\x90\x98 b\r\n"));
 }
 
 QTEST_MAIN(ResultsEraser)
