@@ -78,6 +78,7 @@ class ResultsEraser : public QObject {
     void timerRefresh();
     void menuAndButtons();
     void undefinedBytesSurvive();
+    void hiddenUserShown();
 };
 
 void ResultsEraser::eraseLines_data() {
@@ -441,6 +442,19 @@ void ResultsEraser::undefinedBytesSurvive() {
     const QStringList shown = common::readLines(f.path(kAll));
     QCOMPARE(shell::eraseResultLines(f.path(kAll), shown, {0}), shell::EraseOutcome::Written);
     QCOMPARE(common::readBytes(f.path(kAll)), QByteArray("40% \x81\x83\x88\x90\x98 b\r\n"));
+}
+
+// A pupil named ".Jan" has the hidden file ".Jan.txt": listed and shown like any other.
+void ResultsEraser::hiddenUserShown() {
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral(".Jan");
+    QVERIFY(core::storeResult(QStringLiteral("70% .Jan")));
+    auto& e = ui::forms().get("Form18");
+    QCOMPARE(caption(e, "Label5"), QStringLiteral("Počet uživatelů: 1"));
+    e.control<ui::TabControl>("SSTab1").setTab(1);
+    e.control<ui::FileListBox>("File1").setListIndex(fileRow(e, ".Jan.txt"));
+    QCOMPARE(e.control<ui::FileListBox>("File1").FileName(), QStringLiteral(".Jan.txt"));
+    QCOMPARE(e.control<ui::ListBox>("List3").items(), QStringList{"70% .Jan"});
 }
 
 QTEST_MAIN(ResultsEraser)
