@@ -7,6 +7,7 @@
 #include "common/runtime_error.h"
 #include "common/safe_name.h"
 #include "common/text_file.h"
+#include "common/user_data.h"
 #include "ui/dialogs.h"
 #include "ui/file_list_box.h"
 
@@ -49,7 +50,7 @@ QString cleanResultLine(const QString& line) {
 }
 
 std::unique_ptr<QLockFile> lockResults() {
-    QDir().mkpath(resultsFolder());
+    common::makeFolders(resultsFolder());
     auto lock = std::make_unique<QLockFile>(resultsFolder() + QStringLiteral("/vysledky.lock"));
     // Another machine's process cannot be checked, so a lock older than this counts as left
     // behind by a crash. A merge takes well under a second.

@@ -90,6 +90,38 @@ class TextFiles : public QObject {
         QVERIFY(ok);
     }
 
+    // In the user data tree a link is no file: reading finds none, writing puts a plain file in
+    // its place. Elsewhere (the content tree) links are followed as before.
+    void userDataLinks_data() {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("results") << "soubory_uzivatel/vysledky/vysledky.txt" << false;
+        QTest::newRow("notes, other case") << "Soubory_Uzivatel/poznamky/a.rtf" << false;
+        QTest::newRow("content") << "soubory/texty/a.rtf" << true;
+    }
+    void userDataLinks() {
+        QFETCH(QString, at);
+        QFETCH(bool, followed);
+        testing::Fixture f;
+        f.writeFile("jinde/x.txt", "cizi\r\n");
+        QDir().mkpath(QFileInfo(f.path(at)).absolutePath());
+        QVERIFY(QFile::link(f.path("jinde/x.txt"), f.path(at)));
+        if (followed) {
+            QCOMPARE(common::readLines(f.path(at)), QStringList{"cizi"});
+        } else {
+            try {
+                common::readLines(f.path(at));
+                QFAIL("read through a link");
+            } catch (const common::RuntimeError& e) {
+                QCOMPARE(e.number(), 53);
+            }
+        }
+        common::writeLines(f.path(at), {"nove"});
+        QCOMPARE(common::readLines(f.path(at)), QStringList{"nove"});
+        QCOMPARE(QFileInfo(f.path(at)).isSymLink(), followed);
+        QCOMPARE(common::readLines(f.path("jinde/x.txt")), QStringList{followed ? "nove" : "cizi"});
+    }
+
     void pathsFallBackToAnyCase() {
         testing::Fixture f;
         f.writeFile("Soubory/Seznamy/Klíč/květy bílé.txt", "x");

@@ -35,6 +35,8 @@ class ResultsStore : public QObject {
     void writeErrorKeepsOldContent();
     void lockedByAnotherCopy();
     void concurrentSavesLoseNothing();
+    void linkCountsAsNoFile_data();
+    void linkCountsAsNoFile();
     void oldLineKeepsEveryByte();
 };
 
@@ -156,6 +158,36 @@ void ResultsStore::concurrentSavesLoseNothing() {
             QCOMPARE(mine[each - 1 - k], l);  // newest first
         }
     }
+}
+
+// A link in place of a results file, to a file anywhere: the save never reads or writes it,
+// and puts a plain file in the link's place.
+void ResultsStore::linkCountsAsNoFile_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("user file") << userFile("Eva") << false;
+    QTest::newRow("all-results file") << kAll << false;
+    QTest::newRow("user file, to nothing") << userFile("Eva") << true;
+}
+
+void ResultsStore::linkCountsAsNoFile() {
+    QFETCH(QString, at);
+    QFETCH(bool, dangling);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Eva");
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    const QByteArray theirs("10% cizi\r\n");
+    if (!dangling) f.writeFile("jinde/soubor.txt", theirs);
+    QVERIFY(QFile::link(f.path("jinde/soubor.txt"), f.path(at)));
+    QVERIFY(core::storeResult(QStringLiteral("90% new")));
+    QVERIFY(!QFileInfo(f.path(at)).isSymLink());
+    QCOMPARE(lines(f, at), QStringList{"90% new"});
+    QCOMPARE(lines(f, kAll), QStringList{"90% new"});
+    QCOMPARE(lines(f, userFile("Eva")), QStringList{"90% new"});
+    if (dangling)
+        QVERIFY(!f.exists("jinde/soubor.txt"));
+    else
+        QCOMPARE(common::readBytes(f.path("jinde/soubor.txt")), theirs);
 }
 
 // Bytes the code page leaves undefined, in lines of an older program: kept as they are.

@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QtTest>
 
@@ -77,6 +78,8 @@ class ResultsEraser : public QObject {
     void refusedFilesUntouched();
     void timerRefresh();
     void menuAndButtons();
+    void linkIsNoFile_data();
+    void linkIsNoFile();
     void undefinedBytesSurvive();
     void hiddenUserShown();
 };
@@ -386,7 +389,9 @@ void ResultsEraser::refusedFilesUntouched() {
     QCOMPARE(f.dialogs->texts().last(), QStringLiteral("Nejsou vybrány žádné položky k vymazání!"));
     e.control<ui::CommandButton>("Command9").click();
     QVERIFY(f.exists(target));
-    QCOMPARE(lines(f, target), (QStringList{"50% a", "40% b"}));
+    // The file a link leads to, read as the program never reads it: through the link.
+    QCOMPARE(lines(f, link ? QStringLiteral("venku.txt") : target),
+             (QStringList{"50% a", "40% b"}));
 }
 
 void ResultsEraser::timerRefresh() {
@@ -432,6 +437,27 @@ void ResultsEraser::menuAndButtons() {
     QVERIFY(f.app->ended());
     e.find<ui::MenuItem>("zavrit")->click();
     QVERIFY(!ui::forms().isLoaded("Form18"));
+}
+
+// A link in place of a results file is no file: nothing is read or written through it.
+void ResultsEraser::linkIsNoFile_data() {
+    QTest::addColumn<QString>("at");
+    QTest::newRow("all-results file") << kAll;
+    QTest::newRow("user file") << userFile("Eva");
+}
+
+void ResultsEraser::linkIsNoFile() {
+    QFETCH(QString, at);
+    testing::Fixture f;
+    writeAll(f, {});
+    const QByteArray theirs("50% a\r\n40% b\r\n");
+    f.writeFile("jinde/soubor.txt", theirs);
+    f.removeFile(at);
+    QVERIFY(QFile::link(f.path("jinde/soubor.txt"), f.path(at)));
+    QCOMPARE(shell::eraseResultLines(f.path(at), {"50% a", "40% b"}, {0}),
+             shell::EraseOutcome::Missing);
+    QCOMPARE(common::readBytes(f.path("jinde/soubor.txt")), theirs);
+    QVERIFY(QFileInfo(f.path(at)).isSymLink());
 }
 
 // Bytes the code page leaves undefined, in a line the program did not write, survive a delete.
