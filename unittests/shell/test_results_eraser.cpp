@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "common/text_file.h"
+#include "core/results_files.h"
 #include "core/results_store.h"
 #include "core/services.h"
 #include "core/state.h"
@@ -194,6 +195,7 @@ void ResultsEraser::lockedWritesNothing() {
     auto& e = ui::forms().get("Form18");
     QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
     QVERIFY(other.tryLock(0));
+    const core::ResultsLockWait shortWait(300);  // rather than the whole stale time
     choose(e.control<ui::ListBox>("List1"), {0});
     e.control<ui::CommandButton>("Command5").click();
     QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Na disk nelze zapisovat!")});
