@@ -9,8 +9,9 @@ namespace common {
 
 namespace {
 
-// The upper half of the code page, built once through iconv. Undefined bytes map to U+FFFD
-// on reading, so nothing is lost silently on a round trip of a valid file.
+// The upper half of the code page, built once through iconv. The five bytes the code page
+// leaves undefined (81, 83, 88, 90, 98) map to the C1 controls of the same number and back, as
+// Windows does, so every byte of a line the program did not write survives a rewrite.
 struct Table {
     std::array<char16_t, 128> high{};
     // Byte of every UTF-16 unit from 0x80 up; 0 where the code page has none.
@@ -24,7 +25,7 @@ struct Table {
             char* inp = &in;
             char* outp = out;
             size_t inLeft = 1, outLeft = sizeof out;
-            char16_t u = 0xFFFD;
+            auto u = static_cast<char16_t>(b);
             if (cd != reinterpret_cast<iconv_t>(-1)) {
                 iconv(cd, nullptr, nullptr, nullptr, nullptr);
                 if (iconv(cd, &inp, &inLeft, &outp, &outLeft) != static_cast<size_t>(-1) &&
@@ -34,7 +35,7 @@ struct Table {
                 }
             }
             high[b - 0x80] = u;
-            if (u != 0xFFFD && back[u] == 0) back[u] = static_cast<unsigned char>(b);
+            if (back[u] == 0) back[u] = static_cast<unsigned char>(b);
         }
         if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
     }

@@ -7,7 +7,8 @@ namespace common {
 QChar firstUnsafeChar(const QString& name) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
     for (QChar c : name) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c)) return c;
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || forbidden.contains(c)) return c;
         if (!representableIn1250(QString(c))) return c;
     }
     return QChar();

@@ -7,11 +7,13 @@
 #include "common/app_folder.h"
 #include "common/cp1250.h"
 #include "common/runtime_error.h"
+#include "common/user_data.h"
 
 namespace common {
 
 QByteArray readBytes(const QString& path) {
     if (path.isEmpty()) throw RuntimeError(ErrBadCall, "No file name");
+    if (isUserDataLink(path)) raiseMissing(path);
     QFile f(path);
     // Opened first and asked why only when that fails: a folder of many files is read fast.
     if (!f.open(QIODevice::ReadOnly)) {  // a folder is refused too
@@ -25,9 +27,20 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) throw RuntimeError(ErrBadCall, "No file name");
     if (!folderExists(QFileInfo(path).absolutePath()))
         throw RuntimeError(ErrPathNotFound, "Path not found: " + path);
+    // QSaveFile writes to the target of a link; in the user data tree the link goes instead.
+    const bool shared = inUserData(path);
+    if (shared && QFileInfo(path).isSymLink()) QFile::remove(path);
+    const bool made = shared && !QFileInfo::exists(path);
     QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit())
+    if (!f.open(QIODevice::WriteOnly))
         throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
+    if (shared && QFileInfo(path).isSymLink()) {  // put back meanwhile
+        f.cancelWriting();
+        throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
+    }
+    if (f.write(bytes) != bytes.size() || !f.commit())
+        throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
+    if (made) shareLikeFolder(path);
 }
 
 QString readText(const QString& path) {

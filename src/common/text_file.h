@@ -8,7 +8,8 @@
 
 namespace common {
 
-// Raise RuntimeError 53/76 when the file is missing, 75 when it cannot be read.
+// Raise RuntimeError 53/76 when the file is missing, 75 when it cannot be read. In the user
+// data tree a symbolic link counts as a missing file (user_data.h).
 QString readText(const QString& path);
 QStringList readLines(const QString& path);
 
@@ -16,7 +17,8 @@ QStringList readLines(const QString& path);
 QStringList splitLines(const QString& text);
 
 // Write the whole file anew through a temporary file and a rename, so a crash never leaves
-// half a file. Raise 76 when the folder is missing, 75 when it cannot be written.
+// half a file. Raise 76 when the folder is missing, 75 when it cannot be written. In the user
+// data tree a link is replaced by a plain file, and a new file shares like its folder.
 void writeText(const QString& path, const QString& text);
 void writeLines(const QString& path, const QStringList& lines);
 

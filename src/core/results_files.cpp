@@ -1,12 +1,18 @@
 #include "core/results_files.h"
 
-#include <QDir>
+#include <sys/stat.h>
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
 #include <algorithm>
+#include <optional>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/safe_name.h"
 #include "common/text_file.h"
+#include "common/user_data.h"
 #include "ui/dialogs.h"
 #include "ui/file_list_box.h"
 
@@ -48,14 +54,67 @@ QString cleanResultLine(const QString& line) {
     return out;
 }
 
+namespace {
+
+int lockWaitMs = kResultsStaleLockMs + 1000;
+constexpr int kLockPollMs = 10;
+
+// A lock file that names no holder (empty, or not a lock file at all), as one look saw it.
+struct Nameless {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const Nameless& o) const {
+        return device == o.device && inode == o.inode && size == o.size &&
+               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+    }
+};
+
+std::optional<Nameless> nameless(const QLockFile& lock) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(lock.fileName()).constData(), &st) != 0) return std::nullopt;
+    qint64 pid = 0;
+    QString host, app;
+    if (lock.getLockInfo(&pid, &host, &app)) return std::nullopt;
+    return Nameless{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+}  // namespace
+
+ResultsLockWait::ResultsLockWait(int ms) : before_(lockWaitMs) {
+    lockWaitMs = ms;
+}
+
+ResultsLockWait::~ResultsLockWait() {
+    lockWaitMs = before_;
+}
+
 std::unique_ptr<QLockFile> lockResults() {
-    QDir().mkpath(resultsFolder());
+    common::makeFolders(resultsFolder());
     auto lock = std::make_unique<QLockFile>(resultsFolder() + QStringLiteral("/vysledky.lock"));
-    // Another machine's process cannot be checked, so a lock older than this counts as left
-    // behind by a crash. A merge takes well under a second.
-    lock->setStaleLockTime(30000);
-    if (!lock->tryLock(5000)) return nullptr;
-    return lock;
+    // QLockFile takes over a lock of a dead process of this machine at once, and any lock
+    // older than the stale time.
+    lock->setStaleLockTime(kResultsStaleLockMs);
+    const QDeadlineTimer deadline(lockWaitMs);
+    std::optional<Nameless> seen;
+    for (;;) {
+        if (lock->tryLock(0)) return lock;
+        if (lock->error() != QLockFile::LockFailedError) return nullptr;  // none can be made
+        // A holder writes its name the moment it makes the file: one that names nobody a poll
+        // later was left by a copy that died making it, and is taken over at once.
+        const std::optional<Nameless> now = nameless(*lock);
+        if (now && seen && *now == *seen) {
+            // The same guard as QLockFile's own, so two copies never both remove it.
+            QLockFile guard(lock->fileName() + QStringLiteral(".rmlock"));
+            if (guard.tryLock(0) && nameless(*lock) == now) lock->removeStaleLockFile();
+            seen.reset();
+            continue;
+        }
+        seen = now;
+        if (deadline.hasExpired()) return nullptr;
+        QThread::msleep(kLockPollMs);
+    }
 }
 
 bool showUsersFolder(ui::FileListBox& list) {

@@ -1,10 +1,9 @@
 #include "core/results_store.h"
 
-#include <QDir>
-
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "common/user_data.h"
 #include "core/messages.h"
 #include "core/results_files.h"
 #include "core/state.h"
@@ -23,6 +22,19 @@ void ResultsStore::Form_Unload() {
     saved_ = merge();
 }
 
+namespace {
+// The lines of a results file; none when it is missing (a link there counts as missing). A file
+// that is there but cannot be read raises, so it is never written over.
+QStringList linesIfAny(const QString& path) {
+    try {
+        return common::readLines(path);
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrFileNotFound) return {};
+        throw;
+    }
+}
+}  // namespace
+
 bool ResultsStore::merge() {
     QStringList all = control<ui::ListBox>("List1").items();
     QStringList mine = control<ui::ListBox>("List2").items();
@@ -31,16 +43,15 @@ bool ResultsStore::merge() {
     for (QString& l : mine) l = cleanResultLine(l);
     try {
         // A missing folder or file is made anew: the new line is never lost.
-        if (!QDir().mkpath(usersResultsFolder()))
+        if (!common::makeFolders(usersResultsFolder()))
             throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create the folders");
         const auto lock = lockResults();
         if (!lock) throw common::RuntimeError(common::ErrPathFileAccess, "Results are locked");
         const QString allPath = allResultsPath();
-        if (common::fileExists(allPath)) all += common::readLines(allPath);
+        all += linesIfAny(allPath);
         // A name that cannot be a file name keeps its line in the all-results file only.
         const QString userPath = userResultsPath(state().jmeno);
-        if (!userPath.isEmpty() && common::fileExists(userPath))
-            mine += common::readLines(userPath);
+        if (!userPath.isEmpty()) mine += linesIfAny(userPath);
         common::writeLines(allPath, all);
         if (!userPath.isEmpty()) common::writeLines(userPath, mine);
         return true;

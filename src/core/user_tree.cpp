@@ -1,10 +1,10 @@
 #include "core/user_tree.h"
 
 #include <QDir>
-#include <QFile>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
+#include "common/user_data.h"
 #include "common/version.h"
 
 namespace core {
@@ -20,6 +20,7 @@ void makeFolder(const QString& relative) {
     if (common::folderExists(common::appPath(relative))) return;
     if (!QDir().mkdir(path))
         throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create " + path);
+    common::shareLikeFolder(path);
 }
 }  // namespace
 
@@ -53,9 +54,7 @@ QString allResultsFile() {
 
 void createAllResultsFile() {
     const QString path = allResultsFile();
-    if (common::fileExists(path)) return;
-    QFile f(path);
-    if (!f.open(QIODevice::Append))
+    if (!common::createFile(path))
         throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create " + path);
 }
 

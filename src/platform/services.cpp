@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
@@ -131,13 +132,37 @@ class RealInstanceGuard : public InstanceGuard {
         QDir().mkpath(folder);
         char host[256] = {0};
         gethostname(host, sizeof host - 1);
-        const QString name = QString("flavinka_chlorovka-%1-%2.lock")
-                                 .arg(qEnvironmentVariable("USER"), QString::fromLocal8Bit(host));
+        // A digest, so that any log-on name (a "/", 300 characters) makes a valid file name.
+        const QByteArray who = qEnvironmentVariable("USER").toUtf8() + '\n' + QByteArray(host);
+        const QString name =
+            QStringLiteral("flavinka_chlorovka-%1.lock")
+                .arg(QString::fromLatin1(
+                    QCryptographicHash::hash(who, QCryptographicHash::Sha256).toHex().left(32)));
         lock_ = std::make_unique<QLockFile>(folder + "/" + name);
         // A lock whose owner died is taken over by QLockFile on its own.
         lock_->setStaleLockTime(0);
-        another_ = !lock_->tryLock(0);
-        return !another_;
+        if (lock_->tryLock(0)) return true;
+        if (lock_->error() == QLockFile::LockFailedError) {
+            qint64 pid = 0;
+            QString hostName, appName;
+            if (lock_->getLockInfo(&pid, &hostName, &appName)) {
+                another_ = true;
+                return false;
+            }
+            // An empty or unreadable lock names no holder: a copy died while making it.
+            lock_->removeStaleLockFile();
+            if (lock_->tryLock(0)) return true;
+            if (lock_->error() == QLockFile::LockFailedError) {
+                another_ = true;
+                return false;
+            }
+        }
+        // Better a second copy now and then than a program that never starts.
+        qWarning(
+            "Flavinka_chlorovka: the single-instance lock %s cannot be made; starting "
+            "without it",
+            qPrintable(lock_->fileName()));
+        return true;
     }
     bool anotherWasRunning() const override { return another_; }
 

@@ -83,7 +83,9 @@ void FileListBox::Refresh() {
     clear();
     if (path_.isEmpty()) return;
     QStringList names;
-    const QStringList entries = QDir(path_).entryList(QDir::Files | QDir::NoDotAndDotDot);
+    // Every file, as the original list showed them: a pupil named ".Jan" has ".Jan.txt".
+    const QStringList entries =
+        QDir(path_).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
     const std::vector<OnePattern> patterns = compile(pattern_);
     for (const QString& n : entries)
         if (matchesAny(patterns, n)) names << n;

@@ -73,6 +73,55 @@ class TextFiles : public QObject {
         QVERIFY(common::representableIn1250(QStringLiteral("Šťovík kadeřavý")));
     }
 
+    // Windows-1250 leaves five bytes undefined; each reads as the C1 control of its number and
+    // is written back as it was.
+    void undefinedBytesRoundTrip_data() {
+        QTest::addColumn<int>("byte");
+        for (int b : {0x81, 0x83, 0x88, 0x90, 0x98})
+            QTest::newRow(QByteArray::number(b, 16).constData()) << b;
+    }
+    void undefinedBytesRoundTrip() {
+        QFETCH(int, byte);
+        const QByteArray bytes = QByteArray("a") + char(byte) + "b";
+        const QString text = common::decode1250(bytes);
+        QCOMPARE(text, QString("a") + QChar(byte) + "b");
+        bool ok = false;
+        QCOMPARE(common::encode1250(text, &ok), bytes);
+        QVERIFY(ok);
+    }
+
+    // In the user data tree a link is no file: reading finds none, writing puts a plain file in
+    // its place. Elsewhere (the content tree) links are followed as before.
+    void userDataLinks_data() {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("results") << "soubory_uzivatel/vysledky/vysledky.txt" << false;
+        QTest::newRow("notes, other case") << "Soubory_Uzivatel/poznamky/a.rtf" << false;
+        QTest::newRow("content") << "soubory/texty/a.rtf" << true;
+    }
+    void userDataLinks() {
+        QFETCH(QString, at);
+        QFETCH(bool, followed);
+        testing::Fixture f;
+        f.writeFile("jinde/x.txt", "cizi\r\n");
+        QDir().mkpath(QFileInfo(f.path(at)).absolutePath());
+        QVERIFY(QFile::link(f.path("jinde/x.txt"), f.path(at)));
+        if (followed) {
+            QCOMPARE(common::readLines(f.path(at)), QStringList{"cizi"});
+        } else {
+            try {
+                common::readLines(f.path(at));
+                QFAIL("read through a link");
+            } catch (const common::RuntimeError& e) {
+                QCOMPARE(e.number(), 53);
+            }
+        }
+        common::writeLines(f.path(at), {"nove"});
+        QCOMPARE(common::readLines(f.path(at)), QStringList{"nove"});
+        QCOMPARE(QFileInfo(f.path(at)).isSymLink(), followed);
+        QCOMPARE(common::readLines(f.path("jinde/x.txt")), QStringList{followed ? "nove" : "cizi"});
+    }
+
     void pathsFallBackToAnyCase() {
         testing::Fixture f;
         f.writeFile("Soubory/Seznamy/Klíč/květy bílé.txt", "x");
@@ -95,6 +144,7 @@ class TextFiles : public QObject {
         QTest::newRow("dotdot") << ".." << false;
         QTest::newRow("dotdot inside") << "a..b" << false;
         QTest::newRow("control") << QString("a\tb") << false;
+        QTest::newRow("C1 control") << QString("a") + QChar(0x81) + "b" << false;
         QTest::newRow("colon") << "c:x" << false;
         QTest::newRow("not in 1250") << QStringLiteral("Ελένη") << false;
         QTest::newRow("too long") << QString(101, 'a') << false;

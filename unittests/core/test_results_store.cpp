@@ -35,6 +35,12 @@ class ResultsStore : public QObject {
     void writeErrorKeepsOldContent();
     void lockedByAnotherCopy();
     void concurrentSavesLoseNothing();
+    void leftLockTakenOver_data();
+    void leftLockTakenOver();
+    void classroomSavesAtOnce();
+    void linkCountsAsNoFile_data();
+    void linkCountsAsNoFile();
+    void oldLineKeepsEveryByte();
 };
 
 void ResultsStore::merge_data() {
@@ -119,6 +125,7 @@ void ResultsStore::lockedByAnotherCopy() {
     common::writeLines(f.path(kAll), {"10% old"});
     QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
     QVERIFY(other.tryLock(0));
+    const core::ResultsLockWait shortWait(300);  // rather than the whole stale time
     QVERIFY(!core::storeResult(QStringLiteral("90% new")));
     QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Na disk nelze zapisovat!")});
     QCOMPARE(lines(f, kAll), QStringList{"10% old"});
@@ -155,6 +162,136 @@ void ResultsStore::concurrentSavesLoseNothing() {
             QCOMPARE(mine[each - 1 - k], l);  // newest first
         }
     }
+}
+
+// A lock left in the folder: one that names no holder is taken over at once, one of another
+// computer only when it is older than a lock may live.
+void ResultsStore::leftLockTakenOver_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("taken");
+    const QByteArray otherMachine("4242\nFlavinka_chlorovka\njina-trida\nbeefbeefbeef\nb00t\n");
+    QTest::newRow("empty") << QByteArray() << 0 << true;
+    QTest::newRow("no holder in it") << QByteArray("\x81\x00zamek\n", 8) << 0 << true;
+    QTest::newRow("a dead copy of this machine")
+        << QByteArray("999999\nFlavinka_chlorovka\n") + QSysInfo::machineHostName().toUtf8() + "\n"
+        << 0 << true;
+    QTest::newRow("another machine, just made") << otherMachine << 0 << false;
+    QTest::newRow("another machine, left behind") << otherMachine << 31 << true;
+}
+
+void ResultsStore::leftLockTakenOver() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, taken);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    f.writeFile("soubory_uzivatel/vysledky/vysledky.lock", content);
+    QFile lock(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
+    QVERIFY(lock.open(QIODevice::ReadWrite));
+    QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
+                             QFileDevice::FileModificationTime));
+    lock.close();
+    // Far shorter than the stale time: what is taken is taken without waiting for it.
+    const core::ResultsLockWait shortWait(2000);
+    QCOMPARE(core::storeResult(QStringLiteral("90% new")), taken);
+    QCOMPARE(lines(f, kAll), taken ? QStringList{"90% new"} : QStringList{"<none>"});
+    QCOMPARE(f.exists("soubory_uzivatel/vysledky/vysledky.lock"), !taken);
+}
+
+// A classroom at the bell: 30 copies save one line each at the same moment on a long file,
+// some pupils on two computers at once. Every line is in both files.
+void ResultsStore::classroomSavesAtOnce() {
+    testing::Fixture f;
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    QStringList old;
+    for (int i = 0; i < 32000; ++i)
+        old << QStringLiteral(
+                   "%1%  - VÝBORNĚ! - Žák %2 - čas: 0:05:00 - dne: 1.9.2024 v 8:00:00 - "
+                   "Test z čeledi hvězdnicovitých (Asteraceae) %3")
+                   .arg(i % 100, 2, 10, QChar('0'))
+                   .arg(i % 40)
+                   .arg(i);
+    common::writeLines(f.path(kAll), old);
+    const QString helper = qEnvironmentVariable("FLAVINKA_SAVE_HELPER");
+    QVERIFY2(QFileInfo::exists(helper), "FLAVINKA_SAVE_HELPER names no program");
+    const int copies = 30;
+    auto lineOf = [](int i) { return QStringLiteral("%1% - Žákyně %2").arg(i).arg(i % 20); };
+    std::vector<std::unique_ptr<QProcess>> procs;
+    for (int i = 0; i < copies; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(helper, {f.root(), QStringLiteral("Žákyně %1").arg(i % 20), lineOf(i)});
+        procs.push_back(std::move(p));
+    }
+    // Each says when it is ready; then all are let go together.
+    for (auto& p : procs) {
+        QVERIFY(p->waitForStarted(30000));
+        while (!p->canReadLine()) QVERIFY(p->waitForReadyRead(30000));
+        QCOMPARE(p->readLine().trimmed(), QByteArray("ready"));
+    }
+    for (auto& p : procs) {
+        p->write("\n");
+        QVERIFY(p->waitForBytesWritten(30000));  // now, not when its turn to be waited for comes
+    }
+    int refused = 0;  // copies that showed "Na disk nelze zapisovat!"
+    for (auto& p : procs) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        if (p->exitCode() != 0) ++refused;
+    }
+    QCOMPARE(refused, 0);
+    const QStringList all = common::readLines(f.path(kAll));
+    QCOMPARE(all.size(), 32000 + copies);
+    QCOMPARE(all.mid(copies), old);
+    for (int i = 0; i < copies; ++i) {
+        QVERIFY2(all.mid(0, copies).contains(lineOf(i)), qPrintable(lineOf(i)));
+        const QStringList mine = lines(f, userFile(QStringLiteral("Žákyně %1").arg(i % 20)));
+        QVERIFY2(mine.contains(lineOf(i)), qPrintable(lineOf(i)));
+        QCOMPARE(mine.size(), i % 20 < copies - 20 ? 2 : 1);
+    }
+}
+
+// A link in place of a results file, to a file anywhere: the save never reads or writes it,
+// and puts a plain file in the link's place.
+void ResultsStore::linkCountsAsNoFile_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<bool>("dangling");
+    QTest::newRow("user file") << userFile("Eva") << false;
+    QTest::newRow("all-results file") << kAll << false;
+    QTest::newRow("user file, to nothing") << userFile("Eva") << true;
+}
+
+void ResultsStore::linkCountsAsNoFile() {
+    QFETCH(QString, at);
+    QFETCH(bool, dangling);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Eva");
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    const QByteArray theirs("10% cizi\r\n");
+    if (!dangling) f.writeFile("jinde/soubor.txt", theirs);
+    QVERIFY(QFile::link(f.path("jinde/soubor.txt"), f.path(at)));
+    QVERIFY(core::storeResult(QStringLiteral("90% new")));
+    QVERIFY(!QFileInfo(f.path(at)).isSymLink());
+    QCOMPARE(lines(f, at), QStringList{"90% new"});
+    QCOMPARE(lines(f, kAll), QStringList{"90% new"});
+    QCOMPARE(lines(f, userFile("Eva")), QStringList{"90% new"});
+    if (dangling)
+        QVERIFY(!f.exists("jinde/soubor.txt"));
+    else
+        QCOMPARE(common::readBytes(f.path("jinde/soubor.txt")), theirs);
+}
+
+// Bytes the code page leaves undefined, in lines of an older program: kept as they are.
+void ResultsStore::oldLineKeepsEveryByte() {
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Eva");
+    const QByteArray old("50% \x81\x83\x88\x90\x98 Eva \x9e\r\n");
+    f.writeFile(kAll, old);
+    f.writeFile(userFile("Eva"), old);
+    QVERIFY(core::storeResult(QStringLiteral("90% new")));
+    QCOMPARE(common::readBytes(f.path(kAll)), QByteArray("90% new\r\n") + old);
+    QCOMPARE(common::readBytes(f.path(userFile("Eva"))), QByteArray("90% new\r\n") + old);
 }
 
 // A child copy for the concurrency test (--save <n> <count>): saves `count` lines as user

@@ -31,6 +31,8 @@ class Services : public QObject {
         auto first = platform::realServices().instance;
         QVERIFY(first->acquire());
         QVERIFY(!first->anotherWasRunning());
+        const QStringList held = QDir(dir.path()).entryList({"*.lock"}, QDir::Files);
+        QCOMPARE(held.size(), 1);
         auto second = platform::realServices().instance;
         QVERIFY(!second->acquire());
         QVERIFY(second->anotherWasRunning());
@@ -40,14 +42,68 @@ class Services : public QObject {
         // A lock left by a copy that crashed names a process that no longer exists.
         const QStringList locks = QDir(dir.path()).entryList({"*.lock"}, QDir::Files);
         QCOMPARE(locks.size(), 0);
-        QFile stale(dir.path() + "/flavinka_chlorovka-" + qEnvironmentVariable("USER") + "-" +
-                    QSysInfo::machineHostName() + ".lock");
+        QFile stale(dir.path() + "/" + held[0]);
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write("999999\nFlavinka_chlorovka\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         stale.close();
         auto after = platform::realServices().instance;
         QVERIFY(after->acquire());
         QVERIFY(!after->anotherWasRunning());
+        qunsetenv("FLAVINKA_LOCK_DIR");
+    }
+
+    // Whatever the log-on name, the lock is made and a second copy sees it; a lock that names
+    // no holder is taken over.
+    void lockForAnyName_data() {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QByteArray>("leftover");  // in the lock file before the start; null: none
+        QTest::newRow("plain") << "eva" << QByteArray();
+        QTest::newRow("slash") << "skola/eva" << QByteArray();
+        QTest::newRow("300 characters") << QString(300, 'e') << QByteArray();
+        QTest::newRow("empty lock") << "eva" << QByteArray("");
+        QTest::newRow("unreadable lock") << "eva" << QByteArray("\x01\x02 nic\n");
+    }
+    void lockForAnyName() {
+        QFETCH(QString, user);
+        QFETCH(QByteArray, leftover);
+        QTemporaryDir dir;
+        qputenv("FLAVINKA_LOCK_DIR", dir.path().toLocal8Bit());
+        const QByteArray oldUser = qgetenv("USER");
+        qputenv("USER", user.toUtf8());
+        QStringList names;
+        {
+            auto probe = platform::realServices().instance;
+            QVERIFY(probe->acquire());
+            names = QDir(dir.path()).entryList({"*.lock"}, QDir::Files);
+        }
+        QCOMPARE(names.size(), 1);
+        if (!leftover.isNull()) {
+            QFile f(dir.path() + "/" + names[0]);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(leftover);
+        }
+        auto first = platform::realServices().instance;
+        QVERIFY(first->acquire());
+        QVERIFY(!first->anotherWasRunning());
+        auto second = platform::realServices().instance;
+        QVERIFY(!second->acquire());
+        QVERIFY(second->anotherWasRunning());
+        qputenv("USER", oldUser);
+        qunsetenv("FLAVINKA_LOCK_DIR");
+    }
+
+    void noLockMeansNoGuard() {
+        QTemporaryDir dir;
+        QFile file(dir.path() + "/soubor");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        // A folder that cannot be made: a file is in its way.
+        qputenv("FLAVINKA_LOCK_DIR", (dir.path() + "/soubor/zamky").toLocal8Bit());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("single-instance lock .* cannot be made"));
+        auto guard = platform::realServices().instance;
+        QVERIFY(guard->acquire());
+        QVERIFY(!guard->anotherWasRunning());
         qunsetenv("FLAVINKA_LOCK_DIR");
     }
 

@@ -1,9 +1,11 @@
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QtTest>
 
 #include "common/text_file.h"
+#include "core/results_files.h"
 #include "core/results_store.h"
 #include "core/services.h"
 #include "core/state.h"
@@ -77,6 +79,10 @@ class ResultsEraser : public QObject {
     void refusedFilesUntouched();
     void timerRefresh();
     void menuAndButtons();
+    void linkIsNoFile_data();
+    void linkIsNoFile();
+    void undefinedBytesSurvive();
+    void hiddenUserShown();
 };
 
 void ResultsEraser::eraseLines_data() {
@@ -189,6 +195,7 @@ void ResultsEraser::lockedWritesNothing() {
     auto& e = ui::forms().get("Form18");
     QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
     QVERIFY(other.tryLock(0));
+    const core::ResultsLockWait shortWait(300);  // rather than the whole stale time
     choose(e.control<ui::ListBox>("List1"), {0});
     e.control<ui::CommandButton>("Command5").click();
     QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Na disk nelze zapisovat!")});
@@ -384,7 +391,9 @@ void ResultsEraser::refusedFilesUntouched() {
     QCOMPARE(f.dialogs->texts().last(), QStringLiteral("Nejsou vybrány žádné položky k vymazání!"));
     e.control<ui::CommandButton>("Command9").click();
     QVERIFY(f.exists(target));
-    QCOMPARE(lines(f, target), (QStringList{"50% a", "40% b"}));
+    // The file a link leads to, read as the program never reads it: through the link.
+    QCOMPARE(lines(f, link ? QStringLiteral("venku.txt") : target),
+             (QStringList{"50% a", "40% b"}));
 }
 
 void ResultsEraser::timerRefresh() {
@@ -430,6 +439,50 @@ void ResultsEraser::menuAndButtons() {
     QVERIFY(f.app->ended());
     e.find<ui::MenuItem>("zavrit")->click();
     QVERIFY(!ui::forms().isLoaded("Form18"));
+}
+
+// A link in place of a results file is no file: nothing is read or written through it.
+void ResultsEraser::linkIsNoFile_data() {
+    QTest::addColumn<QString>("at");
+    QTest::newRow("all-results file") << kAll;
+    QTest::newRow("user file") << userFile("Eva");
+}
+
+void ResultsEraser::linkIsNoFile() {
+    QFETCH(QString, at);
+    testing::Fixture f;
+    writeAll(f, {});
+    const QByteArray theirs("50% a\r\n40% b\r\n");
+    f.writeFile("jinde/soubor.txt", theirs);
+    f.removeFile(at);
+    QVERIFY(QFile::link(f.path("jinde/soubor.txt"), f.path(at)));
+    QCOMPARE(shell::eraseResultLines(f.path(at), {"50% a", "40% b"}, {0}),
+             shell::EraseOutcome::Missing);
+    QCOMPARE(common::readBytes(f.path("jinde/soubor.txt")), theirs);
+    QVERIFY(QFileInfo(f.path(at)).isSymLink());
+}
+
+// Bytes the code page leaves undefined, in a line the program did not write, survive a delete.
+void ResultsEraser::undefinedBytesSurvive() {
+    testing::Fixture f;
+    writeAll(f, {});
+    f.writeFile(kAll, "50% a\r\n40% \x81\x83\x88\x90\x98 b\r\n");
+    const QStringList shown = common::readLines(f.path(kAll));
+    QCOMPARE(shell::eraseResultLines(f.path(kAll), shown, {0}), shell::EraseOutcome::Written);
+    QCOMPARE(common::readBytes(f.path(kAll)), QByteArray("40% \x81\x83\x88\x90\x98 b\r\n"));
+}
+
+// A pupil named ".Jan" has the hidden file ".Jan.txt": listed and shown like any other.
+void ResultsEraser::hiddenUserShown() {
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral(".Jan");
+    QVERIFY(core::storeResult(QStringLiteral("70% .Jan")));
+    auto& e = ui::forms().get("Form18");
+    QCOMPARE(caption(e, "Label5"), QStringLiteral("Počet uživatelů: 1"));
+    e.control<ui::TabControl>("SSTab1").setTab(1);
+    e.control<ui::FileListBox>("File1").setListIndex(fileRow(e, ".Jan.txt"));
+    QCOMPARE(e.control<ui::FileListBox>("File1").FileName(), QStringLiteral(".Jan.txt"));
+    QCOMPARE(e.control<ui::ListBox>("List3").items(), QStringList{"70% .Jan"});
 }
 
 QTEST_MAIN(ResultsEraser)
