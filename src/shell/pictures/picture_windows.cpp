@@ -21,6 +21,8 @@ void PictureWindow::setWindowPicture(const QString& path) {
 }
 
 void PictureWindow::Form_KeyDown(int& key, int) {
+    // A modifier pressed alone types nothing (Alt of Alt+Tab, Shift before a letter).
+    if (ui::isModifierKey(key)) return;
     key = 0;
     Unload();
 }
