@@ -38,6 +38,7 @@ RichTextBox& addStrip(Form& f, int left, int top, int width, int height) {
 void addTinyCancel(Form& f, int left, int top) {
     auto& c = f.add<CommandButton>("Command1", left, top, 105, 255);
     c.setTabStop(false);
+    c.setAccessibleName(QStringLiteral("zavřít"));
     c.Click = [&f] { f.Unload(); };
     f.setCancelButton(&c);
 }
