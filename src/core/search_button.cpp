@@ -28,6 +28,10 @@ ui::PictureBox& addSearchButton(ui::Form& form, ui::CommandButton& button, const
         pic.setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     wire(button, form, search, Leave::Stay);
+    // The button shows only the picture: its name says what it does, as its hover text does.
+    const QString name = QStringLiteral("vyhledat");
+    button.setAccessibleName(name);
+    pic.setAccessibleName(name);
     if (!s.caption.isEmpty() && (button.Enabled() || !s.hoverOnlyWhenEnabled)) {
         const QString caption = s.caption;
         button.setHover(s.hover, [&button, &pic, caption](bool inside) {

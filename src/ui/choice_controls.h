@@ -1,6 +1,10 @@
 #pragma once
-// Option buttons (one chosen per container) and check boxes. Setting Value in code raises
-// Click when it changes, as the original controls do.
+// Option buttons (one chosen per container) and check boxes. As the original controls do, they
+// raise Click whenever their value changes, whatever changed it: the mouse, the keyboard, an
+// assistive technology or the program setting Value (an option button only when it becomes
+// the chosen one). A click on the chosen option button raises Click too, once.
+// The caption starts right of a 13-pixel box and breaks between words when the control is
+// too narrow for it, as the original captions do; a click anywhere on the control counts.
 
 #include <QCheckBox>
 #include <QRadioButton>
@@ -9,24 +13,43 @@
 
 namespace ui {
 
-class OptionButton : public Control<QRadioButton> {
+template <class W>
+class ChoiceControl : public Control<W> {
+  public:
+    ChoiceControl(QWidget* parent, const QString& name, const QString& caption);
+    QString Caption() const { return this->text(); }
+    void setCaption(const QString& c) { this->setText(c); }
+    // Where the caption is drawn; it always breaks between words inside it.
+    QRect captionRect() const;
+    bool wordWrap() const { return true; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+    bool hitButton(const QPoint& pos) const override { return this->rect().contains(pos); }
+    void nextCheckState() override;
+    void buttonClicked() override;
+
+  private:
+    bool changedByClick_ = false;
+};
+
+class OptionButton : public ChoiceControl<QRadioButton> {
   public:
     OptionButton(QWidget* parent, const QString& name, const QString& caption = QString());
-    QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
     bool Value() const { return isChecked(); }
-    void setValue(bool on);
+    void setValue(bool on) { setChecked(on); }
 };
 
 enum CheckValue { vbUnchecked = 0, vbChecked = 1 };
 
-class CheckBox : public Control<QCheckBox> {
+class CheckBox : public ChoiceControl<QCheckBox> {
   public:
     CheckBox(QWidget* parent, const QString& name, const QString& caption = QString());
-    QString Caption() const { return text(); }
-    void setCaption(const QString& c) { setText(c); }
     int Value() const { return isChecked() ? vbChecked : vbUnchecked; }
-    void setValue(int v);
+    void setValue(int v) { setChecked(v != vbUnchecked); }
 };
+
+extern template class ChoiceControl<QRadioButton>;
+extern template class ChoiceControl<QCheckBox>;
 
 }  // namespace ui

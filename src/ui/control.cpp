@@ -21,8 +21,32 @@ int vbShift(Qt::KeyboardModifiers m) {
     return r;
 }
 
+bool isModifierKey(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock:
+        case Qt::Key_ScrollLock:
+            return true;
+        default:
+            return false;
+    }
+}
+
 void ControlBase::setTabStop(bool on) {
-    widget()->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    QWidget* w = widget();
+    if (on)
+        w->setFocusPolicy(Qt::StrongFocus);
+    else
+        w->setFocusPolicy((w->focusPolicy() & Qt::ClickFocus) ? Qt::ClickFocus : Qt::NoFocus);
 }
 
 QColor ControlBase::BackColor() const {

@@ -21,6 +21,8 @@ enum MouseButton { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
 
 int vbButtons(Qt::MouseButtons b);
 int vbShift(Qt::KeyboardModifiers m);
+// Shift, Ctrl, Alt and the like, and the lock keys: pressed alone they type nothing.
+bool isModifierKey(int key);
 
 // Events shared by all controls.
 struct ControlEvents {
@@ -64,7 +66,8 @@ class ControlBase : public ControlEvents {
     void setEnabled(bool e) { widget()->setEnabled(e); }
     QString ToolTipText() const { return widget()->toolTip(); }
     void setToolTipText(const QString& t) { widget()->setToolTip(t); }
-    bool TabStop() const { return widget()->focusPolicy() != Qt::NoFocus; }
+    bool TabStop() const { return (widget()->focusPolicy() & Qt::TabFocus) != 0; }
+    // Off: Tab passes the control by, but a click still gives it the focus.
     void setTabStop(bool on);
     void SetFocus() { widget()->setFocus(Qt::OtherFocusReason); }
 
@@ -97,6 +100,10 @@ class ControlBase : public ControlEvents {
     void handleMouse(QMouseEvent* e, int kind);  // 0 down, 1 up, 2 move
     void handleDoubleClick(QMouseEvent* e);
     bool handleKey(QKeyEvent* e);  // true: the handler swallowed the key
+    // A button's own click: mouse, Space, Enter on the default button, accessible press.
+    virtual void buttonClicked() {
+        if (Click) Click();
+    }
 
     QColor hoverColor_;
     std::function<void(bool)> hoverExtra_;
@@ -113,9 +120,7 @@ class Control : public W, public ControlBase {
         this->setMouseTracking(true);
         if constexpr (std::is_base_of_v<QAbstractButton, W>) {
             clickFromMouse_ = false;
-            QObject::connect(this, &QAbstractButton::clicked, this, [this]() {
-                if (Click) Click();
-            });
+            QObject::connect(this, &QAbstractButton::clicked, this, [this]() { buttonClicked(); });
         }
     }
     QWidget* widget() override { return this; }

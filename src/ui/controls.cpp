@@ -1,8 +1,11 @@
 #include "ui/controls.h"
 
+#include <QAccessibleWidget>
 #include <QCollator>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QStyleOptionButton>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -61,27 +64,40 @@ QString CommandButton::Caption() const {
 }
 
 void CommandButton::setCaption(const QString& c) {
-    if (wrapLabel_)
+    if (wrapLabel_) {
         wrapLabel_->setText(c);
-    else
+        // The button's own text is empty: the caption the label draws is its name.
+        setAccessibleName(c);
+    } else {
         setText(c);
+    }
 }
 
 void CommandButton::setWordWrap(bool on) {
     if (on == (wrapLabel_ != nullptr)) return;
     if (on) {
-        wrapLabel_ = new QLabel(text(), this);
+        const QString caption = text();
+        wrapLabel_ = new QLabel(caption, this);
         wrapLabel_->setWordWrap(true);
         wrapLabel_->setAlignment(Qt::AlignCenter);
         wrapLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
         wrapLabel_->setGeometry(rect().adjusted(3, 2, -3, -2));
         wrapLabel_->show();
         setText(QString());
+        setAccessibleName(caption);
     } else {
         setText(wrapLabel_->text());
         delete wrapLabel_;
         wrapLabel_ = nullptr;
+        setAccessibleName(QString());
     }
+}
+
+QRect CommandButton::captionRect() const {
+    if (wrapLabel_) return wrapLabel_->geometry();
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    return style()->subElementRect(QStyle::SE_PushButtonContents, &opt, this);
 }
 
 void CommandButton::resizeEvent(QResizeEvent* e) {
@@ -132,6 +148,15 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
     QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && Click) Click();
     });
+    // An assistive technology selects a line without making it the current one; the line
+    // chosen is the list's ListIndex all the same, and choosing it raises Click.
+    QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                     [this](const QItemSelection& selected) {
+                         if (selectionMode() != QAbstractItemView::SingleSelection) return;
+                         if (selected.isEmpty() || signalsBlocked()) return;
+                         const int row = selected.indexes().first().row();
+                         if (row != currentRow()) setCurrentRow(row);
+                     });
 }
 
 void ListBox::AddItem(const QString& item, int index) {
@@ -223,7 +248,60 @@ int ListBox::SelCount() const {
     return static_cast<int>(selectedItems().size());
 }
 
+namespace {
+class PictureAccessible : public QAccessibleWidget {
+  public:
+    explicit PictureAccessible(PictureBox* p) : QAccessibleWidget(p, QAccessible::Graphic) {}
+    QAccessible::Role role() const override {
+        return clickable() ? QAccessible::Button : QAccessible::Graphic;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) {
+            const QString name = widget()->accessibleName();
+            return name.isEmpty() ? widget()->toolTip() : name;
+        }
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (clickable()) names.prepend(pressAction());
+        return names;
+    }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        if (!clickable()) return;
+        // As a button's press, it runs once the request is answered (the handler may open a
+        // modal window); a disabled picture does nothing.
+        QPointer<QWidget> w = widget();
+        QMetaObject::invokeMethod(
+            w,
+            [w] {
+                if (w) dynamic_cast<PictureBox&>(*w.data()).click();
+            },
+            Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+  private:
+    bool clickable() const {
+        const auto* p = dynamic_cast<const PictureBox*>(widget());
+        return p && p->Click;
+    }
+};
+
+QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+    if (className != QLatin1String("QLabel")) return nullptr;
+    auto* p = dynamic_cast<PictureBox*>(object);
+    return p ? new PictureAccessible(p) : nullptr;
+}
+}  // namespace
+
 PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
+    static const bool accessible = (QAccessible::installFactory(pictureAccessible), true);
+    (void)accessible;
     QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

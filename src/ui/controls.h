@@ -39,6 +39,9 @@ class CommandButton : public Control<QPushButton> {
     void setPicture(const QPixmap& p);
     // A caption too long for one line breaks between words, as the original buttons do.
     void setWordWrap(bool on);
+    bool wordWrap() const { return wrapLabel_ != nullptr; }
+    // Where the caption is drawn.
+    QRect captionRect() const;
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -91,7 +94,9 @@ class ListBox : public Control<QListWidget> {
     bool sorted_;
 };
 
-// A picture box: a container with a picture drawn at its top left corner.
+// A picture box: a container with a picture drawn at its top left corner. To assistive
+// technology a picture with a Click is a button that can be pressed; its name is its
+// accessible name, or else its tool tip.
 class PictureBox : public Control<QLabel> {
   public:
     PictureBox(QWidget* parent, const QString& name);

@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QPrinter>
 #include <QtTest>
 
@@ -23,6 +24,13 @@ class Controls : public QObject {
     void richTextSelectionFormatAndUndo();
     void optionButtons();
     void checkBox();
+    void choiceClickOnEveryChange_data();
+    void choiceClickOnEveryChange();
+    void listClickOnEveryChange_data();
+    void listClickOnEveryChange();
+    void noTabStopStillTakesTheFocusByClick();
+    void clickablePictureIsPressable();
+    void wrappedCaptionIsTheButtonsName();
     void extendedSelection();
     void tabControl();
     void printerDialogFake();
@@ -211,6 +219,220 @@ void Controls::checkBox() {
     c.setValue(ui::vbUnchecked);
     c.setValue(ui::vbUnchecked);
     QCOMPARE(seen, (QList<int>{1, 0}));
+}
+
+namespace {
+// A shown, active window, so that keys and the focus behave as on the desktop.
+void showActive(QWidget& w) {
+    w.resize(400, 400);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QApplication::setActiveWindow(&w);
+}
+
+void doAccessibleAction(QWidget* w, const QString& action) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(a && a->actionInterface());
+    QVERIFY2(a->actionInterface()->actionNames().contains(action),
+             qPrintable(a->actionInterface()->actionNames().join(",")));
+    a->actionInterface()->doAction(action);
+}
+}  // namespace
+
+// However the value changes, Click comes once; the option that gives way raises nothing.
+void Controls::choiceClickOnEveryChange_data() {
+    QTest::addColumn<bool>("option");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("chosen");  // acting on the option already chosen
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("value");
+    for (bool option : {true, false}) {
+        const char* kind = option ? "option, " : "check, ";
+        for (const char* how : {"mouse", "mouse on the caption", "space", "accessible", "program"})
+            QTest::newRow(qPrintable(kind + QString(how)))
+                << option << QString(how) << false << 1 << true;
+    }
+    QTest::newRow("option, arrow key") << true << "arrow" << false << 1 << true;
+    QTest::newRow("option, mouse on the chosen one") << true << "mouse" << true << 1 << true;
+    QTest::newRow("option, program sets the chosen one") << true << "program" << true << 0 << true;
+    QTest::newRow("check, mouse on the ticked one") << false << "mouse" << true << 1 << false;
+    QTest::newRow("check, accessible on the ticked one")
+        << false << "accessible" << true << 1 << false;
+}
+
+void Controls::choiceClickOnEveryChange() {
+    QFETCH(bool, option);
+    QFETCH(QString, how);
+    QFETCH(bool, chosen);
+    QFETCH(int, clicks);
+    QFETCH(bool, value);
+    QWidget w;
+    ui::OptionButton o1(&w, "Option1", QStringLiteral("řadit chronologicky"));
+    ui::OptionButton o2(&w, "Option2", QStringLiteral("řadit podle výsledků sestupně"));
+    ui::CheckBox c(&w, "Check1", QStringLiteral("automaticky obnovovat"));
+    o1.Move(0, 0, 3000, 300);
+    o2.Move(0, 400, 3000, 300);
+    c.Move(0, 800, 3000, 300);
+    o1.setValue(true);
+    if (chosen) {
+        o2.setValue(true);
+        c.setValue(ui::vbChecked);
+    }
+    showActive(w);
+    QAbstractButton* target = option ? static_cast<QAbstractButton*>(&o2) : &c;
+    int got = 0, other = 0;
+    (option ? o2.Click : c.Click) = [&] { ++got; };
+    o1.Click = [&] { ++other; };
+    if (how == "mouse") {  // on the box
+        QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(6, target->height() / 2));
+    } else if (how == "mouse on the caption") {  // anywhere on the control counts
+        QTest::mouseClick(target, Qt::LeftButton, {},
+                          QPoint(target->width() - 4, target->height() / 2));
+    } else if (how == "space") {
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Space);
+    } else if (how == "arrow") {
+        o1.setFocus();
+        QTest::keyClick(&o1, Qt::Key_Down);
+    } else if (how == "accessible") {
+        doAccessibleAction(target, QAccessibleActionInterface::toggleAction());
+    } else if (option) {
+        o2.setValue(true);
+    } else {
+        c.setValue(ui::vbChecked);
+    }
+    QCOMPARE(got, clicks);
+    QCOMPARE(other, 0);
+    QCOMPARE(target->isChecked(), value);
+    if (option) QCOMPARE(o1.Value(), false);
+}
+
+// A line chosen by any means is the ListIndex and raises Click once; filling does not.
+void Controls::listClickOnEveryChange_data() {
+    QTest::addColumn<QString>("how");
+    for (const char* how : {"mouse", "down key", "accessible line", "accessible list", "program"})
+        QTest::newRow(how) << QString(how);
+}
+
+void Controls::listClickOnEveryChange() {
+    QFETCH(QString, how);
+    QWidget w;
+    ui::ListBox list(&w, "List1", true);
+    list.Move(0, 0, 3000, 3000);
+    int clicks = 0;
+    list.Click = [&] { ++clicks; };
+    for (const char* line : {"hrách setý", "bob obecný", "hrachor hlíznatý", "vikev setá"})
+        list.AddItem(QString::fromUtf8(line));
+    showActive(w);
+    list.setListIndex(0);
+    QCOMPARE(clicks, 1);
+    if (how == "mouse") {
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(1)).center());
+    } else if (how == "down key") {
+        list.setFocus();
+        QTest::keyClick(&list, Qt::Key_Down);
+    } else if (how == "accessible line") {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&list);
+        QAccessibleInterface* line = a->child(1);
+        QVERIFY(line && line->actionInterface());
+        line->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    } else if (how == "accessible list") {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&list);
+        QVERIFY(a->tableInterface());
+        QVERIFY(a->tableInterface()->selectRow(1));
+    } else {
+        list.setListIndex(1);
+    }
+    QCOMPARE(list.ListIndex(), 1);
+    QCOMPARE(list.Text(), QString::fromUtf8("hrách setý"));
+    QCOMPARE(clicks, 2);
+    list.AddItem(QString::fromUtf8("čočka jedlá"));
+    list.Clear();
+    QCOMPARE(clicks, 2);
+}
+
+// Tab passes a control without a tab stop by; a click still focuses it, and then its keys
+// are its own.
+void Controls::noTabStopStillTakesTheFocusByClick() {
+    QWidget w;
+    ui::OptionButton o1(&w, "Option1", QStringLiteral("pěstované rostliny"));
+    ui::OptionButton o2(&w, "Option2", QStringLiteral("vybrané rostliny"));
+    ui::ListBox list(&w, "List1");
+    ui::CommandButton b(&w, "Command3");
+    o1.Move(0, 0, 3000, 300);
+    o2.Move(0, 400, 3000, 300);
+    list.Move(0, 800, 3000, 2000);
+    b.Move(0, 3000, 3000, 400);
+    for (const char* line : {"a", "b", "c"}) list.AddItem(line);
+    list.setTabStop(false);
+    QVERIFY(!list.TabStop());
+    QVERIFY(o1.TabStop());
+    o1.setValue(true);
+    int listClicks = 0, optionClicks = 0;
+    list.Click = [&] { ++listClicks; };
+    o2.Click = [&] { ++optionClicks; };
+    showActive(w);
+    o1.setFocus();
+    QTest::keyClick(&o1, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&b));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                      list.visualItemRect(list.item(0)).center());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&list));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QCOMPARE(list.ListIndex(), 1);
+    QCOMPARE(listClicks, 2);
+    QVERIFY(o1.Value());
+    QCOMPARE(optionClicks, 0);
+    // A label stays out of the focus whatever its tab stop says.
+    ui::Label l(&w, "Label1");
+    l.setTabStop(false);
+    QCOMPARE(l.focusPolicy(), Qt::NoFocus);
+}
+
+// A picture with a Click is a button to assistive technology, named by its tool tip unless it
+// has a name of its own; pressing it runs the Click once the request is answered.
+void Controls::clickablePictureIsPressable() {
+    QWidget w;
+    ui::Image kb(&w, "Image9");
+    ui::Image photo(&w, "Image2");
+    int presses = 0;
+    kb.Click = [&] { ++presses; };
+    kb.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&kb);
+    QCOMPARE(a->role(), QAccessible::Button);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Zobrazit klávesnici na obrazovce"));
+    kb.setAccessibleName(QStringLiteral("klávesnice"));
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("klávesnice"));
+    doAccessibleAction(&kb, QAccessibleActionInterface::pressAction());
+    QCOMPARE(presses, 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(presses, 1);
+    kb.setEnabled(false);
+    doAccessibleAction(&kb, QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    QCOMPARE(presses, 1);
+    // A picture without a Click is a picture.
+    QAccessibleInterface* p = QAccessible::queryAccessibleInterface(&photo);
+    QCOMPARE(p->role(), QAccessible::Graphic);
+    QVERIFY(!p->actionInterface() || !p->actionInterface()->actionNames().contains(
+                                         QAccessibleActionInterface::pressAction()));
+}
+
+void Controls::wrappedCaptionIsTheButtonsName() {
+    QWidget w;
+    ui::CommandButton b(&w, "Command18");
+    b.Move(0, 0, 975, 1335);
+    b.setWordWrap(true);
+    b.setCaption(QStringLiteral("<< editovat text"));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&b);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("<< editovat text"));
+    ui::CommandButton c(&w, "Command3");
+    c.setCaption(QStringLiteral("charakteristika bobovitých"));
+    c.setWordWrap(true);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&c)->text(QAccessible::Name),
+             QStringLiteral("charakteristika bobovitých"));
+    QCOMPARE(c.Caption(), QStringLiteral("charakteristika bobovitých"));
 }
 
 void Controls::extendedSelection() {

@@ -241,6 +241,7 @@ void ChapterScreen::setupLeftColumn() {
 void ChapterScreen::setupPicture() {
     auto& pic = add<PictureBox>("Picture1", 2760, 360, 9615, 7215);
     pic.setAutoFillBackground(true);
+    pic.setAccessibleName(QStringLiteral("zobrazit další obrázek"));
     pic.Click = [this] {
         if (list1().Text().isEmpty()) return;
         openPicture("_2");

@@ -6,6 +6,12 @@
 
 namespace quizzes {
 
+QString gradeFaceName(int grade) {
+    const char* const words[] = {"výborně", "chvalitebně", "dobře", "dostatečně", "nedostatečně"};
+    const int g = qBound(1, grade, 5);
+    return QStringLiteral("známka %1 - %2").arg(g).arg(QString::fromUtf8(words[g - 1]));
+}
+
 QPixmap gradeFace(int grade, const QSize& size) {
     QPixmap pm(size);
     pm.fill(Qt::transparent);

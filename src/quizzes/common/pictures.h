@@ -4,11 +4,14 @@
 
 #include <QPixmap>
 #include <QSize>
+#include <QString>
 
 namespace quizzes {
 
 // Grade 1 laughs broadly, grade 5 cries.
 QPixmap gradeFace(int grade, const QSize& size);
+// What the face says, for assistive technology: "známka 1 - výborně".
+QString gradeFaceName(int grade);
 // A flower whose colours follow `seed`, on a meadow background.
 QPixmap decorativeFlower(int seed, const QSize& size);
 

@@ -119,6 +119,7 @@ void FillInWindow::setupWelcome() {
     if (test_.twoPhotos) {
         auto& face = add<Image>("Image6", 600 + 2 * 2400 + 600, 240, 1800, 1800);
         face.setPicture(gradeFace(1, QSize(120, 120)));
+        face.setAccessibleName(QStringLiteral("usměvavý obličej"));
     }
     auto& line4 = add<Frame>("Line4", 600, 2130, 9495, 15);
     line4.setBackColor(rgb(255, 0, 255));
@@ -193,6 +194,7 @@ void FillInWindow::setupEvaluation() {
     for (int g = 1; g <= 5; ++g) {
         auto& img = addIn<Image>(&eval, QString("Image%1").arg(g), 6600, 1020, 1080, 1080);
         img.setPicture(gradeFace(g, QSize(72, 72)));
+        img.setAccessibleName(gradeFaceName(g));
         img.setVisible(false);
     }
     auto& missed = addIn<Frame>(&eval, "Frame22", 360, 2880, 8775, 4800);

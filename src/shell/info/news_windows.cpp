@@ -76,6 +76,7 @@ void AuthorsWord::setup() {
     setCaption(QStringLiteral("FLAVINKA - Chlorovka - slovo autora... :-)"));
     auto& img = add<Image>("Image1", 120, 120, 2400, 1800);
     img.setStretch(true);
+    img.setAccessibleName(QStringLiteral("fotografie autora"));
     img.Click = [this] { Unload(); };
     auto& text = add<RichTextBox>("RichTextBox1", 2640, 120, 5640, 4440);
     text.setHtml(QStringLiteral(

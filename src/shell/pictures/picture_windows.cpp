@@ -21,6 +21,8 @@ void PictureWindow::setWindowPicture(const QString& path) {
 }
 
 void PictureWindow::Form_KeyDown(int& key, int) {
+    // A modifier pressed alone types nothing (Alt of Alt+Tab, Shift before a letter).
+    if (ui::isModifierKey(key)) return;
     key = 0;
     Unload();
 }
@@ -36,6 +38,7 @@ RichTextBox& addStrip(Form& f, int left, int top, int width, int height) {
 void addTinyCancel(Form& f, int left, int top) {
     auto& c = f.add<CommandButton>("Command1", left, top, 105, 255);
     c.setTabStop(false);
+    c.setAccessibleName(QStringLiteral("zavřít"));
     c.Click = [&f] { f.Unload(); };
     f.setCancelButton(&c);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The picture pop-ups: one picture enlarged over the window that opened it, with an optional
 // text. The opener fills the window and shows it; the window only closes itself, on a click on
-// the picture, on any key, and (Form28, Form22) on its tiny cancel button, which Esc presses.
+// the picture, on a key typed (a modifier alone is none), and (Form28, Form22) on its tiny
+// cancel button, which Esc presses.
 
 #include "core/picture_view.h"
 #include "ui/form.h"

@@ -64,6 +64,7 @@ void BackgroundWindow::setup() {
 
     auto& img = add<Image>("Image1", 0, 360, 24000, 15000);
     img.setStretch(false);
+    img.setAccessibleName(QStringLiteral("zavřít pozadí"));
     img.Click = [this] { hideWindow(); };
 
     l4.MouseMove = [&img, &l4, &l5](int, int, int, int) {

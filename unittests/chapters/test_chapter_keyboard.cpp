@@ -1,0 +1,122 @@
+// The chapter screen driven without a mouse: by keys and the way assistive technology does it
+// (toggling an option, selecting a list line); the selectors and the item display act as they
+// do on a click.
+
+#include <QAccessible>
+#include <QtTest>
+
+#include "common/cp1250.h"
+#include "core/state.h"
+#include "support/chapter_tree.h"
+#include "support/fixture.h"
+#include "ui/choice_controls.h"
+#include "ui/rich_text_box.h"
+
+using namespace ui;
+
+namespace {
+
+const QStringList kAll = {QString::fromUtf8("vikev setá"), QString::fromUtf8("hrachor hlíznatý"),
+                          QString::fromUtf8("bob obecný"), QString::fromUtf8("hrách setý")};
+const QStringList kSorted = {QString::fromUtf8("bob obecný"), QString::fromUtf8("hrách setý"),
+                             QString::fromUtf8("hrachor hlíznatý"),
+                             QString::fromUtf8("vikev setá")};
+
+struct Env {
+    testing::Fixture f;
+    Form* w = nullptr;
+    Env() {
+        testing::copyChapterTree(f.root());
+        f.makeShellContent();
+        QDir(f.root()).mkpath("soubory_uzivatel/pridane_foto/bobovite");
+        QDir(f.root()).mkpath("soubory_uzivatel/pridane_soubory/bobovite");
+        f.writeFile(QString::fromUtf8("soubory/seznamy/bobovité vše.txt"),
+                    common::encode1250(kAll.join("\r\n") + "\r\n"));
+        for (const QString& name : kAll) {
+            testing::writeItemPicture(f.root(), name + ".jpg");
+            testing::writeItemText(f.root(), "texty/" + name + ".rtf",
+                                   QString::fromUtf8("Popis: ") + name);
+        }
+        w = &forms().show("Form5");
+        QApplication::setActiveWindow(w->window());
+    }
+    OptionButton& option(int n) const {
+        return w->control<OptionButton>(QStringLiteral("Option%1").arg(n));
+    }
+    ListBox& list() const { return w->control<ListBox>("List1"); }
+    QString strip() const { return w->control<RichTextBox>("RichTextBox2").Text(); }
+    QString shown() const { return w->control<RichTextBox>("RichTextBox1").Text(); }
+};
+
+}  // namespace
+
+class ChapterKeyboard : public QObject {
+    Q_OBJECT
+  private slots:
+    // "všechny rostliny" acts when it becomes the chosen selector, however it was chosen.
+    void selectorActsWhenChosen_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Space on the focused option") << "space";
+        QTest::newRow("arrow key from the option above") << "arrow";
+        QTest::newRow("accessible toggle") << "accessible";
+    }
+    void selectorActsWhenChosen() {
+        QFETCH(QString, how);
+        Env e;
+        if (how == "space") {
+            e.option(3).setFocus();
+            QTest::keyClick(&e.option(3), Qt::Key_Space);
+        } else if (how == "arrow") {
+            e.option(2).setValue(true);
+            e.option(2).setFocus();
+            QTest::keyClick(&e.option(2), Qt::Key_Down);
+        } else {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&e.option(3));
+            a->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        }
+        QVERIFY(e.option(3).Value());
+        QCOMPARE(e.list().items(), kSorted);
+        QCOMPARE(e.strip(), QString::fromUtf8("klikni na název rostliny..."));
+        for (int n : {1, 2, 6}) QVERIFY(e.option(n).BackColor() != QColor(255, 224, 192));
+        QCOMPARE(e.option(3).BackColor(), QColor(255, 224, 192));
+    }
+
+    // A line selected through the accessibility interface is displayed as a clicked one.
+    void lineSelectedByAccessibilityIsDisplayed() {
+        Env e;
+        e.option(3).click();
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&e.list());
+        QAccessibleInterface* line =
+            a->child(kSorted.indexOf(QString::fromUtf8("hrachor hlíznatý")));
+        QCOMPARE(line->text(QAccessible::Name), QString::fromUtf8("hrachor hlíznatý"));
+        line->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QCOMPARE(e.list().Text(), QString::fromUtf8("hrachor hlíznatý"));
+        QCOMPARE(core::state().currentItem, QString::fromUtf8("hrachor hlíznatý"));
+        QCOMPARE(e.shown(), QString::fromUtf8("Popis: hrachor hlíznatý"));
+        QVERIFY(e.w->control<PictureBox>("Picture1").hasPicture());
+    }
+
+    // The item list is no tab stop, but a click focuses it: Down then moves to the next item
+    // instead of switching the selector.
+    void downAfterAClickMovesToTheNextItem() {
+        Env e;
+        e.option(3).click();
+        e.option(3).setFocus();
+        auto& list = e.list();
+        const int row = kSorted.indexOf(QString::fromUtf8("hrách setý"));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                          list.visualItemRect(list.item(row)).center());
+        QCOMPARE(e.shown(), QString::fromUtf8("Popis: hrách setý"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&list));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(list.Text(), QString::fromUtf8("hrachor hlíznatý"));
+        QCOMPARE(e.shown(), QString::fromUtf8("Popis: hrachor hlíznatý"));
+        QVERIFY(e.option(3).Value());
+        QCOMPARE(list.items(), kSorted);
+        // Tab still passes the list by.
+        QVERIFY(!list.TabStop());
+    }
+};
+
+QTEST_MAIN(ChapterKeyboard)
+#include "test_chapter_keyboard.moc"

@@ -1,0 +1,46 @@
+// The picture pop-ups close on a key typed, not on a modifier pressed alone (the Alt of
+// Alt+Tab, a Shift before a letter).
+
+#include <QtTest>
+
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+class PictureWindows : public QObject {
+    Q_OBJECT
+  private slots:
+    void closeOnAKeyTyped_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        const std::pair<const char*, Qt::Key> keys[] = {
+            {"a", Qt::Key_A},     {"Enter", Qt::Key_Return}, {"Space", Qt::Key_Space},
+            {"F2", Qt::Key_F2},   {"Shift", Qt::Key_Shift},  {"Ctrl", Qt::Key_Control},
+            {"Alt", Qt::Key_Alt}, {"Super", Qt::Key_Meta},   {"Caps Lock", Qt::Key_CapsLock}};
+        for (const char* window : {"Form28", "Form22", "Form25"})
+            for (const auto& [name, key] : keys) {
+                const bool typed = key == Qt::Key_A || key == Qt::Key_Return ||
+                                   key == Qt::Key_Space || key == Qt::Key_F2;
+                QTest::newRow(qPrintable(QString("%1, %2").arg(window, name)))
+                    << QString(window) << int(key) << typed;
+            }
+    }
+    void closeOnAKeyTyped() {
+        QFETCH(QString, window);
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        testing::Fixture f;
+        ui::Form& w = ui::forms().show(window);
+        QApplication::setActiveWindow(w.window());
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : w.window();
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(ui::forms().isLoaded(window), !closes);
+        if (!closes) {  // and the letter after the Shift closes it
+            QTest::keyClick(target, Qt::Key_B, Qt::ShiftModifier);
+            QVERIFY(!ui::forms().isLoaded(window));
+        }
+    }
+};
+
+QTEST_MAIN(PictureWindows)
+#include "test_picture_windows.moc"
