@@ -10,6 +10,7 @@
 #include "common/runtime_error.h"
 #include "common/safe_name.h"
 #include "common/text_file.h"
+#include "common/user_data.h"
 #include "common/version.h"
 #include "core/content_stop.h"
 #include "core/gradient.h"
@@ -36,7 +37,7 @@ ResultsRead readAllResults(QStringList& lines) {
 void reportNoResults(QString (*remadeLine)()) {
     ui::MsgBox(QStringLiteral("V databázi nejsou zatím žádné výsledky!"), ui::vbCritical,
                QStringLiteral("Chyba výběru"));
-    QDir().mkpath(usersResultsFolder());
+    common::makeFolders(usersResultsFolder());
     if (remadeLine) {
         // Made anew only while still missing: a copy may have saved a line meanwhile.
         const auto lock = lockResults();
@@ -47,8 +48,7 @@ void reportNoResults(QString (*remadeLine)()) {
             }
         }
     } else {
-        QFile f(allResultsPath());
-        if (f.open(QIODevice::Append)) f.close();
+        common::createFile(allResultsPath());
     }
 }
 
@@ -162,7 +162,7 @@ void ResultsWindow::Command1_Click() {
 }
 
 bool ResultsWindow::openUsersFolder() {
-    QDir().mkpath(usersResultsFolder());
+    common::makeFolders(usersResultsFolder());
     return showUsersFolder(control<ui::FileListBox>("File1"));
 }
 
