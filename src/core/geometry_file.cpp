@@ -25,6 +25,8 @@ std::optional<WindowGeometry> readGeometryFile(const QString& path) {
         if (!ok || n < INT32_MIN || n > INT32_MAX) return std::nullopt;
         v[i] = static_cast<int32_t>(n);
     }
+    // No window has a negative size: the file is damaged.
+    if (v[0] < 0 || v[1] < 0) return std::nullopt;
     return WindowGeometry{v[0], v[1], v[2], v[3]};
 }
 

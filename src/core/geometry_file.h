@@ -12,7 +12,7 @@ namespace core {
 constexpr const char* kGeometryFile = "nastaveni.dat";
 
 // Reads the four numbers; nullopt when the file is missing or malformed (fewer than four
-// numbers, a value that is no whole number or lies outside 32 bits).
+// numbers, a value that is no whole number or lies outside 32 bits, a negative size).
 std::optional<WindowGeometry> readGeometryFile(const QString& path);
 void writeGeometryFile(const QString& path, const WindowGeometry& g);
 QString geometryFileText(const WindowGeometry& g);

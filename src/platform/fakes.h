@@ -80,6 +80,7 @@ class FakeSystemInfo : public SystemInfo {
     QString logon = QStringLiteral("zak");
     QString os = QStringLiteral("Debian GNU/Linux 12 (bookworm)");
     QSize screen = QSize(1280, 1024);
+    QList<QRect> areas;  // available areas, the primary first; empty: the whole screen
     bool word64 = true;
     QString desktop;                  // empty: no desktop folder
     QMap<QString, QString> programs;  // name -> full path of the programs "on PATH"
@@ -92,6 +93,9 @@ class FakeSystemInfo : public SystemInfo {
     }
     QString osName() const override { return os; }
     QSize screenSize() const override { return screen; }
+    QList<QRect> availableAreas() const override {
+        return areas.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), screen)} : areas;
+    }
     bool is64Bit() const override { return word64; }
 };
 

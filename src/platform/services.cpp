@@ -108,6 +108,15 @@ class RealSystemInfo : public SystemInfo {
         if (auto* s = QGuiApplication::primaryScreen()) return s->size();
         return QSize(1024, 768);
     }
+    QList<QRect> availableAreas() const override {
+        QList<QRect> out;
+        QScreen* primary = QGuiApplication::primaryScreen();
+        if (primary) out << primary->availableGeometry();
+        for (QScreen* s : QGuiApplication::screens())
+            if (s != primary) out << s->availableGeometry();
+        if (out.isEmpty()) out << QRect(0, 0, 1024, 768);
+        return out;
+    }
     bool is64Bit() const override { return QSysInfo::WordSize == 64; }
     QString desktopFolder() const override {
         return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);

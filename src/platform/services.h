@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -60,6 +62,8 @@ class SystemInfo {
     virtual QString logonName() const = 0;
     virtual QString osName() const = 0;    // the OS pretty name
     virtual QSize screenSize() const = 0;  // pixels of the primary screen
+    // What windows may cover of each screen (no panels), in pixels, the primary screen first.
+    virtual QList<QRect> availableAreas() const = 0;
     virtual bool is64Bit() const = 0;
     virtual QString desktopFolder() const = 0;  // the user's desktop; may not exist
     // The first of `candidates` found as a program on PATH, as a full path; empty when none.

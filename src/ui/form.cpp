@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
+#include "platform/services.h"
 #include "ui/forms.h"
 
 namespace ui {
@@ -193,10 +196,10 @@ int Form::ScaleHeight() const {
     return toTwips(client_->height());
 }
 int Form::Width() const {
-    return ScaleWidth() + allowW_;
+    return saturatedTwips(std::int64_t{ScaleWidth()} + allowW_);
 }
 int Form::Height() const {
-    return ScaleHeight() + allowH_;
+    return saturatedTwips(std::int64_t{ScaleHeight()} + allowH_);
 }
 void Form::setLeft(int t) {
     window_->move(toPixels(t), window_->y());
@@ -207,7 +210,8 @@ void Form::setTop(int t) {
 
 void Form::setClientSize(int w, int h) {
     const int menuPx = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
-    const QSize px(toPixels(w), toPixels(h));
+    const QSize px(std::clamp(toPixels(w), 0, QWIDGETSIZE_MAX),
+                   std::clamp(toPixels(h), 0, QWIDGETSIZE_MAX));
     client_->setFixedSize(px);
     if (border_ == BorderStyle::Fixed)
         window_->setFixedSize(px.width(), px.height() + menuPx);
@@ -221,10 +225,46 @@ void Form::setClientSize(int w, int h) {
 }
 
 void Form::setWidth(int t) {
-    setClientSize(t - allowW_, ScaleHeight());
+    setClientSize(saturatedTwips(std::int64_t{t} - allowW_), ScaleHeight());
 }
 void Form::setHeight(int t) {
-    setClientSize(ScaleWidth(), t - allowH_);
+    setClientSize(ScaleWidth(), saturatedTwips(std::int64_t{t} - allowH_));
+}
+
+void Form::setSavedGeometry(int width, int height, int top, int left) {
+    struct Box {
+        std::int64_t left, top, width, height;
+    };
+    auto twips = [](const QRect& r) {
+        return Box{std::int64_t{r.x()} * kTwipsPerPixel, std::int64_t{r.y()} * kTwipsPerPixel,
+                   std::int64_t{r.width()} * kTwipsPerPixel,
+                   std::int64_t{r.height()} * kTwipsPerPixel};
+    };
+    auto overlap = [](const Box& a, const Box& b) {
+        const std::int64_t w =
+            std::min(a.left + a.width, b.left + b.width) - std::max(a.left, b.left);
+        const std::int64_t h =
+            std::min(a.top + a.height, b.top + b.height) - std::max(a.top, b.top);
+        return w > 0 && h > 0 ? double(w) * double(h) : 0.0;
+    };
+    const Box saved{left, top, width, height};
+    // The screen the saved window lies most on; the primary one when it lies on none.
+    const QList<QRect> areas = platform::systemInfo().availableAreas();
+    Box area = areas.isEmpty() ? saved : twips(areas.first());
+    double most = 0;
+    for (const QRect& r : areas) {
+        const double o = overlap(saved, twips(r));
+        if (o > most) {
+            most = o;
+            area = twips(r);
+        }
+    }
+    const std::int64_t w = std::min(saved.width, area.width);
+    const std::int64_t h = std::min(saved.height, area.height);
+    setWidth(saturatedTwips(w));
+    setHeight(saturatedTwips(h));
+    setTop(saturatedTwips(std::clamp(saved.top, area.top, area.top + area.height - h)));
+    setLeft(saturatedTwips(std::clamp(saved.left, area.left, area.left + area.width - w)));
 }
 
 void Form::setFrameAllowance(int w, int h) {

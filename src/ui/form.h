@@ -60,6 +60,10 @@ class Form : public QObject {
     int ScaleWidth() const;  // client area
     int ScaleHeight() const;
     void setClientSize(int widthTwips, int heightTwips);
+    // Width, height, top and left saved by an earlier run, set in that order, but moved and
+    // sized to lie within the available area of a screen: one saved on a larger or another
+    // screen, or a damaged one, still opens where it can be seen and reached.
+    void setSavedGeometry(int width, int height, int top, int left);
     void setFrameAllowance(int widthTwips, int heightTwips);
     int allowanceWidth() const { return allowW_; }
     int allowanceHeight() const { return allowH_; }

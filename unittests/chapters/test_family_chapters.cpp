@@ -8,6 +8,7 @@
 #include "common/app_folder.h"
 #include "common/cp1250.h"
 #include "common/text_file.h"
+#include "core/geometry_file.h"
 #include "core/hand_off.h"
 #include "core/history.h"
 #include "core/state.h"
@@ -499,6 +500,53 @@ class FamilyChapters : public QObject {
         testing::settle();
         QCOMPARE(core::state().geometry.width, 40005);
         QCOMPARE(core::state().geometry.height, 33015);
+    }
+
+    // nastaveni.dat from another screen: the chapter opens where it can be seen and reached.
+    void savedGeometryFitsTheScreen_data() {
+        using G = QList<int>;  // width, height, top, left in twips
+        QTest::addColumn<G>("saved");
+        QTest::addColumn<QList<QRect>>("areas");  // pixels, the primary screen first
+        QTest::addColumn<G>("shown");
+        constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        const QList<QRect> one = {QRect(0, 0, 1280, 1024)};
+        QTest::newRow("fits") << G{15360, 11520, 600, 1200} << one << G{15360, 11520, 600, 1200};
+        QTest::newRow("saved on a wider screen")
+            << G{15240, 11265, 0, 30000} << one << G{15240, 11265, 0, 3960};
+        QTest::newRow("above and left of it")
+            << G{15240, 11265, -5000, -3000} << one << G{15240, 11265, 0, 0};
+        QTest::newRow("larger than the screen")
+            << G{40005, 33015, 600, 1200} << one << G{19200, 15360, 0, 0};
+        QTest::newRow("near the 32-bit limits")
+            << G{15240, 11265, lo, lo} << one << G{15240, 11265, 0, 0};
+        QTest::newRow("at the 32-bit limits") << G{hi, hi, hi, hi} << one << G{19200, 15360, 0, 0};
+        QTest::newRow("below a panel")
+            << G{15240, 11265, 0, 1200} << QList<QRect>{QRect(0, 30, 1280, 994)}
+            << G{15240, 11265, 450, 1200};
+        QTest::newRow("on the second screen")
+            << G{15240, 11265, 600, 24000}
+            << QList<QRect>{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)}
+            << G{15240, 11265, 600, 24000};
+        QTest::newRow("off both screens")
+            << G{15240, 11265, 600, 60000}
+            << QList<QRect>{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)}
+            << G{15240, 11265, 600, 3960};
+    }
+    void savedGeometryFitsTheScreen() {
+        QFETCH(QList<int>, saved);
+        QFETCH(QList<QRect>, areas);
+        QFETCH(QList<int>, shown);
+        Env e;
+        e.f.fakes.system->areas = areas;
+        core::writeGeometryFile(e.f.path("nastaveni.dat"),
+                                {saved[0], saved[1], saved[2], saved[3]});
+        open("Form2");
+        Form& w = open("Form5");
+        QCOMPARE((QList<int>{w.Width(), w.Height(), w.Top(), w.Left()}), shown);
+        w.Unload();
+        testing::settle();
+        const core::WindowGeometry& g = core::state().geometry;
+        QCOMPARE((QList<int>{g.width, g.height, g.top, g.left}), shown);
     }
 
     void missingNotesAndFoldersLetTheLoadGoOn() {

@@ -275,6 +275,8 @@ class Startup : public QObject {
         QTest::newRow("a word") << QByteArray(" 1 \r\n x \r\n 3 \r\n 4 \r\n");
         QTest::newRow("beyond 32 bits") << QByteArray(" 1 \r\n 2 \r\n 3 \r\n 9999999999 \r\n");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("negative width") << QByteArray("-15240 \r\n 11265 \r\n 0 \r\n 0 \r\n");
+        QTest::newRow("negative height") << QByteArray(" 15240 \r\n-1 \r\n 0 \r\n 0 \r\n");
     }
     void malformedGeometryFileIsIgnored() {
         QFETCH(QByteArray, text);

@@ -1,7 +1,9 @@
 #include <QtTest>
+#include <limits>
 
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/twips.h"
 
 namespace {
 
@@ -121,6 +123,33 @@ class Forms : public QObject {
         p.setClientSize(9870, 8610);
         QCOMPARE(p.ScaleWidth(), 9870);
         QCOMPARE(p.Width(), 9870 + 240);
+    }
+
+    // A pixel far off the screen times 15 does not fit 32 bits: the twips stop at the limits.
+    void twipsNearThe32BitLimits_data() {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<int>("twips");
+        QTest::newRow("lowest") << -143165577 << std::numeric_limits<int>::min();
+        QTest::newRow("highest") << 143165577 << std::numeric_limits<int>::max();
+        QTest::newRow("last whole") << -143165576 << -2147483640;
+        QTest::newRow("int min") << std::numeric_limits<int>::min()
+                                 << std::numeric_limits<int>::min();
+    }
+    void twipsNearThe32BitLimits() {
+        QFETCH(int, pixels);
+        QFETCH(int, twips);
+        QCOMPARE(ui::toTwips(pixels), twips);
+    }
+
+    void formGeometryNearThe32BitLimits() {
+        auto& p = ui::forms().get("Probe");
+        p.setTop(std::numeric_limits<int>::min());
+        p.setLeft(std::numeric_limits<int>::max());
+        QCOMPARE(p.Top(), std::numeric_limits<int>::min());
+        QCOMPARE(p.Left(), 2147483640);               // whole pixels
+        p.setWidth(std::numeric_limits<int>::min());  // no client can be narrower than nothing
+        QCOMPARE(p.ScaleWidth(), 0);
+        QCOMPARE(p.Width(), p.allowanceWidth());
     }
 
     void unknownWindowIsAnError() {

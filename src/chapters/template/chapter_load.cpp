@@ -69,12 +69,7 @@ void ChapterScreen::Form_Load() {
     option(3).setBackColor(info_.colour);
     // 11.
     const core::WindowGeometry& g = st.geometry;
-    if (g.width > 1 && g.height > 1) {
-        setWidth(g.width);
-        setHeight(g.height);
-        setTop(g.top);
-        setLeft(g.left);
-    }
+    if (g.width > 1 && g.height > 1) setSavedGeometry(g.width, g.height, g.top, g.left);
     applyLayout();
     afterGeometry();
     // 12.-14.
