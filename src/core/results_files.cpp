@@ -64,11 +64,9 @@ struct Nameless {
     dev_t device = 0;
     ino_t inode = 0;
     off_t size = 0;
-    timespec modified{};
-    bool operator==(const Nameless& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
-    }
+    time_t modifiedSeconds = 0;
+    long modifiedNanoseconds = 0;
+    bool operator==(const Nameless& o) const = default;
 };
 
 std::optional<Nameless> nameless(const QLockFile& lock) {
@@ -77,7 +75,7 @@ std::optional<Nameless> nameless(const QLockFile& lock) {
     qint64 pid = 0;
     QString host, app;
     if (lock.getLockInfo(&pid, &host, &app)) return std::nullopt;
-    return Nameless{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+    return Nameless{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 }  // namespace
