@@ -162,6 +162,64 @@ class LabellingTests : public QObject {
         QVERIFY(testing::savedLines().value(0).startsWith("00%  - Nedostatečně - Eva Malá"));
     }
 
+    // From 75 % the post is offered; Yes opens the results board with the values as shown.
+    void onlinePost_data() {
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("75") << 12 << "75" << true;
+        QTest::newRow("69") << 11 << "69" << false;
+        QTest::newRow("100") << 16 << "100" << true;
+    }
+    void onlinePost() {
+        QFETCH(int, right);
+        QFETCH(QString, percent);
+        QFETCH(bool, offered);
+        auto& w = open("Form76");
+        start(w);
+        for (int k = 0; k < right; ++k) {
+            const quizzes::LabellingField& fl = w.test().fields[k];
+            QVERIFY(place(w, fl.name, u(fl.answer)) ||
+                    (fl.answer2 && place(w, fl.name, u(fl.answer2))));
+        }
+        f_->dialogs->answers << ui::vbOK << ui::vbYes;
+        w.control<ui::CommandButton>("Command1").click();
+        QCOMPARE(label(w, "Label42").Caption(), percent);
+        QCOMPARE(f_->dialogs->messages.size(), offered ? 2 : 1);
+        QCOMPARE(f_->fakes.shell->opened.size(), offered ? 1 : 0);
+        if (offered) {
+            QCOMPARE(f_->dialogs->messages[1].title, QStringLiteral("Dotaz..."));
+            const QString address = f_->fakes.shell->opened[0];
+            QVERIFY2(address.startsWith("http://") && address.contains("/vysledky/pridavac.php?") &&
+                         address.contains("&procento=" + percent + "&") &&
+                         address.endsWith("&druh=%20Ko%C5%99eny%20rostlin"),
+                     qPrintable(address));
+        }
+    }
+
+    // After the evaluation its button takes neither a click nor a key: one line only.
+    void evaluationOnceFromTheKeyboard() {
+        auto& w = open("Form45");
+        start(w);
+        evaluate(w, *f_);
+        auto& button = w.control<ui::CommandButton>("Command1");
+        QVERIFY(!button.Enabled());
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Space);
+        QTest::keyClick(&button, Qt::Key_Return);
+        QCOMPARE(testing::savedLines().size(), 1);
+        w.control<ui::CommandButton>("Command2").click();
+        QVERIFY(!w.control<ui::PictureBox>("Picture13").Visible());
+        QVERIFY(!w.control<ui::PictureBox>("Picture1").Visible());
+        start(w);
+        QVERIFY(button.Enabled());
+        for (const quizzes::LabellingField& fl : w.test().fields) {
+            QCOMPARE(label(w, fl.name).Caption(), QStringLiteral("?"));
+            QCOMPARE(label(w, fl.name).BackColor(), quizzes::labellingColour(w.test(), fl.colour));
+        }
+        for (const quizzes::LabellingTerm& t : w.test().terms) QVERIFY(w.termShown(u(t.name)));
+    }
+
     // A real mouse drag: the term lands on the field and leaves its column at once.
     void mouseDrag() {
         auto& w = open("Form45");
