@@ -71,11 +71,12 @@ class LabellingTableTests : public QObject {
         for (const auto& x : t.texts) add(x.name);
         for (const char* x : t.introPhotos) add(x);
         for (const char* x : t.areaFaces) add(x);
-        for (const char* x : t.grades) add(x);
-        for (const char* x : t.captions) add(x);
+        for (const char* x : t.names.grades) add(x);
+        for (const char* x : t.names.captions) add(x);
         for (const char* x : t.partColumns) add(x);
-        for (const char* x : {t.version, t.intro, t.area, t.result, t.introText, t.rightLabel,
-                              t.percentLabel, t.timeLabel, t.gradeLabel, t.start, t.introFace})
+        for (const char* x :
+             {t.version, t.intro, t.area, t.result, t.names.introText, t.names.right,
+              t.names.percent, t.names.time, t.names.grade, t.start, t.introFace})
             add(x);
         if (t.panels != quizzes::Panels::Tabbed) add(t.column);
         if (t.heading) add("Label4");

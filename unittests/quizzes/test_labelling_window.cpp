@@ -120,11 +120,11 @@ class LabellingTests : public QObject {
         f_->dialogs->answers << ui::vbOK << ui::vbNo;
         w.control<ui::CommandButton>("Command1").click();
         const int n = int(w.test().fields.size());
-        QCOMPARE(label(w, w.test().rightLabel).Caption(), QString::number(n));
-        QCOMPARE(label(w, w.test().percentLabel).Caption(), QStringLiteral("100"));
-        QCOMPARE(label(w, w.test().timeLabel).Caption(), QStringLiteral("0:03:27"));
-        QCOMPARE(label(w, w.test().gradeLabel).Caption(), QStringLiteral("VÝBORNĚ!"));
-        QVERIFY(w.control<ui::Image>(u(w.test().grades[0])).Visible());
+        QCOMPARE(label(w, w.test().names.right).Caption(), QString::number(n));
+        QCOMPARE(label(w, w.test().names.percent).Caption(), QStringLiteral("100"));
+        QCOMPARE(label(w, w.test().names.time).Caption(), QStringLiteral("0:03:27"));
+        QCOMPARE(label(w, w.test().names.grade).Caption(), QStringLiteral("VÝBORNĚ!"));
+        QVERIFY(w.control<ui::Image>(u(w.test().names.grades[0])).Visible());
         QCOMPARE(f_->dialogs->messages.size(), 2);
         QCOMPARE(f_->dialogs->messages[0].text,
                  QStringLiteral("Známka z Tvého testu je:\r\nVýborně!"));

@@ -670,11 +670,20 @@ constexpr LabellingText kFlowerTexts[] = {
 
 constexpr const char* kFlowerIntroPhotos[] = {"Picture27", "Picture30", "Picture31"};
 
-// The result panel's names of the tests whose panel also holds the grade.
-constexpr std::array<const char*, 5> kPanelCaptions = {"Label48", "Label44", "Label42", "Label45",
-                                                       "Label41"};
-constexpr std::array<const char*, 5> kPanelGrades = {"Image3", "Image9", "Image2", "Image1",
-                                                     "Image12"};
+// The names of the tests whose result panel also holds the grade.
+constexpr LabellingNames kPanelNames = {
+    .introText = "Label55",
+    .right = "Label52",
+    .percent = "Label43",
+    .time = "Label46",
+    .grade = "Label38",
+    .captions = {"Label48", "Label44", "Label42", "Label45", "Label41"},
+    .grades = {"Image3", "Image9", "Image2", "Image1", "Image12"},
+};
+constexpr LabellingNames kWoodNames = {
+    .grade = "Label50",
+    .grades = {"Image7", "Image9", "Image10", "Image11", "Image12"},
+};
 
 }  // namespace
 
@@ -711,8 +720,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .area = "SSTab1",
          .column = "Picture1",
          .result = "Picture21",
-         .gradeLabel = "Label50",
-         .grades = {"Image7", "Image9", "Image10", "Image11", "Image12"},
+         .names = kWoodNames,
          .colours = kWoodColours,
          .boxes = kWoodBoxes,
          .terms = kWoodTerms,
@@ -740,13 +748,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .panels = Panels::ColumnShown,
          .start = "Command7",
          .flags = 14,
-         .introText = "Label55",
-         .rightLabel = "Label52",
-         .percentLabel = "Label43",
-         .timeLabel = "Label46",
-         .gradeLabel = "Label38",
-         .captions = kPanelCaptions,
-         .grades = kPanelGrades,
+         .names = kPanelNames,
          .colours = kStemColours,
          .boxes = kStemBoxes,
          .terms = kStemTerms,
@@ -790,13 +792,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .start = "Command7",
          .hidesEvaluate = true,
          .flags = 14,
-         .introText = "Label55",
-         .rightLabel = "Label52",
-         .percentLabel = "Label43",
-         .timeLabel = "Label46",
-         .gradeLabel = "Label38",
-         .captions = kPanelCaptions,
-         .grades = kPanelGrades,
+         .names = kPanelNames,
          .colours = kInflorescenceColours,
          .boxes = kInflorescenceBoxes,
          .terms = kInflorescenceTerms,
@@ -816,13 +812,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .testName = " Květy rostlin",
          .panels = Panels::ColumnShown,
          .start = "Command7",
-         .introText = "Label55",
-         .rightLabel = "Label52",
-         .percentLabel = "Label43",
-         .timeLabel = "Label46",
-         .gradeLabel = "Label38",
-         .captions = kPanelCaptions,
-         .grades = kPanelGrades,
+         .names = kPanelNames,
          .colours = kFlowerColours,
          .boxes = kFlowerBoxes,
          .terms = kFlowerTerms,

@@ -72,6 +72,18 @@ struct LabellingText {
     int tab = 0;
 };
 
+// The names of the intro text and of the result panel's labels and grade pictures.
+struct LabellingNames {
+    const char* introText = "Label49";
+    const char* right = "Label48";
+    const char* percent = "Label42";
+    const char* time = "Label45";
+    const char* grade = "Label25";  // the grade word
+    // "Správné odpovědi:", "Celková úspěšnost je:", "%", "Celkový čas je:", "Jméno:"
+    std::array<const char*, 5> captions = {"Label46", "Label43", "Label41", "Label44", "Label38"};
+    std::array<const char*, 5> grades = {"Image1", "Image2", "Image3", "Image4", "Image5"};
+};
+
 struct LabellingTest {
     const char* form;
     const char* menuButton;  // of the test menu
@@ -89,14 +101,7 @@ struct LabellingTest {
     const char* area = "Picture13";  // the tab control of the tabbed variant
     const char* column = "Picture1";
     const char* result = "Picture2";
-    const char* introText = "Label49";
-    const char* rightLabel = "Label48";
-    const char* percentLabel = "Label42";
-    const char* timeLabel = "Label45";
-    const char* gradeLabel = "Label25";
-    // "Správné odpovědi:", "Celková úspěšnost je:", "%", "Celkový čas je:", "Jméno:"
-    std::array<const char*, 5> captions = {"Label46", "Label43", "Label41", "Label44", "Label38"};
-    std::array<const char*, 5> grades = {"Image1", "Image2", "Image3", "Image4", "Image5"};
+    LabellingNames names = {};
     const char* gradeOn = nullptr;  // the box of the grade pictures; null: the result panel
     std::span<const unsigned> colours = {};  // 0xRRGGBB
     std::span<const LabellingBox> boxes = {};

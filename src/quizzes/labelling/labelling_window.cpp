@@ -14,8 +14,8 @@
 #include "core/services.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/run_state.h"
-#include "quizzes/common/test_close.h"
 #include "quizzes/common/term_hider.h"
+#include "quizzes/common/test_close.h"
 #include "ui/dialogs.h"
 #include "ui/drag.h"
 #include "ui/forms.h"
@@ -168,7 +168,7 @@ void LabellingWindow::setupIntro(QWidget* intro) {
     heading.setBackStyle(false);
     auto& picture = addIn<PictureBox>(intro, "Picture25", 360, 840, 5400, 4200);
     picture.setBackColor(rgb(255, 255, 255));
-    auto& text = addIn<Label>(intro, u(test_.introText), 6000, 840, 5400, 4560);
+    auto& text = addIn<Label>(intro, u(test_.names.introText), 6000, 840, 5400, 4560);
     text.setCaption(introText(test_));
     text.setFont("Arial", 10);
     text.setWordWrap(true);
@@ -262,7 +262,8 @@ void LabellingWindow::setupArea(QWidget* area) {
         field.setBackColor(labellingColour(test_, f.colour));
         field.setFrameShape(QFrame::Box);
         setDragMode(field, true);
-        setDropHandler(field, [this, k](ControlBase& source, int, int) { drop(int(k), source); });
+        setDropHandler(
+            field, [this, k](ControlBase& source, int, int) { Field_DragDrop(int(k), source); });
     }
     // Terms that stand in the test area (the cell test's order terms).
     for (const LabellingTerm& t : test_.terms) {
@@ -352,7 +353,7 @@ void LabellingWindow::setupResult(QWidget* parent, int left, int top, int height
     panel.setBackColor(rgb(255, 255, 230));
     panel.setFrameShape(QFrame::Box);
     auto caption = [&](int i, const QString& text, int l, int t, int w) {
-        auto& c = addIn<Label>(&panel, u(test_.captions[i]), l, t, w, 255);
+        auto& c = addIn<Label>(&panel, u(test_.names.captions[i]), l, t, w, 255);
         c.setCaption(text);
         c.setFont("Arial", 8, true);
         c.setBackStyle(false);
@@ -365,12 +366,12 @@ void LabellingWindow::setupResult(QWidget* parent, int left, int top, int height
         v.setBackStyle(false);
     };
     caption(0, QStringLiteral("Správné odpovědi:"), 60, 90, 1800);
-    value(test_.rightLabel, rgb(0, 140, 0), 90);
+    value(test_.names.right, rgb(0, 140, 0), 90);
     caption(1, QStringLiteral("Celková úspěšnost je:"), 60, 390, 1800);
-    value(test_.percentLabel, rgb(0, 0, 255), 390);
+    value(test_.names.percent, rgb(0, 0, 255), 390);
     caption(2, QStringLiteral("%"), 2610, 390, 300);
     caption(3, QStringLiteral("Celkový čas je:"), 60, 690, 1800);
-    value(test_.timeLabel, rgb(255, 0, 0), 690);
+    value(test_.names.time, rgb(255, 0, 0), 690);
     caption(4, QStringLiteral("Jméno:"), 60, 1020, 780);
     auto& name = addIn<TextBox>(&panel, "Text21", 840, 990, 2040, 300);
     name.setFont("Arial", 8);
@@ -382,11 +383,11 @@ void LabellingWindow::setupResult(QWidget* parent, int left, int top, int height
 
 void LabellingWindow::setupGrades(QWidget* parent, int left, int top) {
     for (int g = 1; g <= 5; ++g) {
-        auto& img = addIn<Image>(parent, u(test_.grades[g - 1]), left, top, 600, 825);
+        auto& img = addIn<Image>(parent, u(test_.names.grades[g - 1]), left, top, 600, 825);
         img.setPicture(gradeFace(g, img.size()));
         img.setVisible(false);
     }
-    auto& word = addIn<Label>(parent, u(test_.gradeLabel), left - 600, top + 870, 1800, 300);
+    auto& word = addIn<Label>(parent, u(test_.names.grade), left - 600, top + 870, 1800, 300);
     word.setFont("Arial", 10, true);
     word.setForeColor(rgb(255, 0, 0));
     word.setAlignment(vbCenter);
@@ -440,7 +441,7 @@ void LabellingWindow::Start_Click() {
     markStart();
 }
 
-void LabellingWindow::drop(int k, ControlBase& source) {
+void LabellingWindow::Field_DragDrop(int k, ControlBase& source) {
     const QString name = source.Name();
     QString tag;
     for (const LabellingTerm& t : test_.terms)
@@ -506,7 +507,7 @@ void LabellingWindow::Command1_Click() {
     control<PictureBox>(u(test_.result)).setVisible(true);
     if (test_.panels == Panels::Tabbed || test_.hidesEvaluate) evaluate.setVisible(false);
     markEnd();
-    auto& time = control<Label>(u(test_.timeLabel));
+    auto& time = control<Label>(u(test_.names.time));
     time.setCaption(elapsedRun());
     freeze(true);
 
@@ -530,15 +531,15 @@ void LabellingWindow::Command1_Click() {
     const int n = int(test_.fields.size());
     int right = extra;
     for (int k = 1; k <= n && k <= 20; ++k) right += r.spravne[k];
-    control<Label>(u(test_.rightLabel)).setCaption(QString::number(right));
-    auto& percentLabel = control<Label>(u(test_.percentLabel));
+    control<Label>(u(test_.names.right)).setCaption(QString::number(right));
+    auto& percentLabel = control<Label>(u(test_.names.percent));
     percentLabel.setCaption(percentText(right, n));
     const QString p = percentLabel.Caption();
     const int grade = gradeNumber(p.toInt());
     MsgBox(QStringLiteral("Známka z Tvého testu je:\r\n") + gradeMessageText(grade), vbInformation,
            QStringLiteral("Výsledek"));
-    control<Image>(u(test_.grades[grade - 1])).setVisible(true);
-    auto& word = control<Label>(u(test_.gradeLabel));
+    control<Image>(u(test_.names.grades[grade - 1])).setVisible(true);
+    auto& word = control<Label>(u(test_.names.grade));
     word.setCaption(gradeWord(p.toInt(), false));
 
     const QString name = control<TextBox>("Text21").Text();
@@ -560,7 +561,8 @@ void LabellingWindow::Command2_Click() {
     TestRun& r = run();
     r.startMs = 0;
     r.endMs = 0;
-    for (const char* l : {test_.rightLabel, test_.percentLabel, test_.timeLabel, test_.gradeLabel})
+    for (const char* l :
+         {test_.names.right, test_.names.percent, test_.names.time, test_.names.grade})
         control<Label>(u(l)).setCaption(QString());
     freeze(false);
     for (size_t i = 0; i < test_.terms.size(); ++i) {
@@ -574,7 +576,7 @@ void LabellingWindow::Command2_Click() {
         tags_[i] = QStringLiteral("?");
     }
     resetRun();
-    for (const char* g : test_.grades) control<Image>(u(g)).setVisible(false);
+    for (const char* g : test_.names.grades) control<Image>(u(g)).setVisible(false);
     switch (test_.panels) {
         case Panels::Exemplar:
             control<PictureBox>(u(test_.area)).setVisible(false);

@@ -43,7 +43,8 @@ class LabellingWindow : public ui::Form {
     QWidget* fieldParent(const LabellingField& f, QWidget* area);
 
     void Start_Click();
-    void drop(int field, ui::ControlBase& source);
+    // The DragDrop of every drop field, the same for all.
+    void Field_DragDrop(int field, ui::ControlBase& source);
     void Timer1_Timer();
     void Command1_Click();
     bool complete();
