@@ -53,9 +53,11 @@ bool place(LabellingWindow& w, const char* field, const QString& text) {
     return false;
 }
 
+// Every field its answer; a field already right stays.
 void fillAllRight(LabellingWindow& w) {
     for (const quizzes::LabellingField& f : w.test().fields)
-        QVERIFY2(place(w, f.name, u(f.answer)) || (f.answer2 && place(w, f.name, u(f.answer2))),
+        QVERIFY2(label(w, f.name).Caption() == u(f.answer) || place(w, f.name, u(f.answer)) ||
+                     (f.answer2 && place(w, f.name, u(f.answer2))),
                  f.name);
 }
 
@@ -376,6 +378,14 @@ class LabellingTests : public QObject {
         QCOMPARE(sample.ToolTipText(), QStringLiteral("klikni..."));
         w.control<ui::TabControl>("SSTab1").setTab(1);
         QTest::mouseClick(&label(w, "Label16"), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!ui::forms().isLoaded("Form22"));
+        // The mouse drags on a tab as anywhere else.
+        auto& term = label(w, "Label54");  // "modřín"
+        QTest::mousePress(&term, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseMove(&label(w, "Label16"), QPoint(8, 5));
+        QTest::mouseRelease(&label(w, "Label16"), Qt::LeftButton, {}, QPoint(8, 5));
+        QCOMPARE(label(w, "Label16").Caption(), QStringLiteral("modřín"));
+        QVERIFY(!w.termShown("Label54"));
         QVERIFY(!ui::forms().isLoaded("Form22"));
         QTest::mouseClick(&sample, Qt::LeftButton, {}, QPoint(40, 60));
         QVERIFY(ui::forms().isLoaded("Form22"));
