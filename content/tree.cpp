@@ -10,6 +10,7 @@
 
 #include "content/card.h"
 #include "content/chapter_content.h"
+#include "content/labelling_content.h"
 #include "content/lists.h"
 #include "content/test_content.h"
 #include "core/seasons.h"
@@ -109,6 +110,7 @@ void writeContentTree(const QString& appFolder) {
     writePlantContent(appFolder);
     writeTestContent(appFolder);
     writeChapterContent(appFolder);
+    writeLabellingContent(appFolder);
 }
 
 }  // namespace content

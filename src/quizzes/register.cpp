@@ -1,6 +1,7 @@
 #include "quizzes/register.h"
 
 #include "quizzes/fillin/fillin_window.h"
+#include "quizzes/labelling/labelling_window.h"
 #include "quizzes/menu/quiz_menu.h"
 #include "ui/forms.h"
 
@@ -9,6 +10,7 @@ namespace quizzes {
 void registerForms(ui::FormRegistry& r) {
     r.add<QuizMenu>();
     registerFillInTests(r);
+    registerLabellingTests(r);
 }
 
 }  // namespace quizzes

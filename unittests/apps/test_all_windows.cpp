@@ -10,6 +10,7 @@
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "content/chapter_content.h"
+#include "quizzes/labelling/labelling_table.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 
@@ -59,6 +60,16 @@ class AllWindows : public QObject {
             for (const QString& item : *l)
                 if (!QFileInfo::exists(root + "/" + item + ".jpg")) missing << item + ".jpg";
         missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
+    }
+
+    // Every picture a labelling test loads is in the tree under its exact name.
+    void generatorWritesEveryLabellingPicture() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        QStringList missing;
+        for (QString f : quizzes::labellingFiles())
+            if (!QFileInfo::exists(root + "/.." + f.replace('\\', '/'))) missing << f;
         QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
     }
 

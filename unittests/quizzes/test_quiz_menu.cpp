@@ -230,7 +230,8 @@ class TestMenu : public QObject {
         QTest::newRow("fill-in") << "Command2" << true;
         QTest::newRow("stand-in multiple choice") << "Command11" << true;
         QTest::newRow("multiple choice") << "Command20" << false;
-        QTest::newRow("labelling") << "Command1" << false;
+        QTest::newRow("labelling") << "Command1" << true;
+        QTest::newRow("labelling not built yet") << "Command45" << false;
         QTest::newRow("custom") << "Command55" << false;
         QTest::newRow("games") << "Command4" << false;
         QTest::newRow("search") << "Command48" << false;

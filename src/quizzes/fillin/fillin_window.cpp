@@ -10,6 +10,7 @@
 #include "core/services.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/run_state.h"
+#include "quizzes/common/test_close.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -355,12 +356,7 @@ void FillInWindow::konec_Click() {
 }
 
 bool FillInWindow::Form_QueryUnload(CloseReason reason) {
-    if (reason != CloseReason::User) return true;
-    if (MsgBox(QStringLiteral("Opravdu chceš ukončit test?"), vbYesNo,
-               QStringLiteral("Dotaz...")) != vbYes)
-        return false;
-    core::open("Form46");
-    return true;
+    return confirmTestClose(reason);
 }
 
 void registerFillInTests(FormRegistry& r) {

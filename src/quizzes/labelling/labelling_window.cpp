@@ -1,0 +1,626 @@
+#include "quizzes/labelling/labelling_window.h"
+
+#include <QPainter>
+#include <QSet>
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "common/version.h"
+#include "core/content_stop.h"
+#include "core/messages.h"
+#include "core/navigation.h"
+#include "core/picture_view.h"
+#include "core/results_store.h"
+#include "core/services.h"
+#include "quizzes/common/pictures.h"
+#include "quizzes/common/run_state.h"
+#include "quizzes/common/term_hider.h"
+#include "quizzes/common/test_close.h"
+#include "ui/dialogs.h"
+#include "ui/drag.h"
+#include "ui/forms.h"
+#include "ui/rich_text_box.h"
+#include "ui/tab_control.h"
+
+namespace quizzes {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kClientWidth = 12000;
+constexpr int kClientHeight = 8760;
+// The intro panel and the test area (or the tab control) lie on the same spot.
+constexpr int kPanelLeft = 120, kPanelTop = 480, kPanelWidth = 11760, kPanelHeight = 7560;
+// The term column at the right edge of the test area (or of each tab).
+constexpr int kColumnLeft = 8640, kColumnWidth = 3000;
+constexpr int kTermStep = 285, kTermHeight = 255;
+constexpr int kFieldStep = 330, kFieldHeight = 255;
+// The tabbed variant: the term columns end above the buttons that stand on the window.
+constexpr int kTabBar = 375, kTabColumnHeight = 5400;
+
+const QColor kRed = rgb(255, 0, 0);
+
+// A picture stored with the window: a light card with a few simple shapes that follow its
+// subject.
+QPixmap drawing(const QString& subject, const QSize& size) {
+    QPixmap pm(size.expandedTo(QSize(8, 8)));
+    pm.fill(QColor(250, 250, 240));
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const uint h = qHash(subject);
+    const QColor ink = QColor::fromHsv(int(h % 120) + 60, 140, 150);
+    p.setPen(QPen(ink, 2));
+    const int w = pm.width(), ht = pm.height();
+    p.drawEllipse(QRect(w / 6, ht / 5, w * 2 / 3, ht * 3 / 5));
+    for (int i = 0; i < 5; ++i) {
+        const int x = w / 4 + int((h >> (i * 3)) % uint(qMax(1, w / 2)));
+        const int y = ht / 3 + int((h >> (i * 4)) % uint(qMax(1, ht / 3)));
+        p.setBrush(ink.lighter(150));
+        p.drawEllipse(QPoint(x, y), qMax(2, w / 24), qMax(2, ht / 24));
+    }
+    // No words on it: the pupil names what it shows.
+    p.setBrush(Qt::NoBrush);
+    p.setPen(Qt::darkGray);
+    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
+    return pm;
+}
+
+QString gradeMessageText(int grade) {
+    switch (grade) {
+        case 1:
+            return QStringLiteral("Výborně!");
+        case 2:
+            return QStringLiteral("Chvalitebně");
+        case 3:
+            return QStringLiteral("Dobře");
+        case 4:
+            return QStringLiteral("Dostatečně");
+        default:
+            return QStringLiteral("Nedostatečně");
+    }
+}
+
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+}  // namespace
+
+LabellingWindow::LabellingWindow(const LabellingTest& test)
+    : Form(u(test.form)), test_(test), shown_(test.terms.size(), true), tags_(test.fields.size()) {}
+
+bool LabellingWindow::termShown(const QString& name) const {
+    for (size_t i = 0; i < test_.terms.size(); ++i)
+        if (u(test_.terms[i].name) == name) return shown_[i];
+    return false;
+}
+
+QString LabellingWindow::fieldTag(const QString& name) const {
+    for (size_t i = 0; i < test_.fields.size(); ++i)
+        if (u(test_.fields[i].name) == name) return tags_[i];
+    return QString();
+}
+
+void LabellingWindow::setup() {
+    setBorderStyle(BorderStyle::Fixed);
+    setMaxButton(false);
+    setupNavigation();
+    // After the menus, which the window's height includes.
+    setClientSize(kClientWidth, kClientHeight);
+    setCaption(u(test_.title));
+
+    if (test_.heading) {
+        auto& heading = add<Label>("Label4", 120, 90, 11760, 360);
+        heading.setCaption(u(test_.heading));
+        heading.setFont("Arial", 12, true);
+        heading.setBackStyle(false);
+    }
+    auto& intro = add<PictureBox>(u(test_.intro), kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+    intro.setBackColor(rgb(235, 245, 225));
+    setupIntro(&intro);
+
+    if (test_.panels == Panels::Tabbed) {
+        setupTabs();
+    } else {
+        auto& area =
+            add<PictureBox>(u(test_.area), kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+        area.setBackColor(rgb(235, 245, 225));
+        setupArea(&area);
+        auto& column = addIn<PictureBox>(&area, u(test_.column), kColumnLeft, 60, kColumnWidth,
+                                         kPanelHeight - 120);
+        column.setBackColor(rgb(245, 250, 235));
+        setupColumn(&column, 0);
+        column.setVisible(test_.panels == Panels::ColumnShown);
+        area.setVisible(false);
+    }
+
+    auto& version = add<Label>(u(test_.version), 4200, 8310, 5000, 225);
+    version.setFont("Arial", 7);
+    version.setBackStyle(false);
+    addTimer("Timer1", 100, true).onTimer = [this] { Timer1_Timer(); };
+}
+
+void LabellingWindow::setupNavigation() {
+    auto& menu = addMenu("program", QStringLiteral("Program"));
+    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
+               core::Leave::Stay);
+    core::wire(addItem(menu, "konec", QStringLiteral("Konec testu")), *this, "Form46",
+               core::Leave::AfterShow);
+    addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { core::userManual(); };
+
+    auto& home = add<CommandButton>("Command5", 120, 8160, 1800, 375);
+    home.setCaption(QStringLiteral("> Úvod <"));
+    home.setFont("Arial", 9, true);
+    home.setHover(rgb(200, 0, 120));
+    core::wire(home, *this, "Form2", core::Leave::AfterShow);
+    auto& tests = add<CommandButton>("Command6", 2040, 8160, 1800, 375);
+    tests.setCaption(QStringLiteral("<< Testy"));
+    tests.setFont("Arial", 9, true);
+    tests.setHover(rgb(50, 180, 200));
+    core::wire(tests, *this, "Form46", core::Leave::AfterShow);
+}
+
+void LabellingWindow::setupIntro(QWidget* intro) {
+    auto& heading = addIn<Label>(intro, "Label99", 360, 240, 7000, 480);
+    heading.setCaption(u(test_.introHeading));
+    heading.setFont("Arial", 16, true);
+    heading.setBackStyle(false);
+    auto& picture = addIn<PictureBox>(intro, "Picture25", 360, 840, 5400, 4200);
+    picture.setBackColor(rgb(255, 255, 255));
+    auto& text = addIn<Label>(intro, u(test_.names.introText), 6000, 840, 5400, 4560);
+    text.setCaption(introText(test_));
+    text.setFont("Arial", 10);
+    text.setWordWrap(true);
+    text.setAlignment(vbLeftJustify);
+    text.setBackStyle(false);
+    int i = 0;
+    for (const char* name : test_.introPhotos) {
+        auto& photo = addIn<PictureBox>(intro, u(name), 360 + i * 1560, 5220, 1440, 1080);
+        photo.setPicture(decorativeFlower(i + u(test_.form).mid(4).toInt(), photo.size()));
+        ++i;
+    }
+    auto& face = addIn<Image>(intro, u(test_.introFace), 6000, 5520, 600, 825);
+    face.setPicture(gradeFace(1, face.size()));
+    auto& start = addIn<CommandButton>(intro, u(test_.start), 8400, 6480, 2400, 495);
+    start.setCaption(QStringLiteral("Start"));
+    start.setFont("Arial", 10, true);
+    start.setHover(rgb(210, 250, 10));
+    start.Click = [this] { Start_Click(); };
+}
+
+QWidget* LabellingWindow::boxParent(const LabellingBox& box, QWidget* area) {
+    if (box.in) return &control<PictureBox>(u(box.in));
+    if (test_.panels == Panels::Tabbed) return control<TabControl>("SSTab1").page(box.tab);
+    return area;
+}
+
+QWidget* LabellingWindow::fieldParent(const LabellingField& f, QWidget* area) {
+    if (!f.on) return area;
+    auto& box = control<PictureBox>(u(f.on));
+    return f.place == Place::In ? &box : box.parentWidget();
+}
+
+QRect LabellingWindow::fieldRect(const LabellingField& f, int index, int count) const {
+    if (f.place == Place::At) return QRect(f.left, f.top, f.width, kFieldHeight);
+    size_t b = 0;
+    while (b < test_.boxes.size() && qstrcmp(test_.boxes[b].name, f.on) != 0) ++b;
+    const LabellingBox& box = test_.boxes[b];
+    switch (f.place) {
+        case Place::In:
+            if (count == 1) return QRect(0, 0, box.width, 285);
+            {
+                const int w = qMin(2880, box.width * 2 / 3);
+                return QRect(box.width - w - 60, 60 + index * kFieldStep, w, kFieldHeight);
+            }
+        case Place::Below:
+            return QRect(box.left, box.top + box.height + 30, box.width, kFieldHeight);
+        default: {
+            const LabellingBox& last = test_.boxes[qMin(b + f.span - 1, test_.boxes.size() - 1)];
+            const int top = box.top - 285 * (1 + f.lift);
+            return QRect(box.left, top, last.left + last.width - box.left, kFieldHeight);
+        }
+    }
+}
+
+void LabellingWindow::setupArea(QWidget* area) {
+    for (const LabellingBox& b : test_.boxes) {
+        auto& box =
+            addIn<PictureBox>(boxParent(b, area), u(b.name), b.left, b.top, b.width, b.height);
+        box.setBackColor(rgb(255, 255, 255));
+        if (b.drawing) box.setPicture(drawing(u(b.drawing), box.size()));
+        if (b.zoom) {
+            for (const LabellingLoad& l : test_.loads)
+                if (qstrcmp(l.box, b.name) == 0) {
+                    const QString file = u(l.file);
+                    box.Click = [this, file] { zoom(file); };
+                }
+        }
+    }
+    for (const LabellingText& t : test_.texts) {
+        QWidget* parent = t.in ? &control<PictureBox>(u(t.in))
+                          : test_.panels == Panels::Tabbed
+                              ? control<TabControl>("SSTab1").page(t.tab)
+                              : area;
+        auto& l = addIn<Label>(parent, u(t.name), t.left, t.top, t.width, t.height);
+        l.setCaption(u(t.caption));
+        l.setFont("Arial", 9, true);
+        l.setBackStyle(false);
+    }
+    QHash<QString, int> onBox, seen;
+    for (const LabellingField& f : test_.fields)
+        if (f.place == Place::In) ++onBox[u(f.on)];
+    for (size_t k = 0; k < test_.fields.size(); ++k) {
+        const LabellingField& f = test_.fields[k];
+        const QString box = f.on ? u(f.on) : QString();
+        const QRect r = fieldRect(f, seen[box]++, onBox.value(box));
+        auto& field =
+            addIn<Label>(fieldParent(f, area), u(f.name), r.x(), r.y(), r.width(), r.height());
+        field.setCaption(u(f.caption));
+        field.setFont("Arial", 8);
+        field.QLabel::setAlignment(Qt::AlignCenter);
+        field.setBackColor(labellingColour(test_, f.colour));
+        field.setFrameShape(QFrame::Box);
+        setDragMode(field, true);
+        setDropHandler(
+            field, [this, k](ControlBase& source, int, int) { Field_DragDrop(int(k), source); });
+    }
+    // Terms that stand in the test area (the cell test's order terms).
+    for (const LabellingTerm& t : test_.terms) {
+        if (t.left < 0) continue;
+        auto& term = addIn<Label>(area, u(t.name), t.left, t.top, t.width, kTermHeight);
+        term.setCaption(u(t.caption));
+        term.setFont("Arial", 8, true);
+        term.QLabel::setAlignment(Qt::AlignCenter);
+        term.setBackColor(labellingColour(test_, t.colour));
+        term.setVisible(!t.hidden);
+        setDragMode(term, true);
+    }
+    int i = 0;
+    for (const char* name : test_.areaFaces) {
+        QWidget* parent =
+            test_.panels == Panels::Tabbed ? control<TabControl>("SSTab1").page(i) : area;
+        const int left = test_.panels == Panels::Tabbed ? test_.faceLeft : test_.faceLeft + i * 660;
+        auto& face = addIn<Image>(parent, u(name), left, test_.faceTop, 540, 660);
+        face.setPicture(gradeFace(1, face.size()));
+        ++i;
+    }
+    if (test_.gradeOn) setupGrades(&control<PictureBox>(u(test_.gradeOn)), 240, 480);
+}
+
+void LabellingWindow::setupTabs() {
+    QStringList captions;
+    for (const char* c : test_.tabs) captions << u(c);
+    auto& tabs =
+        add<TabControl>("SSTab1", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, captions);
+    setupArea(nullptr);
+    for (int part = 0; part < int(test_.partColumns.size()); ++part) {
+        auto& column = addIn<PictureBox>(tabs.page(part), u(test_.partColumns[part]), kColumnLeft,
+                                         60, kColumnWidth, kTabColumnHeight);
+        column.setBackColor(rgb(245, 250, 235));
+        setupColumn(&column, part);
+    }
+    control<PictureBox>(u(test_.partColumns[0])).setVisible(false);
+    tabs.setVisible(false);
+    // The buttons and the result panel stand on the window, over the tabs' term columns.
+    const int top = kPanelTop + kTabBar + 60;
+    const int buttons = top + kTabColumnHeight + 60;
+    auto& evaluate = add<CommandButton>("Command1", kPanelLeft + kColumnLeft, buttons, 2280, 375);
+    auto& clear =
+        add<CommandButton>("Command2", kPanelLeft + kColumnLeft, buttons + 435, 2280, 375);
+    for (CommandButton* b : {&evaluate, &clear}) b->setVisible(false);
+    setupResult(client(), kPanelLeft + kColumnLeft, top, kTabColumnHeight);
+}
+
+void LabellingWindow::setupColumn(QWidget* column, int part) {
+    int row = 0;
+    for (const LabellingTerm& t : test_.terms) {
+        if (t.left >= 0 || t.part != part) continue;
+        auto& term = addIn<Label>(column, u(t.name), 60, 120 + row * kTermStep, kColumnWidth - 120,
+                                  kTermHeight);
+        term.setCaption(u(t.caption));
+        term.setFont("Arial", 8, true);
+        term.QLabel::setAlignment(Qt::AlignCenter);
+        term.setBackColor(labellingColour(test_, t.colour));
+        term.setVisible(!t.hidden);
+        setDragMode(term, true);
+        ++row;
+    }
+    if (test_.panels == Panels::Tabbed) return;
+    // Exemplar: the result panel lies below the terms over "Vyhodnocení"; with the grade in
+    // it, it fills the column from its top.
+    const int evalTop = 120 + row * kTermStep + 60;
+    const int top = test_.gradeOn ? evalTop : 60;
+    const int bottom = qMax(top + (test_.gradeOn ? 1380 : 3060), evalTop + 375 + 60);
+    addIn<CommandButton>(column, "Command1", 60, evalTop, kColumnWidth - 120, 375);
+    addIn<CommandButton>(column, "Command2", 60, bottom + 60, kColumnWidth - 120, 375);
+    setupResult(column, 0, top, bottom - top);
+}
+
+void LabellingWindow::setupResult(QWidget* parent, int left, int top, int height) {
+    auto& evaluate = control<CommandButton>("Command1");
+    evaluate.setCaption(QStringLiteral("Vyhodnocení"));
+    evaluate.setFont("Arial", 9, true);
+    evaluate.setHover(rgb(210, 250, 10));
+    evaluate.Click = [this] { Command1_Click(); };
+    auto& clear = control<CommandButton>("Command2");
+    clear.setCaption(QStringLiteral("Smazat a zopakovat"));
+    clear.setFont("Arial", 9, true);
+    clear.setHover(rgb(250, 20, 20));
+    clear.Click = [this] { Command2_Click(); };
+
+    auto& panel = addIn<PictureBox>(parent, u(test_.result), left, top, kColumnWidth, height);
+    panel.setBackColor(rgb(255, 255, 230));
+    panel.setFrameShape(QFrame::Box);
+    auto caption = [&](int i, const QString& text, int l, int t, int w) {
+        auto& c = addIn<Label>(&panel, u(test_.names.captions[i]), l, t, w, 255);
+        c.setCaption(text);
+        c.setFont("Arial", 8, true);
+        c.setBackStyle(false);
+    };
+    auto value = [&](const char* name, const QColor& colour, int t) {
+        auto& v = addIn<Label>(&panel, u(name), 1860, t, 720, 255);
+        v.setFont("Arial", 9, true);
+        v.setForeColor(colour);
+        v.setAlignment(vbRightJustify);
+        v.setBackStyle(false);
+    };
+    caption(0, QStringLiteral("Správné odpovědi:"), 60, 90, 1800);
+    value(test_.names.right, rgb(0, 140, 0), 90);
+    caption(1, QStringLiteral("Celková úspěšnost je:"), 60, 390, 1800);
+    value(test_.names.percent, rgb(0, 0, 255), 390);
+    caption(2, QStringLiteral("%"), 2610, 390, 300);
+    caption(3, QStringLiteral("Celkový čas je:"), 60, 690, 1800);
+    value(test_.names.time, rgb(255, 0, 0), 690);
+    caption(4, QStringLiteral("Jméno:"), 60, 1020, 780);
+    auto& name = addIn<TextBox>(&panel, "Text21", 840, 990, 2040, 300);
+    name.setFont("Arial", 8);
+    name.setLocked(true);
+    if (!test_.gradeOn) setupGrades(&panel, 1200, 1440);
+    panel.setVisible(false);
+    panel.raise();
+}
+
+void LabellingWindow::setupGrades(QWidget* parent, int left, int top) {
+    for (int g = 1; g <= 5; ++g) {
+        auto& img = addIn<Image>(parent, u(test_.names.grades[g - 1]), left, top, 600, 825);
+        img.setPicture(gradeFace(g, img.size()));
+        img.setVisible(false);
+    }
+    auto& word = addIn<Label>(parent, u(test_.names.grade), left - 600, top + 870, 1800, 300);
+    word.setFont("Arial", 10, true);
+    word.setForeColor(rgb(255, 0, 0));
+    word.setAlignment(vbCenter);
+    word.setBackStyle(false);
+}
+
+void LabellingWindow::Form_Load() {
+    control<Label>(u(test_.version)).setCaption(common::versionText());
+    for (const LabellingBox& b : test_.boxes)
+        if (b.zoom) control<PictureBox>(u(b.name)).setToolTipText(QStringLiteral("klikni..."));
+    for (const LabellingLoad& l : test_.loads) {
+        auto& box = control<PictureBox>(u(l.box));
+        try {
+            box.setPicture(loadPictureCovering(labellingPath(l.file), box.size()));
+        } catch (const common::RuntimeError& e) {
+            // The first failure ends the loads; a missing file ends the program.
+            if (core::isMissing(e)) core::missingContentStop();
+            break;
+        }
+    }
+    centreOnScreen();
+}
+
+void LabellingWindow::resetRun() {
+    TestRun& r = run();
+    r.startMs = 0;
+    r.endMs = 0;
+    for (int k = 1; k <= test_.flags && k <= 20; ++k) r.spravne[k] = 0;
+}
+
+void LabellingWindow::Start_Click() {
+    resetRun();
+    switch (test_.panels) {
+        case Panels::Exemplar:
+            control<PictureBox>(u(test_.area)).setVisible(true);
+            control<PictureBox>(u(test_.column)).setVisible(true);
+            control<PictureBox>(u(test_.result)).setVisible(false);
+            break;
+        case Panels::ColumnShown:
+            control<PictureBox>(u(test_.area)).setVisible(true);
+            break;
+        case Panels::Tabbed:
+            control<TabControl>("SSTab1").setVisible(true);
+            control<CommandButton>("Command2").setVisible(true);
+            control<PictureBox>(u(test_.partColumns[0])).setVisible(true);
+            control<CommandButton>("Command1").setVisible(true);
+            break;
+    }
+    control<CommandButton>("Command1").setEnabled(true);
+    evaluated_ = false;
+    markStart();
+}
+
+void LabellingWindow::Field_DragDrop(int k, ControlBase& source) {
+    const QString name = source.Name();
+    QString tag;
+    for (const LabellingTerm& t : test_.terms)
+        if (u(t.name) == name) tag = termTag(t);
+    for (size_t j = 0; j < test_.fields.size(); ++j)
+        if (u(test_.fields[j].name) == name) tag = tags_[j];
+    auto& field = control<Label>(u(test_.fields[k].name));
+    field.setCaption(tag);
+    tags_[k] = field.Caption();
+    // At once, not only on the next tick: an evaluation right after sees the drop.
+    Timer1_Timer();
+}
+
+void LabellingWindow::Timer1_Timer() {
+    QList<int> groups;
+    for (const LabellingTerm& t : test_.terms)
+        if (!groups.contains(t.group)) groups << t.group;
+    QList<TermGroup> input;
+    for (int g : groups) {
+        TermGroup tg;
+        for (const LabellingTerm& t : test_.terms)
+            if (t.group == g) tg.terms << termTag(t);
+        for (const LabellingField& f : test_.fields)
+            if (f.group == g) tg.captions << control<Label>(u(f.name)).Caption();
+        input << tg;
+    }
+    const QList<QList<bool>> shown = shownTerms(input);
+    QHash<int, int> next;
+    for (size_t i = 0; i < test_.terms.size(); ++i) {
+        const LabellingTerm& t = test_.terms[i];
+        const int g = int(groups.indexOf(t.group));
+        shown_[i] = shown[g][next[g]++];
+        control<Label>(u(t.name)).setVisible(shown_[i]);
+    }
+}
+
+bool LabellingWindow::complete() {
+    for (int part = 1; part < 3; ++part) {
+        const auto& check = test_.checks[part];
+        if (!check[0]) continue;
+        if (termShown(u(check[0])) || termShown(u(check[1]))) {
+            MsgBox(u(test_.warnings[part]), vbExclamation, QStringLiteral("Test..."));
+            control<TabControl>("SSTab1").setTab(part);
+            return false;
+        }
+    }
+    return true;
+}
+
+void LabellingWindow::freeze(bool frozen) {
+    for (const LabellingTerm& t : test_.terms) setDragMode(control<Label>(u(t.name)), !frozen);
+    for (const LabellingField& f : test_.fields) setDragMode(control<Label>(u(f.name)), !frozen);
+}
+
+void LabellingWindow::Command1_Click() {
+    // One evaluation, one result line: also the keyboard cannot press it a second time.
+    if (evaluated_) return;
+    Timer1_Timer();
+    if (test_.panels == Panels::Tabbed && !complete()) return;
+    evaluated_ = true;
+    auto& evaluate = control<CommandButton>("Command1");
+    evaluate.setEnabled(false);
+    control<PictureBox>(u(test_.result)).setVisible(true);
+    if (test_.panels == Panels::Tabbed || test_.hidesEvaluate) evaluate.setVisible(false);
+    markEnd();
+    auto& time = control<Label>(u(test_.names.time));
+    time.setCaption(elapsedRun());
+    freeze(true);
+
+    TestRun& r = run();
+    int extra = 0;  // fields after the 20th count here alone
+    for (size_t i = 0; i < test_.fields.size(); ++i) {
+        const LabellingField& f = test_.fields[i];
+        auto& field = control<Label>(u(f.name));
+        const QString c = field.Caption();
+        const bool right = c == u(f.answer) || (f.answer2 && c == u(f.answer2));
+        if (!right) {
+            field.setBackColor(kRed);
+            continue;
+        }
+        const int k = int(i) + 1;
+        if (k <= 20)
+            ++r.spravne[k];
+        else
+            ++extra;
+    }
+    const int n = int(test_.fields.size());
+    int right = extra;
+    for (int k = 1; k <= n && k <= 20; ++k) right += r.spravne[k];
+    control<Label>(u(test_.names.right)).setCaption(QString::number(right));
+    auto& percentLabel = control<Label>(u(test_.names.percent));
+    percentLabel.setCaption(percentText(right, n));
+    const QString p = percentLabel.Caption();
+    const int grade = gradeNumber(p.toInt());
+    MsgBox(QStringLiteral("Známka z Tvého testu je:\r\n") + gradeMessageText(grade), vbInformation,
+           QStringLiteral("Výsledek"));
+    control<Image>(u(test_.names.grades[grade - 1])).setVisible(true);
+    auto& word = control<Label>(u(test_.names.grade));
+    word.setCaption(gradeWord(p.toInt(), false));
+
+    const QString name = control<TextBox>("Text21").Text();
+    const QString testName = u(test_.testName);
+    if (core::isBuilt("Form113"))
+        core::storeResult(resultLineNow(p, word.Caption(), name, time.Caption(), testName));
+    core::open("Form10");
+    offerOnlinePost(QStringLiteral("http"), name, p, word.Caption(), time.Caption(), testName);
+}
+
+void LabellingWindow::Command2_Click() {
+    if (test_.panels == Panels::Tabbed) {
+        control<CommandButton>("Command1").setVisible(false);
+        control<CommandButton>("Command2").setVisible(false);
+        control<TabControl>("SSTab1").setTab(0);
+    }
+    if (test_.panels == Panels::ColumnShown) control<PictureBox>(u(test_.area)).setVisible(false);
+    if (test_.hidesEvaluate) control<CommandButton>("Command1").setVisible(true);
+    TestRun& r = run();
+    r.startMs = 0;
+    r.endMs = 0;
+    for (const char* l :
+         {test_.names.right, test_.names.percent, test_.names.time, test_.names.grade})
+        control<Label>(u(l)).setCaption(QString());
+    freeze(false);
+    for (size_t i = 0; i < test_.terms.size(); ++i) {
+        shown_[i] = true;
+        control<Label>(u(test_.terms[i].name)).setVisible(true);
+    }
+    for (size_t i = 0; i < test_.fields.size(); ++i) {
+        auto& field = control<Label>(u(test_.fields[i].name));
+        field.setBackColor(labellingColour(test_, test_.fields[i].colour));
+        field.setCaption(QStringLiteral("?"));
+        tags_[i] = QStringLiteral("?");
+    }
+    resetRun();
+    for (const char* g : test_.names.grades) control<Image>(u(g)).setVisible(false);
+    switch (test_.panels) {
+        case Panels::Exemplar:
+            control<PictureBox>(u(test_.area)).setVisible(false);
+            control<PictureBox>(u(test_.column)).setVisible(false);
+            break;
+        case Panels::ColumnShown:
+            control<PictureBox>(u(test_.result)).setVisible(false);
+            break;
+        case Panels::Tabbed:
+            control<PictureBox>(u(test_.result)).setVisible(false);
+            control<TabControl>("SSTab1").setVisible(false);
+            break;
+    }
+    control<CommandButton>("Command1").setEnabled(true);
+    evaluated_ = false;
+}
+
+void LabellingWindow::zoom(const QString& file) {
+    const QString path = labellingPath(file.toUtf8().constData());
+    const bool wasOpen = forms().isLoaded("Form22");
+    try {
+        if (!common::fileExists(path)) common::raiseMissing(path);
+        Form& window = forms().get("Form22");
+        auto& view = dynamic_cast<core::PictureView&>(window);
+        view.setWindowPicture(path);
+        window.setCaption(u(test_.zoomCaption));
+        view.strip().setVisible(false);
+        window.Show();
+    } catch (const common::RuntimeError& e) {
+        // A missing sample says so; the test goes on either way.
+        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
+        if (!wasOpen) forms().unload("Form22");
+    }
+}
+
+bool LabellingWindow::Form_QueryUnload(CloseReason reason) {
+    return confirmTestClose(reason);
+}
+
+void registerLabellingTests(FormRegistry& r) {
+    for (const LabellingTest& t : labellingTests()) {
+        const LabellingTest* row = &t;
+        r.add(u(t.form), [row] { return new LabellingWindow(*row); });
+    }
+}
+
+}  // namespace quizzes
