@@ -9,7 +9,10 @@
 #include "chapters/families/family_chapters.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
+#include "content/card.h"
 #include "content/chapter_content.h"
+#include "content/flora.h"
+#include "quizzes/fillin/fillin_table.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 
@@ -32,6 +35,21 @@ QStringList missingFor(const QString& root, const QString& listFile, QStringList
         for (const QString& f : {line + ".jpg", "texty/" + line + ".rtf"})
             if (!QFileInfo::exists(root + "/" + f)) missing << f;
     return lines;
+}
+
+// Mean difference per channel of two pictures of one size (a JPEG against its drawing).
+double meanDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            sum +=
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
 }
 
 }  // namespace
@@ -79,6 +97,28 @@ class AllWindows : public QObject {
                      qPrintable(name + ": " + f.dialogs->texts().join(" | ")));
             ui::forms().unloadAll();
             testing::settle();
+        }
+    }
+
+    // A plant's photo is the drawing of its row, which shows its Latin name only: a card with
+    // the Czech name would give the answer away.
+    void plantPhotosAreDrawnFromTheirRow() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        QHash<QString, content::Plant> rows;
+        for (const content::Plant& p : content::readFlora()) rows.insert(p.name, p);
+        QStringList names = quizzes::fillInPlantNames();
+        names << QStringLiteral("jetel plazivý") << QStringLiteral("smrk ztepilý")
+              << QStringLiteral("líska obecná");
+        for (const QString& name : names) {
+            QVERIFY2(rows.contains(name), qPrintable(name));
+            const content::Plant& p = rows[name];
+            const QImage photo(root + "/" + name + ".jpg");
+            const QImage drawn = content::drawPlant(QSize(400, 300), p);
+            QVERIFY2(meanDifference(photo, drawn) < 4, qPrintable(name));
+            content::Plant renamed = p;
+            renamed.name = QStringLiteral("jiné jméno");
+            QCOMPARE(content::drawPlant(QSize(400, 300), renamed), drawn);
         }
     }
 
