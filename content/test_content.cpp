@@ -8,6 +8,7 @@
 
 #include "content/card.h"
 #include "content/flora.h"
+#include "quizzes/choice/choice_table.h"
 #include "quizzes/fillin/fillin_table.h"
 #include "quizzes/menu/quiz_menu.h"
 
@@ -41,6 +42,13 @@ void writeTestContent(const QString& appFolder, bool small) {
         writePicture(root + relative, drawCard(size(400, 300), colourFor(subject), subject));
     };
     for (const QString& name : quizzes::fillInPlantNames()) plantPhoto(name + ".jpg", name);
+    for (const QString& name : quizzes::choicePlantNames()) plantPhoto(name + ".jpg", name);
+    // The other question pictures are drawings: a question mark, a labelled flower.
+    for (const QString& file : quizzes::choiceQuestionPictures()) {
+        const QString stem = QFileInfo(file).completeBaseName();
+        picture(file, stem == QStringLiteral("otaznik") ? QStringLiteral("?")
+                                                        : stem.section('_', 1).replace('_', ' '));
+    }
     plantPhoto(quizzes::defaultPreviewPhoto(), QStringLiteral("slunečnice roční"));
     for (const quizzes::TestButton& b : quizzes::testButtons()) {
         const QString relative = QString::fromUtf8(b.previewPhoto);

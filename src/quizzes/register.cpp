@@ -1,5 +1,6 @@
 #include "quizzes/register.h"
 
+#include "quizzes/choice/choice_window.h"
 #include "quizzes/fillin/fillin_window.h"
 #include "quizzes/menu/quiz_menu.h"
 #include "ui/forms.h"
@@ -9,6 +10,7 @@ namespace quizzes {
 void registerForms(ui::FormRegistry& r) {
     r.add<QuizMenu>();
     registerFillInTests(r);
+    registerChoiceTests(r);
 }
 
 }  // namespace quizzes

@@ -1,7 +1,8 @@
 #pragma once
 // quizzes: the pupils' tests ("testy" in the program). common/ the test run state, the result
-// line and the feedback pictures; menu/ the test menu; fillin/ the fill-in name tests, one
-// window class and the table of its sixteen rows.
+// line, the feedback pictures and what the test windows do alike; menu/ the test menu;
+// fillin/ the fill-in name tests, one window class and the table of its sixteen rows;
+// choice/ the multiple-choice tests, one window class and the table of its rows.
 
 namespace ui {
 class FormRegistry;

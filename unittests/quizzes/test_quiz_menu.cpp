@@ -200,7 +200,9 @@ class TestMenu : public QObject {
         QTest::addColumn<bool>("enabled");
         QTest::newRow("fill-in") << "Command2" << true;
         QTest::newRow("stand-in multiple choice") << "Command11" << true;
-        QTest::newRow("multiple choice") << "Command20" << false;
+        QTest::newRow("multiple choice") << "Command20" << true;
+        QTest::newRow("rose multiple choice") << "Command50" << true;
+        QTest::newRow("multiple choice not built") << "Command22" << false;
         QTest::newRow("labelling") << "Command1" << false;
         QTest::newRow("custom") << "Command55" << false;
         QTest::newRow("games") << "Command4" << false;
