@@ -280,6 +280,32 @@ class ChoiceWindowTests : public QObject {
         QCOMPARE(d.Top(), 600);
     }
 
+    // One fixed source fixes both the order variant and where the right answer stands.
+    void fixedSourceFixesOrderAndPlace_data() {
+        QTest::addColumn<double>("r");
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<int>("left");
+        QTest::addColumn<int>("top");
+        QTest::newRow("low") << 0.01 << 1 << 480 << 120;
+        QTest::newRow("high") << 0.99 << 7 << 4200 << 600;
+    }
+    void fixedSourceFixesOrderAndPlace() {
+        QFETCH(double, r);
+        QFETCH(int, variant);
+        QFETCH(int, left);
+        QFETCH(int, top);
+        auto& w = open("Form62");
+        quizzes::setRandomSource([r] { return r; });
+        w.timer("Timer2").tick();
+        w.control<ui::CommandButton>("Command1").click();
+        QCOMPARE(quizzes::run().poradi, int16_t(variant));
+        QCOMPARE(option(w, 1).Left(), left);
+        QCOMPARE(option(w, 1).Top(), top);
+        choose(w, 1, 1);
+        QCOMPARE(option(w, 1).Left(), left);
+        QCOMPARE(option(w, 1).Top(), top);
+    }
+
     // Under variant 2 question 14 offers "hrách setý" twice; either copy is right.
     void eitherCopyOfTheRightNameCounts() {
         auto& w = open("Form52");
