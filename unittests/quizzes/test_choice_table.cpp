@@ -104,6 +104,20 @@ class ChoiceTable : public QObject {
         QVERIFY(found);
     }
 
+    // The names a row gives its controls never stand for two controls of one window.
+    void rowControlNamesAreDistinct() {
+        for (const ChoiceTest& t : quizzes::choiceTests()) {
+            QStringList names = {QString(t.optionPanel), QString(t.coverPicture), "Picture1"};
+            for (const quizzes::IntroPhoto& p : t.photos)
+                if (p.name) names << QString(p.name);
+            QStringList timers = {QString(t.cover)};
+            if (t.picker) timers << QString(t.picker);
+            QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), names.size());
+            QCOMPARE(QSet<QString>(timers.begin(), timers.end()).size(), timers.size());
+            QCOMPARE(bool(t.picker), bool(t.order));
+        }
+    }
+
     void orderTableRowsArePermutations() {
         const quizzes::OrderTable& o = quizzes::kOrder15Table;
         for (int v = 0; v < 7; ++v) {

@@ -61,15 +61,15 @@ inline constexpr std::array<IntroPhoto, 4> kFourPhotos = {{
 }};
 
 struct ChoiceTest {
-    const char* form;                       // window name
-    const char* menuButton;                 // the test menu's button that opens it
-    const char* caption;                    // window title
-    const char* heading;                    // Label1
-    const char* testName;                   // last field of the result line, leading blank included
-    std::vector<const char*> pool;          // plant names, positions 1..P
-    std::vector<const char*> theory;        // theory answers, stored from slot `theoryFrom`
-    int theoryFrom = 0;                     // answer slot of the first theory answer
-    std::vector<ChoiceQuestion> questions;  // questions 1..N
+    const char* form;                   // window name
+    const char* menuButton;             // the test menu's button that opens it
+    const char* caption;                // window title
+    const char* heading;                // Label1
+    const char* testName;               // last field of the result line, leading blank included
+    std::vector<const char*> pool{};    // plant names, positions 1..P
+    std::vector<const char*> theory{};  // theory answers, stored from slot `theoryFrom`
+    int theoryFrom = 0;                 // answer slot of the first theory answer
+    std::vector<ChoiceQuestion> questions{};   // questions 1..N
     const OrderTable* order = &kOrder15Table;  // none in fixed-order tests
     ChoiceKind kind = ChoiceKind::Standard;
     int step = 5;                // score bar step of a right answer, and the progress per question

@@ -79,8 +79,10 @@ void ChoiceWindow::setup() {
     auto& version = add<Label>("Label37", 2520, 8640, 8055, 255);
     version.setFont("Arial", 8);
     version.setBackStyle(false);
-    auto& picked = add<Label>("Label38", 0, 720, 615, 615);
-    picked.setVisible(false);
+    if (test_.order) {
+        auto& picked = add<Label>("Label38", 0, 720, 615, 615);
+        picked.setVisible(false);
+    }
 
     auto& score = add<ProgressBar>("ProgressBar1", 0, 9120, kClientWidth, 135);
     score.setMax(100);
