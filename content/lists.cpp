@@ -535,12 +535,14 @@ void checkStem(const QString& stem) {
 // One unit of picture work, done on any thread.
 struct PictureJob {
     QString path;  // relative to soubory/
-    QString title;
-    QString subtitle;
-    QString colourKey;  // pictures of one item share its colour
+    QString title{};
+    QString subtitle{};
+    QString colourKey{};  // pictures of one item share its colour
     int width = 400;
     int height = 300;
-    bool small = false;  // also the small/ and mini/ copies
+    bool small = false;            // also the small/ and mini/ copies
+    const Plant* plant = nullptr;  // a picture of this plant rather than a card
+    PlantView view = PlantView::Whole;
 };
 
 void runJobs(const QString& root, const std::vector<PictureJob>& jobs) {
@@ -549,8 +551,10 @@ void runJobs(const QString& root, const std::vector<PictureJob>& jobs) {
     auto work = [&] {
         for (size_t i = next++; i < jobs.size() && !failed; i = next++) {
             const PictureJob& j = jobs[i];
-            const QImage img =
-                drawCard(QSize(j.width, j.height), colourFor(j.colourKey), j.title, j.subtitle);
+            const QSize size(j.width, j.height);
+            const QImage img = j.plant
+                                   ? drawPlant(size, *j.plant, j.view)
+                                   : drawCard(size, colourFor(j.colourKey), j.title, j.subtitle);
             if (!img.save(root + j.path, "JPEG", 80)) failed = true;
             if (j.small) {
                 if (!img.scaled(200, 150, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -579,10 +583,12 @@ void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants
     std::vector<PictureJob> jobs;
     for (const Plant& p : plants) {
         checkStem(p.name);
-        jobs.push_back({p.name + ".jpg", p.name, p.latin, p.name, 400, 300, true});
+        // Pictures of a plant show the plant, not its Czech name: the tests ask for it.
+        jobs.push_back({.path = p.name + ".jpg", .small = true, .plant = &p});
         for (int i = 2; i <= p.extraPictures + 1; ++i)
-            jobs.push_back({p.name + QStringLiteral("_%1.jpg").arg(i), p.name,
-                            QStringLiteral("%1. obrázek").arg(i), p.name, 400, 300, false});
+            jobs.push_back({.path = p.name + QStringLiteral("_%1.jpg").arg(i),
+                            .plant = &p,
+                            .view = i % 2 ? PlantView::Whole : PlantView::CloseUp});
         common::writeBytes(root + "texty/" + p.name + ".rtf", rtf(p.name, description(p)));
         common::writeBytes(root + "znak/" + p.name + ".rtf",
                            rtf(QString(), {QString::fromUtf8("%1 - %2").arg(p.latin, p.family)}));
@@ -592,8 +598,8 @@ void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants
         common::writeBytes(root + QString::fromUtf8("texty/hádej/") + p.name + ".rtf",
                            rtf(QString::fromUtf8("Nápověda:"), hint));
         if (!p.fruit.isEmpty()) {
-            jobs.push_back({"plod_" + p.name + ".jpg", p.name,
-                            QString::fromUtf8("plod: ") + p.fruit, p.name, 400, 300, false});
+            jobs.push_back(
+                {.path = "plod_" + p.name + ".jpg", .plant = &p, .view = PlantView::Fruit});
             common::writeBytes(root + "texty/plod_" + p.name + ".rtf",
                                rtf(QString::fromUtf8("PLOD - ") + p.name,
                                    {QString::fromUtf8("Plodem je %1.").arg(p.fruit)}));

@@ -1,5 +1,6 @@
 #include "quizzes/register.h"
 
+#include "quizzes/choice/choice_window.h"
 #include "quizzes/fillin/fillin_window.h"
 #include "quizzes/labelling/labelling_window.h"
 #include "quizzes/menu/quiz_menu.h"
@@ -11,6 +12,7 @@ void registerForms(ui::FormRegistry& r) {
     r.add<QuizMenu>();
     registerFillInTests(r);
     registerLabellingTests(r);
+    registerChoiceTests(r);
 }
 
 }  // namespace quizzes

@@ -1,8 +1,9 @@
 #pragma once
 // quizzes: the pupils' tests ("testy" in the program). common/ the test run state, the result
-// line, the feedback pictures, the used-term hider and the close question; menu/ the test menu;
-// fillin/ the fill-in name tests, one window class and the table of its sixteen rows;
-// labelling/ the picture-labelling tests, one window class and the table of its rows.
+// line, the feedback pictures, the used-term hider and what the test windows do alike; menu/
+// the test menu; fillin/ the fill-in name tests, one window class and the table of its sixteen
+// rows; choice/ the multiple-choice tests and labelling/ the picture-labelling tests, each one
+// window class and the table of its rows.
 
 namespace ui {
 class FormRegistry;

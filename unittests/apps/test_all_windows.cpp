@@ -9,7 +9,12 @@
 #include "chapters/families/family_chapters.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
+#include "content/card.h"
 #include "content/chapter_content.h"
+#include "content/flora.h"
+#include "quizzes/choice/choice_table.h"
+#include "quizzes/choice/choice_window.h"
+#include "quizzes/common/run_state.h"
 #include "quizzes/labelling/labelling_table.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
@@ -33,6 +38,21 @@ QStringList missingFor(const QString& root, const QString& listFile, QStringList
         for (const QString& f : {line + ".jpg", "texty/" + line + ".rtf"})
             if (!QFileInfo::exists(root + "/" + f)) missing << f;
     return lines;
+}
+
+// Mean difference per channel of two pictures of one size (a JPEG against its drawing).
+double meanDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 255;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32);
+    const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    double sum = 0;
+    for (int r = 0; r < x.height(); ++r)
+        for (int c = 0; c < x.width(); ++c) {
+            const QRgb p = x.pixel(c, r), q = y.pixel(c, r);
+            sum +=
+                qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * x.width() * x.height());
 }
 
 }  // namespace
@@ -91,6 +111,75 @@ class AllWindows : public QObject {
             ui::forms().unloadAll();
             testing::settle();
         }
+    }
+
+    // The multiple-choice tests from the test menu through every order variant: every picture
+    // is there and every question shows its own.
+    void choiceTestsRunOnTheDemoContent() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        testing::Fixture f;
+        QVERIFY(QFile::link(root, f.path("soubory")));
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        for (const quizzes::ChoiceTest& t : quizzes::choiceTests()) {
+            for (int v = 1; v <= 7; ++v) {
+                auto& menu = ui::forms().show("Form46");
+                menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
+                menu.control<ui::CommandButton>(t.menuButton).click();
+                testing::settle();
+                auto& w = ui::forms().get<quizzes::ChoiceWindow>(t.form);
+                QVERIFY2(w.isVisible(), t.form);
+                const double r = (v - 0.5) / 7;
+                quizzes::setRandomSource([r] { return r; });
+                w.timer(t.picker).tick();
+                w.control<ui::CommandButton>("Command1").click();
+                QCOMPARE(quizzes::run().poradi, int16_t(v));
+                for (int k = 1; k <= quizzes::questionCount(t); ++k) {
+                    QVERIFY2(w.control<ui::PictureBox>("Picture1").hasPicture(),
+                             qPrintable(QString("%1 v%2 q%3").arg(t.form).arg(v).arg(k)));
+                    w.control<ui::OptionButton>("Option1").setValue(true);
+                    w.control<ui::CommandButton>(QStringLiteral("Command%1").arg(k + 1)).click();
+                }
+                QCOMPARE(w.control<ui::Label>("Label13").Caption(), QString("100"));
+                f.dialogs->answers << ui::vbNo;
+                w.control<ui::CommandButton>("Command22").click();
+                testing::settle();
+                QVERIFY(ui::forms().isLoaded("Form46"));
+                for (const ui::Message& m : f.dialogs->messages)
+                    QVERIFY2(!m.text.startsWith(QStringLiteral("Soubor nebyl")),
+                             qPrintable(QString("%1 v%2").arg(t.form).arg(v)));
+                f.dialogs->messages.clear();
+                ui::forms().unloadAll();
+                testing::settle();
+            }
+        }
+        QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(),
+                 int(quizzes::choiceTests().size()) * 7);
+    }
+
+    // A plant's photo is the drawing of its row, which shows its Latin name only: a card with
+    // the Czech name would give the answer away.
+    void plantPhotosAreDrawnFromTheirRow() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        QHash<QString, content::Plant> rows;
+        for (const content::Plant& p : content::readFlora()) rows.insert(p.name, p);
+        QStringList names = quizzes::choicePlantNames();
+        names << QStringLiteral("jetel plazivý") << QStringLiteral("smrk ztepilý")
+              << QStringLiteral("líska obecná");
+        for (const QString& name : names) {
+            QVERIFY2(rows.contains(name), qPrintable(name));
+            const content::Plant& p = rows[name];
+            const QImage photo(root + "/" + name + ".jpg");
+            const QImage drawn = content::drawPlant(QSize(400, 300), p);
+            QVERIFY2(meanDifference(photo, drawn) < 4, qPrintable(name));
+            content::Plant renamed = p;
+            renamed.name = QStringLiteral("jiné jméno");
+            QCOMPARE(content::drawPlant(QSize(400, 300), renamed), drawn);
+        }
+        // The pictures that are no plant keep their captions.
+        QVERIFY(QFileInfo::exists(root + "/otaznik.jpg"));
+        QVERIFY(QFileInfo::exists(root + "/05_kvet_bobovite.jpg"));
     }
 
     // Each family chapter lists its plants by each selector and shows the first of them.

@@ -9,10 +9,6 @@ using quizzes::LabellingTest;
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 const LabellingTest& row(const QString& form) {
     return *quizzes::labellingTest(form);
 }
@@ -41,22 +37,23 @@ class LabellingTableTests : public QObject {
         QFETCH(QString, testName);
         const LabellingTest& t = row(form);
         QCOMPARE(int(t.fields.size()), n);
-        QCOMPARE(u(t.testName), testName);
+        QCOMPARE(QString::fromUtf8(t.testName), testName);
         QCOMPARE(t.flags, qMin(n, 20));
         QStringList tags;
         for (const quizzes::LabellingTerm& term : t.terms) tags << quizzes::termTag(term);
         for (const quizzes::LabellingField& f : t.fields) {
-            QVERIFY2(tags.contains(u(f.answer)), f.name);
-            if (f.answer2) QVERIFY2(tags.contains(u(f.answer2)), f.name);
+            QVERIFY2(tags.contains(QString::fromUtf8(f.answer)), f.name);
+            if (f.answer2) QVERIFY2(tags.contains(QString::fromUtf8(f.answer2)), f.name);
             QVERIFY2(f.colour < int(t.colours.size()), f.name);
         }
-        QVERIFY(u(t.title).startsWith("FLAVINKA - TEST - "));
+        QVERIFY(QString::fromUtf8(t.title).startsWith("FLAVINKA - TEST - "));
     }
 
     // Every control name of a window stands once.
     void namesOnce_data() {
         QTest::addColumn<QString>("form");
-        for (const LabellingTest& t : quizzes::labellingTests()) QTest::newRow(t.form) << u(t.form);
+        for (const LabellingTest& t : quizzes::labellingTests())
+            QTest::newRow(t.form) << QString::fromUtf8(t.form);
     }
     void namesOnce() {
         QFETCH(QString, form);
@@ -92,7 +89,8 @@ class LabellingTableTests : public QObject {
             if (names.count(name) > 1 && !twice.contains(name)) twice << name;
         QVERIFY2(twice.isEmpty(), qPrintable(twice.join(", ")));
         // Every load goes into a box of the row or a panel.
-        for (const quizzes::LabellingLoad& l : t.loads) QVERIFY2(names.contains(u(l.box)), l.box);
+        for (const quizzes::LabellingLoad& l : t.loads)
+            QVERIFY2(names.contains(QString::fromUtf8(l.box)), l.box);
     }
 
     // The intro text: the test's own paragraph, then the two rules and paragraphs all share.

@@ -23,32 +23,28 @@ using testing::Fixture;
 
 namespace {
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 // Opens a test as the pupil does: a name in the test menu, then the test's button.
 LabellingWindow& open(const QString& form, const QString& name = QStringLiteral("Eva Malá")) {
     const LabellingTest* t = quizzes::labellingTest(form);
     auto& menu = ui::forms().show("Form46");
     menu.control<ui::TextBox>("Text1").setText(name);
-    menu.control<ui::CommandButton>(u(t->menuButton)).click();
+    menu.control<ui::CommandButton>(QString::fromUtf8(t->menuButton)).click();
     return dynamic_cast<LabellingWindow&>(*ui::forms().find(form));
 }
 
 ui::Label& label(LabellingWindow& w, const char* name) {
-    return w.control<ui::Label>(u(name));
+    return w.control<ui::Label>(QString::fromUtf8(name));
 }
 
 void start(LabellingWindow& w) {
-    w.control<ui::CommandButton>(u(w.test().start)).click();
+    w.control<ui::CommandButton>(QString::fromUtf8(w.test().start)).click();
     w.timer("Timer1").tick();
 }
 
 // Drags the first term still in its column that writes `text` onto the field.
 bool place(LabellingWindow& w, const char* field, const QString& text) {
     for (const quizzes::LabellingTerm& t : w.test().terms)
-        if (quizzes::termTag(t) == text && w.termShown(u(t.name)))
+        if (quizzes::termTag(t) == text && w.termShown(QString::fromUtf8(t.name)))
             return ui::dragDrop(label(w, t.name), label(w, field));
     return false;
 }
@@ -56,8 +52,9 @@ bool place(LabellingWindow& w, const char* field, const QString& text) {
 // Every field its answer; a field already right stays.
 void fillAllRight(LabellingWindow& w) {
     for (const quizzes::LabellingField& f : w.test().fields)
-        QVERIFY2(label(w, f.name).Caption() == u(f.answer) || place(w, f.name, u(f.answer)) ||
-                     (f.answer2 && place(w, f.name, u(f.answer2))),
+        QVERIFY2(label(w, f.name).Caption() == QString::fromUtf8(f.answer) ||
+                     place(w, f.name, QString::fromUtf8(f.answer)) ||
+                     (f.answer2 && place(w, f.name, QString::fromUtf8(f.answer2))),
                  f.name);
 }
 
@@ -107,7 +104,8 @@ class LabellingTests : public QObject {
 
     void allRightGivesSto_data() {
         QTest::addColumn<QString>("form");
-        for (const LabellingTest& t : quizzes::labellingTests()) QTest::newRow(t.form) << u(t.form);
+        for (const LabellingTest& t : quizzes::labellingTests())
+            QTest::newRow(t.form) << QString::fromUtf8(t.form);
     }
     void allRightGivesSto() {
         QFETCH(QString, form);
@@ -118,7 +116,7 @@ class LabellingTests : public QObject {
         f_->fakes.clock->advanceMs(207'000);
         fillAllRight(w);
         for (const quizzes::LabellingTerm& t : w.test().terms)
-            QVERIFY2(!w.termShown(u(t.name)), t.name);
+            QVERIFY2(!w.termShown(QString::fromUtf8(t.name)), t.name);
         f_->dialogs->answers << ui::vbOK << ui::vbNo;
         w.control<ui::CommandButton>("Command1").click();
         const int n = int(w.test().fields.size());
@@ -126,7 +124,7 @@ class LabellingTests : public QObject {
         QCOMPARE(label(w, w.test().names.percent).Caption(), QStringLiteral("100"));
         QCOMPARE(label(w, w.test().names.time).Caption(), QStringLiteral("0:03:27"));
         QCOMPARE(label(w, w.test().names.grade).Caption(), QStringLiteral("VÝBORNĚ!"));
-        QVERIFY(w.control<ui::Image>(u(w.test().names.grades[0])).Visible());
+        QVERIFY(w.control<ui::Image>(QString::fromUtf8(w.test().names.grades[0])).Visible());
         QCOMPARE(f_->dialogs->messages.size(), 2);
         QCOMPARE(f_->dialogs->messages[0].text,
                  QStringLiteral("Známka z Tvého testu je:\r\nVýborně!"));
@@ -136,7 +134,7 @@ class LabellingTests : public QObject {
         const QString line =
             "STO%  - VÝBORNĚ! - Eva Malá - čas: 0:03:27 - dne: 17.12.2026 v "
             "9:08:23 - " +
-            u(w.test().testName);
+            QString::fromUtf8(w.test().testName);
         QCOMPARE(testing::savedLines(), QStringList{line});
         QCOMPARE(testing::savedUserLines(), QStringList{line});
         QVERIFY(ui::forms().isLoaded("Form10"));
@@ -181,8 +179,8 @@ class LabellingTests : public QObject {
         start(w);
         for (int k = 0; k < right; ++k) {
             const quizzes::LabellingField& fl = w.test().fields[k];
-            QVERIFY(place(w, fl.name, u(fl.answer)) ||
-                    (fl.answer2 && place(w, fl.name, u(fl.answer2))));
+            QVERIFY(place(w, fl.name, QString::fromUtf8(fl.answer)) ||
+                    (fl.answer2 && place(w, fl.name, QString::fromUtf8(fl.answer2))));
         }
         f_->dialogs->answers << ui::vbOK << ui::vbYes;
         w.control<ui::CommandButton>("Command1").click();
@@ -219,7 +217,8 @@ class LabellingTests : public QObject {
             QCOMPARE(label(w, fl.name).Caption(), QStringLiteral("?"));
             QCOMPARE(label(w, fl.name).BackColor(), quizzes::labellingColour(w.test(), fl.colour));
         }
-        for (const quizzes::LabellingTerm& t : w.test().terms) QVERIFY(w.termShown(u(t.name)));
+        for (const quizzes::LabellingTerm& t : w.test().terms)
+            QVERIFY(w.termShown(QString::fromUtf8(t.name)));
     }
 
     // A real mouse drag: the term lands on the field and leaves its column at once.
@@ -410,7 +409,8 @@ class LabellingTests : public QObject {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("file");
         for (const LabellingTest& t : quizzes::labellingTests())
-            QTest::newRow(t.form) << u(t.form) << u(t.loads.back().file);
+            QTest::newRow(t.form) << QString::fromUtf8(t.form)
+                                  << QString::fromUtf8(t.loads.back().file);
     }
     void missingLoadFileEnds() {
         QFETCH(QString, form);
@@ -454,12 +454,12 @@ class LabellingTests : public QObject {
         const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
         if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
         for (const LabellingTest& t : quizzes::labellingTests()) {
-            auto& w = open(u(t.form));
+            auto& w = open(QString::fromUtf8(t.form));
             start(w);
-            w.window()->grab().save(dir + "/" + u(t.form) + "_start.png");
+            w.window()->grab().save(dir + "/" + QString::fromUtf8(t.form) + "_start.png");
             fillAllRight(w);
             evaluate(w, *f_);
-            w.window()->grab().save(dir + "/" + u(t.form) + "_done.png");
+            w.window()->grab().save(dir + "/" + QString::fromUtf8(t.form) + "_done.png");
             ui::forms().unloadAll();
             testing::settle();
         }

@@ -229,7 +229,9 @@ class TestMenu : public QObject {
         QTest::addColumn<bool>("enabled");
         QTest::newRow("fill-in") << "Command2" << true;
         QTest::newRow("stand-in multiple choice") << "Command11" << true;
-        QTest::newRow("multiple choice") << "Command20" << false;
+        QTest::newRow("multiple choice") << "Command20" << true;
+        QTest::newRow("rose multiple choice") << "Command50" << true;
+        QTest::newRow("multiple choice not built") << "Command22" << false;
         QTest::newRow("labelling") << "Command1" << true;
         QTest::newRow("labelling not built yet") << "Command45" << false;
         QTest::newRow("custom") << "Command55" << false;

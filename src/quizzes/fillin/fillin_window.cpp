@@ -6,12 +6,10 @@
 #include "core/icons.h"
 #include "core/messages.h"
 #include "core/navigation.h"
-#include "core/results_store.h"
 #include "core/services.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/run_state.h"
-#include "quizzes/common/test_close.h"
-#include "ui/app.h"
+#include "quizzes/common/test_window.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 
@@ -162,17 +160,9 @@ void FillInWindow::setupQuestions() {
 }
 
 void FillInWindow::setupEvaluation() {
-    auto& eval = add<Frame>("Frame21", 600, 0, 9495, test_.n < 20 ? 8535 : 8655);
-    eval.setFrameShape(QFrame::StyledPanel);
-    eval.setBackColor(rgb(245, 250, 235));
-    eval.setFont("Arial", 11, true);
-    eval.setCaption(QStringLiteral("Vyhodnocení Tvého testu:"));
-    eval.setVisible(false);
-    auto label = [this, &eval](const QString& name, const QString& caption, int l, int t, int w) {
-        auto& x = addIn<Label>(&eval, name, l, t, w, 300);
-        x.setCaption(caption);
-        x.setFont("Arial", 10);
-        return &x;
+    auto& eval = addEvaluationPanel(*this, test_.n < 20 ? 8535 : 8655);
+    auto label = [this](const QString& name, const QString& caption, int l, int t, int w) {
+        return &addEvaluationLabel(*this, name, caption, l, t, w);
     };
     label("Label3", QStringLiteral("Celkově jsi odpověděl otázek:"), 360, 480, 3000);
     label("Label4", QString::number(test_.n), 3480, 480, 900)->setFontBold(true);
@@ -223,14 +213,7 @@ void FillInWindow::Form_Load() {
     TestRun& r = run();
     r.startMs = 0;
     r.endMs = 0;
-    try {
-        LoadPicture(common::appPath("soubory/pozadi_test.jpg"));
-    } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
-            core::fileNotFoundBox();
-            app().end();
-        }
-    }
+    loadTestBackground(*this);
     centreOnScreen();
 }
 
@@ -307,25 +290,8 @@ void FillInWindow::answer(int k) {
 }
 
 void FillInWindow::evaluate() {
-    control<ProgressBar>("ProgressBar2").setValue(100);
-    control<PictureBox>("Picture1").setVisible(false);
-    auto& eval = control<Frame>("Frame21");
-    eval.setVisible(true);
-    eval.raise();
-    TestRun& r = run();
-    int right = 0;
-    for (int k = 1; k <= test_.n; ++k) right += r.spravne[k];
-    control<Label>("Label6").setCaption(QString::number(right));
-    control<Label>("Label8").setCaption(QString::number(test_.n - right));
-    const QString p = percentText(right, test_.n);
-    control<Label>("Label13").setCaption(p);
-    markEnd();
-    control<Label>("Label12").setCaption(elapsedRun());
-    if (control<Label>("Label6").Caption() == QString::number(test_.n))
-        control<Frame>("Frame22").setVisible(false);
-    const int percent = p.toInt();
-    control<Label>("Label15").setCaption(gradeWord(percent, true));
-    control<Image>(QString("Image%1").arg(gradeNumber(percent))).setVisible(true);
+    showEvaluation(*this, test_.n);
+    const TestRun& r = run();
     for (int k = 1; k <= test_.n; ++k)
         if (r.spatne[k] == 1)
             control<Label>(QString("Label%1").arg(15 + k))
@@ -334,29 +300,18 @@ void FillInWindow::evaluate() {
 }
 
 void FillInWindow::Command22_Click() {
-    const QString p = control<Label>("Label13").Caption();
-    const QString grade = control<Label>("Label15").Caption();
-    const QString name = control<TextBox>("Text21").Text();
-    const QString elapsed = control<Label>("Label12").Caption();
-    const QString testName = QString::fromUtf8(test_.testName);
-    if (core::isBuilt("Form113"))
-        core::storeResult(resultLineNow(p, grade, name, elapsed, testName));
-    core::open("Form46");
-    core::open("Form10");
-    offerOnlinePost(QString::fromUtf8(test_.scheme), name, p, grade, elapsed, testName);
+    SavedResult r = evaluatedResult(*this, QString::fromUtf8(test_.testName));
+    r.scheme = QString::fromUtf8(test_.scheme);
+    saveResult(r);
     Unload();
 }
 
 void FillInWindow::konec_Click() {
-    if (MsgBox(QStringLiteral("Opravdu chceš ukončit test?"), vbYesNo, QStringLiteral("Dotaz")) !=
-        vbYes)
-        return;
-    core::open("Form46");
-    Unload();
+    if (askQuit(QStringLiteral("Dotaz"))) Unload();
 }
 
 bool FillInWindow::Form_QueryUnload(CloseReason reason) {
-    return confirmTestClose(reason);
+    return queryUnloadTest(reason);
 }
 
 void registerFillInTests(FormRegistry& r) {

@@ -15,7 +15,7 @@
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/term_hider.h"
-#include "quizzes/common/test_close.h"
+#include "quizzes/common/test_window.h"
 #include "ui/dialogs.h"
 #include "ui/drag.h"
 #include "ui/forms.h"
@@ -81,24 +81,23 @@ QString gradeMessageText(int grade) {
     }
 }
 
-QString u(const char* s) {
-    return QString::fromUtf8(s);
-}
-
 }  // namespace
 
 LabellingWindow::LabellingWindow(const LabellingTest& test)
-    : Form(u(test.form)), test_(test), shown_(test.terms.size(), true), tags_(test.fields.size()) {}
+    : Form(QString::fromUtf8(test.form)),
+      test_(test),
+      shown_(test.terms.size(), true),
+      tags_(test.fields.size()) {}
 
 bool LabellingWindow::termShown(const QString& name) const {
     for (size_t i = 0; i < test_.terms.size(); ++i)
-        if (u(test_.terms[i].name) == name) return shown_[i];
+        if (QString::fromUtf8(test_.terms[i].name) == name) return shown_[i];
     return false;
 }
 
 QString LabellingWindow::fieldTag(const QString& name) const {
     for (size_t i = 0; i < test_.fields.size(); ++i)
-        if (u(test_.fields[i].name) == name) return tags_[i];
+        if (QString::fromUtf8(test_.fields[i].name) == name) return tags_[i];
     return QString();
 }
 
@@ -108,34 +107,35 @@ void LabellingWindow::setup() {
     setupNavigation();
     // After the menus, which the window's height includes.
     setClientSize(kClientWidth, kClientHeight);
-    setCaption(u(test_.title));
+    setCaption(QString::fromUtf8(test_.title));
 
     if (test_.heading) {
         auto& heading = add<Label>("Label4", 120, 90, 11760, 360);
-        heading.setCaption(u(test_.heading));
+        heading.setCaption(QString::fromUtf8(test_.heading));
         heading.setFont("Arial", 12, true);
         heading.setBackStyle(false);
     }
-    auto& intro = add<PictureBox>(u(test_.intro), kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+    auto& intro = add<PictureBox>(QString::fromUtf8(test_.intro), kPanelLeft, kPanelTop,
+                                  kPanelWidth, kPanelHeight);
     intro.setBackColor(rgb(235, 245, 225));
     setupIntro(&intro);
 
     if (test_.panels == Panels::Tabbed) {
         setupTabs();
     } else {
-        auto& area =
-            add<PictureBox>(u(test_.area), kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+        auto& area = add<PictureBox>(QString::fromUtf8(test_.area), kPanelLeft, kPanelTop,
+                                     kPanelWidth, kPanelHeight);
         area.setBackColor(rgb(235, 245, 225));
         setupArea(&area);
-        auto& column = addIn<PictureBox>(&area, u(test_.column), kColumnLeft, 60, kColumnWidth,
-                                         kPanelHeight - 120);
+        auto& column = addIn<PictureBox>(&area, QString::fromUtf8(test_.column), kColumnLeft, 60,
+                                         kColumnWidth, kPanelHeight - 120);
         column.setBackColor(rgb(245, 250, 235));
         setupColumn(&column, 0);
         column.setVisible(test_.panels == Panels::ColumnShown);
         area.setVisible(false);
     }
 
-    auto& version = add<Label>(u(test_.version), 4200, 8310, 5000, 225);
+    auto& version = add<Label>(QString::fromUtf8(test_.version), 4200, 8310, 5000, 225);
     version.setFont("Arial", 7);
     version.setBackStyle(false);
     addTimer("Timer1", 100, true).onTimer = [this] { Timer1_Timer(); };
@@ -163,12 +163,13 @@ void LabellingWindow::setupNavigation() {
 
 void LabellingWindow::setupIntro(QWidget* intro) {
     auto& heading = addIn<Label>(intro, "Label99", 360, 240, 7000, 480);
-    heading.setCaption(u(test_.introHeading));
+    heading.setCaption(QString::fromUtf8(test_.introHeading));
     heading.setFont("Arial", 16, true);
     heading.setBackStyle(false);
     auto& picture = addIn<PictureBox>(intro, "Picture25", 360, 840, 5400, 4200);
     picture.setBackColor(rgb(255, 255, 255));
-    auto& text = addIn<Label>(intro, u(test_.names.introText), 6000, 840, 5400, 4560);
+    auto& text =
+        addIn<Label>(intro, QString::fromUtf8(test_.names.introText), 6000, 840, 5400, 4560);
     text.setCaption(introText(test_));
     text.setFont("Arial", 10);
     text.setWordWrap(true);
@@ -176,13 +177,16 @@ void LabellingWindow::setupIntro(QWidget* intro) {
     text.setBackStyle(false);
     int i = 0;
     for (const char* name : test_.introPhotos) {
-        auto& photo = addIn<PictureBox>(intro, u(name), 360 + i * 1560, 5220, 1440, 1080);
-        photo.setPicture(decorativeFlower(i + u(test_.form).mid(4).toInt(), photo.size()));
+        auto& photo =
+            addIn<PictureBox>(intro, QString::fromUtf8(name), 360 + i * 1560, 5220, 1440, 1080);
+        photo.setPicture(
+            decorativeFlower(i + QString::fromUtf8(test_.form).mid(4).toInt(), photo.size()));
         ++i;
     }
-    auto& face = addIn<Image>(intro, u(test_.introFace), 6000, 5520, 600, 825);
+    auto& face = addIn<Image>(intro, QString::fromUtf8(test_.introFace), 6000, 5520, 600, 825);
     face.setPicture(gradeFace(1, face.size()));
-    auto& start = addIn<CommandButton>(intro, u(test_.start), 8400, 6480, 2400, 495);
+    auto& start =
+        addIn<CommandButton>(intro, QString::fromUtf8(test_.start), 8400, 6480, 2400, 495);
     start.setCaption(QStringLiteral("Start"));
     start.setFont("Arial", 10, true);
     start.setHover(rgb(210, 250, 10));
@@ -190,14 +194,14 @@ void LabellingWindow::setupIntro(QWidget* intro) {
 }
 
 QWidget* LabellingWindow::boxParent(const LabellingBox& box, QWidget* area) {
-    if (box.in) return &control<PictureBox>(u(box.in));
+    if (box.in) return &control<PictureBox>(QString::fromUtf8(box.in));
     if (test_.panels == Panels::Tabbed) return control<TabControl>("SSTab1").page(box.tab);
     return area;
 }
 
 QWidget* LabellingWindow::fieldParent(const LabellingField& f, QWidget* area) {
     if (!f.on) return area;
-    auto& box = control<PictureBox>(u(f.on));
+    auto& box = control<PictureBox>(QString::fromUtf8(f.on));
     return f.place == Place::In ? &box : box.parentWidget();
 }
 
@@ -225,38 +229,38 @@ QRect LabellingWindow::fieldRect(const LabellingField& f, int index, int count) 
 
 void LabellingWindow::setupArea(QWidget* area) {
     for (const LabellingBox& b : test_.boxes) {
-        auto& box =
-            addIn<PictureBox>(boxParent(b, area), u(b.name), b.left, b.top, b.width, b.height);
+        auto& box = addIn<PictureBox>(boxParent(b, area), QString::fromUtf8(b.name), b.left, b.top,
+                                      b.width, b.height);
         box.setBackColor(rgb(255, 255, 255));
-        if (b.drawing) box.setPicture(drawing(u(b.drawing), box.size()));
+        if (b.drawing) box.setPicture(drawing(QString::fromUtf8(b.drawing), box.size()));
         if (b.zoom) {
             for (const LabellingLoad& l : test_.loads)
                 if (qstrcmp(l.box, b.name) == 0) {
-                    const QString file = u(l.file);
+                    const QString file = QString::fromUtf8(l.file);
                     box.Click = [this, file] { zoom(file); };
                 }
         }
     }
     for (const LabellingText& t : test_.texts) {
-        QWidget* parent = t.in ? &control<PictureBox>(u(t.in))
+        QWidget* parent = t.in ? &control<PictureBox>(QString::fromUtf8(t.in))
                           : test_.panels == Panels::Tabbed
                               ? control<TabControl>("SSTab1").page(t.tab)
                               : area;
-        auto& l = addIn<Label>(parent, u(t.name), t.left, t.top, t.width, t.height);
-        l.setCaption(u(t.caption));
+        auto& l = addIn<Label>(parent, QString::fromUtf8(t.name), t.left, t.top, t.width, t.height);
+        l.setCaption(QString::fromUtf8(t.caption));
         l.setFont("Arial", 9, true);
         l.setBackStyle(false);
     }
     QHash<QString, int> onBox, seen;
     for (const LabellingField& f : test_.fields)
-        if (f.place == Place::In) ++onBox[u(f.on)];
+        if (f.place == Place::In) ++onBox[QString::fromUtf8(f.on)];
     for (size_t k = 0; k < test_.fields.size(); ++k) {
         const LabellingField& f = test_.fields[k];
-        const QString box = f.on ? u(f.on) : QString();
+        const QString box = f.on ? QString::fromUtf8(f.on) : QString();
         const QRect r = fieldRect(f, seen[box]++, onBox.value(box));
-        auto& field =
-            addIn<Label>(fieldParent(f, area), u(f.name), r.x(), r.y(), r.width(), r.height());
-        field.setCaption(u(f.caption));
+        auto& field = addIn<Label>(fieldParent(f, area), QString::fromUtf8(f.name), r.x(), r.y(),
+                                   r.width(), r.height());
+        field.setCaption(QString::fromUtf8(f.caption));
         field.setFont("Arial", 8);
         field.QLabel::setAlignment(Qt::AlignCenter);
         field.setBackColor(labellingColour(test_, f.colour));
@@ -268,8 +272,9 @@ void LabellingWindow::setupArea(QWidget* area) {
     // Terms that stand in the test area (the cell test's order terms).
     for (const LabellingTerm& t : test_.terms) {
         if (t.left < 0) continue;
-        auto& term = addIn<Label>(area, u(t.name), t.left, t.top, t.width, kTermHeight);
-        term.setCaption(u(t.caption));
+        auto& term =
+            addIn<Label>(area, QString::fromUtf8(t.name), t.left, t.top, t.width, kTermHeight);
+        term.setCaption(QString::fromUtf8(t.caption));
         term.setFont("Arial", 8, true);
         term.QLabel::setAlignment(Qt::AlignCenter);
         term.setBackColor(labellingColour(test_, t.colour));
@@ -281,26 +286,28 @@ void LabellingWindow::setupArea(QWidget* area) {
         QWidget* parent =
             test_.panels == Panels::Tabbed ? control<TabControl>("SSTab1").page(i) : area;
         const int left = test_.panels == Panels::Tabbed ? test_.faceLeft : test_.faceLeft + i * 660;
-        auto& face = addIn<Image>(parent, u(name), left, test_.faceTop, 540, 660);
+        auto& face = addIn<Image>(parent, QString::fromUtf8(name), left, test_.faceTop, 540, 660);
         face.setPicture(gradeFace(1, face.size()));
         ++i;
     }
-    if (test_.gradeOn) setupGrades(&control<PictureBox>(u(test_.gradeOn)), 240, 480);
+    if (test_.gradeOn)
+        setupGrades(&control<PictureBox>(QString::fromUtf8(test_.gradeOn)), 240, 480);
 }
 
 void LabellingWindow::setupTabs() {
     QStringList captions;
-    for (const char* c : test_.tabs) captions << u(c);
+    for (const char* c : test_.tabs) captions << QString::fromUtf8(c);
     auto& tabs =
         add<TabControl>("SSTab1", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, captions);
     setupArea(nullptr);
     for (int part = 0; part < int(test_.partColumns.size()); ++part) {
-        auto& column = addIn<PictureBox>(tabs.page(part), u(test_.partColumns[part]), kColumnLeft,
-                                         60, kColumnWidth, kTabColumnHeight);
+        auto& column =
+            addIn<PictureBox>(tabs.page(part), QString::fromUtf8(test_.partColumns[part]),
+                              kColumnLeft, 60, kColumnWidth, kTabColumnHeight);
         column.setBackColor(rgb(245, 250, 235));
         setupColumn(&column, part);
     }
-    control<PictureBox>(u(test_.partColumns[0])).setVisible(false);
+    control<PictureBox>(QString::fromUtf8(test_.partColumns[0])).setVisible(false);
     tabs.setVisible(false);
     // The buttons and the result panel stand on the window, over the tabs' term columns.
     const int top = kPanelTop + kTabBar + 60;
@@ -316,9 +323,9 @@ void LabellingWindow::setupColumn(QWidget* column, int part) {
     int row = 0;
     for (const LabellingTerm& t : test_.terms) {
         if (t.left >= 0 || t.part != part) continue;
-        auto& term = addIn<Label>(column, u(t.name), 60, 120 + row * kTermStep, kColumnWidth - 120,
-                                  kTermHeight);
-        term.setCaption(u(t.caption));
+        auto& term = addIn<Label>(column, QString::fromUtf8(t.name), 60, 120 + row * kTermStep,
+                                  kColumnWidth - 120, kTermHeight);
+        term.setCaption(QString::fromUtf8(t.caption));
         term.setFont("Arial", 8, true);
         term.QLabel::setAlignment(Qt::AlignCenter);
         term.setBackColor(labellingColour(test_, t.colour));
@@ -349,17 +356,18 @@ void LabellingWindow::setupResult(QWidget* parent, int left, int top, int height
     clear.setHover(rgb(250, 20, 20));
     clear.Click = [this] { Command2_Click(); };
 
-    auto& panel = addIn<PictureBox>(parent, u(test_.result), left, top, kColumnWidth, height);
+    auto& panel =
+        addIn<PictureBox>(parent, QString::fromUtf8(test_.result), left, top, kColumnWidth, height);
     panel.setBackColor(rgb(255, 255, 230));
     panel.setFrameShape(QFrame::Box);
     auto caption = [&](int i, const QString& text, int l, int t, int w) {
-        auto& c = addIn<Label>(&panel, u(test_.names.captions[i]), l, t, w, 255);
+        auto& c = addIn<Label>(&panel, QString::fromUtf8(test_.names.captions[i]), l, t, w, 255);
         c.setCaption(text);
         c.setFont("Arial", 8, true);
         c.setBackStyle(false);
     };
     auto value = [&](const char* name, const QColor& colour, int t) {
-        auto& v = addIn<Label>(&panel, u(name), 1860, t, 720, 255);
+        auto& v = addIn<Label>(&panel, QString::fromUtf8(name), 1860, t, 720, 255);
         v.setFont("Arial", 9, true);
         v.setForeColor(colour);
         v.setAlignment(vbRightJustify);
@@ -383,11 +391,13 @@ void LabellingWindow::setupResult(QWidget* parent, int left, int top, int height
 
 void LabellingWindow::setupGrades(QWidget* parent, int left, int top) {
     for (int g = 1; g <= 5; ++g) {
-        auto& img = addIn<Image>(parent, u(test_.names.grades[g - 1]), left, top, 600, 825);
+        auto& img =
+            addIn<Image>(parent, QString::fromUtf8(test_.names.grades[g - 1]), left, top, 600, 825);
         img.setPicture(gradeFace(g, img.size()));
         img.setVisible(false);
     }
-    auto& word = addIn<Label>(parent, u(test_.names.grade), left - 600, top + 870, 1800, 300);
+    auto& word = addIn<Label>(parent, QString::fromUtf8(test_.names.grade), left - 600, top + 870,
+                              1800, 300);
     word.setFont("Arial", 10, true);
     word.setForeColor(rgb(255, 0, 0));
     word.setAlignment(vbCenter);
@@ -395,11 +405,13 @@ void LabellingWindow::setupGrades(QWidget* parent, int left, int top) {
 }
 
 void LabellingWindow::Form_Load() {
-    control<Label>(u(test_.version)).setCaption(common::versionText());
+    control<Label>(QString::fromUtf8(test_.version)).setCaption(common::versionText());
     for (const LabellingBox& b : test_.boxes)
-        if (b.zoom) control<PictureBox>(u(b.name)).setToolTipText(QStringLiteral("klikni..."));
+        if (b.zoom)
+            control<PictureBox>(QString::fromUtf8(b.name))
+                .setToolTipText(QStringLiteral("klikni..."));
     for (const LabellingLoad& l : test_.loads) {
-        auto& box = control<PictureBox>(u(l.box));
+        auto& box = control<PictureBox>(QString::fromUtf8(l.box));
         try {
             box.setPicture(loadPictureCovering(labellingPath(l.file), box.size()));
         } catch (const common::RuntimeError& e) {
@@ -422,17 +434,17 @@ void LabellingWindow::Start_Click() {
     resetRun();
     switch (test_.panels) {
         case Panels::Exemplar:
-            control<PictureBox>(u(test_.area)).setVisible(true);
-            control<PictureBox>(u(test_.column)).setVisible(true);
-            control<PictureBox>(u(test_.result)).setVisible(false);
+            control<PictureBox>(QString::fromUtf8(test_.area)).setVisible(true);
+            control<PictureBox>(QString::fromUtf8(test_.column)).setVisible(true);
+            control<PictureBox>(QString::fromUtf8(test_.result)).setVisible(false);
             break;
         case Panels::ColumnShown:
-            control<PictureBox>(u(test_.area)).setVisible(true);
+            control<PictureBox>(QString::fromUtf8(test_.area)).setVisible(true);
             break;
         case Panels::Tabbed:
             control<TabControl>("SSTab1").setVisible(true);
             control<CommandButton>("Command2").setVisible(true);
-            control<PictureBox>(u(test_.partColumns[0])).setVisible(true);
+            control<PictureBox>(QString::fromUtf8(test_.partColumns[0])).setVisible(true);
             control<CommandButton>("Command1").setVisible(true);
             break;
     }
@@ -445,10 +457,10 @@ void LabellingWindow::Field_DragDrop(int k, ControlBase& source) {
     const QString name = source.Name();
     QString tag;
     for (const LabellingTerm& t : test_.terms)
-        if (u(t.name) == name) tag = termTag(t);
+        if (QString::fromUtf8(t.name) == name) tag = termTag(t);
     for (size_t j = 0; j < test_.fields.size(); ++j)
-        if (u(test_.fields[j].name) == name) tag = tags_[j];
-    auto& field = control<Label>(u(test_.fields[k].name));
+        if (QString::fromUtf8(test_.fields[j].name) == name) tag = tags_[j];
+    auto& field = control<Label>(QString::fromUtf8(test_.fields[k].name));
     field.setCaption(tag);
     tags_[k] = field.Caption();
     // At once, not only on the next tick: an evaluation right after sees the drop.
@@ -465,7 +477,7 @@ void LabellingWindow::Timer1_Timer() {
         for (const LabellingTerm& t : test_.terms)
             if (t.group == g) tg.terms << termTag(t);
         for (const LabellingField& f : test_.fields)
-            if (f.group == g) tg.captions << control<Label>(u(f.name)).Caption();
+            if (f.group == g) tg.captions << control<Label>(QString::fromUtf8(f.name)).Caption();
         input << tg;
     }
     const QList<QList<bool>> shown = shownTerms(input);
@@ -474,7 +486,7 @@ void LabellingWindow::Timer1_Timer() {
         const LabellingTerm& t = test_.terms[i];
         const int g = int(groups.indexOf(t.group));
         shown_[i] = shown[g][next[g]++];
-        control<Label>(u(t.name)).setVisible(shown_[i]);
+        control<Label>(QString::fromUtf8(t.name)).setVisible(shown_[i]);
     }
 }
 
@@ -482,8 +494,9 @@ bool LabellingWindow::complete() {
     for (int part = 1; part < 3; ++part) {
         const auto& check = test_.checks[part];
         if (!check[0]) continue;
-        if (termShown(u(check[0])) || termShown(u(check[1]))) {
-            MsgBox(u(test_.warnings[part]), vbExclamation, QStringLiteral("Test..."));
+        if (termShown(QString::fromUtf8(check[0])) || termShown(QString::fromUtf8(check[1]))) {
+            MsgBox(QString::fromUtf8(test_.warnings[part]), vbExclamation,
+                   QStringLiteral("Test..."));
             control<TabControl>("SSTab1").setTab(part);
             return false;
         }
@@ -492,8 +505,10 @@ bool LabellingWindow::complete() {
 }
 
 void LabellingWindow::freeze(bool frozen) {
-    for (const LabellingTerm& t : test_.terms) setDragMode(control<Label>(u(t.name)), !frozen);
-    for (const LabellingField& f : test_.fields) setDragMode(control<Label>(u(f.name)), !frozen);
+    for (const LabellingTerm& t : test_.terms)
+        setDragMode(control<Label>(QString::fromUtf8(t.name)), !frozen);
+    for (const LabellingField& f : test_.fields)
+        setDragMode(control<Label>(QString::fromUtf8(f.name)), !frozen);
 }
 
 void LabellingWindow::Command1_Click() {
@@ -504,10 +519,10 @@ void LabellingWindow::Command1_Click() {
     evaluated_ = true;
     auto& evaluate = control<CommandButton>("Command1");
     evaluate.setEnabled(false);
-    control<PictureBox>(u(test_.result)).setVisible(true);
+    control<PictureBox>(QString::fromUtf8(test_.result)).setVisible(true);
     if (test_.panels == Panels::Tabbed || test_.hidesEvaluate) evaluate.setVisible(false);
     markEnd();
-    auto& time = control<Label>(u(test_.names.time));
+    auto& time = control<Label>(QString::fromUtf8(test_.names.time));
     time.setCaption(elapsedRun());
     freeze(true);
 
@@ -515,9 +530,10 @@ void LabellingWindow::Command1_Click() {
     int extra = 0;  // fields after the 20th count here alone
     for (size_t i = 0; i < test_.fields.size(); ++i) {
         const LabellingField& f = test_.fields[i];
-        auto& field = control<Label>(u(f.name));
+        auto& field = control<Label>(QString::fromUtf8(f.name));
         const QString c = field.Caption();
-        const bool right = c == u(f.answer) || (f.answer2 && c == u(f.answer2));
+        const bool right =
+            c == QString::fromUtf8(f.answer) || (f.answer2 && c == QString::fromUtf8(f.answer2));
         if (!right) {
             field.setBackColor(kRed);
             continue;
@@ -531,19 +547,19 @@ void LabellingWindow::Command1_Click() {
     const int n = int(test_.fields.size());
     int right = extra;
     for (int k = 1; k <= n && k <= 20; ++k) right += r.spravne[k];
-    control<Label>(u(test_.names.right)).setCaption(QString::number(right));
-    auto& percentLabel = control<Label>(u(test_.names.percent));
+    control<Label>(QString::fromUtf8(test_.names.right)).setCaption(QString::number(right));
+    auto& percentLabel = control<Label>(QString::fromUtf8(test_.names.percent));
     percentLabel.setCaption(percentText(right, n));
     const QString p = percentLabel.Caption();
     const int grade = gradeNumber(p.toInt());
     MsgBox(QStringLiteral("Známka z Tvého testu je:\r\n") + gradeMessageText(grade), vbInformation,
            QStringLiteral("Výsledek"));
-    control<Image>(u(test_.names.grades[grade - 1])).setVisible(true);
-    auto& word = control<Label>(u(test_.names.grade));
+    control<Image>(QString::fromUtf8(test_.names.grades[grade - 1])).setVisible(true);
+    auto& word = control<Label>(QString::fromUtf8(test_.names.grade));
     word.setCaption(gradeWord(p.toInt(), false));
 
     const QString name = control<TextBox>("Text21").Text();
-    const QString testName = u(test_.testName);
+    const QString testName = QString::fromUtf8(test_.testName);
     if (core::isBuilt("Form113"))
         core::storeResult(resultLineNow(p, word.Caption(), name, time.Caption(), testName));
     core::open("Form10");
@@ -556,37 +572,38 @@ void LabellingWindow::Command2_Click() {
         control<CommandButton>("Command2").setVisible(false);
         control<TabControl>("SSTab1").setTab(0);
     }
-    if (test_.panels == Panels::ColumnShown) control<PictureBox>(u(test_.area)).setVisible(false);
+    if (test_.panels == Panels::ColumnShown)
+        control<PictureBox>(QString::fromUtf8(test_.area)).setVisible(false);
     if (test_.hidesEvaluate) control<CommandButton>("Command1").setVisible(true);
     TestRun& r = run();
     r.startMs = 0;
     r.endMs = 0;
     for (const char* l :
          {test_.names.right, test_.names.percent, test_.names.time, test_.names.grade})
-        control<Label>(u(l)).setCaption(QString());
+        control<Label>(QString::fromUtf8(l)).setCaption(QString());
     freeze(false);
     for (size_t i = 0; i < test_.terms.size(); ++i) {
         shown_[i] = true;
-        control<Label>(u(test_.terms[i].name)).setVisible(true);
+        control<Label>(QString::fromUtf8(test_.terms[i].name)).setVisible(true);
     }
     for (size_t i = 0; i < test_.fields.size(); ++i) {
-        auto& field = control<Label>(u(test_.fields[i].name));
+        auto& field = control<Label>(QString::fromUtf8(test_.fields[i].name));
         field.setBackColor(labellingColour(test_, test_.fields[i].colour));
         field.setCaption(QStringLiteral("?"));
         tags_[i] = QStringLiteral("?");
     }
     resetRun();
-    for (const char* g : test_.names.grades) control<Image>(u(g)).setVisible(false);
+    for (const char* g : test_.names.grades) control<Image>(QString::fromUtf8(g)).setVisible(false);
     switch (test_.panels) {
         case Panels::Exemplar:
-            control<PictureBox>(u(test_.area)).setVisible(false);
-            control<PictureBox>(u(test_.column)).setVisible(false);
+            control<PictureBox>(QString::fromUtf8(test_.area)).setVisible(false);
+            control<PictureBox>(QString::fromUtf8(test_.column)).setVisible(false);
             break;
         case Panels::ColumnShown:
-            control<PictureBox>(u(test_.result)).setVisible(false);
+            control<PictureBox>(QString::fromUtf8(test_.result)).setVisible(false);
             break;
         case Panels::Tabbed:
-            control<PictureBox>(u(test_.result)).setVisible(false);
+            control<PictureBox>(QString::fromUtf8(test_.result)).setVisible(false);
             control<TabControl>("SSTab1").setVisible(false);
             break;
     }
@@ -602,7 +619,7 @@ void LabellingWindow::zoom(const QString& file) {
         Form& window = forms().get("Form22");
         auto& view = dynamic_cast<core::PictureView&>(window);
         view.setWindowPicture(path);
-        window.setCaption(u(test_.zoomCaption));
+        window.setCaption(QString::fromUtf8(test_.zoomCaption));
         view.strip().setVisible(false);
         window.Show();
     } catch (const common::RuntimeError& e) {
@@ -613,13 +630,13 @@ void LabellingWindow::zoom(const QString& file) {
 }
 
 bool LabellingWindow::Form_QueryUnload(CloseReason reason) {
-    return confirmTestClose(reason);
+    return queryUnloadTest(reason);
 }
 
 void registerLabellingTests(FormRegistry& r) {
     for (const LabellingTest& t : labellingTests()) {
         const LabellingTest* row = &t;
-        r.add(u(t.form), [row] { return new LabellingWindow(*row); });
+        r.add(QString::fromUtf8(t.form), [row] { return new LabellingWindow(*row); });
     }
 }
 

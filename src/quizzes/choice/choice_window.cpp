@@ -1,0 +1,426 @@
+#include "quizzes/choice/choice_window.h"
+
+#include <QFontMetrics>
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "common/version.h"
+#include "core/messages.h"
+#include "core/navigation.h"
+#include "quizzes/choice/placement.h"
+#include "quizzes/common/pictures.h"
+#include "quizzes/common/run_state.h"
+#include "quizzes/common/test_window.h"
+#include "ui/choice_controls.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+
+namespace quizzes {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kClientWidth = 10680;
+constexpr int kClientHeight = 9285;
+
+const QString kInstructions = QStringLiteral(
+    "Tvým úkolem je označit správnou odpověď. Pokud označíš nesprávnou odpověď, získáš nula bodů. "
+    "Na konci testu se Ti zobrazí celkový přehled špatných odpovědí, čas strávený vyplňováním "
+    "testu a známka s procentuálním výsledkem. Výsledek se uloží do databáze.");
+
+const QColor kBlue = rgb(0, 0, 192);
+const QColor kRed = rgb(192, 0, 0);
+const QColor kWhite = rgb(255, 255, 255);
+
+// The largest font size from `points` down to 7 at which `text` fits `room` pixels.
+void fitText(QWidget& w, const QString& text, double points, int room) {
+    QFont f = w.font();
+    for (double pt = points; pt >= 7; pt -= 0.5) {
+        f.setPointSizeF(pt);
+        if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
+    }
+    w.setFont(f);
+}
+
+QString option(int o) {
+    return QStringLiteral("Option%1").arg(o);
+}
+QString questionButton(int k) {
+    return QStringLiteral("Command%1").arg(k + 1);
+}
+
+}  // namespace
+
+ChoiceWindow::ChoiceWindow(const ChoiceTest& test)
+    : Form(QString::fromUtf8(test.form)), test_(test) {}
+
+void ChoiceWindow::setup() {
+    setBorderStyle(BorderStyle::Fixed);
+    setMaxButton(false);
+    auto& menu = addMenu("program", QStringLiteral("Program"));
+    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
+               core::Leave::Stay);
+    addItem(menu, "konec", QStringLiteral("Konec testu")).Click = [this] {
+        if (askQuit(QStringLiteral("Dotaz"))) Unload();
+    };
+    setClientSize(kClientWidth, kClientHeight);
+    setCaption(QString::fromUtf8(test_.caption));
+
+    setupIntro();
+
+    auto& photo = add<PictureBox>("Picture1", 600, -120, 9495, 6975);
+    photo.setVisible(false);
+    photo.setBackColor(kWhite);
+
+    setupQuestion();
+    setupEvaluation();
+
+    auto& version = add<Label>("Label37", 2520, 8640, 8055, 255);
+    version.setFont("Arial", 8);
+    version.setBackStyle(false);
+    if (test_.order) {
+        auto& picked = add<Label>("Label38", 0, 720, 615, 615);
+        picked.setVisible(false);
+    }
+
+    auto& score = add<ProgressBar>("ProgressBar1", 0, 9120, kClientWidth, 135);
+    score.setMax(100);
+    score.setValue(0);
+    score.setTextVisible(false);
+    auto& progress = add<ProgressBar>("ProgressBar2", 0, 9000, kClientWidth, 135);
+    progress.setMax(100);
+    progress.setValue(0);
+    progress.setTextVisible(false);
+
+    if (test_.order)
+        addTimer(QString::fromUtf8(test_.picker), 10, true).onTimer = [this] { Picker_Timer(); };
+    addTimer(QString::fromUtf8(test_.cover), 200, false).onTimer = [this] { Cover_Timer(); };
+}
+
+void ChoiceWindow::setupIntro() {
+    auto& title = add<Label>("Label36", 1560, 840, 7575, 495);
+    title.setCaption(QStringLiteral("A,B,C,D ... a co je správně??"));
+    title.setFont("Arial", 14, true);
+    title.setForeColor(kBlue);
+    title.setAlignment(vbCenter);
+    title.setBackStyle(false);
+    auto& small = add<Image>("Image6", 1200, 600, 600, 825);
+    small.setPicture(decorativeFlower(7, QSize(40, 55)));
+    const int seed = QString::fromUtf8(test_.form).mid(4).toInt();
+    int i = 0;
+    for (const IntroPhoto& p : test_.photos) {
+        if (!p.name) continue;
+        auto& box = add<PictureBox>(QString::fromUtf8(p.name), p.left, p.top, p.width, p.height);
+        box.setPicture(decorativeFlower(seed + i++, QSize(p.width / 15, p.height / 15)));
+    }
+    auto& heading = add<Label>("Label1", 1560, 3000, 7575, 975);
+    heading.setCaption(QString::fromUtf8(test_.heading));
+    heading.setFont("Arial", 14, true);
+    heading.setForeColor(kBlue);
+    heading.setAlignment(vbCenter);
+    heading.setWordWrap(true);
+    heading.setBackStyle(false);
+    auto& text = add<Label>("Label2", 1560, 4320, 7575, 1095);
+    text.setCaption(kInstructions);
+    text.setFont("Arial", 10);
+    text.setWordWrap(true);
+    text.setBackStyle(false);
+    auto& start = add<CommandButton>("Command1", 3600, 5880, 3495, 495);
+    start.setCaption(QStringLiteral("S T A R T"));
+    start.setFont("Arial", 10, true);
+    start.setHover(rgb(210, 250, 10));
+    start.Click = [this] { Command1_Click(); };
+}
+
+void ChoiceWindow::setupQuestion() {
+    const int n = questionCount(test_);
+    const bool letters = test_.kind == ChoiceKind::FixedLetter;
+    auto& frame = add<Frame>("Frame1", 600, 6960, 9495, 1575);
+    frame.setFrameShape(QFrame::StyledPanel);
+    frame.setBackColor(kWhite);
+    frame.setFont("Arial", 11, true);
+    frame.setCaption(frameCaption(test_, 1));
+    frame.setVisible(false);
+    auto& panel =
+        addIn<PictureBox>(&frame, QString::fromUtf8(test_.optionPanel), 120, 360, 7335, 1095);
+    panel.setBackColor(kWhite);
+    for (int o = 1; o <= 4; ++o) {
+        // The fixed-letter tests keep their design places; the others start on the grid.
+        const int left = letters ? (o <= 2 ? 120 : 3480) : kOptionPlaces[size_t(o - 1)].left;
+        const int top = letters ? (o % 2 ? 120 : 600) : kOptionPlaces[size_t(o - 1)].top;
+        const int width = letters ? (o == 1 ? 3135 : 3015) : test_.optionWidth;
+        auto& b = addIn<OptionButton>(&panel, option(o), left, top, width, 375);
+        b.setFont("Arial", 11, true);
+        b.setBackColor(kWhite);
+        // Named before the first question gives it its answer; then the answer is its name.
+        b.setAccessibleName(QStringLiteral("odpověď %1").arg(o));
+    }
+    if (!letters) {
+        const char* const marks[] = {" A)", " B)", " C)", " D)"};
+        for (int p = 0; p < 4; ++p) {
+            auto& l = addIn<Label>(&panel, QStringLiteral("Label%1").arg(39 + p),
+                                   kOptionPlaces[size_t(p)].left - 360,
+                                   kOptionPlaces[size_t(p)].top, 375, 375);
+            l.setCaption(QString::fromUtf8(marks[p]));
+            l.setFont("Arial", 11, true);
+            l.QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        }
+    }
+    // Every question has its button on the same spot, each later one above the earlier.
+    for (int k = 1; k <= 20; ++k) {
+        auto& b = addIn<CommandButton>(&frame, questionButton(k), 7560, 840, 1815, 495);
+        b.setCaption(k == 20 ? QStringLiteral("vyhodnocení >>")
+                             : QStringLiteral("další otázka >>"));
+        b.setFont("Arial", 10);
+        b.setVisible(k == 1);
+        if (k <= n) b.Click = [this, k] { answer(k); };
+    }
+    auto& cover = add<PictureBox>(QString::fromUtf8(test_.coverPicture), 840, 7320, 7215, 1095);
+    cover.setBackColor(kWhite);
+    cover.setVisible(false);
+}
+
+void ChoiceWindow::setupEvaluation() {
+    const int n = questionCount(test_);
+    auto& eval = addEvaluationPanel(*this, 8535);
+    auto label = [this](const QString& name, const QString& caption, int l, int t, int w) {
+        return &addEvaluationLabel(*this, name, caption, l, t, w);
+    };
+    label("Label3", QStringLiteral("Celkově jsi odpověděl otázek:"), 1800, 600, 2700);
+    label("Label4", QString::number(n), 4560, 600, 900)->setFontBold(true);
+    label("Label5", QStringLiteral("Z toho správných bylo:"), 1800, 1200, 2700);
+    label("Label6", QString(), 4560, 1200, 900)->setFontBold(true);
+    label("Label7", QStringLiteral("Z toho špatných bylo:"), 1800, 1800, 2700);
+    label("Label8", QString(), 4560, 1800, 900)->setFontBold(true);
+    label("Label9", QStringLiteral("Celková úspěšnost je:"), 1800, 2520, 2200);
+    auto* percent = label("Label13", QString(), 4080, 2520, 1600);
+    percent->setFontBold(true);
+    percent->setAlignment(vbRightJustify);
+    label("Label14", QStringLiteral("%"), 5760, 2520, 300)->setForeColor(kBlue);
+    label("Label11", QStringLiteral("Celkový čas je:"), 1800, 2880, 2200);
+    auto* time = label("Label12", QString(), 4080, 2880, 1800);
+    time->setFontBold(true);
+    time->setForeColor(kRed);
+    label("Label10", QStringLiteral("Tvé jméno:"), 1800, 3480, 1600);
+    auto& name = addIn<TextBox>(&eval, "Text21", 3480, 3360, 3375, 480);
+    name.setFont("Arial", 10);
+    name.setLocked(true);
+    auto& save = addIn<CommandButton>(&eval, "Command22", 7080, 3360, 1815, 495);
+    save.setCaption(QStringLiteral("uložit a zavřít  >>"));
+    save.setFont("Arial", 10);
+    save.Click = [this] { Command22_Click(); };
+    auto& grade = addIn<Label>(&eval, "Label15", 6240, 600, 3015, 495);
+    grade.setFont("Arial", 16, true);
+    grade.setForeColor(kRed);
+    grade.setBackColor(kWhite);
+    const int faces[5][2] = {{7080, 1920}, {7800, 1920}, {6720, 1080}, {7440, 1080}, {8160, 1080}};
+    for (int g = 1; g <= 5; ++g) {
+        auto& img = addIn<Image>(&eval, QStringLiteral("Image%1").arg(g), faces[g - 1][0],
+                                 faces[g - 1][1], 600, 825);
+        img.setPicture(gradeFace(g, QSize(40, 40)));
+        img.setVisible(false);
+    }
+    auto& missed = addIn<Frame>(&eval, "Frame22", 1320, 4200, 6975, 4095);
+    missed.setFrameShape(QFrame::StyledPanel);
+    missed.setBackColor(kWhite);
+    missed.setFont("Arial", 11, true);
+    missed.setCaption(QString::fromUtf8(test_.missed));
+    const bool fixed = test_.kind == ChoiceKind::FixedOrder;
+    for (int k = 1; k <= n; ++k) {
+        // Two columns of ten; the fixed lines of the fixed-order tests stand in one.
+        const int col = fixed ? 0 : (k - 1) / 10, row = fixed ? k - 1 : (k - 1) % 10;
+        auto& l = addIn<Label>(&missed, QStringLiteral("Label%1").arg(15 + k), 360 + col * 2880,
+                               360 + row * 360, col ? 3615 : 2835, 255);
+        l.setFont("Arial", 9);
+        l.setForeColor(kRed);
+        l.setBackColor(kWhite);
+        if (fixed) {
+            l.setCaption(missedLine(test_, k, run().odpoved));
+            l.setVisible(false);
+        } else {
+            l.setCaption(QStringLiteral("-"));
+        }
+    }
+}
+
+void ChoiceWindow::Form_Load() {
+    control<Label>("Label37").setCaption(common::versionText());
+    TestRun& r = run();
+    r.startMs = 0;
+    r.endMs = 0;
+    loadTestBackground(*this);
+    centreOnScreen();
+}
+
+void ChoiceWindow::Picker_Timer() {
+    control<Label>("Label38").setCaption(QString::number(int(rnd() * 7) + 1));
+}
+
+void ChoiceWindow::Cover_Timer() {
+    control<PictureBox>(QString::fromUtf8(test_.coverPicture)).setVisible(false);
+    timer(QString::fromUtf8(test_.cover)).setEnabled(false);
+}
+
+void ChoiceWindow::rozlosuj() {
+    const std::array<int, 4> d = drawArrangement();
+    for (size_t p = 0; p < d.size(); ++p) {
+        auto& b = control<OptionButton>(option(d[p]));
+        b.setLeft(kOptionPlaces[p].left);
+        b.setTop(kOptionPlaces[p].top);
+    }
+}
+
+void ChoiceWindow::clearOptions() {
+    // A chosen option of an exclusive group cannot be unchosen but by lifting the group.
+    for (int o = 1; o <= 4; ++o) {
+        auto& b = control<OptionButton>(option(o));
+        b.setAutoExclusive(false);
+        b.setChecked(false);
+        b.setAutoExclusive(true);
+    }
+}
+
+int ChoiceWindow::chosenOption() const {
+    for (int o = 1; o <= 4; ++o)
+        if (control<OptionButton>(option(o)).Value()) return o;
+    return 0;
+}
+
+void ChoiceWindow::loadQuestionPicture(int k) {
+    auto& photo = control<PictureBox>("Picture1");
+    const QString path = common::appPath("soubory/" + questionPicture(test_, k, run().odpoved));
+    try {
+        photo.setPicture(loadPictureCovering(path, photo.size()));
+    } catch (const common::RuntimeError&) {
+        // The test goes on without this picture.
+        photo.setPicture(QPixmap());
+        core::fileNotFoundBox();
+    }
+}
+
+// Sets up question k: caption, options, picture; the focus goes to its button.
+void ChoiceWindow::showQuestion(int k) {
+    const TestRun& r = run();
+    control<Frame>("Frame1").setCaption(frameCaption(test_, k));
+    for (int o = 1; o <= 4; ++o) {
+        texts_[size_t(o)] = optionText(test_, k, o, r.odpoved);
+        auto& b = control<OptionButton>(option(o));
+        b.setCaption(optionCaption(test_, k, o, r.odpoved));
+        b.setAccessibleName(b.Caption());
+        // A long answer gets a smaller type rather than losing its end.
+        fitText(b, b.Caption(), 11, b.width() - 24);
+    }
+    clearOptions();
+    auto& button = control<CommandButton>(questionButton(k));
+    button.setVisible(true);
+    button.raise();
+    if (test_.focusFirst) button.SetFocus();
+    loadQuestionPicture(k);
+    button.SetFocus();
+}
+
+void ChoiceWindow::Command1_Click() {
+    // Covered by the first question, START stays out of reach of the keyboard too.
+    if (started_) return;
+    started_ = true;
+    if (test_.kind != ChoiceKind::FixedLetter) rozlosuj();
+    TestRun& r = run();
+    if (test_.order) {
+        timer(QString::fromUtf8(test_.picker)).setEnabled(false);
+        int variant = control<Label>("Label38").Caption().toInt();
+        if (variant < 1 || variant > 7) variant = int(rnd() * 7) + 1;  // pressed before any tick
+        r.poradi = int16_t(variant);
+        storeAnswerSlots(test_, variant, r.odpoved);
+    } else {
+        storeAnswerSlots(test_, 0, r.odpoved);
+    }
+    for (int k = 1; k <= questionCount(test_); ++k) {
+        r.spravne[size_t(k)] = 0;
+        r.spatne[size_t(k)] = 0;
+    }
+    auto& photo = control<PictureBox>("Picture1");
+    photo.setVisible(true);
+    photo.raise();
+    auto& frame = control<Frame>("Frame1");
+    frame.setVisible(true);
+    frame.raise();
+    // Started now, whatever the picture does.
+    markStart();
+    setPicture(QPixmap());
+    showQuestion(1);
+}
+
+void ChoiceWindow::answer(int k) {
+    // Each question is judged once, however its button is reached.
+    if (answered_[size_t(k)]) return;
+    const int chosen = chosenOption();
+    if (chosen == 0) {
+        MsgBox(QStringLiteral("Vyber odpověď"), vbExclamation, QStringLiteral("Odpověď"));
+        return;
+    }
+    answered_[size_t(k)] = true;
+    const int n = questionCount(test_);
+    const int right = test_.questions[size_t(k - 1)].right;
+    TestRun& r = run();
+    const QString title = messageTitle(test_, k);
+    // The same name offered twice is right under either copy.
+    if (chosen == right || texts_[size_t(chosen)] == texts_[size_t(right)]) {
+        ++r.spravne[size_t(k)];
+        MsgBox(QStringLiteral("Správná odpověď"), vbInformation, title);
+        auto& score = control<ProgressBar>("ProgressBar1");
+        const int step = k == n && test_.lastStep ? test_.lastStep : test_.step;
+        score.setValue(qMin(100, score.Value() + step));
+    } else {
+        MsgBox(QStringLiteral("Špatná odpověď! správně: ") + answerText(test_, k, r.odpoved),
+               vbCritical, title);
+        ++r.spatne[size_t(k)];
+    }
+    if (k == n) {
+        evaluate();
+        return;
+    }
+    control<ProgressBar>("ProgressBar2").setValue(k * test_.step);
+    auto& cover = control<PictureBox>(QString::fromUtf8(test_.coverPicture));
+    cover.setVisible(true);
+    cover.raise();
+    if (test_.kind != ChoiceKind::FixedLetter) rozlosuj();
+    showQuestion(k + 1);
+    timer(QString::fromUtf8(test_.cover)).setEnabled(true);
+}
+
+void ChoiceWindow::evaluate() {
+    const int n = questionCount(test_);
+    showEvaluation(*this, n);
+    const TestRun& r = run();
+    for (int k = 1; k <= n; ++k) {
+        if (r.spatne[size_t(k)] != 1) continue;
+        auto& line = control<Label>(QStringLiteral("Label%1").arg(15 + k));
+        if (test_.kind == ChoiceKind::FixedOrder)
+            line.setVisible(true);
+        else
+            line.setCaption(missedLine(test_, k, r.odpoved));
+        fitText(line, line.Caption(), 9, line.width());
+    }
+    control<CommandButton>("Command22").SetFocus();
+}
+
+void ChoiceWindow::Command22_Click() {
+    SavedResult r = evaluatedResult(*this, QString::fromUtf8(test_.testName));
+    if (test_.postName) r.postName = QString::fromUtf8(test_.postName);
+    saveResult(r);
+    Unload();
+}
+
+bool ChoiceWindow::Form_QueryUnload(CloseReason reason) {
+    return queryUnloadTest(reason);
+}
+
+void registerChoiceTests(FormRegistry& r) {
+    for (const ChoiceTest& t : choiceTests()) {
+        const ChoiceTest* row = &t;
+        r.add(QString::fromUtf8(t.form), [row] { return new ChoiceWindow(*row); });
+    }
+}
+
+}  // namespace quizzes

@@ -1,0 +1,95 @@
+#include "quizzes/common/test_window.h"
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "core/messages.h"
+#include "core/navigation.h"
+#include "core/results_store.h"
+#include "quizzes/common/run_state.h"
+#include "ui/app.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
+
+namespace quizzes {
+
+void loadTestBackground(ui::Form& w) {
+    try {
+        w.LoadPicture(common::appPath("soubory/pozadi_test.jpg"));
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
+            core::fileNotFoundBox();
+            ui::app().end();
+        }
+    }
+}
+
+ui::Frame& addEvaluationPanel(ui::Form& w, int height) {
+    auto& eval = w.add<ui::Frame>("Frame21", 600, 0, 9495, height);
+    eval.setFrameShape(QFrame::StyledPanel);
+    eval.setBackColor(ui::rgb(245, 250, 235));
+    eval.setFont("Arial", 11, true);
+    eval.setCaption(QStringLiteral("Vyhodnocení Tvého testu:"));
+    eval.setVisible(false);
+    return eval;
+}
+
+ui::Label& addEvaluationLabel(ui::Form& w, const QString& name, const QString& caption, int left,
+                              int top, int width) {
+    auto& x = w.addIn<ui::Label>(&w.control<ui::Frame>("Frame21"), name, left, top, width, 300);
+    x.setCaption(caption);
+    x.setFont("Arial", 10);
+    return x;
+}
+
+void showEvaluation(ui::Form& w, int n) {
+    w.control<ui::ProgressBar>("ProgressBar2").setValue(100);
+    w.control<ui::PictureBox>("Picture1").setVisible(false);
+    auto& eval = w.control<ui::Frame>("Frame21");
+    eval.setVisible(true);
+    eval.raise();
+    const TestRun& r = run();
+    int right = 0;
+    for (int k = 1; k <= n; ++k) right += r.spravne[size_t(k)];
+    w.control<ui::Label>("Label6").setCaption(QString::number(right));
+    w.control<ui::Label>("Label8").setCaption(QString::number(n - right));
+    const QString p = percentText(right, n);
+    w.control<ui::Label>("Label13").setCaption(p);
+    markEnd();
+    w.control<ui::Label>("Label12").setCaption(elapsedRun());
+    if (right == n) w.control<ui::Frame>("Frame22").setVisible(false);
+    const int percent = p.toInt();
+    w.control<ui::Label>("Label15").setCaption(gradeWord(percent, true));
+    w.control<ui::Image>(QStringLiteral("Image%1").arg(gradeNumber(percent))).setVisible(true);
+}
+
+SavedResult evaluatedResult(const ui::Form& w, const QString& testName) {
+    return {.percent = w.control<ui::Label>("Label13").Caption(),
+            .grade = w.control<ui::Label>("Label15").Caption(),
+            .name = w.control<ui::TextBox>("Text21").Text(),
+            .elapsed = w.control<ui::Label>("Label12").Caption(),
+            .testName = testName,
+            .postName = QString()};
+}
+
+void saveResult(const SavedResult& r) {
+    if (core::isBuilt("Form113"))
+        core::storeResult(resultLineNow(r.percent, r.grade, r.name, r.elapsed, r.testName));
+    core::open("Form46");
+    core::open("Form10");
+    offerOnlinePost(r.scheme, r.name, r.percent, r.grade, r.elapsed,
+                    r.postName.isEmpty() ? r.testName : r.postName);
+}
+
+bool askQuit(const QString& title) {
+    if (ui::MsgBox(QStringLiteral("Opravdu chceš ukončit test?"), ui::vbYesNo, title) != ui::vbYes)
+        return false;
+    core::open("Form46");
+    return true;
+}
+
+bool queryUnloadTest(ui::CloseReason reason) {
+    if (reason != ui::CloseReason::User) return true;
+    return askQuit(QStringLiteral("Dotaz..."));
+}
+
+}  // namespace quizzes

@@ -1,0 +1,49 @@
+#pragma once
+// What the graded test windows do alike when they open and when they close: the background
+// with its missing-content stop, the save through the results store, the quit question.
+
+#include <QString>
+
+namespace ui {
+class Form;
+class Frame;
+class Label;
+enum class CloseReason;
+}  // namespace ui
+
+namespace quizzes {
+
+// soubory/pozadi_test.jpg as the window's background; a missing one ends the program.
+void loadTestBackground(ui::Form& w);
+
+// The evaluation panel Frame21, hidden until the evaluation, and one of its labels.
+ui::Frame& addEvaluationPanel(ui::Form& w, int height);
+ui::Label& addEvaluationLabel(ui::Form& w, const QString& name, const QString& caption, int left,
+                              int top, int width);
+
+// The evaluation of n questions from the run's flags: the question picture gives way to the
+// panel, whose counts, percentage, elapsed time, grade word and face it fills; the missed list
+// goes when every answer was right. The caller writes the missed lines.
+void showEvaluation(ui::Form& w, int n);
+
+struct SavedResult {
+    QString percent;  // the text of the percentage label
+    QString grade;
+    QString name;
+    QString elapsed;
+    QString testName;
+    QString postName;  // druh of the on-line post
+    QString scheme = QStringLiteral("http");
+};
+// What the evaluation panel shows, for the save.
+SavedResult evaluatedResult(const ui::Form& w, const QString& testName);
+// Writes the result line through the results store, shows the test menu and the results
+// viewer, and offers the on-line post from 75 %. The caller unloads itself.
+void saveResult(const SavedResult& r);
+
+// "Opravdu chceš ukončit test?" under `title`; on Yes shows the test menu and returns true.
+bool askQuit(const QString& title);
+// The close box asks; every other unload passes.
+bool queryUnloadTest(ui::CloseReason reason);
+
+}  // namespace quizzes
