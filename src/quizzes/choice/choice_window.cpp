@@ -417,10 +417,7 @@ bool ChoiceWindow::Form_QueryUnload(CloseReason reason) {
 }
 
 void registerChoiceTests(FormRegistry& r) {
-    for (const ChoiceTest& t : choiceTests()) {
-        const ChoiceTest* row = &t;
-        r.add(QString::fromUtf8(t.form), [row] { return new ChoiceWindow(*row); });
-    }
+    registerTestWindows<ChoiceWindow>(r, choiceTests());
 }
 
 }  // namespace quizzes

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "ui/forms.h"
+
 namespace ui {
 class Form;
 class Frame;
@@ -45,5 +47,14 @@ void saveResult(const SavedResult& r);
 bool askQuit(const QString& title);
 // The close box asks; every other unload passes.
 bool queryUnloadTest(ui::CloseReason reason);
+
+// Registers a window of class W for each row of a test table, under the row's window name.
+template <class W, class Rows>
+void registerTestWindows(ui::FormRegistry& registry, const Rows& rows) {
+    for (const auto& t : rows) {
+        const auto* row = &t;
+        registry.add(QString::fromUtf8(t.form), [row] { return new W(*row); });
+    }
+}
 
 }  // namespace quizzes

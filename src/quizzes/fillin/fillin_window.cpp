@@ -315,10 +315,7 @@ bool FillInWindow::Form_QueryUnload(CloseReason reason) {
 }
 
 void registerFillInTests(FormRegistry& r) {
-    for (const FillInTest& t : fillInTests()) {
-        const FillInTest* row = &t;
-        r.add(QString::fromUtf8(t.form), [row] { return new FillInWindow(*row); });
-    }
+    registerTestWindows<FillInWindow>(r, fillInTests());
 }
 
 }  // namespace quizzes

@@ -634,10 +634,7 @@ bool LabellingWindow::Form_QueryUnload(CloseReason reason) {
 }
 
 void registerLabellingTests(FormRegistry& r) {
-    for (const LabellingTest& t : labellingTests()) {
-        const LabellingTest* row = &t;
-        r.add(QString::fromUtf8(t.form), [row] { return new LabellingWindow(*row); });
-    }
+    registerTestWindows<LabellingWindow>(r, labellingTests());
 }
 
 }  // namespace quizzes
