@@ -160,11 +160,23 @@ class LabellingTableTests : public QObject {
         QVERIFY(text.endsWith("Hodně štěstí!"));
     }
 
+    // One caption each: 444 characters in the fern test, 442 with the sciences' "textům".
+    void introLengths() {
+        QCOMPARE(quizzes::introText(row("Form127")).size(), 444);
+        QCOMPARE(quizzes::introText(row("Form132")).size(), 442);
+        QVERIFY(
+            quizzes::introText(row("Form132"))
+                .startsWith(
+                    "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit pojmy k textům. "));
+    }
+
     void filesOnce() {
         QStringList files = quizzes::labellingFiles();
         QCOMPARE(files.removeDuplicates(), 0);
         QVERIFY(files.contains("\\soubory\\image\\teorie\\89_lykozrout.jpg"));
         QVERIFY(files.contains("\\soubory\\25_modřín.jpg"));
+        QVERIFY(files.contains("\\soubory\\dobromysl obecná_3.jpg"));
+        QVERIFY(files.contains("\\soubory\\image\\výtrusné\\otisk_kapradina.jpg"));
     }
 };
 
