@@ -16,8 +16,10 @@
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/labelling/labelling_table.h"
+#include "quizzes/labelling/labelling_window.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
+#include "ui/drag.h"
 
 namespace {
 
@@ -155,6 +157,53 @@ class AllWindows : public QObject {
         }
         QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(),
                  int(quizzes::choiceTests().size()) * 7);
+    }
+
+    // Every labelling test from the test menu on the generated tree: every picture of its
+    // load table is there, and a run with every field right gives one line at 100 %.
+    void labellingTestsRunOnTheDemoContent() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        testing::Fixture f;
+        QVERIFY(QFile::link(root, f.path("soubory")));
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        for (const quizzes::LabellingTest& t : quizzes::labellingTests()) {
+            auto& menu = ui::forms().show("Form46");
+            menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
+            menu.control<ui::CommandButton>(QString::fromUtf8(t.menuButton)).click();
+            testing::settle();
+            QVERIFY2(!f.app->ended(), t.form);
+            auto& w = ui::forms().get<quizzes::LabellingWindow>(QString::fromUtf8(t.form));
+            QVERIFY2(w.isVisible(), t.form);
+            for (const quizzes::LabellingLoad& l : t.loads)
+                QVERIFY2(w.control<ui::PictureBox>(QString::fromUtf8(l.box)).hasPicture(),
+                         qPrintable(QString::fromUtf8(t.form) + " " + l.box));
+            w.control<ui::CommandButton>(QString::fromUtf8(t.start)).click();
+            w.timer("Timer1").tick();
+            // Each field its answer, or its second one when the first term is used.
+            for (const quizzes::LabellingField& fl : t.fields) {
+                auto& field = w.control<ui::Label>(QString::fromUtf8(fl.name));
+                for (const char* answer : {fl.answer, fl.answer2}) {
+                    if (!answer || field.Caption() == QString::fromUtf8(fl.answer)) continue;
+                    for (const quizzes::LabellingTerm& term : t.terms)
+                        if (quizzes::termTag(term) == QString::fromUtf8(answer) &&
+                            w.termShown(QString::fromUtf8(term.name)))
+                            QVERIFY(ui::dragDrop(w.control<ui::Label>(QString::fromUtf8(term.name)),
+                                                 field));
+                }
+            }
+            f.dialogs->answers << ui::vbOK << ui::vbNo;
+            w.control<ui::CommandButton>("Command1").click();
+            QCOMPARE(w.control<ui::Label>(QString::fromUtf8(t.names.percent)).Caption(),
+                     QString("100"));
+            QVERIFY2(f.dialogs->messages.size() == 2,
+                     qPrintable(QString::fromUtf8(t.form) + ": " + f.dialogs->texts().join(" | ")));
+            f.dialogs->messages.clear();
+            ui::forms().unloadAll();
+            testing::settle();
+        }
+        QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(),
+                 int(quizzes::labellingTests().size()));
     }
 
     // A plant's photo is the drawing of its row, which shows its Latin name only: a card with

@@ -22,12 +22,31 @@ class LabellingTableTests : public QObject {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("testName");
-        QTest::newRow("cell") << "Form45" << 17 << " Rostlinná buňka";
-        QTest::newRow("wood") << "Form89" << 21 << " Dřevo";
-        QTest::newRow("stems") << "Form68" << 14 << " Stonky rostlin";
-        QTest::newRow("roots") << "Form76" << 16 << " Kořeny rostlin";
-        QTest::newRow("inflorescences") << "Form85" << 14 << " Květenství rostlin";
-        QTest::newRow("flowers") << "Form83" << 22 << " Květy rostlin";
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("cell") << "Form45" << 17 << " Rostlinná buňka" << 17
+                              << "FLAVINKA - TEST - Rostlinná buňka";
+        QTest::newRow("wood") << "Form89" << 21 << " Dřevo" << 20 << "FLAVINKA - TEST - Dřevo";
+        QTest::newRow("stems") << "Form68" << 14 << " Stonky rostlin" << 14
+                               << "FLAVINKA - TEST - STONKY";
+        QTest::newRow("roots") << "Form76" << 16 << " Kořeny rostlin" << 16
+                               << "FLAVINKA - TEST - Kořeny";
+        QTest::newRow("inflorescences")
+            << "Form85" << 14 << " Květenství rostlin" << 14 << "FLAVINKA - TEST - KVĚTENSTVÍ";
+        QTest::newRow("flowers") << "Form83" << 22 << " Květy rostlin" << 20
+                                 << "FLAVINKA - TEST - Květy";
+        QTest::newRow("pollination") << "Form91" << 22 << " Opylení a oplození" << 20
+                                     << "FLAVINKA - TEST - OPYLENÍ A OPLOZENÍ";
+        QTest::newRow("mosses") << "Form102" << 15 << " Mechy" << 16 << "FLAVINKA - TEST - Mechy";
+        // "Test" in lower case, as designed.
+        QTest::newRow("clubmosses")
+            << "Form125" << 8 << " Plavuně" << 16 << "FLAVINKA - Test - Plavuně";
+        QTest::newRow("horsetails")
+            << "Form126" << 11 << " Přesličky" << 16 << "FLAVINKA - TEST - Přesličky";
+        QTest::newRow("ferns") << "Form127" << 11 << " Kapradiny" << 16
+                               << "FLAVINKA - TEST - Kapradiny";
+        QTest::newRow("sciences") << "Form132" << 11 << " Vědní obory" << 16
+                                  << "FLAVINKA - TEST - Vědní obory nejen v flavince";
     }
 
     // N fields, a term for every accepted answer, the right flags Start and the clear reset.
@@ -35,10 +54,12 @@ class LabellingTableTests : public QObject {
         QFETCH(QString, form);
         QFETCH(int, n);
         QFETCH(QString, testName);
+        QFETCH(int, flags);
+        QFETCH(QString, title);
         const LabellingTest& t = row(form);
         QCOMPARE(int(t.fields.size()), n);
         QCOMPARE(QString::fromUtf8(t.testName), testName);
-        QCOMPARE(t.flags, qMin(n, 20));
+        QCOMPARE(t.flags, flags);
         QStringList tags;
         for (const quizzes::LabellingTerm& term : t.terms) tags << quizzes::termTag(term);
         for (const quizzes::LabellingField& f : t.fields) {
@@ -46,7 +67,44 @@ class LabellingTableTests : public QObject {
             if (f.answer2) QVERIFY2(tags.contains(QString::fromUtf8(f.answer2)), f.name);
             QVERIFY2(f.colour < int(t.colours.size()), f.name);
         }
-        QVERIFY(QString::fromUtf8(t.title).startsWith("FLAVINKA - TEST - "));
+        QCOMPARE(QString::fromUtf8(t.title), title);
+    }
+
+    // In these tests every term is the one answer of exactly one field, and the field's
+    // colour is the term's.
+    void oneTermOneField_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"Form91", "Form102", "Form125", "Form126", "Form127", "Form132"})
+            QTest::newRow(form) << QString::fromUtf8(form);
+    }
+    void oneTermOneField() {
+        QFETCH(QString, form);
+        const LabellingTest& t = row(form);
+        QCOMPARE(t.terms.size(), t.fields.size());
+        const bool ownTermColour = form == "Form132";  // its terms have a colour of their own
+        for (const quizzes::LabellingTerm& term : t.terms) {
+            int fields = 0;
+            for (const quizzes::LabellingField& f : t.fields) {
+                QVERIFY2(!f.answer2, f.name);
+                if (quizzes::termTag(term) != QString::fromUtf8(f.answer)) continue;
+                ++fields;
+                if (!ownTermColour) QVERIFY2(f.colour == term.colour, term.name);
+            }
+            QVERIFY2(fields == 1, term.name);
+        }
+    }
+
+    // Texts the windows keep exactly as designed, odd spellings included.
+    void keptAsDesigned() {
+        QCOMPARE(
+            QString::fromUtf8(row("Form125").heading),
+            QStringLiteral("Otestuj své znalosti v popisu a pozvávání KAPRAĎOROSTŮ - PLAVUNÍ"));
+        QCOMPARE(QString::fromUtf8(row("Form132").testName), QStringLiteral(" Vědní obory"));
+        const quizzes::LabellingTerm& stem = row("Form102").terms[7];
+        QCOMPARE(QString::fromUtf8(stem.name), QStringLiteral("Label9"));
+        QCOMPARE(QString::fromUtf8(stem.caption), QStringLiteral("lodyžka "));
+        QCOMPARE(quizzes::termTag(stem), QStringLiteral("lodyžka"));
+        QCOMPARE(QString::fromUtf8(row("Form102").programMenu), QStringLiteral("menu"));
     }
 
     // Every control name of a window stands once.
@@ -68,6 +126,7 @@ class LabellingTableTests : public QObject {
         for (const auto& x : t.texts) add(x.name);
         for (const char* x : t.introPhotos) add(x);
         for (const char* x : t.areaFaces) add(x);
+        if (t.facesOn) QVERIFY2(names.contains(QString::fromUtf8(t.facesOn)), t.facesOn);
         for (const char* x : t.names.grades) add(x);
         for (const char* x : t.names.captions) add(x);
         for (const char* x : t.partColumns) add(x);
@@ -101,11 +160,23 @@ class LabellingTableTests : public QObject {
         QVERIFY(text.endsWith("Hodně štěstí!"));
     }
 
+    // One caption each: 444 characters in the fern test, 442 with the sciences' "textům".
+    void introLengths() {
+        QCOMPARE(quizzes::introText(row("Form127")).size(), 444);
+        QCOMPARE(quizzes::introText(row("Form132")).size(), 442);
+        QVERIFY(
+            quizzes::introText(row("Form132"))
+                .startsWith(
+                    "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit pojmy k textům. "));
+    }
+
     void filesOnce() {
         QStringList files = quizzes::labellingFiles();
         QCOMPARE(files.removeDuplicates(), 0);
         QVERIFY(files.contains("\\soubory\\image\\teorie\\89_lykozrout.jpg"));
         QVERIFY(files.contains("\\soubory\\25_modřín.jpg"));
+        QVERIFY(files.contains("\\soubory\\dobromysl obecná_3.jpg"));
+        QVERIFY(files.contains("\\soubory\\image\\výtrusné\\otisk_kapradina.jpg"));
     }
 };
 

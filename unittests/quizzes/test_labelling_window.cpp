@@ -15,6 +15,7 @@
 #include "support/fixture.h"
 #include "ui/drag.h"
 #include "ui/forms.h"
+#include "ui/menu.h"
 #include "ui/tab_control.h"
 
 using quizzes::LabellingTest;
@@ -447,6 +448,364 @@ class LabellingTests : public QObject {
         QVERIFY(ui::forms().isLoaded("Form46"));
         testing::settle();
         QVERIFY(!ui::forms().isLoaded("Form83"));
+    }
+
+    // Right fields, percentage, grade word, the line's percentage and the post's offer, the
+    // first `right` fields of the evaluation order right.
+    void grades_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<QString>("percent");
+        QTest::addColumn<QString>("grade");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("pollination 20") << "Form91" << 20 << "91"
+                                        << "VÝBORNĚ!"
+                                        << "91" << true;
+        QTest::newRow("pollination 19") << "Form91" << 19 << "86"
+                                        << "Chvalitebně"
+                                        << "86" << true;
+        QTest::newRow("pollination 17") << "Form91" << 17 << "77"
+                                        << "Chvalitebně"
+                                        << "77" << true;
+        QTest::newRow("pollination 16") << "Form91" << 16 << "73"
+                                        << "Dobře"
+                                        << "73" << false;
+        QTest::newRow("pollination 10") << "Form91" << 10 << "45"
+                                        << "Dobře"
+                                        << "45" << false;
+        QTest::newRow("pollination 9") << "Form91" << 9 << "41"
+                                       << "Dostatečně"
+                                       << "41" << false;
+        QTest::newRow("pollination 6") << "Form91" << 6 << "27"
+                                       << "Dostatečně"
+                                       << "27" << false;
+        QTest::newRow("pollination 5") << "Form91" << 5 << "23"
+                                       << "Nedostatečně"
+                                       << "23" << false;
+        QTest::newRow("pollination 2") << "Form91" << 2 << "9"
+                                       << "Nedostatečně"
+                                       << "09" << false;
+        QTest::newRow("mosses 1") << "Form102" << 1 << "7"
+                                  << "Nedostatečně"
+                                  << "07" << false;
+        QTest::newRow("mosses 3") << "Form102" << 3 << "20"
+                                  << "Nedostatečně"
+                                  << "20" << false;
+        QTest::newRow("mosses 4") << "Form102" << 4 << "27"
+                                  << "Dostatečně"
+                                  << "27" << false;
+        QTest::newRow("mosses 7") << "Form102" << 7 << "47"
+                                  << "Dobře"
+                                  << "47" << false;
+        QTest::newRow("mosses 11") << "Form102" << 11 << "73"
+                                   << "Dobře"
+                                   << "73" << false;
+        QTest::newRow("mosses 12") << "Form102" << 12 << "80"
+                                   << "Chvalitebně"
+                                   << "80" << true;
+        QTest::newRow("mosses 14") << "Form102" << 14 << "93"
+                                   << "VÝBORNĚ!"
+                                   << "93" << true;
+        // Halves go to the even neighbour.
+        QTest::newRow("clubmosses 0") << "Form125" << 0 << "0"
+                                      << "Nedostatečně"
+                                      << "00" << false;
+        QTest::newRow("clubmosses 1") << "Form125" << 1 << "12"
+                                      << "Nedostatečně"
+                                      << "12" << false;
+        QTest::newRow("clubmosses 2") << "Form125" << 2 << "25"
+                                      << "Dostatečně"
+                                      << "25" << false;
+        QTest::newRow("clubmosses 3") << "Form125" << 3 << "38"
+                                      << "Dostatečně"
+                                      << "38" << false;
+        QTest::newRow("clubmosses 4") << "Form125" << 4 << "50"
+                                      << "Dobře"
+                                      << "50" << false;
+        QTest::newRow("clubmosses 5") << "Form125" << 5 << "62"
+                                      << "Dobře"
+                                      << "62" << false;
+        QTest::newRow("clubmosses 6") << "Form125" << 6 << "75"
+                                      << "Chvalitebně"
+                                      << "75" << true;
+        QTest::newRow("clubmosses 7") << "Form125" << 7 << "88"
+                                      << "Chvalitebně"
+                                      << "88" << true;
+        QTest::newRow("clubmosses 8") << "Form125" << 8 << "100"
+                                      << "VÝBORNĚ!"
+                                      << "STO" << true;
+        QTest::newRow("horsetails 1") << "Form126" << 1 << "9"
+                                      << "Nedostatečně"
+                                      << "09" << false;
+        QTest::newRow("horsetails 2") << "Form126" << 2 << "18"
+                                      << "Nedostatečně"
+                                      << "18" << false;
+        QTest::newRow("horsetails 3") << "Form126" << 3 << "27"
+                                      << "Dostatečně"
+                                      << "27" << false;
+        QTest::newRow("horsetails 5") << "Form126" << 5 << "45"
+                                      << "Dobře"
+                                      << "45" << false;
+        QTest::newRow("horsetails 8") << "Form126" << 8 << "73"
+                                      << "Dobře"
+                                      << "73" << false;
+        QTest::newRow("horsetails 9") << "Form126" << 9 << "82"
+                                      << "Chvalitebně"
+                                      << "82" << true;
+        QTest::newRow("horsetails 10") << "Form126" << 10 << "91"
+                                       << "VÝBORNĚ!"
+                                       << "91" << true;
+        QTest::newRow("ferns 4") << "Form127" << 4 << "36"
+                                 << "Dostatečně"
+                                 << "36" << false;
+        QTest::newRow("ferns 6") << "Form127" << 6 << "55"
+                                 << "Dobře"
+                                 << "55" << false;
+        QTest::newRow("ferns 7") << "Form127" << 7 << "64"
+                                 << "Dobře"
+                                 << "64" << false;
+        QTest::newRow("ferns 9") << "Form127" << 9 << "82"
+                                 << "Chvalitebně"
+                                 << "82" << true;
+        QTest::newRow("sciences 0") << "Form132" << 0 << "0"
+                                    << "Nedostatečně"
+                                    << "00" << false;
+        QTest::newRow("sciences 1") << "Form132" << 1 << "9"
+                                    << "Nedostatečně"
+                                    << "09" << false;
+        QTest::newRow("sciences 8") << "Form132" << 8 << "73"
+                                    << "Dobře"
+                                    << "73" << false;
+        QTest::newRow("sciences 10") << "Form132" << 10 << "91"
+                                     << "VÝBORNĚ!"
+                                     << "91" << true;
+    }
+    void grades() {
+        QFETCH(QString, form);
+        QFETCH(int, right);
+        QFETCH(QString, percent);
+        QFETCH(QString, grade);
+        QFETCH(QString, field);
+        QFETCH(bool, offered);
+        auto& w = open(form);
+        start(w);
+        for (int k = 0; k < right; ++k) {
+            const quizzes::LabellingField& fl = w.test().fields[k];
+            QVERIFY2(place(w, fl.name, QString::fromUtf8(fl.answer)), fl.name);
+        }
+        evaluate(w, *f_);
+        QCOMPARE(label(w, w.test().names.right).Caption(), QString::number(right));
+        QCOMPARE(label(w, w.test().names.percent).Caption(), percent);
+        QCOMPARE(label(w, w.test().names.grade).Caption(), grade);
+        QCOMPARE(f_->dialogs->messages.size(), offered ? 2 : 1);
+        const QString line = testing::savedLines().value(0);
+        QVERIFY2(line.startsWith(field + "%  - " + grade + " - Eva Malá"), qPrintable(line));
+        QVERIFY(line.endsWith(" - " + QString::fromUtf8(w.test().testName)));
+        for (int k = 0; k < int(w.test().fields.size()); ++k) {
+            const QColor back = label(w, w.test().fields[k].name).BackColor();
+            QCOMPARE(back == QColor(255, 0, 0), k >= right);
+        }
+    }
+
+    // Start and the clear reset the row's number of right flags, not N; the others stay.
+    void flagsReset_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("pollination") << "Form91" << 20;
+        QTest::newRow("mosses") << "Form102" << 16;
+        QTest::newRow("clubmosses") << "Form125" << 16;
+        QTest::newRow("horsetails") << "Form126" << 16;
+        QTest::newRow("ferns") << "Form127" << 16;
+        QTest::newRow("sciences") << "Form132" << 16;
+    }
+    void flagsReset() {
+        QFETCH(QString, form);
+        QFETCH(int, flags);
+        auto& w = open(form);
+        auto& flag = quizzes::run().spravne;
+        for (int k = 1; k <= 20; ++k) flag[k] = 1;
+        start(w);
+        for (int k = 1; k <= 20; ++k) QCOMPARE(flag[k], int16_t(k <= flags ? 0 : 1));
+        fillAllRight(w);
+        evaluate(w, *f_);
+        for (int k = 1; k <= 20; ++k) flag[k] = 1;
+        w.control<ui::CommandButton>("Command2").click();
+        for (int k = 1; k <= 20; ++k) QCOMPARE(flag[k], int16_t(k <= flags ? 0 : 1));
+        QCOMPARE(quizzes::run().startMs, qint64(0));
+    }
+
+    // The panels: the pollination test's term column stays in its test area and the clear
+    // hides the result panel; the others show and hide their column with the test area.
+    void panels_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("area");
+        QTest::addColumn<bool>("columnStays");
+        QTest::newRow("pollination") << "Form91"
+                                     << "Picture13" << true;
+        QTest::newRow("mosses") << "Form102"
+                                << "Picture9" << false;
+        QTest::newRow("ferns") << "Form127"
+                               << "Picture9" << false;
+        QTest::newRow("sciences") << "Form132"
+                                  << "Picture9" << false;
+    }
+    void panels() {
+        QFETCH(QString, form);
+        QFETCH(QString, area);
+        QFETCH(bool, columnStays);
+        auto& w = open(form);
+        auto& test = w.control<ui::PictureBox>(area);
+        auto& column = w.control<ui::PictureBox>("Picture1");
+        auto& result = w.control<ui::PictureBox>("Picture2");
+        QVERIFY(!test.Visible());
+        start(w);
+        QVERIFY(test.Visible() && column.Visible() && !result.Visible());
+        evaluate(w, *f_);
+        QVERIFY(result.Visible());
+        w.control<ui::CommandButton>("Command2").click();
+        QVERIFY(!test.Visible());
+        QCOMPARE(column.Visible(), columnStays);
+        QCOMPARE(result.Visible(), !columnStays);
+        start(w);
+        QVERIFY(column.Visible() && !result.Visible());
+    }
+
+    // The headings and definitions are static: they neither drag nor take drops.
+    void staticTexts_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("moss heading") << "Form102"
+                                      << "Label26";
+        QTest::newRow("clubmoss heading") << "Form125"
+                                          << "Label26";
+        QTest::newRow("horsetail heading") << "Form126"
+                                           << "Label26";
+        QTest::newRow("fern heading") << "Form127"
+                                      << "Label26";
+        QTest::newRow("fern cycle heading") << "Form127"
+                                            << "Label18";
+        QTest::newRow("fern step") << "Form127"
+                                   << "Label29";
+        QTest::newRow("definition") << "Form132"
+                                    << "Label1";
+        QTest::newRow("column text") << "Form132"
+                                     << "Label40";
+        QTest::newRow("pollination question") << "Form91"
+                                              << "Label62";
+    }
+    void staticTexts() {
+        QFETCH(QString, form);
+        QFETCH(QString, text);
+        auto& w = open(form);
+        start(w);
+        auto& l = w.control<ui::Label>(text);
+        QVERIFY(!l.Caption().isEmpty());
+        QVERIFY(!ui::dragMode(l));
+        const quizzes::LabellingField& first = w.test().fields[0];
+        QVERIFY(!ui::dragDrop(l, label(w, first.name)));
+        QCOMPARE(label(w, first.name).Caption(), QStringLiteral("?"));
+        const quizzes::LabellingTerm& term = w.test().terms[0];
+        const QString caption = l.Caption();
+        QVERIFY(!ui::dragDrop(label(w, term.name), l));
+        QCOMPARE(l.Caption(), caption);
+        QVERIFY(w.termShown(QString::fromUtf8(term.name)));
+    }
+
+    // The fern life cycle scores only in its exact order: two stages swapped are two wrong
+    // fields; a photo term on a cycle field is wrong there and stays out of its column.
+    void fernCycleOrder() {
+        auto& w = open("Form127");
+        start(w);
+        QVERIFY(place(w, "Label19", QStringLiteral("výtrus")));
+        QVERIFY(place(w, "Label20", QStringLiteral("gametofyt")));
+        QVERIFY(place(w, "Label21", QStringLiteral("prokel")));
+        QVERIFY(place(w, "Label24", QStringLiteral("oplození")));
+        QVERIFY(place(w, "Label28", QStringLiteral("kapraď samec")));
+        QVERIFY(!w.termShown("Label9"));
+        evaluate(w, *f_);
+        QCOMPARE(label(w, "Label48").Caption(), QStringLiteral("2"));
+        const QColor red(255, 0, 0);
+        QCOMPARE(label(w, "Label19").BackColor(), QColor(252, 224, 97));
+        QCOMPARE(label(w, "Label20").BackColor(), red);
+        QCOMPARE(label(w, "Label21").BackColor(), red);
+        QCOMPARE(label(w, "Label24").BackColor(), QColor(252, 224, 97));
+        QCOMPARE(label(w, "Label28").BackColor(), red);
+        QCOMPARE(quizzes::run().spravne[7], int16_t(1));
+        QCOMPARE(quizzes::run().spravne[8], int16_t(0));
+        QCOMPARE(quizzes::run().spravne[10], int16_t(1));
+        w.control<ui::CommandButton>("Command2").click();
+        start(w);
+        const char* cycle[] = {"Label19", "Label20", "Label21", "Label24", "Label28"};
+        const char* stages[] = {"výtrus", "prokel", "gametofyt", "oplození", "sporofyt"};
+        for (int i = 0; i < 5; ++i) QVERIFY(place(w, cycle[i], QString::fromUtf8(stages[i])));
+        evaluate(w, *f_);
+        QCOMPARE(label(w, "Label48").Caption(), QStringLiteral("5"));
+        QCOMPARE(label(w, "Label42").Caption(), QStringLiteral("45"));
+    }
+
+    // "výtrus" and "výtrus s mrštníky" are different terms.
+    void horsetailSpores() {
+        auto& w = open("Form126");
+        start(w);
+        QVERIFY(place(w, "Label31", QStringLiteral("výtrus s mrštníky")));
+        QVERIFY(w.termShown("Label11") && !w.termShown("Label16"));
+        QVERIFY(place(w, "Label22", QStringLiteral("výtrus")));
+        QVERIFY(!w.termShown("Label11"));
+        evaluate(w, *f_);
+        QCOMPARE(label(w, "Label48").Caption(), QStringLiteral("0"));
+        w.control<ui::CommandButton>("Command2").click();
+        start(w);
+        QVERIFY(place(w, "Label31", QStringLiteral("výtrus")));
+        QVERIFY(place(w, "Label22", QStringLiteral("výtrus s mrštníky")));
+        evaluate(w, *f_);
+        QCOMPARE(label(w, "Label48").Caption(), QStringLiteral("2"));
+        QCOMPARE(quizzes::run().spravne[8], int16_t(1));
+        QCOMPARE(quizzes::run().spravne[10], int16_t(1));
+    }
+
+    // The moss stem term shows a trailing blank and writes its Tag without it.
+    void mossStem() {
+        auto& w = open("Form102");
+        QVERIFY(w.find<ui::MenuItem>("menu") && !w.find<ui::MenuItem>("program"));
+        start(w);
+        QCOMPARE(label(w, "Label9").Caption(), QStringLiteral("lodyžka "));
+        QVERIFY(ui::dragDrop(label(w, "Label9"), label(w, "Label19")));
+        QCOMPARE(label(w, "Label19").Caption(), QStringLiteral("lodyžka"));
+        QVERIFY(!w.termShown("Label9"));
+        evaluate(w, *f_);
+        QCOMPARE(label(w, "Label48").Caption(), QStringLiteral("1"));
+        QCOMPARE(quizzes::run().spravne[4], int16_t(1));
+    }
+
+    // Pollination: the embryo fields are not interchangeable; a term of another colour hides
+    // like any placed term; a filled field copied keeps its term hidden while either shows
+    // it, and only the field it answers counts; fields 21 and 22 count beyond the flags.
+    void pollination() {
+        auto& w = open("Form91");
+        start(w);
+        QVERIFY(place(w, "Label34", QStringLiteral("jednoděložná r.")));
+        QVERIFY(place(w, "Label39", QStringLiteral("dvouděložná r.")));
+        QVERIFY(place(w, "Label47", QStringLiteral("opylení")));
+        QVERIFY(!w.termShown("Label13"));
+        QVERIFY(place(w, "Label54", QStringLiteral("cizosprašnost")));
+        QVERIFY(ui::dragDrop(label(w, "Label54"), label(w, "Label56")));
+        QCOMPARE(label(w, "Label56").Caption(), QStringLiteral("cizosprašnost"));
+        QVERIFY(place(w, "Label54", QStringLiteral("samosprašnost")));
+        QVERIFY(!w.termShown("Label2"));
+        QVERIFY(place(w, "Label23", QStringLiteral("zárodek")));
+        QVERIFY(place(w, "Label22", QStringLiteral("živiny")));
+        evaluate(w, *f_);
+        QCOMPARE(label(w, "Label52").Caption(), QStringLiteral("2"));
+        const QColor red(255, 0, 0);
+        for (const char* wrong : {"Label34", "Label39", "Label47", "Label54", "Label56"})
+            QCOMPARE(label(w, wrong).BackColor(), red);
+        for (int k = 1; k <= 20; ++k) QCOMPARE(quizzes::run().spravne[k], int16_t(0));
+        QCOMPARE(label(w, "Label43").Caption(), QStringLiteral("9"));
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(label(w, "Label49").BackColor(), QColor(236, 250, 58));
+        QCOMPARE(label(w, "Label47").BackColor(), QColor(225, 251, 149));
+        QCOMPARE(label(w, "Label34").BackColor(), QColor(252, 224, 97));
     }
 
     // With FLAVINKA_SHOTS set, pictures of each test started and evaluated are saved there.

@@ -233,7 +233,13 @@ class TestMenu : public QObject {
         QTest::newRow("rose multiple choice") << "Command50" << true;
         QTest::newRow("multiple choice not built") << "Command22" << false;
         QTest::newRow("labelling") << "Command1" << true;
-        QTest::newRow("labelling not built yet") << "Command45" << false;
+        QTest::newRow("pollination") << "Command45" << true;
+        QTest::newRow("mosses") << "Command60" << true;
+        QTest::newRow("clubmosses") << "Command61" << true;
+        QTest::newRow("horsetails") << "Command62" << true;
+        QTest::newRow("ferns") << "Command63" << true;
+        QTest::newRow("sciences") << "Command64" << true;
+        QTest::newRow("leaves not built yet") << "Command37" << false;
         QTest::newRow("custom") << "Command55" << false;
         QTest::newRow("games") << "Command4" << false;
         QTest::newRow("search") << "Command48" << false;

@@ -670,6 +670,629 @@ constexpr LabellingText kFlowerTexts[] = {
 
 constexpr const char* kFlowerIntroPhotos[] = {"Picture27", "Picture30", "Picture31"};
 
+// ---------------------------------------------------------------- Form91: pollination
+
+constexpr unsigned kHeadingYellow = 0xECFA3A;  // RGB(236, 250, 58)
+constexpr unsigned kFruitOrange = 0xFCE061;    // RGB(252, 224, 97)
+
+constexpr unsigned kPollinationColours[] = {kLime, kHeadingYellow, kFruitOrange};
+
+constexpr LabellingBox kPollinationBoxes[] = {
+    {.name = "Picture4", .left = 120, .top = 420, .width = 4140, .height = 3120},
+    {.name = "Picture26",
+     .left = 120,
+     .top = 1740,
+     .width = 1500,
+     .height = 1200,
+     .in = "Picture4"},
+    {.name = "Picture29", .left = 4380, .top = 420, .width = 4140, .height = 3120},
+    {.name = "Image10",
+     .left = 120,
+     .top = 2400,
+     .width = 480,
+     .height = 480,
+     .in = "Picture29",
+     .drawing = "samčí znak",
+     .image = true},
+    {.name = "Image11",
+     .left = 660,
+     .top = 2400,
+     .width = 480,
+     .height = 480,
+     .in = "Picture29",
+     .drawing = "samičí znak",
+     .image = true},
+    {.name = "Picture20", .left = 120, .top = 3960, .width = 8400, .height = 2880},
+    {.name = "Picture3", .left = 5220, .top = 0, .width = 3180, .height = 2880, .in = "Picture20"},
+};
+
+// Fields at a spot of their picture, in the colour `c`.
+#define POLLINATION_AT(field, term, box, c, x, y, w)                                          \
+    {                                                                                         \
+        .name = field, .answer = term, .on = box, .place = Place::At, .colour = c, .left = x, \
+        .top = y, .width = w                                                                  \
+    }
+// The four heading fields stand in the test area.
+#define POLLINATION_HEADING(field, term, x, y, w)                                            \
+    {                                                                                        \
+        .name = field, .answer = term, .place = Place::At, .colour = 1, .left = x, .top = y, \
+        .width = w                                                                           \
+    }
+
+constexpr LabellingField kPollinationFields[] = {
+    {.name = "Label47", .answer = "b. zárodečného vaku", .on = "Picture29"},
+    {.name = "Label54", .answer = "cizosprašnost", .on = "Picture4"},
+    POLLINATION_HEADING("Label49", "dozrávání plodu", 5340, 3660, 3180),
+    POLLINATION_AT("Label59", "dužina", "Picture3", 2, 120, 720, 2940),
+    POLLINATION_AT("Label34", "dvouděložná r.", "Picture20", 2, 1140, 2400, 1920),
+    {.name = "Label57", .answer = "hmyzosnubnost", .on = "Picture26"},
+    POLLINATION_AT("Label39", "jednoděložná r.", "Picture20", 2, 3120, 2400, 1920),
+    {.name = "Label20", .answer = "klíčící pylová láčka", .on = "Picture29"},
+    {.name = "Label19", .answer = "klový otvor", .on = "Picture29"},
+    {.name = "Label37", .answer = "mnohobuněčná vajíčka", .on = "Picture29"},
+    POLLINATION_HEADING("Label51", "oplození", 4380, 120, 4140),
+    POLLINATION_HEADING("Label53", "opylení", 120, 120, 4140),
+    POLLINATION_AT("Label26", "osemení", "Picture20", 2, 2700, 600, 2400),
+    POLLINATION_AT("Label58", "pokožka", "Picture3", 2, 120, 1080, 2940),
+    POLLINATION_HEADING("Label40", "přeměna vajíčka", 120, 3660, 5100),
+    {.name = "Label21", .answer = "pylová zrna", .on = "Picture29"},
+    {.name = "Label36", .answer = "samčí spermatické b.", .on = "Picture29"},
+    {.name = "Label56", .answer = "samosprašnost", .on = "Picture4"},
+    POLLINATION_AT("Label60", "semeno uvnitř pecky", "Picture3", 2, 120, 1440, 2940),
+    {.name = "Label18", .answer = "vaječná buňka", .on = "Picture29"},
+    POLLINATION_AT("Label23", "zárodek", "Picture20", 2, 2700, 1200, 2400),
+    POLLINATION_AT("Label22", "živiny", "Picture20", 2, 2700, 1800, 2400),
+};
+
+#undef POLLINATION_AT
+#undef POLLINATION_HEADING
+
+constexpr LabellingTerm kPollinationTerms[] = {
+    {.name = "Label1", .caption = "b. zárodečného vaku"},
+    {.name = "Label2", .caption = "cizosprašnost"},
+    {.name = "Label3", .caption = "dozrávání plodu", .colour = 1},
+    {.name = "Label5", .caption = "dužina", .colour = 2},
+    {.name = "Label6", .caption = "dvouděložná r.", .colour = 2},
+    {.name = "Label7", .caption = "hmyzosnubnost"},
+    {.name = "Label8", .caption = "jednoděložná r.", .colour = 2},
+    {.name = "Label9", .caption = "klíčící pylová láčka"},
+    {.name = "Label10", .caption = "klový otvor"},
+    {.name = "Label11", .caption = "mnohobuněčná vajíčka"},
+    {.name = "Label12", .caption = "oplození", .colour = 1},
+    {.name = "Label13", .caption = "opylení", .colour = 1},
+    {.name = "Label14", .caption = "osemení", .colour = 2},
+    {.name = "Label15", .caption = "pokožka", .colour = 2},
+    {.name = "Label16", .caption = "přeměna vajíčka", .colour = 1},
+    {.name = "Label17", .caption = "pylová zrna"},
+    {.name = "Label24", .caption = "samčí spermatické b."},
+    {.name = "Label27", .caption = "samosprašnost"},
+    {.name = "Label32", .caption = "semeno uvnitř pecky", .colour = 2},
+    {.name = "Label33", .caption = "vaječná buňka"},
+    {.name = "Label35", .caption = "zárodek", .colour = 2},
+    {.name = "Label50", .caption = "živiny", .colour = 2},
+};
+
+constexpr LabellingLoad kPollinationLoads[] = {
+    {"Picture4", "\\soubory\\90_opyleni.jpg"},
+    {"Picture29", "\\soubory\\90_oplozeni.jpg"},
+    {"Picture20", "\\soubory\\90_premena.jpg"},
+    {"Picture3", "\\soubory\\90_dozravani.jpg"},
+    {"Picture26", "\\soubory\\image\\teorie\\90_opylovaci3.jpg"},
+    {"Picture13", "\\soubory\\pozadi.jpg"},
+    {"Picture25", "\\soubory\\dobromysl obecná_3.jpg"},
+};
+
+constexpr LabellingText kPollinationTexts[] = {
+    {"Label31", kReminder, nullptr, 120, 6960, 5000},
+    {"Label62", "Opylování květů hmyzem se nazývá...?", "Picture4", 1740, 2160, 2280, 510},
+    {"Label29", "vajíčko", "Picture20", 120, 60, 1500},
+    {"Label28", "semeno", "Picture20", 2700, 60, 1500},
+    {"Label25", "zárodky:", "Picture20", 120, 2400, 1000},
+    {"Label61", "dozrávání peckovice:", "Picture3", 120, 360, 2940},
+};
+
+// ---------------------------------------------------------------- Form102: mosses
+
+constexpr unsigned kMossColours[] = {kLime, kHeadingYellow, kFruitOrange};  // A, B, C
+
+constexpr LabellingBox kMossBoxes[] = {
+    {.name = "Picture3", .left = 120, .top = 120, .width = 8400, .height = 7320},
+    {.name = "Picture12",
+     .left = 120,
+     .top = 3600,
+     .width = 2700,
+     .height = 2400,
+     .in = "Picture3",
+     .drawing = "výtrusy a prvoklíček"},
+    {.name = "Picture11",
+     .left = 2940,
+     .top = 3600,
+     .width = 1500,
+     .height = 1140,
+     .in = "Picture3",
+     .drawing = "pelatky"},
+    {.name = "Image11",
+     .left = 540,
+     .top = 420,
+     .width = 420,
+     .height = 420,
+     .in = "Picture11",
+     .drawing = "samčí rostlinka",
+     .image = true},
+    {.name = "Picture10",
+     .left = 2940,
+     .top = 4860,
+     .width = 1500,
+     .height = 1140,
+     .in = "Picture3",
+     .drawing = "zárodečníky"},
+    {.name = "Image10",
+     .left = 540,
+     .top = 420,
+     .width = 420,
+     .height = 420,
+     .in = "Picture10",
+     .drawing = "samičí rostlinka",
+     .image = true},
+    {.name = "Picture5",
+     .left = 4680,
+     .top = 3600,
+     .width = 1740,
+     .height = 2400,
+     .in = "Picture3"},
+    {.name = "Picture8",
+     .left = 6540,
+     .top = 3600,
+     .width = 1740,
+     .height = 2400,
+     .in = "Picture3"},
+};
+
+constexpr LabellingTerm kMossTerms[] = {
+    {.name = "Label1", .caption = "výtrusy", .colour = 2},
+    {.name = "Label2", .caption = "čepička"},
+    {.name = "Label3", .caption = "klíčící výtrus", .colour = 2},
+    {.name = "Label5", .caption = "tobolka"},
+    {.name = "Label6", .caption = "prvoklíček", .colour = 2},
+    {.name = "Label7", .caption = "pelatky", .colour = 2},
+    {.name = "Label8", .caption = "štět"},
+    // Designed with a trailing blank in its caption; the drop writes the Tag without it.
+    {.name = "Label9", .caption = "lodyžka ", .tag = "lodyžka"},
+    {.name = "Label10", .caption = "lístky"},
+    {.name = "Label11", .caption = "příchytná vlákna"},
+    {.name = "Label12", .caption = "zárodečníky", .colour = 2},
+    {.name = "Label14", .caption = "sporofyt", .colour = 1},
+    {.name = "Label15", .caption = "gametofyt", .colour = 1},
+    {.name = "Label16", .caption = "ploník ztenčený", .colour = 1},
+    {.name = "Label17", .caption = "měřík čeřitý", .colour = 1},
+};
+
+constexpr LabellingField kMossFields[] = {
+    {.name = "Label32", .answer = "čepička", .on = "Picture3"},
+    {.name = "Label20", .answer = "tobolka", .on = "Picture3"},
+    {.name = "Label29", .answer = "štět", .on = "Picture3"},
+    {.name = "Label19", .answer = "lodyžka", .on = "Picture3"},
+    {.name = "Label35", .answer = "lístky", .on = "Picture3"},
+    {.name = "Label21", .answer = "příchytná vlákna", .on = "Picture3"},
+    {.name = "Label23",
+     .answer = "gametofyt",
+     .on = "Picture11",
+     .place = Place::Above,
+     .colour = 1},
+    {.name = "Label27",
+     .answer = "sporofyt",
+     .on = "Picture12",
+     .place = Place::Above,
+     .colour = 1},
+    {.name = "Label22", .answer = "výtrusy", .on = "Picture12", .colour = 2},
+    {.name = "Label31", .answer = "klíčící výtrus", .on = "Picture12", .colour = 2},
+    {.name = "Label28", .answer = "prvoklíček", .on = "Picture12", .colour = 2},
+    {.name = "Label24", .answer = "pelatky", .on = "Picture11", .colour = 2},
+    {.name = "Label18", .answer = "zárodečníky", .on = "Picture10", .colour = 2},
+    {.name = "Label33", .answer = "měřík čeřitý", .on = "Picture8", .colour = 1},
+    {.name = "Label34", .answer = "ploník ztenčený", .on = "Picture5", .colour = 1},
+};
+
+constexpr LabellingLoad kMossLoads[] = {
+    {"Picture13", "\\soubory\\pozadi.jpg"},
+    {"Picture1", "\\soubory\\pozadi.jpg"},
+    {"Picture9", "\\soubory\\pozadi.jpg"},
+    {"Picture3", "\\soubory\\image\\výtrusné\\39_mech.jpg"},
+    {"Picture25", "\\soubory\\39_mech.jpg"},
+    {"Picture5", "\\soubory\\image\\výtrusné\\plonik1.jpg"},
+    {"Picture8", "\\soubory\\image\\výtrusné\\merik1.jpg"},
+};
+
+constexpr const char* kToPictures = "Doplňuj správné pojmy k uvedeným obrázkům...";
+constexpr const char* kToPicturesTopic =
+    "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit pojmy k obrázkům. Nezapomeň na "
+    "všechny políčka.";
+
+constexpr LabellingText kMossTexts[] = {
+    {"Label26", "popis mechové rostlinky:", "Picture3", 1200, 60, 4000},
+    {"Label47", kToPictures, "Picture3", 120, 6300, 6000},
+};
+
+// ---------------------------------------------------------------- Form125: clubmosses
+
+constexpr unsigned kClubmossColours[] = {kHeadingYellow};
+
+#define PHOTO_BOX(box, i)                                                                \
+    {                                                                                    \
+        .name = box, .left = 120 + (i)*2760, .top = 3600, .width = 2640, .height = 2400, \
+        .in = "Picture3"                                                                 \
+    }
+
+constexpr LabellingBox kClubmossBoxes[] = {
+    {.name = "Picture3", .left = 120, .top = 120, .width = 8400, .height = 7320},
+    PHOTO_BOX("Picture6", 0),
+    PHOTO_BOX("Picture4", 1),
+    PHOTO_BOX("Picture5", 2),
+};
+
+#undef PHOTO_BOX
+
+constexpr LabellingTerm kClubmossTerms[] = {
+    {.name = "Label1", .caption = "výtrusné klásky"},
+    {.name = "Label2", .caption = "vztyčené větvičky"},
+    {.name = "Label3", .caption = "lodyžka s lístky"},
+    {.name = "Label5", .caption = "příchytná vlákna"},
+    {.name = "Label6", .caption = "poléhavá lodyha"},
+    {.name = "Label7", .caption = "otisk pravěké plavuně"},
+    {.name = "Label8", .caption = "plavuň pučivá"},
+    {.name = "Label9", .caption = "plavuň vidlačka"},
+};
+
+constexpr LabellingField kClubmossFields[] = {
+    {.name = "Label18", .answer = "lodyžka s lístky", .on = "Picture3"},
+    {.name = "Label21", .answer = "výtrusné klásky", .on = "Picture3"},
+    {.name = "Label23", .answer = "vztyčené větvičky", .on = "Picture3"},
+    {.name = "Label27", .answer = "poléhavá lodyha", .on = "Picture3"},
+    {.name = "Label28", .answer = "příchytná vlákna", .on = "Picture3"},
+    {.name = "Label34", .answer = "otisk pravěké plavuně", .on = "Picture5"},
+    {.name = "Label35", .answer = "plavuň vidlačka", .on = "Picture4"},
+    {.name = "Label50", .answer = "plavuň pučivá", .on = "Picture6"},
+};
+
+constexpr LabellingLoad kClubmossLoads[] = {
+    {"Picture13", "\\soubory\\pozadi.jpg"},
+    {"Picture1", "\\soubory\\pozadi.jpg"},
+    {"Picture9", "\\soubory\\pozadi.jpg"},
+    {"Picture25", "\\soubory\\plavuň vidlačka.jpg"},
+    {"Picture3", "\\soubory\\image\\výtrusné\\plavun2.jpg"},
+    {"Picture6", "\\soubory\\image\\výtrusné\\plavun3.jpg"},
+    {"Picture4", "\\soubory\\image\\výtrusné\\plavun4.jpg"},
+    {"Picture5", "\\soubory\\image\\výtrusné\\42_otisk.jpg"},
+};
+
+constexpr LabellingText kClubmossTexts[] = {
+    {"Label26", "popis rostlinky plavuně:", "Picture3", 1200, 60, 4000},
+    {"Label47", kToPictures, "Picture3", 120, 6300, 6000},
+};
+
+// ---------------------------------------------------------------- Form126: horsetails
+
+constexpr unsigned kHorsetailColours[] = {kFruitOrange, kHeadingYellow};  // A, B
+
+#define HORSETAIL_BOX(box, x, y, w, h) \
+    { .name = box, .left = x, .top = y, .width = w, .height = h, .in = "Picture3" }
+
+constexpr LabellingBox kHorsetailBoxes[] = {
+    {.name = "Picture3", .left = 120, .top = 120, .width = 8400, .height = 7320},
+    HORSETAIL_BOX("Picture5", 120, 3300, 1900, 1800),
+    HORSETAIL_BOX("Picture6", 2140, 3300, 1900, 1800),
+    HORSETAIL_BOX("Picture11", 4160, 3300, 1900, 1800),
+    HORSETAIL_BOX("Picture4", 6180, 3300, 2100, 1800),
+    // Side by side, under one caption.
+    HORSETAIL_BOX("Picture12", 120, 5700, 2700, 1500),
+    HORSETAIL_BOX("Picture10", 2940, 5700, 2700, 1500),
+};
+
+#undef HORSETAIL_BOX
+
+constexpr LabellingTerm kHorsetailTerms[] = {
+    {.name = "Label2", .caption = "výtrusnicový štět", .colour = 1},
+    {.name = "Label3", .caption = "pochva"},
+    {.name = "Label6", .caption = "mrštníky"},
+    {.name = "Label7", .caption = "větvičky"},
+    {.name = "Label9", .caption = "fosilie přesličky"},
+    {.name = "Label10", .caption = "jarní lodyha", .colour = 1},
+    {.name = "Label11", .caption = "výtrus"},
+    {.name = "Label14", .caption = "přeslička lesní", .colour = 1},
+    {.name = "Label15", .caption = "lodyžní článek"},
+    {.name = "Label16", .caption = "výtrus s mrštníky", .colour = 1},
+    {.name = "Label17", .caption = "letní lodyha", .colour = 1},
+};
+
+constexpr LabellingField kHorsetailFields[] = {
+    {.name = "Label27",
+     .answer = "výtrusnicový štět",
+     .on = "Picture5",
+     .place = Place::Above,
+     .colour = 1},
+    {.name = "Label29", .answer = "lodyžní článek", .on = "Picture3"},
+    {.name = "Label19", .answer = "pochva", .on = "Picture3"},
+    {.name = "Label21", .answer = "jarní lodyha", .on = "Picture3", .colour = 1},
+    {.name = "Label35", .answer = "fosilie přesličky", .on = "Picture6", .place = Place::Above},
+    {.name = "Label23",
+     .answer = "letní lodyha",
+     .on = "Picture11",
+     .place = Place::Above,
+     .colour = 1},
+    {.name = "Label24", .answer = "větvičky", .on = "Picture11"},
+    {.name = "Label22",
+     .answer = "výtrus s mrštníky",
+     .on = "Picture12",
+     .place = Place::Above,
+     .colour = 1,
+     .span = 2},
+    {.name = "Label18", .answer = "mrštníky", .on = "Picture12"},
+    {.name = "Label31", .answer = "výtrus", .on = "Picture12"},
+    {.name = "Label33",
+     .answer = "přeslička lesní",
+     .on = "Picture4",
+     .place = Place::Above,
+     .colour = 1},
+};
+
+constexpr LabellingLoad kHorsetailLoads[] = {
+    {"Picture13", "\\soubory\\pozadi.jpg"},
+    {"Picture1", "\\soubory\\pozadi.jpg"},
+    {"Picture9", "\\soubory\\pozadi.jpg"},
+    {"Picture3", "\\soubory\\image\\výtrusné\\40_preslicka.jpg"},
+    {"Picture5", "\\soubory\\image\\výtrusné\\preslicka1.jpg"},
+    {"Picture6", "\\soubory\\image\\výtrusné\\40_otisk.jpg"},
+    {"Picture11", "\\soubory\\image\\výtrusné\\40_preslicka2.jpg"},
+    {"Picture4", "\\soubory\\image\\výtrusné\\40_preslicka3.jpg"},
+    {"Picture10", "\\soubory\\image\\výtrusné\\spora2.jpg"},
+    {"Picture12", "\\soubory\\image\\výtrusné\\spora.jpg"},
+    {"Picture25", "\\soubory\\přeslička bahenní.jpg"},
+};
+
+constexpr LabellingText kHorsetailTexts[] = {
+    {"Label26", "popis přesličky rolní:", "Picture3", 1200, 60, 4000},
+    {"Label47", kToPictures, "Picture3", 120, 2640, 5000},
+};
+
+// ---------------------------------------------------------------- Form127: ferns
+
+constexpr unsigned kFernColours[] = {kHeadingYellow, kFruitOrange};  // photo, cycle
+
+constexpr LabellingBox kFernBoxes[] = {
+    {.name = "Picture3", .left = 120, .top = 120, .width = 8400, .height = 7320},
+    {.name = "Picture12",
+     .left = 2400,
+     .top = 480,
+     .width = 2700,
+     .height = 2400,
+     .in = "Picture3"},
+    {.name = "Picture10",
+     .left = 5280,
+     .top = 480,
+     .width = 3000,
+     .height = 2400,
+     .in = "Picture3"},
+    {.name = "Picture5", .left = 120, .top = 4800, .width = 4000, .height = 2400, .in = "Picture3"},
+    {.name = "Picture11",
+     .left = 4280,
+     .top = 4800,
+     .width = 4000,
+     .height = 2400,
+     .in = "Picture3"},
+    // In front of the picture panel, between the upper and the lower photos.
+    {.name = "Picture4", .left = 240, .top = 3060, .width = 8160, .height = 1740, .back = 0xE0E0E0},
+};
+
+constexpr LabellingTerm kFernTerms[] = {
+    {.name = "Label10", .caption = "fosilie kapradin"},
+    {.name = "Label11", .caption = "gametofyt", .colour = 1},
+    {.name = "Label9", .caption = "kapraď samec"},
+    {.name = "Label15", .caption = "kupky výtrusnic"},
+    {.name = "Label17", .caption = "ledviník ztepilý"},
+    {.name = "Label7", .caption = "oplození", .colour = 1},
+    {.name = "Label6", .caption = "prokel", .colour = 1},
+    {.name = "Label2", .caption = "rozvíjející se list"},
+    {.name = "Label3", .caption = "spodní strana listů"},
+    {.name = "Label14", .caption = "sporofyt", .colour = 1},
+    {.name = "Label16", .caption = "výtrus", .colour = 1},
+};
+
+// The life-cycle strip: the steps alternate between an upper and a lower row, the first above.
+constexpr int kCycleLeft = 1860, kCycleStep = 1100, kCycleWidth = 1800;
+constexpr int kCycleUpper = 360, kCycleLower = 1080;
+constexpr int cycleLeft(int step) {
+    return kCycleLeft + step * kCycleStep;
+}
+constexpr int cycleRow(int step, bool own) {
+    return (step % 2 == 0) == own ? kCycleUpper : kCycleLower;
+}
+
+#define CYCLE_FIELD(field, term, step)                                                    \
+    {                                                                                     \
+        .name = field, .answer = term, .on = "Picture4", .place = Place::At, .colour = 1, \
+        .left = cycleLeft(step), .top = cycleRow(step, true), .width = kCycleWidth        \
+    }
+#define CYCLE_NUMBER(label, text, step) \
+    { label, text, "Picture4", cycleLeft(step) + kCycleWidth / 2 - 150, cycleRow(step, false), 300 }
+
+constexpr LabellingField kFernFields[] = {
+    {.name = "Label27",
+     .answer = "rozvíjející se list",
+     .on = "Picture3",
+     .place = Place::At,
+     .left = 120,
+     .top = 2100,
+     .width = 2160},
+    {.name = "Label22",
+     .answer = "kupky výtrusnic",
+     .on = "Picture12",
+     .place = Place::At,
+     .left = 120,
+     .top = 900,
+     .width = 2460},
+    {.name = "Label31",
+     .answer = "spodní strana listů",
+     .on = "Picture12",
+     .place = Place::At,
+     .left = 0,
+     .top = 2115,
+     .width = 2700},
+    {.name = "Label23",
+     .answer = "fosilie kapradin",
+     .on = "Picture10",
+     .place = Place::At,
+     .left = 0,
+     .top = 2115,
+     .width = 3000},
+    {.name = "Label34", .answer = "kapraď samec", .on = "Picture5"},
+    {.name = "Label13", .answer = "ledviník ztepilý", .on = "Picture11"},
+    CYCLE_FIELD("Label19", "výtrus", 0),
+    CYCLE_FIELD("Label20", "prokel", 1),
+    CYCLE_FIELD("Label21", "gametofyt", 2),
+    CYCLE_FIELD("Label24", "oplození", 3),
+    CYCLE_FIELD("Label28", "sporofyt", 4),
+};
+
+constexpr LabellingLoad kFernLoads[] = {
+    {"Picture13", "\\soubory\\pozadi.jpg"},
+    {"Picture1", "\\soubory\\pozadi.jpg"},
+    {"Picture9", "\\soubory\\pozadi.jpg"},
+    {"Picture25", "\\soubory\\kapraď samec.jpg"},
+    {"Picture3", "\\soubory\\image\\výtrusné\\41_kapradina.jpg"},
+    {"Picture12", "\\soubory\\image\\výtrusné\\41_kapradina2.jpg"},
+    {"Picture10", "\\soubory\\image\\výtrusné\\otisk_kapradina.jpg"},
+    {"Picture5", "\\soubory\\image\\výtrusné\\41_kapradina6.jpg"},
+    {"Picture11", "\\soubory\\image\\výtrusné\\ledvinik.jpg"},
+};
+
+constexpr LabellingText kFernTexts[] = {
+    {"Label26", "popis kapradin:", "Picture3", 120, 60, 2200},
+    {"Label47", kToPictures, "Picture3", 2400, 60, 5800},
+    {"Label18", "Sestav správně životní cyklus kapradin - od začátku:", "Picture4", 60, 120, 1680,
+     1500},
+    CYCLE_NUMBER("Label29", "1.", 0),
+    CYCLE_NUMBER("Label32", "2.", 1),
+    CYCLE_NUMBER("Label33", "3.", 2),
+    CYCLE_NUMBER("Label35", "4.", 3),
+    CYCLE_NUMBER("Label36", "5.", 4),
+};
+
+#undef CYCLE_FIELD
+#undef CYCLE_NUMBER
+
+// ---------------------------------------------------------------- Form132: sciences
+
+constexpr unsigned kSciencesColours[] = {kHeadingYellow, 0xD2EF5F};  // fields, terms
+
+// Row r (from 0) of the definitions, its bullet and its field.
+constexpr int kDefinitionTop = 420, kDefinitionStep = 540;
+constexpr int definitionTop(int row) {
+    return kDefinitionTop + row * kDefinitionStep;
+}
+
+#define BULLET(bullet, row)                                                                        \
+    {                                                                                              \
+        .name = bullet, .left = 1380, .top = definitionTop(row) + 60, .width = 180, .height = 180, \
+        .in = "Picture3", .drawing = "odrážka", .image = true                                      \
+    }
+
+constexpr LabellingBox kSciencesBoxes[] = {
+    {.name = "Picture3", .left = 120, .top = 120, .width = 8400, .height = 7320},
+    {.name = "Image7",
+     .left = 60,
+     .top = 1740,
+     .width = 1200,
+     .height = 1500,
+     .in = "Picture3",
+     .image = true},
+    {.name = "Image8",
+     .left = 60,
+     .top = 3480,
+     .width = 1200,
+     .height = 1500,
+     .in = "Picture3",
+     .image = true},
+    BULLET("Image9", 0),
+    BULLET("Image10", 1),
+    BULLET("Image11", 2),
+    BULLET("Image12", 3),
+    BULLET("Image13", 4),
+    BULLET("Image14", 5),
+    BULLET("Image15", 6),
+    BULLET("Image16", 7),
+    BULLET("Image17", 8),
+    BULLET("Image18", 9),
+    BULLET("Image19", 10),
+};
+
+#undef BULLET
+
+constexpr LabellingTerm kSciencesTerms[] = {
+    {.name = "Label9", .caption = "anatomie", .colour = 1},
+    {.name = "Label10", .caption = "biochemie", .colour = 1},
+    {.name = "Label17", .caption = "cytologie", .colour = 1},
+    {.name = "Label15", .caption = "dendrologie", .colour = 1},
+    {.name = "Label6", .caption = "ekologie", .colour = 1},
+    {.name = "Label3", .caption = "fyziologie", .colour = 1},
+    {.name = "Label14", .caption = "genetika", .colour = 1},
+    {.name = "Label7", .caption = "histologie", .colour = 1},
+    {.name = "Label11", .caption = "morfologie", .colour = 1},
+    {.name = "Label16", .caption = "paleoflavinka", .colour = 1},
+    {.name = "Label2", .caption = "systematika", .colour = 1},
+};
+
+// The field of a definition row (from 1, as on screen), to the right of its text.
+#define DEFINITION_FIELD(field, term, row)                                                 \
+    {                                                                                      \
+        .name = field, .answer = term, .on = "Picture3", .place = Place::At, .left = 6480, \
+        .top = definitionTop((row)-1) + 30, .width = 1800                                  \
+    }
+
+constexpr LabellingField kSciencesFields[] = {
+    DEFINITION_FIELD("Label27", "genetika", 2),      DEFINITION_FIELD("Label29", "dendrologie", 3),
+    DEFINITION_FIELD("Label19", "biochemie", 4),     DEFINITION_FIELD("Label21", "anatomie", 9),
+    DEFINITION_FIELD("Label35", "systematika", 1),   DEFINITION_FIELD("Label23", "histologie", 5),
+    DEFINITION_FIELD("Label24", "morfologie", 11),   DEFINITION_FIELD("Label22", "cytologie", 8),
+    DEFINITION_FIELD("Label18", "fyziologie", 6),    DEFINITION_FIELD("Label31", "ekologie", 10),
+    DEFINITION_FIELD("Label33", "paleoflavinka", 7),
+};
+
+#undef DEFINITION_FIELD
+
+constexpr LabellingLoad kSciencesLoads[] = {
+    {"Picture13", "\\soubory\\pozadi.jpg"},
+    {"Picture1", "\\soubory\\pozadi.jpg"},
+    {"Picture3", "\\soubory\\pozadi.jpg"},
+    {"Picture9", "\\soubory\\pozadi.jpg"},
+    {"Image7", "\\soubory\\image\\teorie\\veda.jpg"},
+    {"Image8", "\\soubory\\image\\teorie\\veda2.jpg"},
+    {"Picture25", "\\soubory\\lipnicovita_veda.jpg"},
+};
+
+#define DEFINITION(label, text, row) \
+    { label, text, "Picture3", 1620, definitionTop((row)-1), 4740, 480 }
+
+constexpr LabellingText kSciencesTexts[] = {
+    DEFINITION("Label1", "Věda, která se zabývá tříděním rostlin:", 1),
+    DEFINITION("Label5", "Zabývá se dědičností a proměnlivostí rostlin:", 2),
+    DEFINITION("Label8", "Nauka o stromech a dřevinách:", 3),
+    DEFINITION("Label12", "Studuje chemické pochody v živých organismech:", 4),
+    DEFINITION("Label13", "Studuje tkáně a pletiva:", 5),
+    DEFINITION("Label20", "Studuje životní pochody v organismech:", 6),
+    DEFINITION("Label28", "Zabývá se vyhynulými rostlinami:", 7),
+    DEFINITION("Label32", "Studuje buňky rostlin:", 8),
+    DEFINITION("Label26", "Zabývá se vnitřní stavbou orgánů rostlin:", 9),
+    DEFINITION("Label36", "Zabývá se vztahy mezi organismy a jejich prostředím:", 10),
+    DEFINITION("Label37", "Zabývá se vnějším tvarem rostlin:", 11),
+    {"Label39", "A nakonec: CO JE TO FLAVINKA? a čím se zabývá?", "Picture3", 1620,
+     definitionTop(11), 6600},
+    // Below the column's buttons: the result panel takes the place under the terms.
+    {"Label40", "Vyber pojem a tažením jej umísti na správné políčko...", "Picture1", 60, 5280,
+     2880, 600},
+};
+
+#undef DEFINITION
+
 // The names of the tests whose result panel also holds the grade.
 constexpr LabellingNames kPanelNames = {
     .introText = "Label55",
@@ -823,6 +1446,119 @@ const std::vector<LabellingTest>& labellingTests() {
          .introFace = "Image7",
          .areaFaces = kOneFace,
          .faceTop = 5520},
+        {.form = "Form91",
+         .menuButton = "Command45",
+         .title = "FLAVINKA - TEST - OPYLENÍ A OPLOZENÍ",
+         .heading = "Otestuj své znalosti v opylení a oplození květů rostlin:",
+         .introHeading = "Opylení a oplození...",
+         .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit pojmy k "
+                       "uvedeným obrázkům. Nezapomeň na všechny políčka.",
+         .testName = " Opylení a oplození",
+         .panels = Panels::ColumnShown,
+         .start = "Command7",
+         .names = kPanelNames,
+         .colours = kPollinationColours,
+         .boxes = kPollinationBoxes,
+         .terms = kPollinationTerms,
+         .fields = kPollinationFields,
+         .loads = kPollinationLoads,
+         .texts = kPollinationTexts,
+         .introPhotos = kFlowerIntroPhotos,
+         .introFace = "Image7",
+         .areaFaces = kOneFace,
+         .faceLeft = 7920,
+         .faceTop = 6870},
+        {.form = "Form102",
+         .menuButton = "Command60",
+         .title = "FLAVINKA - TEST - Mechy",
+         .heading = "Otestuj své znalosti v popisu a poznávání MECHOROSTŮ - MECHŮ",
+         .introHeading = "MECHY...",
+         .introTopic = kToPicturesTopic,
+         .testName = " Mechy",
+         .flags = 16,
+         .intro = "Picture13",
+         .area = "Picture9",
+         .gradeOn = "Picture3",
+         .colours = kMossColours,
+         .boxes = kMossBoxes,
+         .terms = kMossTerms,
+         .fields = kMossFields,
+         .loads = kMossLoads,
+         .texts = kMossTexts,
+         .programMenu = "menu"},
+        {.form = "Form125",
+         .menuButton = "Command61",
+         .title = "FLAVINKA - Test - Plavuně",
+         .heading = "Otestuj své znalosti v popisu a pozvávání KAPRAĎOROSTŮ - PLAVUNÍ",
+         .introHeading = "Kapraďorosty - PLAVUNĚ...",
+         .introTopic = kToPicturesTopic,
+         .testName = " Plavuně",
+         .flags = 16,
+         .intro = "Picture13",
+         .area = "Picture9",
+         .gradeOn = "Picture3",
+         .colours = kClubmossColours,
+         .boxes = kClubmossBoxes,
+         .terms = kClubmossTerms,
+         .fields = kClubmossFields,
+         .loads = kClubmossLoads,
+         .texts = kClubmossTexts,
+         .areaFaces = kOneFace,
+         .facesOn = "Picture3",
+         .faceLeft = 7680,
+         .faceTop = 6420},
+        {.form = "Form126",
+         .menuButton = "Command62",
+         .title = "FLAVINKA - TEST - Přesličky",
+         .heading = "Otestuj své znalosti v popisu a poznávání KAPRAĎOROSTŮ - PŘESLIČEK:",
+         .introHeading = "PŘESLIČKY...",
+         .introTopic = kToPicturesTopic,
+         .testName = " Přesličky",
+         .flags = 16,
+         .intro = "Picture13",
+         .area = "Picture9",
+         .gradeOn = "Picture3",
+         .colours = kHorsetailColours,
+         .boxes = kHorsetailBoxes,
+         .terms = kHorsetailTerms,
+         .fields = kHorsetailFields,
+         .loads = kHorsetailLoads,
+         .texts = kHorsetailTexts},
+        {.form = "Form127",
+         .menuButton = "Command63",
+         .title = "FLAVINKA - TEST - Kapradiny",
+         .heading = "Otestuj své znalosti v popisu a poznávání KAPRAĎOROSTŮ - KAPRADIN",
+         .introHeading = "KAPRADINY...",
+         .introTopic = kToPicturesTopic,
+         .testName = " Kapradiny",
+         .flags = 16,
+         .intro = "Picture13",
+         .area = "Picture9",
+         .gradeOn = "Picture3",
+         .colours = kFernColours,
+         .boxes = kFernBoxes,
+         .terms = kFernTerms,
+         .fields = kFernFields,
+         .loads = kFernLoads,
+         .texts = kFernTexts},
+        {.form = "Form132",
+         .menuButton = "Command64",
+         .title = "FLAVINKA - TEST - Vědní obory nejen v flavince",
+         .heading = "Otestuj zda rozumíš následujícím vědním oborům:",
+         .introHeading = "Vědní obory...",
+         .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit pojmy k "
+                       "textům. Nezapomeň na všechny políčka.",
+         .testName = " Vědní obory",
+         .flags = 16,
+         .intro = "Picture13",
+         .area = "Picture9",
+         .gradeOn = "Picture3",
+         .colours = kSciencesColours,
+         .boxes = kSciencesBoxes,
+         .terms = kSciencesTerms,
+         .fields = kSciencesFields,
+         .loads = kSciencesLoads,
+         .texts = kSciencesTexts},
     };
     return tests;
 }

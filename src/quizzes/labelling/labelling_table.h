@@ -28,10 +28,13 @@ struct LabellingBox {
     int tab = 0;
     const char* drawing = nullptr;  // a picture of the window's own, showing this subject
     bool zoom = false;              // a click shows its loaded picture enlarged
+    bool image = false;             // an Image control (no frame, no back colour)
+    unsigned back = 0xFFFFFF;       // 0xRRGGBB
 };
 
 // Where a field stands: in its box (one field: a strip along the top edge; more: a column
-// along the right edge), or in the box's container just above or below it.
+// along the right edge), or in the box's container just above or below it; Place::At: at
+// the given spot in its box, or in the test area when it has none.
 enum class Place { In, Above, Below, At };
 
 struct LabellingField {
@@ -44,7 +47,7 @@ struct LabellingField {
     int group = 0;   // of the used-term hider
     int span = 1;    // a wide field spans this many boxes of the table, from `on` on
     int lift = 0;    // rows above its ordinary place
-    int left = 0, top = 0, width = 0;  // Place::At: in the test area
+    int left = 0, top = 0, width = 0;  // Place::At
     const char* caption = "?";         // as designed
 };
 
@@ -67,7 +70,7 @@ struct LabellingLoad {
 struct LabellingText {
     const char* name;
     const char* caption;
-    const char* in;  // box; null: the test area (or tab `tab`)
+    const char* in;  // box or term column; null: the test area (or tab `tab`)
     int left, top, width, height = 255;
     int tab = 0;
 };
@@ -112,6 +115,7 @@ struct LabellingTest {
     std::span<const char* const> introPhotos = {};  // stored photos of the intro panel
     const char* introFace = "Image6";
     std::span<const char* const> areaFaces = {};  // stored faces of the test area (or tabs)
+    const char* facesOn = nullptr;                // their box; null: the test area
     int faceLeft = 120, faceTop = 6840;
     // Tabbed variant.
     std::array<const char*, 3> tabs = {};
@@ -119,6 +123,7 @@ struct LabellingTest {
     std::array<std::array<const char*, 2>, 3> checks = {};  // check terms of parts 2 and 3
     std::array<const char*, 3> warnings = {};
     const char* zoomCaption = nullptr;  // of the picture pop-up
+    const char* programMenu = "program";
 };
 
 const std::vector<LabellingTest>& labellingTests();

@@ -142,7 +142,7 @@ void LabellingWindow::setup() {
 }
 
 void LabellingWindow::setupNavigation() {
-    auto& menu = addMenu("program", QStringLiteral("Program"));
+    auto& menu = addMenu(QString::fromUtf8(test_.programMenu), QStringLiteral("Program"));
     core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
                core::Leave::Stay);
     core::wire(addItem(menu, "konec", QStringLiteral("Konec testu")), *this, "Form46",
@@ -193,6 +193,23 @@ void LabellingWindow::setupIntro(QWidget* intro) {
     start.Click = [this] { Start_Click(); };
 }
 
+bool LabellingWindow::inColumn(const LabellingText& t) const {
+    if (!t.in) return false;
+    if (qstrcmp(t.in, test_.column) == 0) return true;
+    for (const char* c : test_.partColumns)
+        if (c && qstrcmp(t.in, c) == 0) return true;
+    return false;
+}
+
+void LabellingWindow::addText(QWidget* parent, const LabellingText& t) {
+    auto& l = addIn<Label>(parent, QString::fromUtf8(t.name), t.left, t.top, t.width, t.height);
+    l.setCaption(QString::fromUtf8(t.caption));
+    l.setFont("Arial", 9, true);
+    l.setBackStyle(false);
+    // Given more than one line, the text wraps.
+    if (t.height > 255) l.setWordWrap(true);
+}
+
 QWidget* LabellingWindow::boxParent(const LabellingBox& box, QWidget* area) {
     if (box.in) return &control<PictureBox>(QString::fromUtf8(box.in));
     if (test_.panels == Panels::Tabbed) return control<TabControl>("SSTab1").page(box.tab);
@@ -202,7 +219,7 @@ QWidget* LabellingWindow::boxParent(const LabellingBox& box, QWidget* area) {
 QWidget* LabellingWindow::fieldParent(const LabellingField& f, QWidget* area) {
     if (!f.on) return area;
     auto& box = control<PictureBox>(QString::fromUtf8(f.on));
-    return f.place == Place::In ? &box : box.parentWidget();
+    return f.place == Place::In || f.place == Place::At ? &box : box.parentWidget();
 }
 
 QRect LabellingWindow::fieldRect(const LabellingField& f, int index, int count) const {
@@ -229,9 +246,13 @@ QRect LabellingWindow::fieldRect(const LabellingField& f, int index, int count) 
 
 void LabellingWindow::setupArea(QWidget* area) {
     for (const LabellingBox& b : test_.boxes) {
-        auto& box = addIn<PictureBox>(boxParent(b, area), QString::fromUtf8(b.name), b.left, b.top,
-                                      b.width, b.height);
-        box.setBackColor(rgb(255, 255, 255));
+        QWidget* parent = boxParent(b, area);
+        const QString name = QString::fromUtf8(b.name);
+        PictureBox& box = b.image
+                              ? addIn<Image>(parent, name, b.left, b.top, b.width, b.height)
+                              : addIn<PictureBox>(parent, name, b.left, b.top, b.width, b.height);
+        if (!b.image)
+            box.setBackColor(rgb((b.back >> 16) & 0xFF, (b.back >> 8) & 0xFF, b.back & 0xFF));
         if (b.drawing) box.setPicture(drawing(QString::fromUtf8(b.drawing), box.size()));
         if (b.zoom) {
             for (const LabellingLoad& l : test_.loads)
@@ -242,14 +263,12 @@ void LabellingWindow::setupArea(QWidget* area) {
         }
     }
     for (const LabellingText& t : test_.texts) {
+        if (inColumn(t)) continue;  // the column is built after the area
         QWidget* parent = t.in ? &control<PictureBox>(QString::fromUtf8(t.in))
                           : test_.panels == Panels::Tabbed
                               ? control<TabControl>("SSTab1").page(t.tab)
                               : area;
-        auto& l = addIn<Label>(parent, QString::fromUtf8(t.name), t.left, t.top, t.width, t.height);
-        l.setCaption(QString::fromUtf8(t.caption));
-        l.setFont("Arial", 9, true);
-        l.setBackStyle(false);
+        addText(parent, t);
     }
     QHash<QString, int> onBox, seen;
     for (const LabellingField& f : test_.fields)
@@ -283,8 +302,9 @@ void LabellingWindow::setupArea(QWidget* area) {
     }
     int i = 0;
     for (const char* name : test_.areaFaces) {
-        QWidget* parent =
-            test_.panels == Panels::Tabbed ? control<TabControl>("SSTab1").page(i) : area;
+        QWidget* parent = test_.facesOn ? &control<PictureBox>(QString::fromUtf8(test_.facesOn))
+                          : test_.panels == Panels::Tabbed ? control<TabControl>("SSTab1").page(i)
+                                                           : area;
         const int left = test_.panels == Panels::Tabbed ? test_.faceLeft : test_.faceLeft + i * 660;
         auto& face = addIn<Image>(parent, QString::fromUtf8(name), left, test_.faceTop, 540, 660);
         face.setPicture(gradeFace(1, face.size()));
@@ -333,6 +353,8 @@ void LabellingWindow::setupColumn(QWidget* column, int part) {
         setDragMode(term, true);
         ++row;
     }
+    for (const LabellingText& t : test_.texts)
+        if (t.in && column->objectName() == QString::fromUtf8(t.in)) addText(column, t);
     if (test_.panels == Panels::Tabbed) return;
     // Exemplar: the result panel lies below the terms over "Vyhodnocení"; with the grade in
     // it, it fills the column from its top.

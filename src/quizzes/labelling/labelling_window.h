@@ -38,6 +38,8 @@ class LabellingWindow : public ui::Form {
     void setupResult(QWidget* parent, int left, int top, int height);
     void setupGrades(QWidget* parent, int left, int top);
     void setupNavigation();
+    bool inColumn(const LabellingText& t) const;
+    void addText(QWidget* parent, const LabellingText& t);
     QWidget* boxParent(const LabellingBox& box, QWidget* area);
     QRect fieldRect(const LabellingField& f, int indexOnBox, int countOnBox) const;
     QWidget* fieldParent(const LabellingField& f, QWidget* area);
