@@ -12,6 +12,7 @@
 #include "content/chapter_content.h"
 #include "content/lists.h"
 #include "content/test_content.h"
+#include "content/worksheets.h"
 #include "core/seasons.h"
 
 namespace content {
@@ -109,6 +110,7 @@ void writeContentTree(const QString& appFolder) {
     writePlantContent(appFolder);
     writeTestContent(appFolder);
     writeChapterContent(appFolder);
+    writeWorksheets(appFolder);
 }
 
 }  // namespace content
