@@ -34,4 +34,19 @@ bool readUntil(QProcess& p, QByteArray& out, const QByteArray& text, int ms) {
     return out.contains(text);
 }
 
+bool startXvfb(QProcess& server, const QString& xvfb, QByteArray& display) {
+    server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
+    if (!server.waitForStarted(10000)) return false;
+    QByteArray number;
+    QElapsedTimer t;
+    t.start();
+    while (!number.contains('\n') && t.elapsed() < 10000 && server.state() == QProcess::Running) {
+        server.waitForReadyRead(200);
+        number += server.readAllStandardOutput();
+    }
+    if (!number.contains('\n')) return false;
+    display = ":" + number.trimmed();
+    return true;
+}
+
 }  // namespace testing

@@ -14,5 +14,7 @@ bool startProgram(QProcess& p, const QString& program, const QProcessEnvironment
                   const QString& folder);
 // Reads the output into `out` until it holds `text`, the program ends or `ms` have passed.
 bool readUntil(QProcess& p, QByteArray& out, const QByteArray& text, int ms);
+// Starts the virtual X server `xvfb` on a free display; `display` becomes its name (":N").
+bool startXvfb(QProcess& server, const QString& xvfb, QByteArray& display);
 
 }  // namespace testing
