@@ -43,6 +43,8 @@ void Splash::Form_Load() {
         // A current directory removed under us: the tip shows.
     }
     if (!tipShown(file1.Path())) control<Label>("Label2").setVisible(false);
+    // A splash window: no frame, and no entry in the taskbar.
+    window()->setWindowFlags(window()->windowFlags() | Qt::SplashScreen);
     centreOnScreen();
     timer("Timer1").setEnabled(true);
 }

@@ -73,6 +73,8 @@ class Viewer : public QObject {
         if (make == "exe") f_->writeFile("Flavinka_chlorovka.exe", "MZ");
 
         ui::Form& splash = ui::forms().show("Form2");
+        QCOMPARE(splash.window()->windowType(), Qt::SplashScreen);
+        QVERIFY(splash.window()->windowFlags() & Qt::FramelessWindowHint);
         QVERIFY(!ui::forms().isLoaded("Form1"));
         splash.timer("Timer1").tick();
         testing::settle();
