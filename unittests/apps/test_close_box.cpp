@@ -64,38 +64,19 @@ class CloseBox : public QObject {
                    "\nPlugins=" + tmp.path().toUtf8() + "/qtplugins\n");
         conf.close();
 
-        QProcess server;
-        QByteArray display;
-        QVERIFY2(testing::startXvfb(server, xvfb, display),
-                 server.readAllStandardError().constData());
-
-        QProcess p;
         QProcessEnvironment env =
             testing::programEnvironment(tmp.path() + "/home", tmp.path() + "/lock");
         env.remove("QT_PLUGIN_PATH");
-        env.remove("XAUTHORITY");
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DISPLAY", QString::fromUtf8(display));
-        QVERIFY(testing::startProgram(p, program, env, tmp.path() + "/app"));
-        auto stop = qScopeGuard([&] {
-            if (p.state() != QProcess::NotRunning) {
-                p.kill();
-                p.waitForFinished(5000);
-            }
-            server.terminate();
-            server.waitForFinished(5000);
-        });
+        testing::ProgramOnScreen run;
+        QVERIFY2(run.start(xvfb, program, env, tmp.path() + "/app"), run.error().constData());
+        QProcess& p = run.program();
 
-        testing::X11 x(display);
+        testing::X11 x(run.display());
         QVERIFY(x.ok());
         const QString title = QStringLiteral("Diagnostika programu - FLAVINKA - Chlorovka");
         QByteArray out;
         QVERIFY2(testing::readUntil(p, out, "shown Form123", 30000), out.constData());
-        xcb_window_t w = x.windowTitled(title);
-        for (int i = 0; i < 100 && !w && p.state() == QProcess::Running; ++i) {
-            p.waitForReadyRead(100);  // the window is mapped soon after it is shown
-            w = x.windowTitled(title);
-        }
+        const xcb_window_t w = x.waitForWindow(p, title);
         QVERIFY2(w, out.constData());
         QVERIFY2(!out.contains("shown Form1\n"), out.constData());
 

@@ -49,4 +49,28 @@ bool startXvfb(QProcess& server, const QString& xvfb, QByteArray& display) {
     return true;
 }
 
+ProgramOnScreen::~ProgramOnScreen() {
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished(5000);
+    }
+    if (server_.state() != QProcess::NotRunning) {
+        server_.terminate();
+        server_.waitForFinished(5000);
+    }
+}
+
+bool ProgramOnScreen::start(const QString& xvfb, const QString& program, QProcessEnvironment env,
+                            const QString& folder) {
+    if (!startXvfb(server_, xvfb, display_)) return false;
+    env.remove("XAUTHORITY");
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    env.insert("DISPLAY", QString::fromUtf8(display_));
+    return startProgram(program_, program, env, folder);
+}
+
+QByteArray ProgramOnScreen::error() {
+    return server_.readAllStandardError() + program_.errorString().toUtf8();
+}
+
 }  // namespace testing

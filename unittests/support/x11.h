@@ -6,6 +6,7 @@
 #include <xcb/xcb.h>
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <cstdlib>
 #include <cstring>
@@ -52,6 +53,16 @@ class X11 {
             if (QString::fromUtf8(property(children[i], name, utf8)) == title) found = children[i];
         free(r);
         return found;
+    }
+    // The window titled `title`, waiting while `p` runs for it to be mapped (it is mapped soon
+    // after it is shown); 0 when it does not come.
+    xcb_window_t waitForWindow(QProcess& p, const QString& title) {
+        xcb_window_t w = windowTitled(title);
+        for (int i = 0; i < 300 && !w && p.state() == QProcess::Running; ++i) {
+            p.waitForReadyRead(100);
+            w = windowTitled(title);
+        }
+        return w;
     }
     // What a window manager sends when the user clicks the close box.
     void closeBox(xcb_window_t w) {

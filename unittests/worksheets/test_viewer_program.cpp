@@ -26,39 +26,22 @@ class ViewerProgram : public QObject {
         QVERIFY(QDir(tmp.path()).mkpath("home"));
         QVERIFY(QDir(tmp.path()).mkpath("lock"));
 
-        QProcess server;
-        QByteArray display;
-        QVERIFY2(testing::startXvfb(server, xvfb, display),
-                 server.readAllStandardError().constData());
+        testing::ProgramOnScreen run;
+        QVERIFY2(run.start(xvfb, bin,
+                           testing::programEnvironment(tmp.path() + "/home", tmp.path() + "/lock"),
+                           tmp.path() + "/app"),
+                 run.error().constData());
+        QProcess& p = run.program();
 
-        QProcess p;
-        QProcessEnvironment env =
-            testing::programEnvironment(tmp.path() + "/home", tmp.path() + "/lock");
-        env.remove("XAUTHORITY");
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DISPLAY", QString::fromUtf8(display));
-        QVERIFY(testing::startProgram(p, bin, env, tmp.path() + "/app"));
-        auto stop = qScopeGuard([&] {
-            if (p.state() != QProcess::NotRunning) {
-                p.kill();
-                p.waitForFinished(5000);
-            }
-            server.terminate();
-            server.waitForFinished(5000);
-        });
-
-        testing::X11 x(display);
+        testing::X11 x(run.display());
         QVERIFY(x.ok());
         QByteArray out;
         QVERIFY2(testing::readUntil(p, out, "shown Form1\n", 30000), out.constData());
         const QString caption = QStringLiteral(
             "FLAVINKA - CHLOROVKA - PRACOVNÍ LISTY K TISKU - součást aplikace od "
             "v. 3.1.0");
-        xcb_window_t box = 0;
-        for (int i = 0; i < 300 && !box && p.state() == QProcess::Running; ++i) {
-            p.waitForReadyRead(100);  // the box follows the catalogue's first timer tick
-            box = x.windowTitled(QStringLiteral("Chyba"));
-        }
+        // The box follows the catalogue's first timer tick.
+        const xcb_window_t box = x.waitForWindow(p, QStringLiteral("Chyba"));
         QVERIFY2(box, out.constData());
         QVERIFY2(x.windowTitled(caption), "the catalogue is behind the box");
         QCOMPARE(p.state(), QProcess::Running);  // the box waits for its answer
