@@ -1,9 +1,9 @@
 #include "content/worksheets.h"
 
 #include <QDir>
-#include <QPdfWriter>
-#include <QTextDocument>
 
+#include "content/card.h"
+#include "content/flora.h"
 #include "worksheets/sheets.h"
 
 namespace content {
@@ -75,17 +75,23 @@ QString exercise(const QString& caption) {
                "<li>Pyl přenášejí na bliznu vítr nebo ____________.</li></ol>");
 }
 
+// Cards with wild herbs of the plant table, three to a row.
 QString game(const QString& caption) {
+    QString cards;
+    int n = 0;
+    for (const Plant& p : readFlora()) {
+        if (!p.wild || p.habit != QStringLiteral("bylina")) continue;
+        cards +=
+            (n % 3 == 0 ? "<tr>" : "") + QStringLiteral("<td>%1</td>").arg(p.name.toHtmlEscaped());
+        if (++n % 3 == 0) cards += "</tr>";
+        if (n == 12) break;
+    }
     return heading(caption, QStringLiteral("Hra a pomůcka")) +
            QStringLiteral(
                "<p>Vytiskni, rozstříhej podél čar a hraj ve dvojicích nebo ve "
                "skupině. Kartičky se vyplatí zalaminovat.</p>") +
-           QStringLiteral(
-               "<table border=\"1\" cellpadding=\"12\" cellspacing=\"0\"><tr>"
-               "<td>sedmikráska chudobka</td><td>pampeliška lékařská</td>"
-               "<td>jitrocel kopinatý</td></tr><tr><td>kopretina bílá</td>"
-               "<td>buk lesní</td><td>dub letní</td></tr><tr><td>smrk ztepilý</td>"
-               "<td>borovice lesní</td><td>bříza bělokorá</td></tr></table>");
+           QStringLiteral("<table border=\"1\" cellpadding=\"12\" cellspacing=\"0\">") + cards +
+           "</table>";
 }
 
 }  // namespace
@@ -95,20 +101,10 @@ void writeWorksheets(const QString& appFolder) {
     QDir().mkpath(folder);
     for (const worksheets::Sheet& s : worksheets::sheets()) {
         const QString caption = QString::fromUtf8(s.caption);
-        QPdfWriter pdf(folder + "/" + QString::fromUtf8(s.file));
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-        // The screen's resolution, so the text has its size in points on the page.
-        pdf.setResolution(96);
-        pdf.setTitle(caption);
-        pdf.setCreator(QStringLiteral("FLAVINKA"));
-        QTextDocument doc;
-        doc.setDefaultFont(QFont("Arial", 11));
-        doc.setHtml(s.tab == 1   ? worksheet(caption)
-                    : s.tab == 2 ? exercise(caption)
-                                 : game(caption));
-        doc.setPageSize(QSizeF(pdf.width(), pdf.height()));
-        doc.print(&pdf);
+        writePdf(folder + "/" + QString::fromUtf8(s.file), caption,
+                 s.tab == 1   ? worksheet(caption)
+                 : s.tab == 2 ? exercise(caption)
+                              : game(caption));
     }
 }
 
