@@ -1,6 +1,7 @@
 // Developer tool: shows one window of the main program on the content tree of the current
 // folder and saves a picture of it, e.g. `flavinka_snapshot Form133 help.png`, optionally at
-// a window size in pixels.
+// a window size in pixels. A window of the worksheet viewer is named with "listy:" in front
+// (`flavinka_snapshot listy:Form1 catalogue.png`).
 
 #include <QApplication>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include "apps/program.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "worksheets/register.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -23,8 +25,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "message: %s | %s\n", qPrintable(m.title), qPrintable(m.text));
     };
     ui::setDialogs(dialogs);
-    apps::registerChlorovka();
-    const QString name = QString::fromLocal8Bit(argv[1]);
+    QString name = QString::fromLocal8Bit(argv[1]);
+    if (name.startsWith(QStringLiteral("listy:"))) {
+        name.remove(0, 6);
+        worksheets::registerForms(ui::forms());
+    } else {
+        apps::registerChlorovka();
+    }
     const QString out = QString::fromLocal8Bit(argv[2]);
     if (!ui::forms().has(name)) {
         std::fprintf(stderr, "no window %s\n", argv[1]);

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <QPdfWriter>
+#include <QTextDocument>
 #include <stdexcept>
 
 namespace content {
@@ -255,6 +257,22 @@ void writePicture(const QString& path, const QImage& image) {
     const char* format = (ext == "jpg" || ext == "jpeg") ? "JPEG" : nullptr;
     if (!image.save(path, format, 85))
         throw std::runtime_error(("cannot write picture " + path).toStdString());
+}
+
+void writePdf(const QString& path, const QString& title, const QString& html) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QPdfWriter pdf(path);
+    pdf.setPageSize(QPageSize(QPageSize::A4));
+    pdf.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+    // The screen's resolution, so the text has its size in points on the page.
+    pdf.setResolution(96);
+    pdf.setTitle(title);
+    pdf.setCreator(QStringLiteral("FLAVINKA"));
+    QTextDocument doc;
+    doc.setDefaultFont(QFont("Arial", 11));
+    doc.setHtml(html);
+    doc.setPageSize(QSizeF(pdf.width(), pdf.height()));
+    doc.print(&pdf);
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures of the demo content: a coloured card with its subject written on it, and the
-// picture of a plant drawn from its row of the plant table.
+// picture of a plant drawn from its row of the plant table; and its documents: an A4 PDF of a
+// rich text.
 
 #include <QColor>
 #include <QImage>
@@ -26,5 +27,8 @@ QColor colourFor(const QString& subject);
 
 // Writes the picture as JPEG (or by the extension's format), making folders as needed.
 void writePicture(const QString& path, const QImage& image);
+
+// Writes `html` as an A4 PDF titled `title`, its text in points as on screen.
+void writePdf(const QString& path, const QString& title, const QString& html);
 
 }  // namespace content

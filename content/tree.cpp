@@ -5,14 +5,13 @@
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QTextDocument>
 
 #include "content/card.h"
 #include "content/chapter_content.h"
 #include "content/labelling_content.h"
 #include "content/lists.h"
 #include "content/test_content.h"
+#include "content/worksheets.h"
 #include "core/seasons.h"
 
 namespace content {
@@ -51,29 +50,24 @@ void writeShellContent(const QString& appFolder, bool small) {
 }
 
 void writeManual(const QString& appFolder) {
-    QPdfWriter pdf(appFolder + QStringLiteral("/Manuál k programu.pdf"));
-    pdf.setPageSize(QPageSize(QPageSize::A4));
-    pdf.setTitle(QStringLiteral("FLAVINKA - Chlorovka: manuál k programu"));
-    pdf.setCreator(QStringLiteral("FLAVINKA"));
-    QTextDocument doc;
-    doc.setDefaultFont(QFont("Arial", 11));
-    doc.setHtml(QStringLiteral(
-        "<h1>FLAVINKA - Chlorovka</h1>"
-        "<p>Výukový program o vyšších rostlinách pro základní a střední školy.</p>"
-        "<h2>Spuštění</h2>"
-        "<p>Po spuštění se zobrazí úvodní obrázek a poté hlavní nabídka. Kliknutím na úvodní "
-        "obrázek ho můžete přeskočit.</p>"
-        "<h2>Hlavní nabídka</h2>"
-        "<p>Tlačítka hlavní nabídky otevírají kapitoly o skupinách rostlin, teorii, klíč "
-        "k určování rostlin, testy a zábavu. Tlačítko <b>&lt;&lt;- Zpět</b> vrací na předchozí "
-        "okno.</p>"
-        "<h2>Ovládání prezentérem</h2>"
-        "<p>F5 funguje jako Enter, tečka jako tabulátor, PgUp a PgDn jako šipky nahoru a dolů. "
-        "F1 otevře tento manuál, F4 nápovědu k prezentéru.</p>"
-        "<h2>Správa programu</h2>"
-        "<p>Výchozí heslo správce je 9047. Po prvním přihlášení si zvolte heslo vlastní.</p>"));
-    doc.setPageSize(QSizeF(pdf.width(), pdf.height()));
-    doc.print(&pdf);
+    writePdf(
+        appFolder + QStringLiteral("/Manuál k programu.pdf"),
+        QStringLiteral("FLAVINKA - Chlorovka: manuál k programu"),
+        QStringLiteral(
+            "<h1>FLAVINKA - Chlorovka</h1>"
+            "<p>Výukový program o vyšších rostlinách pro základní a střední školy.</p>"
+            "<h2>Spuštění</h2>"
+            "<p>Po spuštění se zobrazí úvodní obrázek a poté hlavní nabídka. Kliknutím na úvodní "
+            "obrázek ho můžete přeskočit.</p>"
+            "<h2>Hlavní nabídka</h2>"
+            "<p>Tlačítka hlavní nabídky otevírají kapitoly o skupinách rostlin, teorii, klíč "
+            "k určování rostlin, testy a zábavu. Tlačítko <b>&lt;&lt;- Zpět</b> vrací na předchozí "
+            "okno.</p>"
+            "<h2>Ovládání prezentérem</h2>"
+            "<p>F5 funguje jako Enter, tečka jako tabulátor, PgUp a PgDn jako šipky nahoru a dolů. "
+            "F1 otevře tento manuál, F4 nápovědu k prezentéru.</p>"
+            "<h2>Správa programu</h2>"
+            "<p>Výchozí heslo správce je 9047. Po prvním přihlášení si zvolte heslo vlastní.</p>"));
 }
 
 void writeSupportFolder(const QString& appFolder) {
@@ -111,6 +105,7 @@ void writeContentTree(const QString& appFolder) {
     writeTestContent(appFolder);
     writeChapterContent(appFolder);
     writeLabellingContent(appFolder);
+    writeWorksheets(appFolder);
 }
 
 }  // namespace content

@@ -1,12 +1,12 @@
 #include "apps/program.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
 #include "chapters/register.h"
 #include "platform/services.h"
 #include "quizzes/register.h"
 #include "shell/register.h"
+#include "ui/app.h"
 #include "ui/forms.h"
 
 namespace apps {
@@ -19,14 +19,9 @@ void registerChlorovka() {
 }
 
 void prepareApplication(QApplication& app) {
-    app.setQuitOnLastWindowClosed(false);
-    if (QStyle* s = QStyleFactory::create("Fusion")) app.setStyle(s);
-    app.setApplicationName("Flavinka_chlorovka");
+    ui::prepareApplication(app, QStringLiteral("Flavinka_chlorovka"));
     // Plug-ins copied by the start-up diagnostics live beside the program.
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + "/plugins");
-    QFont f("Arial");
-    f.setPointSizeF(8.25);
-    app.setFont(f);
 }
 
 void startChlorovka() {

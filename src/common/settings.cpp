@@ -1,5 +1,6 @@
 #include "common/settings.h"
 
+#include <QDir>
 #include <QUrl>
 
 namespace settings {
@@ -47,6 +48,18 @@ QString keyboard() {
 }
 QString lockFolder() {
     return value("FLAVINKA_LOCK_DIR", QString());
+}
+QString contactEmail() {
+    return value("FLAVINKA_CONTACT_EMAIL", "info@flavinka.cz");
+}
+QString authorName() {
+    return value("FLAVINKA_AUTHOR_NAME", "Mgr. Jana Zelená");
+}
+QString pdfReaderSite() {
+    return value("FLAVINKA_PDF_READER_SITE", "https://get.adobe.com/cz/reader/");
+}
+QString installDir2() {
+    return value("FLAVINKA_INSTALL_DIR_2", QDir::homePath() + "/Flavinka_chlorovka");
 }
 
 }  // namespace settings

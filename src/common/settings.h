@@ -23,5 +23,10 @@ QString initialPassword();  // FLAVINKA_INITIAL_PASSWORD
 QString keyboard();         // FLAVINKA_KEYBOARD, the on-screen keyboard command (empty: search)
 QString
 lockFolder();  // FLAVINKA_LOCK_DIR, where the single-instance lock lives (empty: runtime folder)
+QString contactEmail();   // FLAVINKA_CONTACT_EMAIL, the maker's contact address
+QString authorName();     // FLAVINKA_AUTHOR_NAME, as the credits and signatures give it
+QString pdfReaderSite();  // FLAVINKA_PDF_READER_SITE, the PDF reader's download page
+// FLAVINKA_INSTALL_DIR_2: the usual installation folder (default ~/Flavinka_chlorovka).
+QString installDir2();
 
 }  // namespace settings

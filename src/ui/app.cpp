@@ -1,9 +1,19 @@
 #include "ui/app.h"
 
 #include <QApplication>
+#include <QStyleFactory>
 #include <QWidget>
 
 namespace ui {
+
+void prepareApplication(QApplication& app, const QString& name) {
+    app.setQuitOnLastWindowClosed(false);
+    if (QStyle* s = QStyleFactory::create("Fusion")) app.setStyle(s);
+    app.setApplicationName(name);
+    QFont f("Arial");
+    f.setPointSizeF(8.25);
+    app.setFont(f);
+}
 
 void App::end(int code) {
     ended_ = true;

@@ -2,9 +2,16 @@
 // "Ends the program": one call, so that every way of ending goes the same road and the tests
 // can see it. Ending runs no unload handling of the windows.
 
+#include <QString>
 #include <memory>
 
+class QApplication;
+
 namespace ui {
+
+// The look every window of our programs expects: Fusion style, fonts with Arial's metrics, no
+// quitting when the last visible window closes (a window may be hidden while another opens).
+void prepareApplication(QApplication& app, const QString& name);
 
 class App {
   public:

@@ -20,6 +20,8 @@
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 #include "ui/drag.h"
+#include "worksheets/register.h"
+#include "worksheets/sheets.h"
 
 namespace {
 
@@ -229,6 +231,34 @@ class AllWindows : public QObject {
         // The pictures that are no plant keep their captions.
         QVERIFY(QFileInfo::exists(root + "/otaznik.jpg"));
         QVERIFY(QFileInfo::exists(root + "/05_kvet_bobovite.jpg"));
+    }
+
+    // The worksheet viewer's windows, in its own registry, on the generated sheets; the
+    // generator wrote every sheet the catalogue opens.
+    void everyViewerWindowOpens() {
+        const QString build = qEnvironmentVariable("FLAVINKA_APP_BUILD");
+        const QString sheets = build + "/" + worksheets::kSheetFolder;
+        if (build.isEmpty() || !QFileInfo::exists(sheets)) QSKIP("no demo content");
+        testing::Fixture f;
+        QVERIFY(QFile::link(sheets, f.path(worksheets::kSheetFolder)));
+        f.writeFile("Flavinka_chlorovka", "#!/bin/sh\n");
+        ui::forms().clearRegistrations();
+        worksheets::registerForms(ui::forms());
+        const QStringList names = ui::forms().names();
+        QCOMPARE(names, (QStringList{"Form1", "Form2"}));
+        for (const QString& name : names) {
+            ui::Form& w = ui::forms().show(name);
+            w.timer("Timer1").tick();
+            QVERIFY2(!f.app->ended(), qPrintable(name + ": " + f.dialogs->texts().join(" | ")));
+            QVERIFY2(f.dialogs->messages.isEmpty(),
+                     qPrintable(name + ": " + f.dialogs->texts().join(" | ")));
+            ui::forms().unloadAll();
+            testing::settle();
+        }
+        QStringList missing;
+        for (const worksheets::Sheet& s : worksheets::sheets())
+            if (!QFileInfo::exists(worksheets::sheetPath(s))) missing << QString::fromUtf8(s.file);
+        QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
     }
 
     // Each family chapter lists its plants by each selector and shows the first of them.

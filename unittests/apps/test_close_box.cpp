@@ -4,7 +4,7 @@
 #include "support/real_program.h"
 
 #ifdef FLAVINKA_HAVE_XCB
-#include <xcb/xcb.h>
+#include "support/x11.h"
 #endif
 
 // Starts the real program on a virtual X server with one plug-in missing, so that the start-up
@@ -13,65 +13,6 @@
 
 #ifdef FLAVINKA_HAVE_XCB
 namespace {
-
-class X11 {
-  public:
-    explicit X11(const QByteArray& display) {
-        int screen = 0;
-        c_ = xcb_connect(display.constData(), &screen);
-        if (xcb_connection_has_error(c_)) return;
-        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c_));
-        for (; it.rem && screen > 0; --screen) xcb_screen_next(&it);
-        if (it.rem) root_ = it.data->root;
-    }
-    ~X11() { xcb_disconnect(c_); }
-    bool ok() const { return root_ != 0; }
-
-    xcb_atom_t atom(const char* name) {
-        auto* r = xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, strlen(name), name), nullptr);
-        const xcb_atom_t a = r ? r->atom : 0;
-        free(r);
-        return a;
-    }
-    QByteArray property(xcb_window_t w, xcb_atom_t name, xcb_atom_t type) {
-        auto* r =
-            xcb_get_property_reply(c_, xcb_get_property(c_, 0, w, name, type, 0, 1024), nullptr);
-        QByteArray out;
-        if (r)
-            out = QByteArray(static_cast<const char*>(xcb_get_property_value(r)),
-                             xcb_get_property_value_length(r));
-        free(r);
-        return out;
-    }
-    // The top-level window with this title; 0 when there is none.
-    xcb_window_t windowTitled(const QString& title) {
-        const xcb_atom_t name = atom("_NET_WM_NAME"), utf8 = atom("UTF8_STRING");
-        auto* r = xcb_query_tree_reply(c_, xcb_query_tree(c_, root_), nullptr);
-        if (!r) return 0;
-        xcb_window_t found = 0;
-        const xcb_window_t* children = xcb_query_tree_children(r);
-        for (int i = 0; i < xcb_query_tree_children_length(r) && !found; ++i)
-            if (QString::fromUtf8(property(children[i], name, utf8)) == title) found = children[i];
-        free(r);
-        return found;
-    }
-    // What a window manager sends when the user clicks the close box.
-    void closeBox(xcb_window_t w) {
-        xcb_client_message_event_t e = {};
-        e.response_type = XCB_CLIENT_MESSAGE;
-        e.format = 32;
-        e.window = w;
-        e.type = atom("WM_PROTOCOLS");
-        e.data.data32[0] = atom("WM_DELETE_WINDOW");
-        e.data.data32[1] = XCB_CURRENT_TIME;
-        xcb_send_event(c_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&e));
-        xcb_flush(c_);
-    }
-
-  private:
-    xcb_connection_t* c_ = nullptr;
-    xcb_window_t root_ = 0;
-};
 
 // A copy of Qt's plug-in folder without the files of one diagnostics check.
 void pluginsWithout(const QString& target, const QStringList& missing) {
@@ -123,47 +64,19 @@ class CloseBox : public QObject {
                    "\nPlugins=" + tmp.path().toUtf8() + "/qtplugins\n");
         conf.close();
 
-        QProcess server;
-        server.start(xvfb, {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-        QVERIFY(server.waitForStarted(10000));
-        QByteArray number;
-        QElapsedTimer t;
-        t.start();
-        while (!number.contains('\n') && t.elapsed() < 10000 &&
-               server.state() == QProcess::Running) {
-            server.waitForReadyRead(200);
-            number += server.readAllStandardOutput();
-        }
-        QVERIFY2(number.contains('\n'), server.readAllStandardError().constData());
-        const QByteArray display = ":" + number.trimmed();
-
-        QProcess p;
         QProcessEnvironment env =
             testing::programEnvironment(tmp.path() + "/home", tmp.path() + "/lock");
         env.remove("QT_PLUGIN_PATH");
-        env.remove("XAUTHORITY");
-        env.insert("QT_QPA_PLATFORM", "xcb");
-        env.insert("DISPLAY", QString::fromUtf8(display));
-        QVERIFY(testing::startProgram(p, program, env, tmp.path() + "/app"));
-        auto stop = qScopeGuard([&] {
-            if (p.state() != QProcess::NotRunning) {
-                p.kill();
-                p.waitForFinished(5000);
-            }
-            server.terminate();
-            server.waitForFinished(5000);
-        });
+        testing::ProgramOnScreen run;
+        QVERIFY2(run.start(xvfb, program, env, tmp.path() + "/app"), run.error().constData());
+        QProcess& p = run.program();
 
-        X11 x(display);
+        testing::X11 x(run.display());
         QVERIFY(x.ok());
         const QString title = QStringLiteral("Diagnostika programu - FLAVINKA - Chlorovka");
         QByteArray out;
         QVERIFY2(testing::readUntil(p, out, "shown Form123", 30000), out.constData());
-        xcb_window_t w = x.windowTitled(title);
-        for (int i = 0; i < 100 && !w && p.state() == QProcess::Running; ++i) {
-            p.waitForReadyRead(100);  // the window is mapped soon after it is shown
-            w = x.windowTitled(title);
-        }
+        const xcb_window_t w = x.waitForWindow(p, title);
         QVERIFY2(w, out.constData());
         QVERIFY2(!out.contains("shown Form1\n"), out.constData());
 

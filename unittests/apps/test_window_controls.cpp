@@ -1,6 +1,6 @@
-// Every window of the main program at its design size, on the demo content: no caption of a
-// button, option button or check box is cut off, and every control a pupil can press or
-// toggle has a name for assistive technology (and a clickable picture can be pressed).
+// Every window of the main program and of the worksheet viewer at its design size, on the demo
+// content: no caption of a button, option button or check box is cut off, and every control a pupil
+// can press or toggle has a name for assistive technology (and a clickable picture can be pressed).
 
 #include <QAccessible>
 #include <QtTest>
@@ -8,6 +8,7 @@
 #include "apps/program.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
+#include "worksheets/register.h"
 
 namespace {
 
@@ -32,20 +33,27 @@ std::optional<Caption> captionOf(QObject* o) {
     return std::nullopt;
 }
 
-// Runs `check` on every control of every registered window, shown at its design size.
+// Runs `check` on every control of every window of the main program and of the worksheet
+// viewer, each shown at its design size.
 template <class F>
 void everyControl(F check) {
     testing::Fixture f;
     QVERIFY(QFile::link(demoContent(), f.path("soubory")));
     QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
     f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
-    for (const QString& name : ui::forms().names()) {
-        ui::Form& w = ui::forms().show(name);
-        for (const QString& control : w.controlNames())
-            check(name + "." + control, w.find<QObject>(control));
-        ui::forms().unloadAll();
-        testing::settle();
-    }
+    const auto each = [&check](const QString& program) {
+        for (const QString& name : ui::forms().names()) {
+            ui::Form& w = ui::forms().show(name);
+            for (const QString& control : w.controlNames())
+                check(program + name + "." + control, w.find<QObject>(control));
+            ui::forms().unloadAll();
+            testing::settle();
+        }
+    };
+    each(QString());
+    ui::forms().clearRegistrations();
+    worksheets::registerForms(ui::forms());
+    each(QStringLiteral("Flavinka_pracovni_listy: "));
 }
 
 }  // namespace

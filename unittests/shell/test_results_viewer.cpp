@@ -4,13 +4,13 @@
 #include <QtTest>
 
 #include "common/text_file.h"
-#include "core/gradient.h"
 #include "core/results_store.h"
 #include "core/state.h"
 #include "shell/results/results_viewer.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
+#include "ui/gradient.h"
 #include "ui/tab_control.h"
 
 namespace {
@@ -271,7 +271,7 @@ void ResultsViewer::gradient() {
     QImage img(50, qMax(height, 1), QImage::Format_RGB32);
     img.fill(Qt::white);
     QPainter p(&img);
-    core::paintGradient(p, 50, height);
+    ui::paintGradient(p, 50, height);
     p.end();
     if (height == 0) {
         QCOMPARE(QColor(img.pixel(10, 0)), QColor(Qt::white));

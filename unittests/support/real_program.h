@@ -14,5 +14,29 @@ bool startProgram(QProcess& p, const QString& program, const QProcessEnvironment
                   const QString& folder);
 // Reads the output into `out` until it holds `text`, the program ends or `ms` have passed.
 bool readUntil(QProcess& p, QByteArray& out, const QByteArray& text, int ms);
+// Starts the virtual X server `xvfb` on a free display; `display` becomes its name (":N").
+bool startXvfb(QProcess& server, const QString& xvfb, QByteArray& display);
+
+// A real program on a virtual X server of its own; the program is killed, if it still runs,
+// and the server ended when this goes.
+class ProgramOnScreen {
+  public:
+    ProgramOnScreen() = default;
+    ProgramOnScreen(const ProgramOnScreen&) = delete;
+    ProgramOnScreen& operator=(const ProgramOnScreen&) = delete;
+    ~ProgramOnScreen();
+    // Starts the server `xvfb`, then `program` in `folder` with `env` pointed at the server.
+    // False when either did not start; error() says why.
+    bool start(const QString& xvfb, const QString& program, QProcessEnvironment env,
+               const QString& folder);
+    QProcess& program() { return program_; }
+    const QByteArray& display() const { return display_; }
+    QByteArray error();
+
+  private:
+    QProcess server_;
+    QProcess program_;
+    QByteArray display_;
+};
 
 }  // namespace testing

@@ -13,12 +13,12 @@
 #include "common/user_data.h"
 #include "common/version.h"
 #include "core/content_stop.h"
-#include "core/gradient.h"
 #include "core/results_files.h"
 #include "core/site.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
 #include "ui/file_list_box.h"
+#include "ui/gradient.h"
 #include "ui/tab_control.h"
 
 namespace shell {

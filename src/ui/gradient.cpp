@@ -1,4 +1,4 @@
-#include "core/gradient.h"
+#include "ui/gradient.h"
 
 #include <QEvent>
 #include <QWidget>
@@ -6,7 +6,7 @@
 #include "ui/control.h"
 #include "ui/form.h"
 
-namespace core {
+namespace ui {
 
 void paintGradient(QPainter& painter, int width, int height) {
     if (height < 1) return;
@@ -34,13 +34,13 @@ class GradientPainter : public QObject {
 };
 }  // namespace
 
-void useGradientBackground(ui::Form& form) {
+void useGradientBackground(Form& form) {
     form.client()->installEventFilter(new GradientPainter(form.client()));
 }
 
-void styleOnGradient(ui::ControlBase& c) {
+void styleOnGradient(ControlBase& c) {
     c.setBackStyle(false);
     c.setForeColor(QColor(255, 255, 255));
 }
 
-}  // namespace core
+}  // namespace ui
