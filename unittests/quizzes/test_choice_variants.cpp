@@ -197,6 +197,8 @@ class ChoiceVariants : public QObject {
         QVERIFY(w.control<ui::Label>("Label25").Visible());
         QCOMPARE(label(w, 25), QStringLiteral("10) brání erozi, vytvářejí humus"));
         QVERIFY(w.control<ui::Label>("Label17").Visible());
+        // The longest fixed line keeps its full type size.
+        QCOMPARE(w.control<ui::Label>("Label17").font().pointSizeF(), 9.0);
         QVERIFY(!w.control<ui::Label>("Label16").Visible());
         QCOMPARE(label(w, 13), QString("80"));
         QCOMPARE(w.control<ui::CommandButton>("Command11").Caption(),
@@ -210,6 +212,22 @@ class ChoiceVariants : public QObject {
         QVERIFY(qAbs(option(w, 1).Width() - 3250) < 15);
         auto& g = open("Form74");
         QVERIFY(qAbs(option(g, 1).Width() - 3100) < 15);
+    }
+
+    // With FLAVINKA_SHOTS set, pictures of the longest captions and lines are saved there.
+    void pictures() {
+        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
+        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
+        content::writeTestContent(f_->root(), false);
+        auto& w = open("Form95");
+        start(w);
+        for (int k = 1; k <= 7; ++k) answer(w, k, k % 2);
+        w.window()->grab().save(dir + "/choice_long_caption.png");
+        for (int k = 8; k <= 10; ++k) answer(w, k, false);
+        w.window()->grab().save(dir + "/choice_fixed_missed.png");
+        auto& l = open("Form65");
+        start(l, 1);
+        l.window()->grab().save(dir + "/choice_letters.png");
     }
 
   private:
