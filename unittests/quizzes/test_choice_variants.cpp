@@ -214,6 +214,22 @@ class ChoiceVariants : public QObject {
         QVERIFY(qAbs(option(g, 1).Width() - 3100) < 15);
     }
 
+    // Every question caption of every test fits its frame.
+    void captionsFit() {
+        for (const quizzes::ChoiceTest& t : quizzes::choiceTests()) {
+            auto& w = open(QString::fromUtf8(t.form));
+            auto& frame = w.control<ui::Frame>("Frame1");
+            QFont bold = frame.font();
+            bold.setBold(true);
+            for (int k = 1; k <= quizzes::questionCount(t); ++k) {
+                const QString c = quizzes::frameCaption(t, k);
+                QVERIFY2(QFontMetrics(bold).horizontalAdvance(c) <= frame.width(),
+                         qPrintable(QString(t.form) + ": " + c));
+            }
+            w.Unload();
+        }
+    }
+
     // With FLAVINKA_SHOTS set, pictures of the longest captions and lines are saved there.
     void pictures() {
         const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
