@@ -3,25 +3,16 @@
 
 #include <QtTest>
 
+#include "choice_testing.h"
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/menu/quiz_menu.h"
 
 using quizzes::ChoiceTest;
+using testing::answersOf;
+using testing::row;
 
 namespace {
-
-const ChoiceTest& row(const QString& form) {
-    const ChoiceTest* t = quizzes::choiceTest(form);
-    if (!t) qFatal("no row %s", qPrintable(form));
-    return *t;
-}
-
-std::array<QString, 31> answersOf(const ChoiceTest& t, int variant) {
-    std::array<QString, 31> answers;
-    quizzes::storeAnswerSlots(t, variant, answers);
-    return answers;
-}
 
 QStringList captions(const ChoiceTest& t, int k, int variant) {
     const auto answers = answersOf(t, variant);

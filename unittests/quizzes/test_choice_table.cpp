@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "choice_testing.h"
 #include "content/flora.h"
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/choice/placement.h"
@@ -10,20 +11,10 @@
 #include "quizzes/menu/quiz_menu.h"
 
 using quizzes::ChoiceTest;
+using testing::answersOf;
+using testing::row;
 
 namespace {
-
-const ChoiceTest& row(const QString& form) {
-    const ChoiceTest* t = quizzes::choiceTest(form);
-    if (!t) qFatal("no row %s", qPrintable(form));
-    return *t;
-}
-
-std::array<QString, 31> answersOf(const ChoiceTest& t, int variant) {
-    std::array<QString, 31> answers;
-    quizzes::storeAnswerSlots(t, variant, answers);
-    return answers;
-}
 
 QStringList optionTexts(const ChoiceTest& t, int k, int variant) {
     const auto answers = answersOf(t, variant);

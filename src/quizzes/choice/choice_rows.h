@@ -8,6 +8,14 @@
 
 namespace quizzes::rows {
 
+// Short names for the long tables: an answer slot, a literal text.
+inline ChoiceOption s(int slot) {
+    return fromSlot(slot);
+}
+inline ChoiceOption t(const char* text) {
+    return literal(text);
+}
+
 // A plant question: Option1 the asked slot, then the three other options.
 inline ChoiceQuestion plant(int slot, ChoiceOption b, ChoiceOption c, ChoiceOption d,
                             const char* caption = nullptr) {

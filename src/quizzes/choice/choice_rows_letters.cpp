@@ -7,13 +7,6 @@ namespace quizzes::rows {
 
 namespace {
 
-ChoiceOption s(int slot) {
-    return fromSlot(slot);
-}
-ChoiceOption t(const char* caption) {
-    return literal(caption);
-}
-
 // A theory question of a fixed-letter test: literal captions, the right place, and the
 // theory answer its wrong message names.
 ChoiceQuestion letteredTheory(int asks, const char* caption, const char* a, const char* b,

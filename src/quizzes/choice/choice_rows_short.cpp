@@ -7,13 +7,6 @@ namespace quizzes::rows {
 
 namespace {
 
-ChoiceOption s(int slot) {
-    return fromSlot(slot);
-}
-ChoiceOption t(const char* text) {
-    return literal(text);
-}
-
 // The photos of the twelve- and fifteen-question tests.
 constexpr std::array<IntroPhoto, 4> kRanunculusPhotos = {{
     {.name = "Picture5", .left = 2280, .height = 1150},
