@@ -8,7 +8,7 @@ namespace quizzes::rows {
 namespace {
 
 // Questions 13 to 20 of the shrub, tree, gymnosperm and monocot tests.
-const std::vector<ChoiceQuestion>& woodyQuestions13to20() {
+const std::vector<ChoiceQuestion>& poolQuestions13to20() {
     static const std::vector<ChoiceQuestion> q = {
         plant(13, fromSlot(7), fromSlot(6), fromSlot(27)),
         plant(14, literal("pryšec chvojka"), fromSlot(1), fromSlot(30)),
@@ -25,11 +25,11 @@ const std::vector<ChoiceQuestion>& woodyQuestions13to20() {
     return q;
 }
 
-// A woody-plant test whose first question offers slots b, c and d.
-std::vector<ChoiceQuestion> woodyQuestions(int b, int c, int d) {
+// The questions of those four tests; the first offers slots b, c and d.
+std::vector<ChoiceQuestion> poolQuestions(int b, int c, int d) {
     return join({{plant(1, fromSlot(b), fromSlot(c), fromSlot(d))},
                  plantQuestions2to12(),
-                 woodyQuestions13to20()});
+                 poolQuestions13to20()});
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ std::vector<ChoiceTest> poolTests() {
                   "šeřík obecný",     "bez černý",           "kalina obecná",
                   "réva vinná",       "hlohyně obecná",      "jmelí bílé",
                   "trnka obecná",     "rybíz červený"},
-         .questions = woodyQuestions(5, 28, 30),
+         .questions = poolQuestions(5, 28, 30),
          .order = &kOrder26Table,
          .kind = ChoiceKind::Pool26,
          .postName = " Keře-výběr odpovědi",
@@ -108,7 +108,7 @@ std::vector<ChoiceTest> poolTests() {
                   "trnovník akát",      "lípa srdčitá",       "slivoň domácí",
                   "broskvoň obecná",    "jabloň domácí",      "katalpa nádherná",
                   "maklura jablkovitá", "meruňka obecná"},
-         .questions = woodyQuestions(5, 24, 30),
+         .questions = poolQuestions(5, 24, 30),
          .order = &kOrder26Table,
          .kind = ChoiceKind::Pool26,
          .coverPicture = "Picture3",
@@ -134,7 +134,7 @@ std::vector<ChoiceTest> poolTests() {
                   "borovice montezumova", "jedle balzámová",      "zerav obrovský",
                   "jedlovec kanadský",    "kryptomerie japonská", "borovice vejmutovka",
                   "smrk východní",        "borovice limba"},
-         .questions = woodyQuestions(5, 12, 28),
+         .questions = poolQuestions(5, 12, 28),
          .order = &kOrder26Table,
          .kind = ChoiceKind::Pool26,
          .coverPicture = "Picture6",
@@ -158,7 +158,7 @@ std::vector<ChoiceTest> poolTests() {
                   "ječmen setý",         "kukuřice setá",     "oves setý",
                   "česnek medvědí",      "áron plamatý",      "pstroček dvoulistý",
                   "šafrán jarní",        "srha říznačka"},
-         .questions = woodyQuestions(14, 12, 25),
+         .questions = poolQuestions(14, 12, 25),
          .order = &kOrder26Table,
          .kind = ChoiceKind::Pool26,
          .coverPicture = "Picture3",
