@@ -43,11 +43,18 @@ void writeTestContent(const QString& appFolder, bool small) {
     };
     for (const QString& name : quizzes::fillInPlantNames()) plantPhoto(name + ".jpg", name);
     for (const QString& name : quizzes::choicePlantNames()) plantPhoto(name + ".jpg", name);
-    // The other question pictures are drawings: a question mark, a labelled flower.
+    // The other question pictures are a plant's photo under its name, or drawings: a question
+    // mark, a labelled flower; numbers in a file name are no part of the label.
     for (const QString& file : quizzes::choiceQuestionPictures()) {
         const QString stem = QFileInfo(file).completeBaseName();
-        picture(file, stem == QStringLiteral("otaznik") ? QStringLiteral("?")
-                                                        : stem.section('_', 1).replace('_', ' '));
+        if (rows.contains(stem)) {
+            plantPhoto(file, stem);
+            continue;
+        }
+        QStringList words;
+        for (const QString& w : stem.split('_'))
+            if (!w.contains(QRegularExpression("^[0-9]+$"))) words << w;
+        picture(file, stem == QStringLiteral("otaznik") ? QStringLiteral("?") : words.join(' '));
     }
     plantPhoto(quizzes::defaultPreviewPhoto(), QStringLiteral("slunečnice roční"));
     for (const quizzes::TestButton& b : quizzes::testButtons()) {

@@ -125,8 +125,11 @@ class AllWindows : public QObject {
         testing::Fixture f;
         QVERIFY(QFile::link(root, f.path("soubory")));
         f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        int runs = 0;
         for (const quizzes::ChoiceTest& t : quizzes::choiceTests()) {
-            for (int v = 1; v <= 7; ++v) {
+            // A test without an order picker has one order only.
+            for (int v = 1; v <= (t.picker ? 7 : 1); ++v) {
+                ++runs;
                 auto& menu = ui::forms().show("Form46");
                 menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
                 menu.control<ui::CommandButton>(t.menuButton).click();
@@ -135,16 +138,19 @@ class AllWindows : public QObject {
                 QVERIFY2(w.isVisible(), t.form);
                 const double r = (v - 0.5) / 7;
                 quizzes::setRandomSource([r] { return r; });
-                w.timer(t.picker).tick();
+                if (t.picker) w.timer(t.picker).tick();
                 w.control<ui::CommandButton>("Command1").click();
-                QCOMPARE(quizzes::run().poradi, int16_t(v));
+                if (t.picker) QCOMPARE(quizzes::run().poradi, int16_t(v));
                 for (int k = 1; k <= quizzes::questionCount(t); ++k) {
                     QVERIFY2(w.control<ui::PictureBox>("Picture1").hasPicture(),
                              qPrintable(QString("%1 v%2 q%3").arg(t.form).arg(v).arg(k)));
-                    w.control<ui::OptionButton>("Option1").setValue(true);
+                    const int right = t.questions[size_t(k - 1)].right;
+                    w.control<ui::OptionButton>(QStringLiteral("Option%1").arg(right))
+                        .setValue(true);
                     w.control<ui::CommandButton>(QStringLiteral("Command%1").arg(k + 1)).click();
                 }
                 QCOMPARE(w.control<ui::Label>("Label13").Caption(), QString("100"));
+                QCOMPARE(w.control<ui::ProgressBar>("ProgressBar1").Value(), 100);
                 f.dialogs->answers << ui::vbNo;
                 w.control<ui::CommandButton>("Command22").click();
                 testing::settle();
@@ -157,8 +163,24 @@ class AllWindows : public QObject {
                 testing::settle();
             }
         }
-        QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(),
-                 int(quizzes::choiceTests().size()) * 7);
+        QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(), runs);
+    }
+
+    // Every picture a multiple-choice question can load, under any order, is in the tree.
+    void everyChoicePictureIsInTheTree() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        for (const quizzes::ChoiceTest& t : quizzes::choiceTests())
+            for (int v = 1; v <= 7; ++v) {
+                std::array<QString, 31> answers;
+                quizzes::storeAnswerSlots(t, v, answers);
+                for (int k = 1; k <= quizzes::questionCount(t); ++k) {
+                    const QString file = quizzes::questionPicture(t, k, answers);
+                    QVERIFY2(
+                        QFileInfo::exists(root + "/" + file),
+                        qPrintable(QString("%1 v%2 q%3: %4").arg(t.form).arg(v).arg(k).arg(file)));
+                }
+            }
     }
 
     // Every labelling test from the test menu on the generated tree: every picture of its

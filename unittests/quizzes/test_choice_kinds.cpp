@@ -1,5 +1,5 @@
-// The kinds of multiple-choice test that the table has no row of yet, run on rows made here:
-// a fixed-letter test and a fixed-order test. A new row of either kind needs no new code.
+// The fixed-letter and the fixed-order kinds of multiple-choice test, run on small rows made
+// here, so that the kind is tested apart from the content of any one test.
 
 #include <QtTest>
 

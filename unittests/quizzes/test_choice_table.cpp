@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "choice_testing.h"
 #include "content/flora.h"
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/choice/placement.h"
@@ -10,20 +11,10 @@
 #include "quizzes/menu/quiz_menu.h"
 
 using quizzes::ChoiceTest;
+using testing::answersOf;
+using testing::row;
 
 namespace {
-
-const ChoiceTest& row(const QString& form) {
-    const ChoiceTest* t = quizzes::choiceTest(form);
-    if (!t) qFatal("no row %s", qPrintable(form));
-    return *t;
-}
-
-std::array<QString, 31> answersOf(const ChoiceTest& t, int variant) {
-    std::array<QString, 31> answers;
-    quizzes::storeAnswerSlots(t, variant, answers);
-    return answers;
-}
 
 QStringList optionTexts(const ChoiceTest& t, int k, int variant) {
     const auto answers = answersOf(t, variant);
@@ -263,10 +254,13 @@ class ChoiceTable : public QObject {
         for (const content::Plant& p : content::readFlora()) names.insert(p.name);
         for (const QString& n : quizzes::choicePlantNames())
             QVERIFY2(names.contains(n), qPrintable(n));
+        // Two offered names of the shorter tests are no plant of the table; neither is asked.
+        names << QStringLiteral("podběl lékařský") << QStringLiteral("šafrán obecný");
         for (const ChoiceTest& t : quizzes::choiceTests())
-            for (int k = 1; k <= 15; ++k)
-                for (const QString& o : optionTexts(t, k, 1))
-                    QVERIFY2(names.contains(o), qPrintable(QString(t.form) + ": " + o));
+            for (int k = 1; k <= qMin(15, quizzes::questionCount(t)); ++k)
+                if (!t.questions[size_t(k - 1)].picture)
+                    for (const QString& o : optionTexts(t, k, 1))
+                        QVERIFY2(names.contains(o), qPrintable(QString(t.form) + ": " + o));
     }
 
     void placementIsAPermutation_data() {

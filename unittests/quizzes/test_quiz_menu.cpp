@@ -231,7 +231,8 @@ class TestMenu : public QObject {
         QTest::newRow("stand-in multiple choice") << "Command11" << true;
         QTest::newRow("multiple choice") << "Command20" << true;
         QTest::newRow("rose multiple choice") << "Command50" << true;
-        QTest::newRow("multiple choice not built") << "Command22" << false;
+        QTest::newRow("ten-question multiple choice") << "Command22" << true;
+        QTest::newRow("fixed-order multiple choice") << "Command43" << true;
         QTest::newRow("labelling") << "Command1" << true;
         QTest::newRow("pollination") << "Command45" << true;
         QTest::newRow("mosses") << "Command60" << true;

@@ -1,34 +1,10 @@
 #include "quizzes/choice/choice_table.h"
 
-#include <initializer_list>
+#include "quizzes/choice/choice_rows.h"
 
 namespace quizzes {
 
-namespace {
-
-// A plant question: Option1 the asked slot, then the three other options.
-ChoiceQuestion plant(int slot, ChoiceOption b, ChoiceOption c, ChoiceOption d) {
-    return {.options = {fromSlot(slot), b, c, d}};
-}
-
-// A theory question over the question-mark picture; Option1 is right and the wrong message
-// names the theory answer of slot `asks`.
-ChoiceQuestion theory(int asks, const char* caption, const char* a, const char* b, const char* c,
-                      const char* d, const char* picture = "otaznik.jpg") {
-    return {.options = {literal(a), literal(b), literal(c), literal(d)},
-            .asks = asks,
-            .picture = picture,
-            .caption = caption};
-}
-
-std::vector<ChoiceQuestion> join(std::initializer_list<std::vector<ChoiceQuestion>> parts) {
-    std::vector<ChoiceQuestion> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-// Questions 2 to 14 of the legume, crucifer and rose tests.
-const std::vector<ChoiceQuestion>& plantQuestions2to14() {
+const std::vector<ChoiceQuestion>& rows::plantQuestions2to12() {
     static const std::vector<ChoiceQuestion> q = {
         plant(2, fromSlot(3), fromSlot(6), fromSlot(8)),
         plant(3, fromSlot(12), fromSlot(6), fromSlot(4)),
@@ -41,17 +17,27 @@ const std::vector<ChoiceQuestion>& plantQuestions2to14() {
         plant(10, fromSlot(11), fromSlot(7), fromSlot(5)),
         plant(11, fromSlot(1), fromSlot(2), fromSlot(8)),
         plant(12, fromSlot(3), fromSlot(5), fromSlot(9)),
-        plant(13, fromSlot(7), literal("slunečnice roční"), literal("drchnička rolní")),
-        plant(14, literal("kakost smrdutý"), literal("locika setá"), literal("hrách setý")),
     };
     return q;
 }
 
-}  // namespace
+using namespace rows;
 
-const std::vector<ChoiceTest>& choiceTests() {
-    // Each row gives what its test changes; the defaults are the twenty-question design.
-    static const std::vector<ChoiceTest> t = {
+namespace {
+
+// Questions 2 to 14 of the legume, crucifer and rose tests.
+const std::vector<ChoiceQuestion>& plantQuestions2to14() {
+    static const std::vector<ChoiceQuestion> q = join({
+        plantQuestions2to12(),
+        {plant(13, fromSlot(7), literal("slunečnice roční"), literal("drchnička rolní")),
+         plant(14, literal("kakost smrdutý"), literal("locika setá"), literal("hrách setý"))},
+    });
+    return q;
+}
+
+// The legume, crucifer and rose tests.
+std::vector<ChoiceTest> familyTests() {
+    return {
         {.form = "Form52",
          .menuButton = "Command11",
          .caption = "Procvičovací test s výběrem správné odpovědi - BOBOVITÉ - 20 otázek",
@@ -151,6 +137,14 @@ const std::vector<ChoiceTest>& choiceTests() {
          }),
          .focusFirst = true},
     };
+}
+
+}  // namespace
+
+const std::vector<ChoiceTest>& choiceTests() {
+    // Each row gives what its test changes; the defaults are the twenty-question design.
+    static const std::vector<ChoiceTest> t =
+        join<ChoiceTest>({familyTests(), poolTests(), letterTests(), shortTests(), sporeTests()});
     return t;
 }
 

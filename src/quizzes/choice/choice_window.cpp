@@ -228,10 +228,12 @@ void ChoiceWindow::setupEvaluation() {
     missed.setCaption(QString::fromUtf8(test_.missed));
     const bool fixed = test_.kind == ChoiceKind::FixedOrder;
     for (int k = 1; k <= n; ++k) {
-        // Two columns of ten; the fixed lines of the fixed-order tests stand in one.
+        // Two columns of ten; the fixed lines of the fixed-order tests stand in one, as wide
+        // as the frame lets them, for they are longer.
         const int col = fixed ? 0 : (k - 1) / 10, row = fixed ? k - 1 : (k - 1) % 10;
+        const int width = fixed ? 6255 : (col ? 3615 : 2835);
         auto& l = addIn<Label>(&missed, QStringLiteral("Label%1").arg(15 + k), 360 + col * 2880,
-                               360 + row * 360, col ? 3615 : 2835, 255);
+                               360 + row * 360, width, 255);
         l.setFont("Arial", 9);
         l.setForeColor(kRed);
         l.setBackColor(kWhite);
