@@ -17,6 +17,10 @@ seconds=${2:-120}
 targets=(
   "rtf_reader_fuzz rtf"
   "rtf_round_trip_fuzz rtf -detect_leaks=0"
+  "cp1250_fuzz cp1250"
+  "list_file_fuzz list_file"
+  "safe_name_fuzz safe_name"
+  "markers_settings_fuzz markers_settings"
 )
 
 # A few at a time, each for its share of the time, so the run takes about SECONDS whatever the
