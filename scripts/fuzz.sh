@@ -21,6 +21,8 @@ targets=(
   "list_file_fuzz list_file"
   "safe_name_fuzz safe_name"
   "markers_settings_fuzz markers_settings"
+  "geometry_file_fuzz geometry_file"
+  "results_file_fuzz results_file"
 )
 
 # A few at a time, each for its share of the time, so the run takes about SECONDS whatever the
