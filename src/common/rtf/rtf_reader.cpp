@@ -16,6 +16,7 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <QVector>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <string_view>
@@ -132,7 +133,14 @@ bool isSpecial(char c) {
 
 // Characters that must not enter the document as text: controls, lone surrogates, the
 // object placeholder and separators that would split blocks behind the parser's back.
+bool needsSanitizing(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != '\t') || u == 0x7F || u == 0x2029 || QChar::isSurrogate(u) ||
+           u == 0xFFFC || u >= 0xFFFE;
+}
+
 QString sanitized(const QString& s) {
+    if (std::none_of(s.cbegin(), s.cend(), needsSanitizing)) return s;  // the usual case
     QString out;
     out.reserve(s.size());
     for (int i = 0; i < s.size(); ++i) {
@@ -270,7 +278,7 @@ class Parser {
     void flushBytes() {
         if (bytes_.isEmpty()) return;
         text_ += decodeBytes(bytes_, currentCodePage());
-        bytes_.clear();
+        bytes_.resize(0);  // keeps its memory for the next run
     }
 
     // `force` false keeps a trailing high surrogate back: its low half may come with the
@@ -710,62 +718,62 @@ class Parser {
     }
 
     static bool isSkippedDestination(std::string_view w) {
+        // Sorted, so that the many control words that are none of these cost few comparisons.
         static constexpr std::string_view names[] = {
-            "stylesheet",
-            "info",
-            "header",
-            "headerl",
-            "headerr",
-            "headerf",
-            "footer",
-            "footerl",
-            "footerr",
-            "footerf",
-            "footnote",
             "annotation",
-            "nonshppict",
-            "objdata",
-            "listtable",
-            "listoverridetable",
-            "rsidtbl",
-            "themedata",
-            "colorschememapping",
-            "datastore",
-            "latentstyles",
-            "xmlnstbl",
-            "generator",
-            "fldinst",
-            "filetbl",
-            "revtbl",
-            "pgdsctbl",
-            "template",
-            "bkmkstart",
-            "bkmkend",
+            "atnauthor",
+            "atnid",
             "author",
-            "operator",
-            "title",
-            "subject",
-            "keywords",
+            "bkmkend",
+            "bkmkstart",
+            "blipuid",
+            "buptim",
+            "colorschememapping",
             "comment",
-            "doccomm",
             "company",
             "creatim",
-            "revtim",
-            "printim",
-            "buptim",
-            "userprops",
-            "txe",
-            "atnid",
-            "atnauthor",
-            "mmathPr",
+            "datastore",
+            "doccomm",
             "fchars",
+            "filetbl",
+            "fldinst",
+            "footer",
+            "footerf",
+            "footerl",
+            "footerr",
+            "footnote",
+            "generator",
+            "header",
+            "headerf",
+            "headerl",
+            "headerr",
+            "info",
+            "keywords",
+            "latentstyles",
             "lchars",
+            "listoverridetable",
+            "listtable",
+            "mmathPr",
+            "nonshppict",
+            "objdata",
+            "operator",
+            "pgdsctbl",
             "picprop",
-            "blipuid",
+            "printim",
+            "revtbl",
+            "revtim",
+            "rsidtbl",
+            "stylesheet",
+            "subject",
+            "template",
+            "themedata",
+            "title",
+            "txe",
+            "userprops",
+            "xmlnstbl",
         };
-        for (std::string_view n : names)
-            if (w == n) return true;
-        return false;
+        static_assert(std::is_sorted(std::begin(names), std::end(names)));
+        return std::binary_search(std::begin(names), std::end(names), w);
     }
 
     const char* p_;
