@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
@@ -22,6 +23,9 @@ void tryName(const QString& name) {
     }
     if (!safe) return;
     fuzz::check(common::representableIn1250(name), "a safe name loses nothing in Windows-1250");
+    fuzz::check(std::none_of(name.cbegin(), name.cend(),
+                             [](QChar c) { return c.category() == QChar::Other_Control; }),
+                "a safe name has no control character", name);
 
     const QString root = fuzz::scratchFolder();
     const QString folder = root + "/vysledky";

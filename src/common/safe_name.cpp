@@ -10,7 +10,8 @@ namespace {
 
 bool isUnsafe(QChar c) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    if (c.unicode() < 0x20 || c.unicode() == 0x7F || forbidden.contains(c)) return true;
+    // C0 and C1 controls and DEL: a control is refused even where Windows-1250 holds it.
+    if (c.category() == QChar::Other_Control || forbidden.contains(c)) return true;
     return !representableIn1250(QString(c));
 }
 
