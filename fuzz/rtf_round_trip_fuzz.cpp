@@ -1,10 +1,11 @@
 // Reads arbitrary bytes as RTF, lays the document out as a text box would, writes it and reads
-// that again: none of it may crash, hang or leak, and the second reading must give the same
-// text. Two documents take every input in turn.
+// that again: none of it may crash, hang or leak, the text holds nothing the reader keeps out,
+// and the second reading must give the same text. Two documents take every input in turn.
 
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextFragment>
 
 #include "common/rtf/rtf_reader.h"
 #include "common/rtf/rtf_writer.h"
@@ -18,6 +19,29 @@ bool sameText(const QTextDocument& a, const QTextDocument& b) {
     for (; x.isValid() && y.isValid(); x = x.next(), y = y.next())
         if (x.text() != y.text()) return false;
     return x.isValid() == y.isValid();
+}
+
+// No text holds a control character but the tab, a lone surrogate, a paragraph separator, the
+// object placeholder or a noncharacter: they would change the text behind the reader's back.
+bool cleanText(const QTextDocument& doc) {
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.charFormat().isImageFormat()) continue;
+            const QString t = f.text();
+            for (qsizetype i = 0; i < t.size(); ++i) {
+                const char16_t u = t[i].unicode();
+                if ((u < 0x20 && u != '\t') || u == 0x7F || u == 0x2029 || u == 0xFFFC ||
+                    u >= 0xFFFE)
+                    return false;
+                if (QChar::isLowSurrogate(u)) return false;
+                if (QChar::isHighSurrogate(u) && !(i + 1 < t.size() && t[i + 1].isLowSurrogate()))
+                    return false;
+                if (QChar::isHighSurrogate(u)) ++i;
+            }
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -34,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray in =
         QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     common::readRtf(in, *doc);
+    fuzz::check(cleanText(*doc), "the text holds no character the reader keeps out");
     doc->documentLayout();
     (void)doc->size();
     common::readRtf(common::writeRtf(*doc), *back);
