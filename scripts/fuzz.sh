@@ -57,9 +57,9 @@ for entry in "${targets[@]}"; do
     read -r name corpus options <<<"$entry"
     mkdir -p "$build/work/$name"
     # shellcheck disable=SC2086
-    "$build/$name" $options -max_total_time="$share" -timeout=30 -rss_limit_mb=4096 -print_final_stats=1 \
-        -artifact_prefix="$build/$name-" "$build/work/$name" "$PWD/fuzz/corpus/$corpus" \
-        >"$build/$name.log" 2>&1 &
+    "$build/$name" $options -max_total_time="$share" -timeout=30 -rss_limit_mb=4096 \
+        -print_final_stats=1 -artifact_prefix="$build/$name-" \
+        "$build/work/$name" "$PWD/fuzz/corpus/$corpus" >"$build/$name.log" 2>&1 &
     pids[$name]=$!
     running+=("$name")
     if [ ${#running[@]} -ge "$slots" ]; then
