@@ -12,14 +12,12 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAVINKA_SANITIZE=O
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee build-test/ctest.log
 
-# The RTF reader under libFuzzer (clang), 60 s on our seed corpus; a crash fails the script.
-# New inputs go to the build folder, so the seed corpus stays as committed.
+# Every reader of outside files under libFuzzer (clang), 120 s in all on our seed corpora; a
+# crash, a sanitizer report, a leak or a hang in any target fails the script. New inputs go to
+# the build folder, so the seed corpora stay as committed.
 CC=clang CXX=clang++ cmake -S fuzz -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build build-fuzz -j "$jobs"
-mkdir -p build-fuzz/work
-LSAN_OPTIONS=suppressions=$PWD/fuzz/lsan.supp \
-  build-fuzz/rtf_reader_fuzz -max_total_time=60 -timeout=30 -rss_limit_mb=4096 \
-  -artifact_prefix=build-fuzz/ build-fuzz/work fuzz/corpus
+scripts/fuzz.sh build-fuzz 120
 
 # One closing line for whoever reads the end of the log: the unit test programs' tally.
 summary=$(grep -E "tests passed, [0-9]+ tests failed out of [0-9]+" build-test/ctest.log | tail -n 1)

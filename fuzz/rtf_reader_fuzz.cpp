@@ -1,43 +1,21 @@
-// Feeds arbitrary bytes to the RTF reader, then writes what it read and reads that again:
-// neither may crash, hang or leak, and the second reading must give the same text.
+// Feeds arbitrary bytes to the RTF reader: it may not crash, hang, leak or overstep, whatever
+// it is given. One document takes every input in turn, as a text box's document does, and
+// nothing else is done with it, so the time goes to the reader.
 
-#include <QGuiApplication>
-#include <QTextBlock>
 #include <QTextDocument>
-#include <cstdint>
-#include <cstdlib>
 
 #include "common/rtf/rtf_reader.h"
-#include "common/rtf/rtf_writer.h"
-
-namespace {
-
-QString rawText(const QTextDocument& doc) {
-    QStringList blocks;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) blocks << b.text();
-    return blocks.join('\n');
-}
-
-}  // namespace
+#include "support.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    // QTextDocument lays text out with real fonts, so it needs a GUI application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Broken pictures make the image decoders warn on every run; that is expected here.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    static QGuiApplication app(*argc, *argv);
+    fuzz::startApp(argc, argv, fuzz::AppKind::Gui);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const QByteArray in(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    QTextDocument doc;
-    common::readRtf(in, doc);
-    doc.documentLayout();  // lay it out, as a text box would
-    (void)doc.size();
-    const QByteArray out = common::writeRtf(doc);
-    QTextDocument back;
-    common::readRtf(out, back);
-    if (rawText(back) != rawText(doc)) abort();
+    static QTextDocument* doc = new QTextDocument;  // kept to the end, as the application is
+    const QByteArray in =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    common::readRtf(in, *doc);
     return 0;
 }

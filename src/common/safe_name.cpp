@@ -1,23 +1,33 @@
 #include "common/safe_name.h"
 
+#include <algorithm>
+
 #include "common/cp1250.h"
 
 namespace common {
 
-QChar firstUnsafeChar(const QString& name) {
+namespace {
+
+bool isUnsafe(QChar c) {
     static const QString forbidden = QStringLiteral("/\\:*?\"<>|");
-    for (QChar c : name) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u <= 0x9F) || forbidden.contains(c)) return c;
-        if (!representableIn1250(QString(c))) return c;
-    }
+    // C0 and C1 controls and DEL: a control is refused even where Windows-1250 holds it.
+    if (c.category() == QChar::Other_Control || forbidden.contains(c)) return true;
+    return !representableIn1250(QString(c));
+}
+
+}  // namespace
+
+QChar firstUnsafeChar(const QString& name) {
+    for (QChar c : name)
+        if (isUnsafe(c)) return c;
     return QChar();
 }
 
 bool isSafeName(const QString& name) {
     if (name.isEmpty() || name.size() > kMaxNameLength) return false;
     if (name == "." || name == ".." || name.contains("..")) return false;
-    return firstUnsafeChar(name).isNull();
+    // Asked of each character, not through firstUnsafeChar: a NUL is a null QChar itself.
+    return std::none_of(name.cbegin(), name.cend(), isUnsafe);
 }
 
 bool fitsFileName(const QString& stem, const QString& suffix) {

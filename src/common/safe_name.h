@@ -13,7 +13,8 @@ constexpr int kMaxNameLength = 100;
 // character representable in Windows-1250, at most kMaxNameLength characters.
 bool isSafeName(const QString& name);
 
-// The first character of `name` that makes it unsafe, or a null QChar.
+// The first character of `name` that makes it unsafe, or a null QChar (which a NUL, refused
+// by isSafeName, is too).
 QChar firstUnsafeChar(const QString& name);
 
 // The longest file name the file systems take, in bytes of its UTF-8 form.

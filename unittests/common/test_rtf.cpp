@@ -103,6 +103,9 @@ class Rtf : public QObject {
     void formats_data();
     void formats();
     void alignment();
+    void fontNames_data();
+    void fontNames();
+    void readingIsNoEdit();
     void roundTrip_data();
     void roundTrip();
     void roundTripBuiltDocument();
@@ -231,6 +234,45 @@ void Rtf::alignment() {
     const QList<Qt::Alignment> expected{Qt::AlignHCenter, Qt::AlignRight, Qt::AlignLeft,
                                         Qt::AlignJustify};
     QCOMPARE(got, expected);
+}
+
+void Rtf::fontNames_data() {
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<QString>("family");
+    QTest::newRow("plain") << QByteArray("{\\rtf1{\\fonttbl{\\f0\\fswiss Arial;}}\\f0 x}")
+                           << "Arial";
+    QTest::newRow("windows-1250") << QByteArray("{\\rtf1{\\fonttbl{\\f0 \\'c8esk\\'e1;}}\\f0 x}")
+                                  << QStringLiteral("Česká");
+    // A character of a double-byte code page takes two bytes: they are decoded together.
+    QTest::newRow("double-byte code page")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg932{\\fonttbl{\\f0 \\'82\\'6c\\'82\\'72 Gothic;}}\\f0 x}")
+        << QStringLiteral("ＭＳ Gothic");
+    QTest::newRow("unicode between bytes")
+        << QByteArray("{\\rtf1{\\fonttbl{\\f0 Ab\\u268?c\\'e1;}}\\f0 x}")
+        << QStringLiteral("AbČcá");
+}
+
+void Rtf::fontNames() {
+    QFETCH(QByteArray, rtf);
+    QFETCH(QString, family);
+    QTextDocument doc;
+    common::readRtf(rtf, doc);
+    const QTextCharFormat c = doc.begin().begin().fragment().charFormat();
+    QCOMPARE(c.fontFamilies().toStringList().value(0), family);
+}
+
+// A text box's Ctrl+Z must not take back the loading of its text.
+void Rtf::readingIsNoEdit() {
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(QStringLiteral("typed"));
+    QVERIFY(doc.isUndoAvailable());
+    common::readRtf(kCzech, doc);
+    QVERIFY(!doc.isUndoAvailable());
+    QVERIFY(doc.isUndoRedoEnabled());
+    common::readRtf("plain text", doc);
+    QVERIFY(!doc.isUndoAvailable());
+    QCOMPARE(doc.toPlainText(), QStringLiteral("plain text"));
 }
 
 void Rtf::roundTrip_data() {

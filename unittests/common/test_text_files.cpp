@@ -144,7 +144,10 @@ class TextFiles : public QObject {
         QTest::newRow("dotdot") << ".." << false;
         QTest::newRow("dotdot inside") << "a..b" << false;
         QTest::newRow("control") << QString("a\tb") << false;
-        QTest::newRow("C1 control") << QString("a") + QChar(0x81) + "b" << false;
+        // A list line the fuzzer made: a NUL is a null QChar and slipped through.
+        QTest::newRow("zero characters") << QString::fromLatin1("nezazezass\0\0\0", 13) << false;
+        QTest::newRow("C1 control") << QString("a") + QChar(0x81) << false;
+        QTest::newRow("delete") << QString("a") + QChar(0x7F) << false;
         QTest::newRow("colon") << "c:x" << false;
         QTest::newRow("not in 1250") << QStringLiteral("Ελένη") << false;
         QTest::newRow("too long") << QString(101, 'a') << false;

@@ -16,8 +16,10 @@
 #include <QTextImageFormat>
 #include <QUrl>
 #include <QVector>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <string_view>
 #include <vector>
 
 #include "common/cp1250.h"
@@ -43,6 +45,7 @@ struct CharState {
     bool italic = false;
     bool underline = false;
     int color = 0;
+    bool operator==(const CharState&) const = default;
 };
 
 struct GroupState {
@@ -123,10 +126,21 @@ bool isLetter(char c) {
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
+// A byte that is not plain text wherever it stands.
+bool isSpecial(char c) {
+    return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n' || c == '\0';
+}
 
 // Characters that must not enter the document as text: controls, lone surrogates, the
 // object placeholder and separators that would split blocks behind the parser's back.
+bool needsSanitizing(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != '\t') || u == 0x7F || u == 0x2029 || QChar::isSurrogate(u) ||
+           u == 0xFFFC || u >= 0xFFFE;
+}
+
 QString sanitized(const QString& s) {
+    if (std::none_of(s.cbegin(), s.cend(), needsSanitizing)) return s;  // the usual case
     QString out;
     out.reserve(s.size());
     for (int i = 0; i < s.size(); ++i) {
@@ -159,10 +173,6 @@ class Parser {
     // `in` must outlive the parser.
     Parser(const QByteArray& in, qsizetype from, QTextDocument& doc)
         : p_(in.constData() + from), end_(in.constData() + in.size()), doc_(doc), cursor_(&doc) {}
-    ~Parser() {
-        for (iconv_t cd : converters_)
-            if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-    }
 
     void run() {
         while (p_ < end_ && !finished_) {
@@ -175,6 +185,11 @@ class Parser {
                 controlWord();
             } else if (c == '\r' || c == '\n' || c == '\0') {
                 // line breaks of the file carry no meaning
+            } else if (st_.dest == Dest::Text && skip_ == 0) {
+                // A run of plain text goes in at once.
+                const char* start = p_ - 1;
+                while (p_ < end_ && !isSpecial(*p_)) ++p_;
+                bytes_.append(start, p_ - start);
             } else {
                 textByte(c);
             }
@@ -236,13 +251,14 @@ class Parser {
             case Dest::FontTable:
                 if (c == ';') {
                     storeFont();
-                } else if (fontName_.size() < kMaxNameLength) {
-                    fontName_ += decodeBytes(QByteArray(1, c), codePage_);
+                } else if (fontName_.size() + fontBytes_.size() < kMaxNameLength) {
+                    fontBytes_.append(c);
                 }
                 break;
             case Dest::ColorTable:
                 if (c == ';') {
                     colors_.append(colorSet_ ? QColor(red_, green_, blue_) : QColor());
+                    formatStale_ = true;
                     red_ = green_ = blue_ = 0;
                     colorSet_ = false;
                 }
@@ -262,7 +278,7 @@ class Parser {
     void flushBytes() {
         if (bytes_.isEmpty()) return;
         text_ += decodeBytes(bytes_, currentCodePage());
-        bytes_.clear();
+        bytes_.resize(0);  // keeps its memory for the next run
     }
 
     // `force` false keeps a trailing high surrogate back: its low half may come with the
@@ -285,10 +301,9 @@ class Parser {
         iconv_t cd = converter(codePage);
         if (cd == reinterpret_cast<iconv_t>(-1)) return decode1250(b);
         QString out;
-        QByteArray in = b;
-        char* inp = in.data();
-        size_t inLeft = static_cast<size_t>(in.size());
-        std::vector<char> buf(in.size() * 4 + 16);
+        char* inp = const_cast<char*>(b.constData());  // iconv only reads it
+        size_t inLeft = static_cast<size_t>(b.size());
+        std::vector<char> buf(b.size() * 4 + 16);
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
         while (inLeft > 0) {
             char* outp = buf.data();
@@ -307,15 +322,28 @@ class Parser {
         return out;
     }
 
-    iconv_t converter(int codePage) {
-        auto it = converters_.find(codePage);
-        if (it != converters_.end()) return *it;
+    // Opening a converter loads its module, which costs more than reading a short text, and a
+    // reader meets few code pages: each thread keeps those it opened.
+    static iconv_t converter(int codePage) {
+        struct Converters {
+            QHash<int, iconv_t> open;
+            ~Converters() {
+                for (iconv_t cd : open)
+                    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+            }
+        };
+        thread_local Converters converters;
+        auto it = converters.open.constFind(codePage);
+        if (it != converters.open.constEnd()) return *it;
         iconv_t cd = iconv_open("UTF-16LE", iconvName(codePage).constData());
-        converters_.insert(codePage, cd);
+        converters.open.insert(codePage, cd);
         return cd;
     }
 
+    // Most runs have the format of the run before, and making one costs more than inserting
+    // the run: it is made again only when the state or the tables it comes from have changed.
     QTextCharFormat charFormat() const {
+        if (!formatStale_ && formatOf_ == st_.ch) return format_;
         QTextCharFormat f;
         const int font = st_.ch.font < 0 ? deff_ : st_.ch.font;
         const auto it = fonts_.constFind(font);
@@ -330,6 +358,9 @@ class Parser {
                              ? colors_.at(st_.ch.color)
                              : QColor();
         if (c.isValid()) f.setForeground(c);
+        format_ = f;
+        formatOf_ = st_.ch;
+        formatStale_ = false;
         return f;
     }
 
@@ -353,10 +384,20 @@ class Parser {
     }
 
     // ---- fonts ----
+    // A name's bytes are decoded together: a character of a multi-byte code page may take two.
+    void flushFontBytes() {
+        if (fontBytes_.isEmpty()) return;
+        fontName_ += decodeBytes(fontBytes_, codePage_);
+        fontBytes_.clear();
+    }
+
     void storeFont() {
+        flushFontBytes();
         const QString name = fontName_.trimmed();
-        if (fontNumber_ >= 0 && !name.isEmpty() && !fonts_.contains(fontNumber_))
+        if (fontNumber_ >= 0 && !name.isEmpty() && !fonts_.contains(fontNumber_)) {
             fonts_.insert(fontNumber_, FontEntry{name, fontCodePage_});
+            formatStale_ = true;
+        }
         fontName_.clear();
         fontCodePage_ = 0;
     }
@@ -433,7 +474,8 @@ class Parser {
         }
         const char* start = p_;
         while (p_ < end_ && isLetter(*p_)) ++p_;
-        const QByteArray word(start, static_cast<int>(qMin<qptrdiff>(p_ - start, 32)));
+        // A view into the input: no copy for each of the many control words.
+        const std::string_view word(start, static_cast<size_t>(qMin<qptrdiff>(p_ - start, 32)));
         bool hasParam = false;
         bool negative = false;
         qint64 value = 0;
@@ -520,18 +562,20 @@ class Parser {
         }
     }
 
-    void apply(const QByteArray& w, bool hasParam, int param, bool star) {
+    void apply(std::string_view w, bool hasParam, int param, bool star) {
         const bool on = !hasParam || param != 0;
         // Destinations first: they change where the following text goes.
         if (w == "fonttbl") {
             st_.dest = Dest::FontTable;
             fontNumber_ = -1;
             fontName_.clear();
+            fontBytes_.clear();
             return;
         }
         if (w == "colortbl") {
             st_.dest = Dest::ColorTable;
             colors_.clear();
+            formatStale_ = true;
             red_ = green_ = blue_ = 0;
             colorSet_ = false;
             return;
@@ -607,6 +651,7 @@ class Parser {
             st_.align = Qt::AlignJustify;
         } else if (w == "deff") {
             deff_ = qMax(0, param);
+            formatStale_ = true;
         } else if (w == "ansicpg") {
             if (param > 0 && param < 65536) codePage_ = param;
         } else if (w == "mac") {
@@ -636,7 +681,7 @@ class Parser {
         }
     }
 
-    void applyFontTable(const QByteArray& w, int param) {
+    void applyFontTable(std::string_view w, int param) {
         if (w == "f") {
             storeFont();
             fontNumber_ = qMax(0, param);
@@ -646,13 +691,14 @@ class Parser {
             if (param > 0 && param < 65536) fontCodePage_ = param;
         } else if (w == "u") {  // a Unicode character in a font name
             const int v = param < 0 ? param + 65536 : param;
+            flushFontBytes();
             if (v > 0x20 && v <= 0xFFFF && fontName_.size() < kMaxNameLength)
                 fontName_ += QChar(static_cast<char16_t>(v));
             skip_ = st_.uc;
         }
     }
 
-    void applyPicture(const QByteArray& w, int param) {
+    void applyPicture(std::string_view w, int param) {
         if (w == "pngblip") {
             pictKind_ = PictKind::Png;
         } else if (w == "jpegblip") {
@@ -671,63 +717,63 @@ class Parser {
         }
     }
 
-    static bool isSkippedDestination(const QByteArray& w) {
-        static const char* const names[] = {
-            "stylesheet",
-            "info",
-            "header",
-            "headerl",
-            "headerr",
-            "headerf",
-            "footer",
-            "footerl",
-            "footerr",
-            "footerf",
-            "footnote",
+    static bool isSkippedDestination(std::string_view w) {
+        // Sorted, so that the many control words that are none of these cost few comparisons.
+        static constexpr std::string_view names[] = {
             "annotation",
-            "nonshppict",
-            "objdata",
-            "listtable",
-            "listoverridetable",
-            "rsidtbl",
-            "themedata",
-            "colorschememapping",
-            "datastore",
-            "latentstyles",
-            "xmlnstbl",
-            "generator",
-            "fldinst",
-            "filetbl",
-            "revtbl",
-            "pgdsctbl",
-            "template",
-            "bkmkstart",
-            "bkmkend",
+            "atnauthor",
+            "atnid",
             "author",
-            "operator",
-            "title",
-            "subject",
-            "keywords",
+            "bkmkend",
+            "bkmkstart",
+            "blipuid",
+            "buptim",
+            "colorschememapping",
             "comment",
-            "doccomm",
             "company",
             "creatim",
-            "revtim",
-            "printim",
-            "buptim",
-            "userprops",
-            "txe",
-            "atnid",
-            "atnauthor",
-            "mmathPr",
+            "datastore",
+            "doccomm",
             "fchars",
+            "filetbl",
+            "fldinst",
+            "footer",
+            "footerf",
+            "footerl",
+            "footerr",
+            "footnote",
+            "generator",
+            "header",
+            "headerf",
+            "headerl",
+            "headerr",
+            "info",
+            "keywords",
+            "latentstyles",
             "lchars",
+            "listoverridetable",
+            "listtable",
+            "mmathPr",
+            "nonshppict",
+            "objdata",
+            "operator",
+            "pgdsctbl",
             "picprop",
-            "blipuid",
+            "printim",
+            "revtbl",
+            "revtim",
+            "rsidtbl",
+            "stylesheet",
+            "subject",
+            "template",
+            "themedata",
+            "title",
+            "txe",
+            "userprops",
+            "xmlnstbl",
         };
-        for (const char* n : names)
-            if (w == n) return true;
-        return false;
+        static_assert(std::is_sorted(std::begin(names), std::end(names)));
+        return std::binary_search(std::begin(names), std::end(names), w);
     }
 
     const char* p_;
@@ -745,10 +791,13 @@ class Parser {
     int codePage_ = 1250;
     int deff_ = 0;
     QHash<int, FontEntry> fonts_;
-    QHash<int, iconv_t> converters_;
+    mutable QTextCharFormat format_;  // the last format made, for the state formatOf_
+    mutable CharState formatOf_;
+    mutable bool formatStale_ = true;
     int fontNumber_ = -1;
     int fontCodePage_ = 0;
     QString fontName_;
+    QByteArray fontBytes_;
     QVector<QColor> colors_;
     int red_ = 0, green_ = 0, blue_ = 0;
     bool colorSet_ = false;
@@ -769,21 +818,28 @@ bool looksLikeRtf(const QByteArray& bytes) {
 }
 
 void readRtf(const QByteArray& rtf, QTextDocument& doc) {
+    // As Qt's own loaders do: loading is no edit to undo, and in one edit block the document
+    // does not update the cursors' positions and the layout after every insertion.
+    const bool undo = doc.isUndoRedoEnabled();
+    doc.setUndoRedoEnabled(false);
     doc.clear();
+    QTextCursor c(&doc);
+    c.beginEditBlock();
     if (!looksLikeRtf(rtf)) {
         QString text = decode1250(rtf);
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         text.replace(QChar('\r'), QChar('\n'));
-        QTextCursor c(&doc);
         const QStringList lines = text.split('\n');
         for (int i = 0; i < lines.size(); ++i) {
             if (i > 0) c.insertBlock();
             c.insertText(sanitized(lines.at(i)));
         }
-        return;
+    } else {
+        Parser parser(rtf, rtf.indexOf('{') + 1, doc);
+        parser.run();
     }
-    Parser parser(rtf, rtf.indexOf('{') + 1, doc);
-    parser.run();
+    c.endEditBlock();
+    doc.setUndoRedoEnabled(undo);
 }
 
 }  // namespace common
