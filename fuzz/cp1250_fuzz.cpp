@@ -13,16 +13,11 @@ void bytesRoundTrip(const QByteArray& bytes) {
     bool ok = false;
     const QByteArray back = common::encode1250(text, &ok);
     fuzz::check(back.size() == bytes.size(), "one byte a character");
-    bool lost = false;
-    for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (back[i] == bytes[i]) continue;
-        fuzz::check(fuzz::isUndefined1250(bytes[i]) && back[i] == '?' && text[i] == QChar(0xFFFD),
-                    "every byte survives decoding and encoding",
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        fuzz::check(back[i] == bytes[i], "every byte survives decoding and encoding",
                     QString::number(static_cast<unsigned char>(bytes[i]), 16));
-        lost = true;
-    }
-    fuzz::check(ok != lost, "the encoder says whether it lost a character");
-    fuzz::check(common::representableIn1250(text) == ok, "representable as the encoder says");
+    fuzz::check(ok, "bytes read from a file encode back without loss");
+    fuzz::check(common::representableIn1250(text), "bytes read from a file are representable");
 }
 
 void textRoundTrip(const QString& text) {

@@ -59,18 +59,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!g) return 0;
     readBack(path, *g);
 
-    // A left or top of -2^31 still overflows in ui::toTwips when read back from the window
-    // (mend under way: twips in 64 bits, the geometry fitted to the screen).
-    if (g->top == INT32_MIN || g->left == INT32_MIN) return 0;
     window->setClientSize(15000, 10500);  // each input starts from the design geometry
     window->setLeft(0);
     window->setTop(0);
-    if (g->width > 1 && g->height > 1) {
-        window->setWidth(g->width);
-        window->setHeight(g->height);
-        window->setTop(g->top);
-        window->setLeft(g->left);
-    }
+    // As the chapter screens apply it: fitted into the available screen.
+    if (g->width > 1 && g->height > 1)
+        window->setSavedGeometry(g->width, g->height, g->top, g->left);
     readBack(path, {window->Width(), window->Height(), window->Top(), window->Left()});
     return 0;
 }

@@ -62,9 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (inWrittenForm(bytes)) {
         fuzz::check(written.size() == bytes.size(), "a file in the written form keeps its length");
         for (qsizetype i = 0; i < bytes.size(); ++i)
-            fuzz::check(
-                written[i] == bytes[i] || (fuzz::isUndefined1250(bytes[i]) && written[i] == '?'),
-                "a file in the written form survives a rewrite");
+            fuzz::check(written[i] == bytes[i], "a file in the written form survives a rewrite");
     }
 
     // The same lines with LF alone read the same, unless a line ends with a carriage return of

@@ -77,11 +77,6 @@ void fail(const char* what, const QString& detail) {
     abort();
 }
 
-bool isUndefined1250(char byte) {
-    const auto b = static_cast<unsigned char>(byte);
-    return b == 0x81 || b == 0x83 || b == 0x88 || b == 0x90 || b == 0x98;
-}
-
 QString asStored(const QString& line) {
     QString s = line;
     s.replace(QChar(0xFFFD), QChar('?'));

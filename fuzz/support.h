@@ -1,7 +1,6 @@
 #pragma once
 // What the fuzz targets share: a headless application, a scratch application folder, the
-// check that stops a run with a message, and the comparisons that allow for the faults whose
-// mends are under way.
+// check that stops a run with a message, and how a line reads back after the program wrote it.
 
 #include <QByteArray>
 #include <QString>
@@ -34,11 +33,8 @@ inline void check(bool holds, const char* what, const QString& detail = QString(
     if (!holds) fail(what, detail);
 }
 
-// Windows-1250 leaves 81, 83, 88, 90 and 98 (hex) undefined; they still decode to U+FFFD and
-// encode as '?' (mend under way: the C1 controls of the same number, which round-trip).
-bool isUndefined1250(char byte);
-// `line` as it reads back after the program wrote it: U+FFFD stored as '?'. Once the mend
-// has landed no line holds U+FFFD and this changes nothing.
+// `line` as it reads back after the program wrote it: a U+FFFD (which no file decodes to, but
+// a made-up line may hold) is stored as '?'.
 QString asStored(const QString& line);
 QStringList asStored(const QStringList& lines);
 
