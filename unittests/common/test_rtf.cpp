@@ -345,6 +345,18 @@ void Rtf::pictures_data() {
         << QByteArray("{\\rtf1 a{\\pict\\wmetafile8 0102ff}b}") << 0 << 0 << 0 << "ab";
     QTest::newRow("broken png skipped")
         << QByteArray("{\\rtf1 a{\\pict\\pngblip 89504e47}b}") << 0 << 0 << 0 << "ab";
+    // A few hundred bytes of a picture that claims 2000 x 2000 pixels, six times over, the kind
+    // of input with which a fuzz run of the reader grew to 2.3 GB: each would be decoded into
+    // a whole image.
+    const QByteArray cut = jpegBytes(2000, 2000).left(620);
+    QByteArray damaged = "{\\rtf1 ";
+    for (int i = 0; i < 6; ++i)
+        damaged += "{\\pict\\jpegblip\\bin" + QByteArray::number(cut.size()) + " " + cut + "}";
+    QTest::newRow("damaged pictures skipped") << damaged + "x}" << 0 << 0 << 0 << "x";
+    // A blank picture compresses as well as any: it is still read.
+    QTest::newRow("large blank png")
+        << "{\\rtf1 {\\pict\\pngblip " + pngBytes(2000, 1500, Qt::white).toHex() + "}}" << 1 << 2000
+        << 1500 << QString(QChar(0xFFFC));
     QTest::newRow("binary data") << "{\\rtf1 {\\pict\\pngblip\\bin" +
                                         QByteArray::number(pngBytes(3, 4, Qt::blue).size()) + " " +
                                         pngBytes(3, 4, Qt::blue) + "}}"

@@ -32,8 +32,12 @@ namespace {
 constexpr int kMaxDepth = 400;                      // nested groups kept apart
 constexpr int kMaxPictureBytes = 32 * 1024 * 1024;  // decoded picture data
 constexpr qint64 kMaxPicturePixels = 25'000'000;    // about 5000 x 5000
-constexpr int kMaxPictureShown = 8000;              // pixels on either side, as laid out
-constexpr int kMaxNameLength = 256;                 // font name
+// A picture whose header claims far more pixels than its data can hold is damaged: decoding
+// it would fill whole images from a few bytes, and a short file could hold many such. A
+// picture that is not damaged stays well below: even a blank one compresses less.
+constexpr qint64 kMaxPixelsPerByte = 1024;
+constexpr int kMaxPictureShown = 8000;  // pixels on either side, as laid out
+constexpr int kMaxNameLength = 256;     // font name
 
 enum class Dest { Text, Skip, FontTable, ColorTable, Picture };
 enum class PictKind { None, Png, Jpeg, Other };
@@ -442,7 +446,10 @@ class Parser {
         buffer.open(QIODevice::ReadOnly);
         QImageReader reader(&buffer, kind == PictKind::Png ? "png" : "jpeg");
         const QSize size = reader.size();
-        if (!size.isValid() || qint64(size.width()) * size.height() > kMaxPicturePixels) return;
+        const qint64 pixels = qint64(size.width()) * size.height();
+        if (!size.isValid() || pixels > kMaxPicturePixels ||
+            pixels > kMaxPixelsPerByte * pictData_.size())
+            return;
         QImage image;
         if (!reader.read(&image) || image.isNull()) return;
         pictData_.clear();
