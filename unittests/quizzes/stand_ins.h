@@ -3,12 +3,16 @@
 // and a look at what the real results store wrote.
 
 #include <QStringList>
+#include <QtTest>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
 #include "core/state.h"
+#include "support/fixture.h"
+#include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/menu.h"
 
 namespace testing {
 
@@ -39,6 +43,20 @@ class EmptyStandIn : public ui::Form {
         add<ui::TextBox>("Text1", 0, 300, 1000, 300);
     }
 };
+
+// Leaves a running test by its close box or its "Konec" item, answering the one question it asks:
+// the close box asks under "Dotaz...", the menu under "Dotaz". Nothing of the test is stored.
+inline void leaveAnswering(Fixture& f, ui::Form& w, bool closeBox, int answer) {
+    f.dialogs->answers << answer;
+    if (closeBox)
+        w.Unload(ui::CloseReason::User);
+    else
+        w.control<ui::MenuItem>("konec").click();
+    QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Opravdu chceš ukončit test?")});
+    QCOMPARE(f.dialogs->messages[0].title, closeBox ? QString("Dotaz...") : QString("Dotaz"));
+    QCOMPARE(f.dialogs->messages[0].style, int(ui::vbYesNo));
+    QVERIFY(savedLines().isEmpty());
+}
 
 inline void registerStandIns(const QStringList& names = {"Form10"}) {
     for (const QString& n : names) ui::forms().add(n, [n] { return new EmptyStandIn(n); });

@@ -270,17 +270,10 @@ class FillInWindowTests : public QObject {
         start(w, 0.0);
         type(w, 1, quizzes::run().odpoved[1]);
         f_->dialogs->messages.clear();
-        f_->dialogs->answers << answer;
-        if (closeBox)
-            w.Unload(ui::CloseReason::User);
-        else
-            w.control<ui::MenuItem>("konec").click();
-        QCOMPARE(f_->dialogs->texts(), QStringList{QStringLiteral("Opravdu chceš ukončit test?")});
-        QCOMPARE(f_->dialogs->messages[0].title, closeBox ? QString("Dotaz...") : QString("Dotaz"));
-        QCOMPARE(f_->dialogs->messages[0].style, int(ui::vbYesNo));
+        testing::leaveAnswering(*f_, w, closeBox, answer);
+        if (QTest::currentTestFailed()) return;
         QCOMPARE(ui::forms().isLoaded("Form9"), !closed);
         QCOMPARE(ui::forms().isLoaded("Form46"), closed);
-        QVERIFY(testing::savedLines().isEmpty());
         if (!closed) QVERIFY(w.control<ui::Frame>("Frame2").Visible());
     }
 
