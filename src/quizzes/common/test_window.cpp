@@ -4,11 +4,13 @@
 #include "common/runtime_error.h"
 #include "core/messages.h"
 #include "core/navigation.h"
+#include "core/picture_view.h"
 #include "core/results_store.h"
 #include "quizzes/common/run_state.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "ui/rich_text_box.h"
 
 namespace quizzes {
 
@@ -90,6 +92,73 @@ bool askQuit(const QString& title) {
 bool queryUnloadTest(ui::CloseReason reason) {
     if (reason != ui::CloseReason::User) return true;
     return askQuit(QStringLiteral("Dotaz..."));
+}
+
+QString pictureTestIntro(const QString& topic) {
+    return topic + "  " + QString(22, '_') + "  " +
+           QStringLiteral(
+               "Po stisknutí tlačítka \"Start\" se zobrazí výběr pojmů, které musíš co "
+               "nejrychleji a správně přiřadit na políčka s otazníky \"?\".") +
+           " " + QString(24, '_') + "  " +
+           QStringLiteral(
+               "Jakmile máš úkol hotov, stiskni tlačítko vyhodnotit. Výsledek ulož "
+               "tlačítkem \"Uložit výsledek\". Nový test zopakuj tlačítkem \"Smazat a "
+               "zopakovat\". Hodně štěstí!");
+}
+
+void showTestPicture(const QString& window, const QString& path, const QString& caption) {
+    const bool wasOpen = ui::forms().isLoaded(window);
+    try {
+        if (!common::fileExists(path)) common::raiseMissing(path);
+        ui::Form& w = ui::forms().get(window);
+        auto& view = dynamic_cast<core::PictureView&>(w);
+        view.setWindowPicture(path);
+        w.setCaption(caption);
+        view.strip().setVisible(false);
+        w.Show();
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
+        if (!wasOpen) ui::forms().unload(window);
+    }
+}
+
+namespace {
+QString gradeMessageText(int grade) {
+    switch (grade) {
+        case 1:
+            return QStringLiteral("Výborně!");
+        case 2:
+            return QStringLiteral("Chvalitebně");
+        case 3:
+            return QStringLiteral("Dobře");
+        case 4:
+            return QStringLiteral("Dostatečně");
+        default:
+            return QStringLiteral("Nedostatečně");
+    }
+}
+}  // namespace
+
+void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int right, int n,
+                      const QString& testName) {
+    w.control<ui::Label>(QString::fromUtf8(labels.right)).setCaption(QString::number(right));
+    auto& percentLabel = w.control<ui::Label>(QString::fromUtf8(labels.percent));
+    percentLabel.setCaption(percentText(right, n));
+    // Every later step reads the percentage as shown.
+    const QString p = percentLabel.Caption();
+    const int grade = gradeNumber(p.toInt());
+    ui::MsgBox(QStringLiteral("Známka z Tvého testu je:\r\n") + gradeMessageText(grade),
+               ui::vbInformation, QStringLiteral("Výsledek"));
+    w.control<ui::Image>(QString::fromUtf8(labels.faces[size_t(grade - 1)])).setVisible(true);
+    auto& word = w.control<ui::Label>(QString::fromUtf8(labels.grade));
+    word.setCaption(gradeWord(p.toInt(), false));
+
+    const QString name = w.control<ui::TextBox>("Text21").Text();
+    const QString time = w.control<ui::Label>(QString::fromUtf8(labels.time)).Caption();
+    if (core::isBuilt("Form113"))
+        core::storeResult(resultLineNow(p, word.Caption(), name, time, testName));
+    core::open("Form10");
+    offerOnlinePost(QStringLiteral("http"), name, p, word.Caption(), time, testName);
 }
 
 }  // namespace quizzes

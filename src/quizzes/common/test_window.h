@@ -3,6 +3,7 @@
 // with its missing-content stop, the save through the results store, the quit question.
 
 #include <QString>
+#include <array>
 
 #include "ui/forms.h"
 
@@ -47,6 +48,29 @@ void saveResult(const SavedResult& r);
 bool askQuit(const QString& title);
 // The close box asks; every other unload passes.
 bool queryUnloadTest(ui::CloseReason reason);
+
+// The instructions of the picture tests: the test's own first paragraph, then the two that
+// every picture test shows.
+QString pictureTestIntro(const QString& topic);
+
+// Shows the picture file in the picture window `window` (Form22, Form28) under `caption`, its
+// text strip hidden. A missing file says so and leaves the window as it was; any other failure
+// passes quietly. The test goes on either way.
+void showTestPicture(const QString& window, const QString& path, const QString& caption);
+
+// The labels of a picture test's result panel.
+struct PictureResultLabels {
+    const char* right;
+    const char* percent;
+    const char* time;
+    const char* grade;                 // the grade word
+    std::array<const char*, 5> faces;  // grades 1 to 5
+};
+// The end of a picture test's evaluation, from its right count of n: the count and the
+// percentage, the grade message, face and word, the result line through the results store,
+// the results viewer, and from 75 % the on-line post. The time label is filled already.
+void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int right, int n,
+                      const QString& testName);
 
 // Registers a window of class W for each row of a test table, under the row's window name.
 template <class W, class Rows>

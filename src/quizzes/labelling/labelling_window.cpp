@@ -66,21 +66,6 @@ QPixmap drawing(const QString& subject, const QSize& size) {
     return pm;
 }
 
-QString gradeMessageText(int grade) {
-    switch (grade) {
-        case 1:
-            return QStringLiteral("Výborně!");
-        case 2:
-            return QStringLiteral("Chvalitebně");
-        case 3:
-            return QStringLiteral("Dobře");
-        case 4:
-            return QStringLiteral("Dostatečně");
-        default:
-            return QStringLiteral("Nedostatečně");
-    }
-}
-
 }  // namespace
 
 LabellingWindow::LabellingWindow(const LabellingTest& test)
@@ -569,23 +554,14 @@ void LabellingWindow::Command1_Click() {
     const int n = int(test_.fields.size());
     int right = extra;
     for (int k = 1; k <= n && k <= 20; ++k) right += r.spravne[k];
-    control<Label>(QString::fromUtf8(test_.names.right)).setCaption(QString::number(right));
-    auto& percentLabel = control<Label>(QString::fromUtf8(test_.names.percent));
-    percentLabel.setCaption(percentText(right, n));
-    const QString p = percentLabel.Caption();
-    const int grade = gradeNumber(p.toInt());
-    MsgBox(QStringLiteral("Známka z Tvého testu je:\r\n") + gradeMessageText(grade), vbInformation,
-           QStringLiteral("Výsledek"));
-    control<Image>(QString::fromUtf8(test_.names.grades[grade - 1])).setVisible(true);
-    auto& word = control<Label>(QString::fromUtf8(test_.names.grade));
-    word.setCaption(gradeWord(p.toInt(), false));
-
-    const QString name = control<TextBox>("Text21").Text();
-    const QString testName = QString::fromUtf8(test_.testName);
-    if (core::isBuilt("Form113"))
-        core::storeResult(resultLineNow(p, word.Caption(), name, time.Caption(), testName));
-    core::open("Form10");
-    offerOnlinePost(QStringLiteral("http"), name, p, word.Caption(), time.Caption(), testName);
+    const LabellingNames& l = test_.names;
+    gradePictureTest(*this,
+                     {.right = l.right,
+                      .percent = l.percent,
+                      .time = l.time,
+                      .grade = l.grade,
+                      .faces = l.grades},
+                     right, n, QString::fromUtf8(test_.testName));
 }
 
 void LabellingWindow::Command2_Click() {
@@ -634,21 +610,8 @@ void LabellingWindow::Command2_Click() {
 }
 
 void LabellingWindow::zoom(const QString& file) {
-    const QString path = labellingPath(file.toUtf8().constData());
-    const bool wasOpen = forms().isLoaded("Form22");
-    try {
-        if (!common::fileExists(path)) common::raiseMissing(path);
-        Form& window = forms().get("Form22");
-        auto& view = dynamic_cast<core::PictureView&>(window);
-        view.setWindowPicture(path);
-        window.setCaption(QString::fromUtf8(test_.zoomCaption));
-        view.strip().setVisible(false);
-        window.Show();
-    } catch (const common::RuntimeError& e) {
-        // A missing sample says so; the test goes on either way.
-        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
-        if (!wasOpen) forms().unload("Form22");
-    }
+    showTestPicture(QStringLiteral("Form22"), labellingPath(file.toUtf8().constData()),
+                    QString::fromUtf8(test_.zoomCaption));
 }
 
 bool LabellingWindow::Form_QueryUnload(CloseReason reason) {
