@@ -22,9 +22,9 @@ using namespace ui;
 namespace {
 
 constexpr int kClientWidth = 12000;
-constexpr int kClientHeight = 8760;
+constexpr int kClientHeight = 8400;
 // The intro panel and the tab control lie on the same spot.
-constexpr int kPanelLeft = 120, kPanelTop = 480, kPanelWidth = 11760, kPanelHeight = 7560;
+constexpr int kPanelLeft = 120, kPanelTop = 120, kPanelWidth = 11760, kPanelHeight = 7560;
 constexpr int kTabBar = 375;
 // On each tab: the photo panel, and the name panel at its right.
 constexpr int kPhotoPanelWidth = 8460, kPhotoPanelHeight = 7020;
@@ -33,6 +33,8 @@ constexpr int kNamePanelLeft = 8640, kNamePanelWidth = 3000, kNamePanelHeight = 
 constexpr int kPhotoLeft = 120, kPhotoTop = 420, kPhotoWidth = 2640, kPhotoHeight = 1920;
 constexpr int kPhotoColumnStep = 2760, kPhotoRowStep = 2040, kFieldHeight = 375;
 constexpr int kNameStep = 540;
+// Below the panels, at the left: the navigation buttons and the version.
+constexpr int kBottom = kPanelTop + kPanelHeight + 120;
 
 constexpr int kPerTab = kPhotoFields / 2;
 // The first and the last name of part B: placed, they pass the completeness check.
@@ -93,7 +95,7 @@ void PhotoWindow::setup() {
     }
     setupResult();
 
-    auto& version = add<Label>("Label31", 4200, 8310, 5000, 225);
+    auto& version = add<Label>("Label31", 4200, kBottom + 150, 5000, 225);
     version.setFont("Arial", 7);
     version.setBackStyle(false);
     addTimer("Timer3", test_.pickerMs, true).onTimer = [this] { Timer3_Timer(); };
@@ -111,11 +113,11 @@ void PhotoWindow::setupNavigation() {
                core::Leave::Stay);
     addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { core::userManual(); };
 
-    auto& home = add<CommandButton>("Command5", 120, 8160, 1800, 375);
+    auto& home = add<CommandButton>("Command5", 120, kBottom, 1800, 375);
     home.setCaption(QStringLiteral("ÚVOD"));
     home.setHover(rgb(200, 0, 120));
     core::wire(home, *this, "Form2", core::Leave::AfterShow);
-    auto& tests = add<CommandButton>("Command6", 2040, 8160, 1800, 375);
+    auto& tests = add<CommandButton>("Command6", 2040, kBottom, 1800, 375);
     tests.setCaption(QStringLiteral("<< Testy"));
     tests.setHover(rgb(50, 180, 200));
     core::wire(tests, *this, "Form46", core::Leave::AfterShow);
