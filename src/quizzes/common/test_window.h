@@ -11,6 +11,7 @@ namespace ui {
 class Form;
 class Frame;
 class Label;
+class PictureBox;
 enum class CloseReason;
 }  // namespace ui
 
@@ -65,7 +66,17 @@ struct PictureResultLabels {
     const char* time;
     const char* grade;                 // the grade word
     std::array<const char*, 5> faces;  // grades 1 to 5
+    // "Správné odpovědi:", "Celková úspěšnost je:", "%", "Celkový čas je:", "Jméno:"
+    std::array<const char*, 5> captions = {"Label46", "Label43", "Label41", "Label44", "Label38"};
 };
+// The result panel `name` of a picture test, hidden until the evaluation and in front of what
+// it covers: the right count, the percentage, the elapsed time and the locked name box Text21,
+// each under its caption.
+ui::PictureBox& addResultPanel(ui::Form& w, QWidget* parent, const QString& name,
+                               const PictureResultLabels& labels, int left, int top, int height);
+// The five grade faces on one spot, hidden, with the grade word below them.
+void addGradeFaces(ui::Form& w, QWidget* parent, const PictureResultLabels& labels, int left,
+                   int top);
 // The end of a picture test's evaluation, from its right count of n: the count and the
 // percentage, the grade message, face and word, the result line through the results store,
 // the results viewer, and from 75 % the on-line post. The time label is filled already.

@@ -41,6 +41,15 @@ constexpr int kTabBar = 375, kTabColumnHeight = 5400;
 
 const QColor kRed = rgb(255, 0, 0);
 
+PictureResultLabels results(const LabellingNames& l) {
+    return {.right = l.right,
+            .percent = l.percent,
+            .time = l.time,
+            .grade = l.grade,
+            .faces = l.grades,
+            .captions = l.captions};
+}
+
 // A picture stored with the window: a light card with a few simple shapes that follow its
 // subject.
 QPixmap drawing(const QString& subject, const QSize& size) {
@@ -296,7 +305,8 @@ void LabellingWindow::setupArea(QWidget* area) {
         ++i;
     }
     if (test_.gradeOn)
-        setupGrades(&control<PictureBox>(QString::fromUtf8(test_.gradeOn)), 240, 480);
+        addGradeFaces(*this, &control<PictureBox>(QString::fromUtf8(test_.gradeOn)),
+                      results(test_.names), 240, 480);
 }
 
 void LabellingWindow::setupTabs() {
@@ -363,52 +373,9 @@ void LabellingWindow::setupResult(QWidget* parent, int left, int top, int height
     clear.setHover(rgb(250, 20, 20));
     clear.Click = [this] { Command2_Click(); };
 
-    auto& panel =
-        addIn<PictureBox>(parent, QString::fromUtf8(test_.result), left, top, kColumnWidth, height);
-    panel.setBackColor(rgb(255, 255, 230));
-    panel.setFrameShape(QFrame::Box);
-    auto caption = [&](int i, const QString& text, int l, int t, int w) {
-        auto& c = addIn<Label>(&panel, QString::fromUtf8(test_.names.captions[i]), l, t, w, 255);
-        c.setCaption(text);
-        c.setFont("Arial", 8, true);
-        c.setBackStyle(false);
-    };
-    auto value = [&](const char* name, const QColor& colour, int t) {
-        auto& v = addIn<Label>(&panel, QString::fromUtf8(name), 1860, t, 720, 255);
-        v.setFont("Arial", 9, true);
-        v.setForeColor(colour);
-        v.setAlignment(vbRightJustify);
-        v.setBackStyle(false);
-    };
-    caption(0, QStringLiteral("Správné odpovědi:"), 60, 90, 1800);
-    value(test_.names.right, rgb(0, 140, 0), 90);
-    caption(1, QStringLiteral("Celková úspěšnost je:"), 60, 390, 1800);
-    value(test_.names.percent, rgb(0, 0, 255), 390);
-    caption(2, QStringLiteral("%"), 2610, 390, 300);
-    caption(3, QStringLiteral("Celkový čas je:"), 60, 690, 1800);
-    value(test_.names.time, rgb(255, 0, 0), 690);
-    caption(4, QStringLiteral("Jméno:"), 60, 1020, 780);
-    auto& name = addIn<TextBox>(&panel, "Text21", 840, 990, 2040, 300);
-    name.setFont("Arial", 8);
-    name.setLocked(true);
-    if (!test_.gradeOn) setupGrades(&panel, 1200, 1440);
-    panel.setVisible(false);
-    panel.raise();
-}
-
-void LabellingWindow::setupGrades(QWidget* parent, int left, int top) {
-    for (int g = 1; g <= 5; ++g) {
-        auto& img =
-            addIn<Image>(parent, QString::fromUtf8(test_.names.grades[g - 1]), left, top, 600, 825);
-        img.setPicture(gradeFace(g, img.size()));
-        img.setVisible(false);
-    }
-    auto& word = addIn<Label>(parent, QString::fromUtf8(test_.names.grade), left - 600, top + 870,
-                              1800, 300);
-    word.setFont("Arial", 10, true);
-    word.setForeColor(rgb(255, 0, 0));
-    word.setAlignment(vbCenter);
-    word.setBackStyle(false);
+    auto& panel = addResultPanel(*this, parent, QString::fromUtf8(test_.result),
+                                 results(test_.names), left, top, height);
+    if (!test_.gradeOn) addGradeFaces(*this, &panel, results(test_.names), 1200, 1440);
 }
 
 void LabellingWindow::Form_Load() {
@@ -554,14 +521,7 @@ void LabellingWindow::Command1_Click() {
     const int n = int(test_.fields.size());
     int right = extra;
     for (int k = 1; k <= n && k <= 20; ++k) right += r.spravne[k];
-    const LabellingNames& l = test_.names;
-    gradePictureTest(*this,
-                     {.right = l.right,
-                      .percent = l.percent,
-                      .time = l.time,
-                      .grade = l.grade,
-                      .faces = l.grades},
-                     right, n, QString::fromUtf8(test_.testName));
+    gradePictureTest(*this, results(test_.names), right, n, QString::fromUtf8(test_.testName));
 }
 
 void LabellingWindow::Command2_Click() {

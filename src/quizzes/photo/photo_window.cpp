@@ -213,47 +213,10 @@ void PhotoWindow::setupTab(int tab) {
 }
 
 void PhotoWindow::setupResult() {
-    auto& panel = add<PictureBox>("Picture21", kPanelLeft + kNamePanelLeft,
-                                  kPanelTop + kTabBar + 60, kNamePanelWidth, kNamePanelHeight);
-    panel.setBackColor(rgb(255, 255, 230));
-    panel.setFrameShape(QFrame::Box);
-    auto caption = [&](const char* name, const QString& text, int l, int t, int w) {
-        auto& c = addIn<Label>(&panel, str(name), l, t, w, 255);
-        c.setCaption(text);
-        c.setFont("Arial", 8, true);
-        c.setBackStyle(false);
-    };
-    auto value = [&](const char* name, const QColor& colour, int t) {
-        auto& v = addIn<Label>(&panel, str(name), 1860, t, 720, 255);
-        v.setFont("Arial", 9, true);
-        v.setForeColor(colour);
-        v.setAlignment(vbRightJustify);
-        v.setBackStyle(false);
-    };
-    caption("Label46", QStringLiteral("Správné odpovědi:"), 60, 90, 1800);
-    value(kResult.right, rgb(0, 140, 0), 90);
-    caption("Label43", QStringLiteral("Celková úspěšnost je:"), 60, 390, 1800);
-    value(kResult.percent, rgb(0, 0, 255), 390);
-    caption("Label41", QStringLiteral("%"), 2610, 390, 300);
-    caption("Label44", QStringLiteral("Celkový čas je:"), 60, 690, 1800);
-    value(kResult.time, rgb(255, 0, 0), 690);
-    caption("Label38", QStringLiteral("Jméno:"), 60, 1020, 780);
-    auto& name = addIn<TextBox>(&panel, "Text21", 840, 990, 2040, 300);
-    name.setFont("Arial", 8);
-    name.setLocked(true);
-    for (int g = 1; g <= 5; ++g) {
-        auto& img = addIn<Image>(&panel, str(kResult.faces[size_t(g - 1)]), 1200, 1560, 600, 825);
-        img.setPicture(gradeFace(g, img.size()));
-        img.setAccessibleName(gradeFaceName(g));
-        img.setVisible(false);
-    }
-    auto& word = addIn<Label>(&panel, str(kResult.grade), 600, 2460, 1800, 300);
-    word.setFont("Arial", 10, true);
-    word.setForeColor(rgb(255, 0, 0));
-    word.setAlignment(vbCenter);
-    word.setBackStyle(false);
-    panel.setVisible(false);
-    panel.raise();
+    auto& panel =
+        addResultPanel(*this, client(), QStringLiteral("Picture21"), kResult,
+                       kPanelLeft + kNamePanelLeft, kPanelTop + kTabBar + 60, kNamePanelHeight);
+    addGradeFaces(*this, &panel, kResult, 1200, 1440);
 }
 
 void PhotoWindow::Form_Load() {
