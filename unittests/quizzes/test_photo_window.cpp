@@ -541,6 +541,43 @@ class PhotoTests : public QObject {
         QVERIFY(f_->dialogs->messages.isEmpty());
     }
 
+    // Once the search window exists, "Vyhledat" opens it over the test, which stays loaded.
+    void searchOverTheTest() {
+        testing::registerStandIns({"Form105"});
+        auto& w = open("Form116");
+        start(w);
+        auto& search = w.control<ui::MenuItem>("hledat");
+        QVERIFY(search.Enabled());
+        search.click();
+        QVERIFY(ui::forms().isLoaded("Form105"));
+        QVERIFY(w.isLoaded());
+        QVERIFY(w.control<ui::TabControl>("SSTab1").Visible());
+    }
+
+    // Each button takes its own colour while the pointer is over it.
+    void hoverColours_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Start") << "Command3" << QColor(210, 250, 10);
+        QTest::newRow("Vyhodnocení") << "Command1" << QColor(210, 250, 10);
+        QTest::newRow("Smazat a zopakovat") << "Command2" << QColor(250, 20, 20);
+        QTest::newRow("ÚVOD") << "Command5" << QColor(200, 0, 120);
+        QTest::newRow("<< Testy") << "Command6" << QColor(50, 180, 200);
+    }
+    void hoverColours() {
+        QFETCH(QString, button);
+        QFETCH(QColor, colour);
+        auto& w = open("Form110");
+        start(w);
+        auto& b = w.control<ui::CommandButton>(button);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&b, &enter);
+        QCOMPARE(b.BackColor(), colour);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&b, &leave);
+        QCOMPARE(b.BackColor(), ui::buttonFace());
+    }
+
     // Closing from the title bar asks; No keeps the test as it was, Yes leads to the test menu.
     void closeBoxAsks() {
         auto& w = open("Form110");
