@@ -232,16 +232,27 @@ class AllWindows : public QObject {
     }
 
     // Every photo-naming test from the test menu through its five layouts on the generated
-    // tree: every picture it loads is there, every second version too, and every field right
-    // gives one line at 100 %.
+    // tree: every picture it loads is there, every second version too, the test photos are
+    // drawn from the plant table, and every field right gives one line at 100 %.
     void photoTestsRunOnTheDemoContent() {
         const QString root = demoContent();
         if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
         testing::Fixture f;
         QVERIFY(QFile::link(root, f.path("soubory")));
         f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        QHash<QString, content::Plant> rows;
+        for (const content::Plant& p : content::readFlora()) rows.insert(p.name, p);
         for (const quizzes::PhotoFile& file : quizzes::photoFiles())
             QVERIFY2(QFileInfo::exists(f.path(file.file)), qPrintable(file.file));
+        // Every name is a plant of the table, and its test photo shows the plant, not its name.
+        for (const quizzes::PhotoTest& t : quizzes::photoTests())
+            for (const char* n : t.names) {
+                const QString name = QString::fromUtf8(n);
+                QVERIFY2(rows.contains(name), n);
+                const QImage photo(f.path(quizzes::testPhotoFile(t, name)));
+                QVERIFY2(meanDifference(photo, content::drawPlant(QSize(400, 300), rows[name])) < 4,
+                         n);
+            }
         int runs = 0;
         for (const quizzes::PhotoTest& t : quizzes::photoTests())
             for (int v = 1; v <= 5; ++v) {
