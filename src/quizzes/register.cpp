@@ -4,6 +4,7 @@
 #include "quizzes/fillin/fillin_window.h"
 #include "quizzes/labelling/labelling_window.h"
 #include "quizzes/menu/quiz_menu.h"
+#include "quizzes/photo/photo_window.h"
 #include "ui/forms.h"
 
 namespace quizzes {
@@ -13,6 +14,7 @@ void registerForms(ui::FormRegistry& r) {
     registerFillInTests(r);
     registerLabellingTests(r);
     registerChoiceTests(r);
+    registerPhotoTests(r);
 }
 
 }  // namespace quizzes

@@ -17,6 +17,7 @@
 #include "quizzes/common/run_state.h"
 #include "quizzes/labelling/labelling_table.h"
 #include "quizzes/labelling/labelling_window.h"
+#include "quizzes/photo/photo_window.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 #include "ui/drag.h"
@@ -228,6 +229,66 @@ class AllWindows : public QObject {
         }
         QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(),
                  int(quizzes::labellingTests().size()));
+    }
+
+    // Every photo-naming test from the test menu through its five layouts on the generated
+    // tree: every picture it loads is there, every second version too, the test photos are
+    // drawn from the plant table, and every field right gives one line at 100 %.
+    void photoTestsRunOnTheDemoContent() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        testing::Fixture f;
+        QVERIFY(QFile::link(root, f.path("soubory")));
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        QHash<QString, content::Plant> rows;
+        for (const content::Plant& p : content::readFlora()) rows.insert(p.name, p);
+        for (const quizzes::PhotoFile& file : quizzes::photoFiles())
+            QVERIFY2(QFileInfo::exists(f.path(file.file)), qPrintable(file.file));
+        // Every name is a plant of the table, and its test photo shows the plant, not its name.
+        for (const quizzes::PhotoTest& t : quizzes::photoTests())
+            for (const char* n : t.names) {
+                const QString name = QString::fromUtf8(n);
+                QVERIFY2(rows.contains(name), n);
+                const QImage photo(f.path(quizzes::testPhotoFile(t, name)));
+                QVERIFY2(meanDifference(photo, content::drawPlant(QSize(400, 300), rows[name])) < 4,
+                         n);
+            }
+        int runs = 0;
+        for (const quizzes::PhotoTest& t : quizzes::photoTests())
+            for (int v = 1; v <= 5; ++v) {
+                ++runs;
+                quizzes::setRandomSource([v] { return (v - 0.5) / 5; });
+                auto& menu = ui::forms().show("Form46");
+                menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
+                menu.control<ui::CommandButton>(QString::fromUtf8(t.menuButton)).click();
+                testing::settle();
+                QVERIFY2(!f.app->ended(), t.form);
+                auto& w = ui::forms().get<quizzes::PhotoWindow>(QString::fromUtf8(t.form));
+                QVERIFY2(w.isVisible(), t.form);
+                for (const char* box : quizzes::kIntroPhotoBoxes)
+                    QVERIFY(w.control<ui::PictureBox>(QString::fromUtf8(box)).hasPicture());
+                w.control<ui::CommandButton>("Command3").click();
+                QVERIFY2(!f.app->ended(), qPrintable(QString("%1 v%2").arg(t.form).arg(v)));
+                for (int k = 1; k <= quizzes::kPhotoFields; ++k) {
+                    auto& field = w.control<ui::Label>(
+                        QString::fromUtf8(quizzes::kNameFields[size_t(k - 1)]));
+                    for (int i = 0; i < quizzes::kPhotoFields; ++i)
+                        if (QString::fromUtf8(t.names[size_t(i)]) == w.photoTag(k))
+                            QVERIFY(ui::dragDrop(w.control<ui::Label>(QString::fromUtf8(
+                                                     quizzes::kNameLabels[size_t(i)])),
+                                                 field));
+                }
+                f.dialogs->answers << ui::vbOK << ui::vbNo;
+                w.control<ui::CommandButton>("Command1").click();
+                QCOMPARE(w.control<ui::Label>("Label42").Caption(), QString("100"));
+                QVERIFY2(
+                    f.dialogs->messages.size() == 2,
+                    qPrintable(QString::fromUtf8(t.form) + ": " + f.dialogs->texts().join(" | ")));
+                f.dialogs->messages.clear();
+                ui::forms().unloadAll();
+                testing::settle();
+            }
+        QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(), runs);
     }
 
     // A plant's photo is the drawing of its row, which shows its Latin name only: a card with

@@ -245,6 +245,9 @@ class TestMenu : public QObject {
         QTest::newRow("games") << "Command4" << false;
         QTest::newRow("search") << "Command48" << false;
         QTest::newRow("results") << "Command5" << true;
+        QTest::newRow("poisonous plants") << "Command51" << true;
+        QTest::newRow("medicinal plants") << "Command53" << true;
+        QTest::newRow("useful plants") << "Command54" << true;
     }
     void testsNotBuiltAreDisabled() {
         QFETCH(QString, button);

@@ -4,11 +4,14 @@
 #include "common/runtime_error.h"
 #include "core/messages.h"
 #include "core/navigation.h"
+#include "core/picture_view.h"
 #include "core/results_store.h"
+#include "quizzes/common/pictures.h"
 #include "quizzes/common/run_state.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
+#include "ui/rich_text_box.h"
 
 namespace quizzes {
 
@@ -90,6 +93,125 @@ bool askQuit(const QString& title) {
 bool queryUnloadTest(ui::CloseReason reason) {
     if (reason != ui::CloseReason::User) return true;
     return askQuit(QStringLiteral("Dotaz..."));
+}
+
+QString pictureTestIntro(const QString& topic) {
+    return topic + "  " + QString(22, '_') + "  " +
+           QStringLiteral(
+               "Po stisknutí tlačítka \"Start\" se zobrazí výběr pojmů, které musíš co "
+               "nejrychleji a správně přiřadit na políčka s otazníky \"?\".") +
+           " " + QString(24, '_') + "  " +
+           QStringLiteral(
+               "Jakmile máš úkol hotov, stiskni tlačítko vyhodnotit. Výsledek ulož "
+               "tlačítkem \"Uložit výsledek\". Nový test zopakuj tlačítkem \"Smazat a "
+               "zopakovat\". Hodně štěstí!");
+}
+
+void showTestPicture(const QString& window, const QString& path, const QString& caption) {
+    const bool wasOpen = ui::forms().isLoaded(window);
+    try {
+        if (!common::fileExists(path)) common::raiseMissing(path);
+        ui::Form& w = ui::forms().get(window);
+        auto& view = dynamic_cast<core::PictureView&>(w);
+        view.setWindowPicture(path);
+        w.setCaption(caption);
+        view.strip().setVisible(false);
+        w.Show();
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
+        if (!wasOpen) ui::forms().unload(window);
+    }
+}
+
+namespace {
+QString gradeMessageText(int grade) {
+    switch (grade) {
+        case 1:
+            return QStringLiteral("Výborně!");
+        case 2:
+            return QStringLiteral("Chvalitebně");
+        case 3:
+            return QStringLiteral("Dobře");
+        case 4:
+            return QStringLiteral("Dostatečně");
+        default:
+            return QStringLiteral("Nedostatečně");
+    }
+}
+}  // namespace
+
+ui::PictureBox& addResultPanel(ui::Form& w, QWidget* parent, const QString& name,
+                               const PictureResultLabels& labels, int left, int top, int height) {
+    auto& panel = w.addIn<ui::PictureBox>(parent, name, left, top, 3000, height);
+    panel.setBackColor(ui::rgb(255, 255, 230));
+    panel.setFrameShape(QFrame::Box);
+    auto caption = [&](int i, const QString& text, int l, int t, int width) {
+        auto& c = w.addIn<ui::Label>(&panel, QString::fromUtf8(labels.captions[size_t(i)]), l, t,
+                                     width, 255);
+        c.setCaption(text);
+        c.setFont("Arial", 8, true);
+        c.setBackStyle(false);
+    };
+    auto value = [&](const char* label, const QColor& colour, int t) {
+        auto& v = w.addIn<ui::Label>(&panel, QString::fromUtf8(label), 1860, t, 720, 255);
+        v.setFont("Arial", 9, true);
+        v.setForeColor(colour);
+        v.setAlignment(ui::vbRightJustify);
+        v.setBackStyle(false);
+    };
+    caption(0, QStringLiteral("Správné odpovědi:"), 60, 90, 1800);
+    value(labels.right, ui::rgb(0, 140, 0), 90);
+    caption(1, QStringLiteral("Celková úspěšnost je:"), 60, 390, 1800);
+    value(labels.percent, ui::rgb(0, 0, 255), 390);
+    caption(2, QStringLiteral("%"), 2610, 390, 300);
+    caption(3, QStringLiteral("Celkový čas je:"), 60, 690, 1800);
+    value(labels.time, ui::rgb(255, 0, 0), 690);
+    caption(4, QStringLiteral("Jméno:"), 60, 1020, 780);
+    auto& box = w.addIn<ui::TextBox>(&panel, "Text21", 840, 990, 2040, 300);
+    box.setFont("Arial", 8);
+    box.setLocked(true);
+    panel.setVisible(false);
+    panel.raise();
+    return panel;
+}
+
+void addGradeFaces(ui::Form& w, QWidget* parent, const PictureResultLabels& labels, int left,
+                   int top) {
+    for (int g = 1; g <= 5; ++g) {
+        auto& img = w.addIn<ui::Image>(parent, QString::fromUtf8(labels.faces[size_t(g - 1)]), left,
+                                       top, 600, 825);
+        img.setPicture(gradeFace(g, img.size()));
+        img.setAccessibleName(gradeFaceName(g));
+        img.setVisible(false);
+    }
+    auto& word = w.addIn<ui::Label>(parent, QString::fromUtf8(labels.grade), left - 600, top + 870,
+                                    1800, 300);
+    word.setFont("Arial", 10, true);
+    word.setForeColor(ui::rgb(255, 0, 0));
+    word.setAlignment(ui::vbCenter);
+    word.setBackStyle(false);
+}
+
+void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int right, int n,
+                      const QString& testName) {
+    w.control<ui::Label>(QString::fromUtf8(labels.right)).setCaption(QString::number(right));
+    auto& percentLabel = w.control<ui::Label>(QString::fromUtf8(labels.percent));
+    percentLabel.setCaption(percentText(right, n));
+    // Every later step reads the percentage as shown.
+    const QString p = percentLabel.Caption();
+    const int grade = gradeNumber(p.toInt());
+    ui::MsgBox(QStringLiteral("Známka z Tvého testu je:\r\n") + gradeMessageText(grade),
+               ui::vbInformation, QStringLiteral("Výsledek"));
+    w.control<ui::Image>(QString::fromUtf8(labels.faces[size_t(grade - 1)])).setVisible(true);
+    auto& word = w.control<ui::Label>(QString::fromUtf8(labels.grade));
+    word.setCaption(gradeWord(p.toInt(), false));
+
+    const QString name = w.control<ui::TextBox>("Text21").Text();
+    const QString time = w.control<ui::Label>(QString::fromUtf8(labels.time)).Caption();
+    if (core::isBuilt("Form113"))
+        core::storeResult(resultLineNow(p, word.Caption(), name, time, testName));
+    core::open("Form10");
+    offerOnlinePost(QStringLiteral("http"), name, p, word.Caption(), time, testName);
 }
 
 }  // namespace quizzes

@@ -3,6 +3,7 @@
 // with its missing-content stop, the save through the results store, the quit question.
 
 #include <QString>
+#include <array>
 
 #include "ui/forms.h"
 
@@ -10,6 +11,7 @@ namespace ui {
 class Form;
 class Frame;
 class Label;
+class PictureBox;
 enum class CloseReason;
 }  // namespace ui
 
@@ -47,6 +49,39 @@ void saveResult(const SavedResult& r);
 bool askQuit(const QString& title);
 // The close box asks; every other unload passes.
 bool queryUnloadTest(ui::CloseReason reason);
+
+// The instructions of the picture tests: the test's own first paragraph, then the two that
+// every picture test shows.
+QString pictureTestIntro(const QString& topic);
+
+// Shows the picture file in the picture window `window` (Form22, Form28) under `caption`, its
+// text strip hidden. A missing file says so and leaves the window as it was; any other failure
+// passes quietly. The test goes on either way.
+void showTestPicture(const QString& window, const QString& path, const QString& caption);
+
+// The labels of a picture test's result panel.
+struct PictureResultLabels {
+    const char* right;
+    const char* percent;
+    const char* time;
+    const char* grade;                 // the grade word
+    std::array<const char*, 5> faces;  // grades 1 to 5
+    // "Správné odpovědi:", "Celková úspěšnost je:", "%", "Celkový čas je:", "Jméno:"
+    std::array<const char*, 5> captions = {"Label46", "Label43", "Label41", "Label44", "Label38"};
+};
+// The result panel `name` of a picture test, hidden until the evaluation and in front of what
+// it covers: the right count, the percentage, the elapsed time and the locked name box Text21,
+// each under its caption.
+ui::PictureBox& addResultPanel(ui::Form& w, QWidget* parent, const QString& name,
+                               const PictureResultLabels& labels, int left, int top, int height);
+// The five grade faces on one spot, hidden, with the grade word below them.
+void addGradeFaces(ui::Form& w, QWidget* parent, const PictureResultLabels& labels, int left,
+                   int top);
+// The end of a picture test's evaluation, from its right count of n: the count and the
+// percentage, the grade message, face and word, the result line through the results store,
+// the results viewer, and from 75 % the on-line post. The time label is filled already.
+void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int right, int n,
+                      const QString& testName);
 
 // Registers a window of class W for each row of a test table, under the row's window name.
 template <class W, class Rows>

@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "common/app_folder.h"
+#include "quizzes/common/test_window.h"
 
 namespace quizzes {
 
@@ -1579,15 +1580,7 @@ QString termTag(const LabellingTerm& term) {
 }
 
 QString introText(const LabellingTest& t) {
-    return QString::fromUtf8(t.introTopic) + "  " + QString(22, '_') + "  " +
-           QStringLiteral(
-               "Po stisknutí tlačítka \"Start\" se zobrazí výběr pojmů, které musíš co "
-               "nejrychleji a správně přiřadit na políčka s otazníky \"?\".") +
-           " " + QString(24, '_') + "  " +
-           QStringLiteral(
-               "Jakmile máš úkol hotov, stiskni tlačítko vyhodnotit. Výsledek ulož "
-               "tlačítkem \"Uložit výsledek\". Nový test zopakuj tlačítkem \"Smazat a "
-               "zopakovat\". Hodně štěstí!");
+    return pictureTestIntro(QString::fromUtf8(t.introTopic));
 }
 
 QStringList labellingFiles() {

@@ -41,6 +41,15 @@ constexpr int kTabBar = 375, kTabColumnHeight = 5400;
 
 const QColor kRed = rgb(255, 0, 0);
 
+PictureResultLabels results(const LabellingNames& l) {
+    return {.right = l.right,
+            .percent = l.percent,
+            .time = l.time,
+            .grade = l.grade,
+            .faces = l.grades,
+            .captions = l.captions};
+}
+
 // A picture stored with the window: a light card with a few simple shapes that follow its
 // subject.
 QPixmap drawing(const QString& subject, const QSize& size) {
@@ -64,21 +73,6 @@ QPixmap drawing(const QString& subject, const QSize& size) {
     p.setPen(Qt::darkGray);
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     return pm;
-}
-
-QString gradeMessageText(int grade) {
-    switch (grade) {
-        case 1:
-            return QStringLiteral("Výborně!");
-        case 2:
-            return QStringLiteral("Chvalitebně");
-        case 3:
-            return QStringLiteral("Dobře");
-        case 4:
-            return QStringLiteral("Dostatečně");
-        default:
-            return QStringLiteral("Nedostatečně");
-    }
 }
 
 }  // namespace
@@ -311,7 +305,8 @@ void LabellingWindow::setupArea(QWidget* area) {
         ++i;
     }
     if (test_.gradeOn)
-        setupGrades(&control<PictureBox>(QString::fromUtf8(test_.gradeOn)), 240, 480);
+        addGradeFaces(*this, &control<PictureBox>(QString::fromUtf8(test_.gradeOn)),
+                      results(test_.names), 240, 480);
 }
 
 void LabellingWindow::setupTabs() {
@@ -378,52 +373,9 @@ void LabellingWindow::setupResult(QWidget* parent, int left, int top, int height
     clear.setHover(rgb(250, 20, 20));
     clear.Click = [this] { Command2_Click(); };
 
-    auto& panel =
-        addIn<PictureBox>(parent, QString::fromUtf8(test_.result), left, top, kColumnWidth, height);
-    panel.setBackColor(rgb(255, 255, 230));
-    panel.setFrameShape(QFrame::Box);
-    auto caption = [&](int i, const QString& text, int l, int t, int w) {
-        auto& c = addIn<Label>(&panel, QString::fromUtf8(test_.names.captions[i]), l, t, w, 255);
-        c.setCaption(text);
-        c.setFont("Arial", 8, true);
-        c.setBackStyle(false);
-    };
-    auto value = [&](const char* name, const QColor& colour, int t) {
-        auto& v = addIn<Label>(&panel, QString::fromUtf8(name), 1860, t, 720, 255);
-        v.setFont("Arial", 9, true);
-        v.setForeColor(colour);
-        v.setAlignment(vbRightJustify);
-        v.setBackStyle(false);
-    };
-    caption(0, QStringLiteral("Správné odpovědi:"), 60, 90, 1800);
-    value(test_.names.right, rgb(0, 140, 0), 90);
-    caption(1, QStringLiteral("Celková úspěšnost je:"), 60, 390, 1800);
-    value(test_.names.percent, rgb(0, 0, 255), 390);
-    caption(2, QStringLiteral("%"), 2610, 390, 300);
-    caption(3, QStringLiteral("Celkový čas je:"), 60, 690, 1800);
-    value(test_.names.time, rgb(255, 0, 0), 690);
-    caption(4, QStringLiteral("Jméno:"), 60, 1020, 780);
-    auto& name = addIn<TextBox>(&panel, "Text21", 840, 990, 2040, 300);
-    name.setFont("Arial", 8);
-    name.setLocked(true);
-    if (!test_.gradeOn) setupGrades(&panel, 1200, 1440);
-    panel.setVisible(false);
-    panel.raise();
-}
-
-void LabellingWindow::setupGrades(QWidget* parent, int left, int top) {
-    for (int g = 1; g <= 5; ++g) {
-        auto& img =
-            addIn<Image>(parent, QString::fromUtf8(test_.names.grades[g - 1]), left, top, 600, 825);
-        img.setPicture(gradeFace(g, img.size()));
-        img.setVisible(false);
-    }
-    auto& word = addIn<Label>(parent, QString::fromUtf8(test_.names.grade), left - 600, top + 870,
-                              1800, 300);
-    word.setFont("Arial", 10, true);
-    word.setForeColor(rgb(255, 0, 0));
-    word.setAlignment(vbCenter);
-    word.setBackStyle(false);
+    auto& panel = addResultPanel(*this, parent, QString::fromUtf8(test_.result),
+                                 results(test_.names), left, top, height);
+    if (!test_.gradeOn) addGradeFaces(*this, &panel, results(test_.names), 1200, 1440);
 }
 
 void LabellingWindow::Form_Load() {
@@ -569,23 +521,7 @@ void LabellingWindow::Command1_Click() {
     const int n = int(test_.fields.size());
     int right = extra;
     for (int k = 1; k <= n && k <= 20; ++k) right += r.spravne[k];
-    control<Label>(QString::fromUtf8(test_.names.right)).setCaption(QString::number(right));
-    auto& percentLabel = control<Label>(QString::fromUtf8(test_.names.percent));
-    percentLabel.setCaption(percentText(right, n));
-    const QString p = percentLabel.Caption();
-    const int grade = gradeNumber(p.toInt());
-    MsgBox(QStringLiteral("Známka z Tvého testu je:\r\n") + gradeMessageText(grade), vbInformation,
-           QStringLiteral("Výsledek"));
-    control<Image>(QString::fromUtf8(test_.names.grades[grade - 1])).setVisible(true);
-    auto& word = control<Label>(QString::fromUtf8(test_.names.grade));
-    word.setCaption(gradeWord(p.toInt(), false));
-
-    const QString name = control<TextBox>("Text21").Text();
-    const QString testName = QString::fromUtf8(test_.testName);
-    if (core::isBuilt("Form113"))
-        core::storeResult(resultLineNow(p, word.Caption(), name, time.Caption(), testName));
-    core::open("Form10");
-    offerOnlinePost(QStringLiteral("http"), name, p, word.Caption(), time.Caption(), testName);
+    gradePictureTest(*this, results(test_.names), right, n, QString::fromUtf8(test_.testName));
 }
 
 void LabellingWindow::Command2_Click() {
@@ -634,21 +570,8 @@ void LabellingWindow::Command2_Click() {
 }
 
 void LabellingWindow::zoom(const QString& file) {
-    const QString path = labellingPath(file.toUtf8().constData());
-    const bool wasOpen = forms().isLoaded("Form22");
-    try {
-        if (!common::fileExists(path)) common::raiseMissing(path);
-        Form& window = forms().get("Form22");
-        auto& view = dynamic_cast<core::PictureView&>(window);
-        view.setWindowPicture(path);
-        window.setCaption(QString::fromUtf8(test_.zoomCaption));
-        view.strip().setVisible(false);
-        window.Show();
-    } catch (const common::RuntimeError& e) {
-        // A missing sample says so; the test goes on either way.
-        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
-        if (!wasOpen) forms().unload("Form22");
-    }
+    showTestPicture(QStringLiteral("Form22"), labellingPath(file.toUtf8().constData()),
+                    QString::fromUtf8(test_.zoomCaption));
 }
 
 bool LabellingWindow::Form_QueryUnload(CloseReason reason) {

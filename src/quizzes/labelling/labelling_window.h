@@ -36,7 +36,6 @@ class LabellingWindow : public ui::Form {
     void setupTabs();
     void setupColumn(QWidget* column, int part);
     void setupResult(QWidget* parent, int left, int top, int height);
-    void setupGrades(QWidget* parent, int left, int top);
     void setupNavigation();
     bool inColumn(const LabellingText& t) const;
     void addText(QWidget* parent, const LabellingText& t);

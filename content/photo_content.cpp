@@ -1,0 +1,29 @@
+#include "content/photo_content.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include "content/card.h"
+#include "content/flora.h"
+#include "quizzes/photo/photo_table.h"
+
+namespace content {
+
+void writePhotoContent(const QString& appFolder, bool small) {
+    const QSize size = small ? QSize(120, 90) : QSize(400, 300);
+    QHash<QString, Plant> plants;
+    for (const Plant& p : readFlora()) plants.insert(p.name, p);
+    for (const quizzes::PhotoFile& f : quizzes::photoFiles()) {
+        const QString path = appFolder + "/" + f.file;
+        // A picture another part of the content already wrote stays as it is.
+        if (QFileInfo::exists(path)) continue;
+        const auto plant = plants.constFind(f.subject);
+        if (plant != plants.constEnd())
+            writePicture(path,
+                         drawPlant(size, *plant, f.second ? PlantView::CloseUp : PlantView::Whole));
+        else
+            writePicture(path, drawCard(size, colourFor(f.subject), QString()));
+    }
+}
+
+}  // namespace content
