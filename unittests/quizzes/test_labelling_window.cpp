@@ -1234,6 +1234,13 @@ class LabellingTests : public QObject {
             fillAllRight(w);
             evaluate(w, *f_);
             w.window()->grab().save(dir + "/" + QString::fromUtf8(t.form) + "_done.png");
+            // The later tabs, filled.
+            if (auto* tabs = w.find<ui::TabControl>("SSTab1"))
+                for (int i = 1; i < tabs->Tabs(); ++i) {
+                    tabs->setTab(i);
+                    w.window()->grab().save(dir + "/" + QString::fromUtf8(t.form) + "_tab" +
+                                            QString::number(i + 1) + ".png");
+                }
             ui::forms().unloadAll();
             testing::settle();
         }

@@ -2110,7 +2110,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .introPhotos = kLeafIntroPhotos,
          .areaFaces = kTabbedFaces,
          .faceLeft = 11040,
-         .faceTop = 5625,
+         .faceTop = 6120,
          .tabs = {"1. Stavba listu", "2. Okraj listové čepele, složené listy",
                   "3. Tvar listů, postavení na stonku"},
          .partColumns = {"Picture1", "Picture10", "Picture20"},
