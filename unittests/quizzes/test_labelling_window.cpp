@@ -86,15 +86,22 @@ QString tagOf(LabellingWindow& w, const char* term) {
     return QString();
 }
 
-// The tabbed tests: the fields that take the check terms of the later parts, right.
-void passChecks(LabellingWindow& w) {
+// The tabbed tests: the fields that take the check terms of the later parts.
+QList<const quizzes::LabellingField*> checkFields(LabellingWindow& w) {
+    QList<const quizzes::LabellingField*> fields;
     for (const auto& check : w.test().checks)
         for (const char* term : check) {
             if (!term) continue;
             const QString tag = tagOf(w, term);
             for (const quizzes::LabellingField& f : w.test().fields)
-                if (quizzes::acceptedAnswers(f).contains(tag)) QVERIFY2(placeAnswer(w, f), f.name);
+                if (quizzes::acceptedAnswers(f).contains(tag)) fields << &f;
         }
+    return fields;
+}
+
+// Those fields right, so the evaluation runs.
+void passChecks(LabellingWindow& w) {
+    for (const quizzes::LabellingField* f : checkFields(w)) QVERIFY2(placeAnswer(w, *f), f->name);
 }
 
 // Evaluates; the grade message is closed and the post, if offered, declined.
@@ -572,109 +579,6 @@ class LabellingTests : public QObject {
         QVERIFY(testing::savedLines()[0].startsWith("00%  - Nedostatečně - Eva Malá"));
     }
 
-    // Grades and the result line of the tabbed tests, the check terms placed first.
-    void tabbedGrades_data() {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<int>("right");
-        QTest::addColumn<QString>("percent");
-        QTest::addColumn<QString>("grade");
-        QTest::addColumn<QString>("field");
-        QTest::addColumn<bool>("offered");
-        QTest::newRow("leaves 4") << "Form81" << 4 << "10"
-                                  << "Nedostatečně"
-                                  << "10" << false;
-        QTest::newRow("leaves 10") << "Form81" << 10 << "24"
-                                   << "Nedostatečně"
-                                   << "24" << false;
-        QTest::newRow("leaves 11") << "Form81" << 11 << "27"
-                                   << "Dostatečně"
-                                   << "27" << false;
-        QTest::newRow("leaves 18") << "Form81" << 18 << "44"
-                                   << "Dostatečně"
-                                   << "44" << false;
-        QTest::newRow("leaves 19") << "Form81" << 19 << "46"
-                                   << "Dobře"
-                                   << "46" << false;
-        QTest::newRow("leaves 30") << "Form81" << 30 << "73"
-                                   << "Dobře"
-                                   << "73" << false;
-        QTest::newRow("leaves 31") << "Form81" << 31 << "76"
-                                   << "Chvalitebně"
-                                   << "76" << true;
-        QTest::newRow("leaves 36") << "Form81" << 36 << "88"
-                                   << "Chvalitebně"
-                                   << "88" << true;
-        QTest::newRow("leaves 37") << "Form81" << 37 << "90"
-                                   << "VÝBORNĚ!"
-                                   << "90" << true;
-        QTest::newRow("dry 2") << "Form93" << 2 << "6"
-                               << "Nedostatečně"
-                               << "06" << false;
-        QTest::newRow("dry 3") << "Form93" << 3 << "8"
-                               << "Nedostatečně"
-                               << "08" << false;
-        QTest::newRow("dry 8") << "Form93" << 8 << "22"
-                               << "Nedostatečně"
-                               << "22" << false;
-        QTest::newRow("dry 9") << "Form93" << 9 << "25"
-                               << "Dostatečně"
-                               << "25" << false;
-        QTest::newRow("dry 17") << "Form93" << 17 << "47"
-                                << "Dobře"
-                                << "47" << false;
-        QTest::newRow("dry 26") << "Form93" << 26 << "72"
-                                << "Dobře"
-                                << "72" << false;
-        QTest::newRow("dry 27") << "Form93" << 27 << "75"
-                                << "Chvalitebně"
-                                << "75" << true;
-        QTest::newRow("dry 32") << "Form93" << 32 << "89"
-                                << "Chvalitebně"
-                                << "89" << true;
-        QTest::newRow("dry 33") << "Form93" << 33 << "92"
-                                << "VÝBORNĚ!"
-                                << "92" << true;
-        QTest::newRow("fleshy 16") << "Form92" << 16 << "44"
-                                   << "Dostatečně"
-                                   << "44" << false;
-        QTest::newRow("fleshy 27") << "Form92" << 27 << "75"
-                                   << "Chvalitebně"
-                                   << "75" << true;
-        QTest::newRow("fleshy 36") << "Form92" << 36 << "100"
-                                   << "VÝBORNĚ!"
-                                   << "STO" << true;
-    }
-    void tabbedGrades() {
-        QFETCH(QString, form);
-        QFETCH(int, right);
-        QFETCH(QString, percent);
-        QFETCH(QString, grade);
-        QFETCH(QString, field);
-        QFETCH(bool, offered);
-        auto& w = open(form);
-        start(w);
-        passChecks(w);
-        for (const quizzes::LabellingField& f : w.test().fields) {
-            int placed = 0;
-            for (const quizzes::LabellingField& g : w.test().fields)
-                placed += label(w, g.name).Caption() != "?";
-            if (placed >= right) break;
-            QVERIFY2(placeAnswer(w, f), f.name);
-        }
-        evaluate(w, *f_);
-        QCOMPARE(label(w, w.test().names.right).Caption(), QString::number(right));
-        QCOMPARE(label(w, w.test().names.percent).Caption(), percent);
-        QCOMPARE(label(w, w.test().names.grade).Caption(), grade);
-        QCOMPARE(f_->dialogs->messages.size(), offered ? 2 : 1);
-        const QString line = testing::savedLines().value(0);
-        QVERIFY2(line.startsWith(field + "%  - " + grade + " - Eva Malá"), qPrintable(line));
-        QVERIFY(line.endsWith(" - " + QString::fromUtf8(w.test().testName)));
-        int red = 0;
-        for (const quizzes::LabellingField& f : w.test().fields)
-            red += label(w, f.name).BackColor() == QColor(255, 0, 0);
-        QCOMPARE(red, int(w.test().fields.size()) - right);
-    }
-
     // Terms placed part by part: the Tag is written, not the caption; copies told apart by
     // blanks hide one by one and each field takes every copy; a text of both parts hides
     // only in its own part; a filled field copied scores on its own.
@@ -866,7 +770,7 @@ class LabellingTests : public QObject {
     }
 
     // Right fields, percentage, grade word, the line's percentage and the post's offer, the
-    // first `right` fields of the evaluation order right.
+    // first `right` fields of the evaluation order right (a tabbed test's check fields first).
     void grades_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("right");
@@ -995,6 +899,70 @@ class LabellingTests : public QObject {
         QTest::newRow("sciences 10") << "Form132" << 10 << "91"
                                      << "VÝBORNĚ!"
                                      << "91" << true;
+        // The tabbed tests place their check terms first.
+        QTest::newRow("leaves 4") << "Form81" << 4 << "10"
+                                  << "Nedostatečně"
+                                  << "10" << false;
+        QTest::newRow("leaves 10") << "Form81" << 10 << "24"
+                                   << "Nedostatečně"
+                                   << "24" << false;
+        QTest::newRow("leaves 11") << "Form81" << 11 << "27"
+                                   << "Dostatečně"
+                                   << "27" << false;
+        QTest::newRow("leaves 18") << "Form81" << 18 << "44"
+                                   << "Dostatečně"
+                                   << "44" << false;
+        QTest::newRow("leaves 19") << "Form81" << 19 << "46"
+                                   << "Dobře"
+                                   << "46" << false;
+        QTest::newRow("leaves 30") << "Form81" << 30 << "73"
+                                   << "Dobře"
+                                   << "73" << false;
+        QTest::newRow("leaves 31") << "Form81" << 31 << "76"
+                                   << "Chvalitebně"
+                                   << "76" << true;
+        QTest::newRow("leaves 36") << "Form81" << 36 << "88"
+                                   << "Chvalitebně"
+                                   << "88" << true;
+        QTest::newRow("leaves 37") << "Form81" << 37 << "90"
+                                   << "VÝBORNĚ!"
+                                   << "90" << true;
+        QTest::newRow("dry 2") << "Form93" << 2 << "6"
+                               << "Nedostatečně"
+                               << "06" << false;
+        QTest::newRow("dry 3") << "Form93" << 3 << "8"
+                               << "Nedostatečně"
+                               << "08" << false;
+        QTest::newRow("dry 8") << "Form93" << 8 << "22"
+                               << "Nedostatečně"
+                               << "22" << false;
+        QTest::newRow("dry 9") << "Form93" << 9 << "25"
+                               << "Dostatečně"
+                               << "25" << false;
+        QTest::newRow("dry 17") << "Form93" << 17 << "47"
+                                << "Dobře"
+                                << "47" << false;
+        QTest::newRow("dry 26") << "Form93" << 26 << "72"
+                                << "Dobře"
+                                << "72" << false;
+        QTest::newRow("dry 27") << "Form93" << 27 << "75"
+                                << "Chvalitebně"
+                                << "75" << true;
+        QTest::newRow("dry 32") << "Form93" << 32 << "89"
+                                << "Chvalitebně"
+                                << "89" << true;
+        QTest::newRow("dry 33") << "Form93" << 33 << "92"
+                                << "VÝBORNĚ!"
+                                << "92" << true;
+        QTest::newRow("fleshy 16") << "Form92" << 16 << "44"
+                                   << "Dostatečně"
+                                   << "44" << false;
+        QTest::newRow("fleshy 27") << "Form92" << 27 << "75"
+                                   << "Chvalitebně"
+                                   << "75" << true;
+        QTest::newRow("fleshy 36") << "Form92" << 36 << "100"
+                                   << "VÝBORNĚ!"
+                                   << "STO" << true;
     }
     void grades() {
         QFETCH(QString, form);
@@ -1005,10 +973,10 @@ class LabellingTests : public QObject {
         QFETCH(bool, offered);
         auto& w = open(form);
         start(w);
-        for (int k = 0; k < right; ++k) {
-            const quizzes::LabellingField& fl = w.test().fields[k];
-            QVERIFY2(place(w, fl.name, QString::fromUtf8(fl.answer)), fl.name);
-        }
+        QList<const quizzes::LabellingField*> order = checkFields(w);
+        for (const quizzes::LabellingField& fl : w.test().fields)
+            if (!order.contains(&fl)) order << &fl;
+        for (int k = 0; k < right; ++k) QVERIFY2(placeAnswer(w, *order[k]), order[k]->name);
         evaluate(w, *f_);
         QCOMPARE(label(w, w.test().names.right).Caption(), QString::number(right));
         QCOMPARE(label(w, w.test().names.percent).Caption(), percent);
@@ -1017,8 +985,8 @@ class LabellingTests : public QObject {
         const QString line = testing::savedLines().value(0);
         QVERIFY2(line.startsWith(field + "%  - " + grade + " - Eva Malá"), qPrintable(line));
         QVERIFY(line.endsWith(" - " + QString::fromUtf8(w.test().testName)));
-        for (int k = 0; k < int(w.test().fields.size()); ++k) {
-            const QColor back = label(w, w.test().fields[k].name).BackColor();
+        for (int k = 0; k < order.size(); ++k) {
+            const QColor back = label(w, order[k]->name).BackColor();
             QCOMPARE(back == QColor(255, 0, 0), k >= right);
         }
     }

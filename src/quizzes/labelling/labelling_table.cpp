@@ -1836,6 +1836,26 @@ constexpr LabellingText kFleshyTexts[] = {
 
 constexpr const char* kFruitIntroPhotos[] = {"Picture23", "Picture27", "Picture22"};
 
+// The two fruit tests share their window: two tabs of nine photos, the same names, the same
+// warning; a row gives the texts, terms, fields and pictures.
+LabellingTest fruitTest(LabellingTest t) {
+    t.panels = Panels::Tabbed;
+    t.version = "Label31";
+    t.intro = "Picture19";
+    t.area = "SSTab1";
+    t.result = "Picture21";
+    t.names = kTabbedNames;
+    t.colours = kFruitColours;
+    t.boxes = kFruitBoxes;
+    t.introPhotos = kFruitIntroPhotos;
+    t.areaFaces = std::span(kTabbedFaces, 2);
+    t.faceLeft = 11040;
+    t.faceTop = 5625;
+    t.partColumns = {"Picture1", "Picture10"};
+    t.warnings = {nullptr, "Nevyplnil jsi druhou část testu - B!"};
+    return t;
+}
+
 }  // namespace
 
 const std::vector<LabellingTest>& labellingTests() {
@@ -2118,62 +2138,34 @@ const std::vector<LabellingTest>& labellingTests() {
          .warnings = {nullptr, "Nevyplnil jsi druhou část testu!",
                       "Nevyplnil jsi třetí část testu!"},
          .programMenu = "progam"},
-        {.form = "Form93",
-         .menuButton = "Command47",
-         .title = "FLAVINKA - TEST - Suché plody",
-         .heading = nullptr,
-         .introHeading = "SUCHÉ PLODY...",
-         .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit pojmy k "
-                       "suchým plodům. Nezapomeň na všechny políčka.",
-         .testName = " Suché plody",
-         .panels = Panels::Tabbed,
-         .version = "Label31",
-         .intro = "Picture19",
-         .area = "SSTab1",
-         .result = "Picture21",
-         .names = kTabbedNames,
-         .colours = kFruitColours,
-         .boxes = kFruitBoxes,
-         .terms = kDryTerms,
-         .fields = kDryFields,
-         .loads = kDryLoads,
-         .texts = kDryTexts,
-         .introPhotos = kFruitIntroPhotos,
-         .areaFaces = std::span(kTabbedFaces, 2),
-         .faceLeft = 11040,
-         .faceTop = 5625,
-         .tabs = {"1. Suché - nepukavé plody", "2. Suché - pukavé plody"},
-         .partColumns = {"Picture1", "Picture10"},
-         .checks = {{{nullptr, nullptr}, {"Label85", "Label87"}}},
-         .warnings = {nullptr, "Nevyplnil jsi druhou část testu - B!"}},
-        {.form = "Form92",
-         .menuButton = "Command46",
-         .title = "FLAVINKA - TEST - Dužnaté plody",
-         .heading = nullptr,
-         .introHeading = "DUŽNATÉ PLODY...",
-         .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit pojmy k "
-                       "dužnatým plodům. Nezapomeň na všechny políčka.",
-         .testName = " Dužnaté plody",
-         .panels = Panels::Tabbed,
-         .version = "Label31",
-         .intro = "Picture19",
-         .area = "SSTab1",
-         .result = "Picture21",
-         .names = kTabbedNames,
-         .colours = kFruitColours,
-         .boxes = kFruitBoxes,
-         .terms = kFleshyTerms,
-         .fields = kFleshyFields,
-         .loads = kFleshyLoads,
-         .texts = kFleshyTexts,
-         .introPhotos = kFruitIntroPhotos,
-         .areaFaces = std::span(kTabbedFaces, 2),
-         .faceLeft = 11040,
-         .faceTop = 5625,
-         .tabs = {"1. Dužnaté plody - A", "2. Dužnaté plody - B"},
-         .partColumns = {"Picture1", "Picture10"},
-         .checks = {{{nullptr, nullptr}, {"Label87", "Label85"}}},
-         .warnings = {nullptr, "Nevyplnil jsi druhou část testu - B!"}},
+        fruitTest({.form = "Form93",
+                   .menuButton = "Command47",
+                   .title = "FLAVINKA - TEST - Suché plody",
+                   .heading = nullptr,
+                   .introHeading = "SUCHÉ PLODY...",
+                   .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit "
+                                 "pojmy k suchým plodům. Nezapomeň na všechny políčka.",
+                   .testName = " Suché plody",
+                   .terms = kDryTerms,
+                   .fields = kDryFields,
+                   .loads = kDryLoads,
+                   .texts = kDryTexts,
+                   .tabs = {"1. Suché - nepukavé plody", "2. Suché - pukavé plody"},
+                   .checks = {{{nullptr, nullptr}, {"Label85", "Label87"}}}}),
+        fruitTest({.form = "Form92",
+                   .menuButton = "Command46",
+                   .title = "FLAVINKA - TEST - Dužnaté plody",
+                   .heading = nullptr,
+                   .introHeading = "DUŽNATÉ PLODY...",
+                   .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit "
+                                 "pojmy k dužnatým plodům. Nezapomeň na všechny políčka.",
+                   .testName = " Dužnaté plody",
+                   .terms = kFleshyTerms,
+                   .fields = kFleshyFields,
+                   .loads = kFleshyLoads,
+                   .texts = kFleshyTexts,
+                   .tabs = {"1. Dužnaté plody - A", "2. Dužnaté plody - B"},
+                   .checks = {{{nullptr, nullptr}, {"Label87", "Label85"}}}}),
     };
     return tests;
 }
