@@ -715,8 +715,17 @@ class LabellingTests : public QObject {
         QTest::keyClick(&button, Qt::Key_Return);
         button.click();
         QCOMPARE(testing::savedLines().size(), 1);
+        // The clear goes back to the first tab, every field "?" in its own colour.
+        auto& tabs = w.control<ui::TabControl>("SSTab1");
+        tabs.setTab(1);
         clear.click();
         QVERIFY(!button.Visible() && !clear.Visible() && !panel.Visible());
+        QVERIFY(!tabs.Visible());
+        QCOMPARE(tabs.Tab(), 0);
+        for (const quizzes::LabellingField& fl : w.test().fields) {
+            QCOMPARE(label(w, fl.name).Caption(), QStringLiteral("?"));
+            QCOMPARE(label(w, fl.name).BackColor(), quizzes::labellingColour(w.test(), fl.colour));
+        }
         start(w);
         QVERIFY(button.Visible() && button.Enabled());
         passChecks(w);
