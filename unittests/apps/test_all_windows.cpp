@@ -205,13 +205,14 @@ class AllWindows : public QObject {
                          qPrintable(QString::fromUtf8(t.form) + " " + l.box));
             w.control<ui::CommandButton>(QString::fromUtf8(t.start)).click();
             w.timer("Timer1").tick();
-            // Each field its answer, or its second one when the first term is used.
+            // Each field its answer, or a further one when the term of the first is used.
             for (const quizzes::LabellingField& fl : t.fields) {
                 auto& field = w.control<ui::Label>(QString::fromUtf8(fl.name));
-                for (const char* answer : {fl.answer, fl.answer2}) {
-                    if (!answer || field.Caption() == QString::fromUtf8(fl.answer)) continue;
+                const QStringList answers = quizzes::acceptedAnswers(fl);
+                for (const QString& answer : answers) {
+                    if (answers.contains(field.Caption())) break;
                     for (const quizzes::LabellingTerm& term : t.terms)
-                        if (quizzes::termTag(term) == QString::fromUtf8(answer) &&
+                        if (quizzes::termTag(term) == answer &&
                             w.termShown(QString::fromUtf8(term.name)))
                             QVERIFY(ui::dragDrop(w.control<ui::Label>(QString::fromUtf8(term.name)),
                                                  field));

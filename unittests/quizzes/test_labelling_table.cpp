@@ -2,6 +2,7 @@
 // finds its controls by these names and a name given twice would silently stand for one.
 
 #include <QtTest>
+#include <algorithm>
 
 #include "quizzes/labelling/labelling_table.h"
 
@@ -47,6 +48,12 @@ class LabellingTableTests : public QObject {
                                << "FLAVINKA - TEST - Kapradiny";
         QTest::newRow("sciences") << "Form132" << 11 << " Vědní obory" << 16
                                   << "FLAVINKA - TEST - Vědní obory nejen v flavince";
+        QTest::newRow("leaves") << "Form81" << 41 << " Listy rostlin" << 20
+                                << "FLAVINKA - TEST - LISTY";
+        QTest::newRow("dry fruits")
+            << "Form93" << 36 << " Suché plody" << 20 << "FLAVINKA - TEST - Suché plody";
+        QTest::newRow("fleshy fruits")
+            << "Form92" << 36 << " Dužnaté plody" << 20 << "FLAVINKA - TEST - Dužnaté plody";
     }
 
     // N fields, a term for every accepted answer, the right flags Start and the clear reset.
@@ -63,8 +70,8 @@ class LabellingTableTests : public QObject {
         QStringList tags;
         for (const quizzes::LabellingTerm& term : t.terms) tags << quizzes::termTag(term);
         for (const quizzes::LabellingField& f : t.fields) {
-            QVERIFY2(tags.contains(QString::fromUtf8(f.answer)), f.name);
-            if (f.answer2) QVERIFY2(tags.contains(QString::fromUtf8(f.answer2)), f.name);
+            for (const QString& answer : quizzes::acceptedAnswers(f))
+                QVERIFY2(tags.contains(answer), f.name);
             QVERIFY2(f.colour < int(t.colours.size()), f.name);
         }
         QCOMPARE(QString::fromUtf8(t.title), title);
@@ -94,6 +101,48 @@ class LabellingTableTests : public QObject {
         }
     }
 
+    // The tabbed tests hide terms part by part: a part's terms and fields are one group of
+    // the hider, the fields stand on the part's tab, and every answer is a term of the part.
+    void partsAreGroups_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QList<int>>("sizes");
+        QTest::newRow("leaves") << "Form81" << QList<int>{17, 10, 14};
+        QTest::newRow("dry fruits") << "Form93" << QList<int>{18, 18};
+        QTest::newRow("fleshy fruits") << "Form92" << QList<int>{18, 18};
+    }
+    void partsAreGroups() {
+        QFETCH(QString, form);
+        QFETCH(QList<int>, sizes);
+        const LabellingTest& t = row(form);
+        auto tabOf = [&t](const char* box) {
+            for (;;) {
+                auto b = std::find_if(t.boxes.begin(), t.boxes.end(),
+                                      [box](const auto& x) { return qstrcmp(x.name, box) == 0; });
+                if (b == t.boxes.end()) return -1;
+                if (!b->in) return b->tab;
+                box = b->in;
+            }
+        };
+        for (int part = 0; part < sizes.size(); ++part) {
+            QStringList tags;
+            for (const quizzes::LabellingTerm& term : t.terms) {
+                QCOMPARE(term.group, term.part);
+                if (term.part == part) tags << quizzes::termTag(term);
+            }
+            QCOMPARE(tags.size(), sizes[part]);
+            QCOMPARE(tags.removeDuplicates(), 0);
+            int fields = 0;
+            for (const quizzes::LabellingField& f : t.fields) {
+                QVERIFY2(tabOf(f.on) == f.group, f.name);
+                if (f.group != part) continue;
+                ++fields;
+                for (const QString& answer : quizzes::acceptedAnswers(f))
+                    QVERIFY2(tags.contains(answer), f.name);
+            }
+            QCOMPARE(fields, sizes[part]);
+        }
+    }
+
     // Texts the windows keep exactly as designed, odd spellings included.
     void keptAsDesigned() {
         QCOMPARE(
@@ -105,6 +154,15 @@ class LabellingTableTests : public QObject {
         QCOMPARE(QString::fromUtf8(stem.caption), QStringLiteral("lodyžka "));
         QCOMPARE(quizzes::termTag(stem), QStringLiteral("lodyžka"));
         QCOMPARE(QString::fromUtf8(row("Form102").programMenu), QStringLiteral("menu"));
+        const LabellingTest& leaves = row("Form81");
+        QCOMPARE(QString::fromUtf8(leaves.programMenu), QStringLiteral("progam"));
+        QCOMPARE(QString::fromUtf8(leaves.terms[16].name), QStringLiteral("Label18"));
+        QCOMPARE(QString::fromUtf8(leaves.terms[16].caption), QStringLiteral("vchní pokožka"));
+        QCOMPARE(quizzes::termTag(leaves.terms[16]), QStringLiteral("vrchní pokožka"));
+        QCOMPARE(QString::fromUtf8(leaves.terms[4].name), QStringLiteral("Label6"));
+        QCOMPARE(QString::fromUtf8(leaves.terms[4].caption),
+                 QStringLiteral("houbovité pletivo jeh.."));
+        QCOMPARE(quizzes::termTag(leaves.terms[4]), QStringLiteral("houbovité pletivo jehlic"));
     }
 
     // Every control name of a window stands once.
@@ -160,10 +218,14 @@ class LabellingTableTests : public QObject {
         QVERIFY(text.endsWith("Hodně štěstí!"));
     }
 
-    // One caption each: 444 characters in the fern test, 442 with the sciences' "textům".
+    // One caption each: 444 characters in the fern test, 442 with the sciences' "textům"; the
+    // leaves, dry and fleshy fruits 450, 449 and 451.
     void introLengths() {
         QCOMPARE(quizzes::introText(row("Form127")).size(), 444);
         QCOMPARE(quizzes::introText(row("Form132")).size(), 442);
+        QCOMPARE(quizzes::introText(row("Form81")).size(), 450);
+        QCOMPARE(quizzes::introText(row("Form93")).size(), 449);
+        QCOMPARE(quizzes::introText(row("Form92")).size(), 451);
         QVERIFY(
             quizzes::introText(row("Form132"))
                 .startsWith(

@@ -42,21 +42,66 @@ void start(LabellingWindow& w) {
     w.timer("Timer1").tick();
 }
 
-// Drags the first term still in its column that writes `text` onto the field.
-bool place(LabellingWindow& w, const char* field, const QString& text) {
-    for (const quizzes::LabellingTerm& t : w.test().terms)
-        if (quizzes::termTag(t) == text && w.termShown(QString::fromUtf8(t.name)))
-            return ui::dragDrop(label(w, t.name), label(w, field));
+// Drags the first term still in its column that writes `text` onto the field, one of the
+// field's own group first (on a tab, the one the pupil sees beside it); with `ownGroup`,
+// only one of those.
+bool place(LabellingWindow& w, const char* field, const QString& text, bool ownGroup = false) {
+    int group = 0;
+    for (const quizzes::LabellingField& f : w.test().fields)
+        if (qstrcmp(f.name, field) == 0) group = f.group;
+    for (bool own : {true, false}) {
+        if (!own && ownGroup) break;
+        for (const quizzes::LabellingTerm& t : w.test().terms)
+            if ((t.group == group) == own && quizzes::termTag(t) == text &&
+                w.termShown(QString::fromUtf8(t.name)))
+                return ui::dragDrop(label(w, t.name), label(w, field));
+    }
     return false;
 }
 
-// Every field its answer; a field already right stays.
+// The field one of its answers, from a term still in its column; a field already right stays.
+bool placeAnswer(LabellingWindow& w, const quizzes::LabellingField& f) {
+    const QStringList answers = quizzes::acceptedAnswers(f);
+    if (answers.contains(label(w, f.name).Caption())) return true;
+    for (bool own : {true, false})
+        for (const QString& answer : answers)
+            if (place(w, f.name, answer, own)) return true;
+    return false;
+}
+
+// Every field its answer.
 void fillAllRight(LabellingWindow& w) {
+    for (const quizzes::LabellingField& f : w.test().fields) QVERIFY2(placeAnswer(w, f), f.name);
+}
+
+const quizzes::LabellingField& field(LabellingWindow& w, const QString& name) {
     for (const quizzes::LabellingField& f : w.test().fields)
-        QVERIFY2(label(w, f.name).Caption() == QString::fromUtf8(f.answer) ||
-                     place(w, f.name, QString::fromUtf8(f.answer)) ||
-                     (f.answer2 && place(w, f.name, QString::fromUtf8(f.answer2))),
-                 f.name);
+        if (QString::fromUtf8(f.name) == name) return f;
+    qFatal("no field %s", qPrintable(name));
+}
+
+QString tagOf(LabellingWindow& w, const char* term) {
+    for (const quizzes::LabellingTerm& t : w.test().terms)
+        if (qstrcmp(t.name, term) == 0) return quizzes::termTag(t);
+    return QString();
+}
+
+// The tabbed tests: the fields that take the check terms of the later parts.
+QList<const quizzes::LabellingField*> checkFields(LabellingWindow& w) {
+    QList<const quizzes::LabellingField*> fields;
+    for (const auto& check : w.test().checks)
+        for (const char* term : check) {
+            if (!term) continue;
+            const QString tag = tagOf(w, term);
+            for (const quizzes::LabellingField& f : w.test().fields)
+                if (quizzes::acceptedAnswers(f).contains(tag)) fields << &f;
+        }
+    return fields;
+}
+
+// Those fields right, so the evaluation runs.
+void passChecks(LabellingWindow& w) {
+    for (const quizzes::LabellingField* f : checkFields(w)) QVERIFY2(placeAnswer(w, *f), f->name);
 }
 
 // Evaluates; the grade message is closed and the post, if offered, declined.
@@ -405,6 +450,289 @@ class LabellingTests : public QObject {
         QVERIFY(ui::forms().isLoaded("Form22"));
     }
 
+    // The leaves and fruit tests: their tabs, their menu as designed ("progam" in the leaf
+    // test), the leaf test's heading, and the two leaf terms whose caption is not their Tag.
+    void tabbedWindows_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("leaves") << "Form81"
+                                << QStringList{"1. Stavba listu",
+                                               "2. Okraj listové čepele, složené listy",
+                                               "3. Tvar listů, postavení na stonku"}
+                                << "progam";
+        QTest::newRow("dry fruits")
+            << "Form93" << QStringList{"1. Suché - nepukavé plody", "2. Suché - pukavé plody"}
+            << "program";
+        QTest::newRow("fleshy fruits")
+            << "Form92" << QStringList{"1. Dužnaté plody - A", "2. Dužnaté plody - B"} << "program";
+    }
+    void tabbedWindows() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, tabs);
+        QFETCH(QString, menu);
+        auto& w = open(form);
+        QCOMPARE(w.Caption(), QString::fromUtf8(w.test().title));
+        auto& tab = w.control<ui::TabControl>("SSTab1");
+        QVERIFY(!tab.Visible());
+        QCOMPARE(tab.Tabs(), int(tabs.size()));
+        for (int i = 0; i < tabs.size(); ++i) QCOMPARE(tab.TabCaption(i), tabs[i]);
+        QVERIFY(w.find<ui::MenuItem>(menu));
+        QCOMPARE(bool(w.find<ui::MenuItem>("program")), menu == "program");
+        start(w);
+        QVERIFY(tab.Visible());
+        QCOMPARE(tab.Tab(), 0);
+        if (form == "Form81") {
+            QCOMPARE(label(w, "Label4").Caption(),
+                     QStringLiteral("Otestuj své znalosti v popisu listů rostlin:"));
+            QCOMPARE(label(w, "Label18").Caption(), QStringLiteral("vchní pokožka"));
+            QCOMPARE(label(w, "Label6").Caption(), QStringLiteral("houbovité pletivo jeh.."));
+        }
+    }
+
+    // A check term of a later part still in its column warns, shows that part's tab and
+    // stores nothing; with both parts 2 and 3 short it names part 2. Once the check terms
+    // stand in fields the evaluation runs, and the empty first part counts as wrong.
+    void tabbedCompleteness_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("missing");  // fields left "?"
+        QTest::addColumn<QString>("warning");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("percent");  // parts 2 and 3 right, part 1 empty
+        const QString second = QStringLiteral("Nevyplnil jsi druhou část testu!");
+        const QString third = QStringLiteral("Nevyplnil jsi třetí část testu!");
+        const QString fruit = QStringLiteral("Nevyplnil jsi druhou část testu - B!");
+        QTest::newRow("leaves celokrajný")
+            << "Form81" << QStringList{"Label74"} << second << 1 << "59";
+        QTest::newRow("leaves zubatý") << "Form81" << QStringList{"Label79"} << second << 1 << "59";
+        QTest::newRow("leaves čárkovitý")
+            << "Form81" << QStringList{"Label58"} << third << 2 << "59";
+        QTest::newRow("leaves vstřícné")
+            << "Form81" << QStringList{"Label64"} << third << 2 << "59";
+        QTest::newRow("leaves parts 2 and 3")
+            << "Form81" << QStringList{"Label79", "Label64"} << second << 1 << "59";
+        QTest::newRow("dry fazole") << "Form93" << QStringList{"Label15"} << fruit << 1 << "50";
+        QTest::newRow("dry vikev") << "Form93" << QStringList{"Label62"} << fruit << 1 << "50";
+        QTest::newRow("fleshy banán") << "Form92" << QStringList{"Label17"} << fruit << 1 << "50";
+        QTest::newRow("fleshy vraní oko")
+            << "Form92" << QStringList{"Label28"} << fruit << 1 << "50";
+    }
+    void tabbedCompleteness() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, missing);
+        QFETCH(QString, warning);
+        QFETCH(int, tab);
+        QFETCH(QString, percent);
+        auto& w = open(form);
+        start(w);
+        int later = 0;
+        for (const quizzes::LabellingField& f : w.test().fields) {
+            if (f.group == 0) continue;
+            ++later;
+            if (!missing.contains(QString::fromUtf8(f.name))) QVERIFY2(placeAnswer(w, f), f.name);
+        }
+        auto& tabs = w.control<ui::TabControl>("SSTab1");
+        auto& button = w.control<ui::CommandButton>("Command1");
+        button.click();
+        QCOMPARE(f_->dialogs->texts(), QStringList{warning});
+        QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbExclamation));
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Test..."));
+        QCOMPARE(tabs.Tab(), tab);
+        QVERIFY(testing::savedLines().isEmpty());
+        QVERIFY(!w.control<ui::PictureBox>(QString::fromUtf8(w.test().result)).Visible());
+        QVERIFY(button.Visible() && button.Enabled());
+        QVERIFY(ui::dragMode(label(w, w.test().fields[0].name)));
+        for (const QString& name : missing) QVERIFY(placeAnswer(w, field(w, name)));
+        evaluate(w, *f_);
+        QCOMPARE(label(w, w.test().names.right).Caption(), QString::number(later));
+        QCOMPARE(label(w, w.test().names.percent).Caption(), percent);
+        QCOMPARE(testing::savedLines().size(), 1);
+        for (const quizzes::LabellingField& f : w.test().fields)
+            QCOMPARE(label(w, f.name).BackColor() == QColor(255, 0, 0), f.group == 0);
+    }
+
+    // The check terms alone pass, on any field of their part, the other fields still "?".
+    void checkTermsAnywherePass_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("leaves") << "Form81";
+        QTest::newRow("dry fruits") << "Form93";
+        QTest::newRow("fleshy fruits") << "Form92";
+    }
+    void checkTermsAnywherePass() {
+        QFETCH(QString, form);
+        auto& w = open(form);
+        start(w);
+        for (int part = 1; part < 3; ++part) {
+            const auto& check = w.test().checks[part];
+            if (!check[0]) continue;
+            // Onto the last two fields of the part, which take other terms.
+            QStringList fields;
+            for (const quizzes::LabellingField& f : w.test().fields)
+                if (f.group == part) fields << QString::fromUtf8(f.name);
+            QVERIFY(ui::dragDrop(label(w, check[0]), label(w, fields.last().toUtf8())));
+            QVERIFY(ui::dragDrop(label(w, check[1]),
+                                 label(w, fields.value(fields.size() - 2).toUtf8())));
+        }
+        evaluate(w, *f_);
+        QCOMPARE(label(w, w.test().names.right).Caption(), QStringLiteral("0"));
+        QCOMPARE(testing::savedLines().size(), 1);
+        QVERIFY(testing::savedLines()[0].startsWith("00%  - Nedostatečně - Eva Malá"));
+    }
+
+    // Terms placed part by part: the Tag is written, not the caption; copies told apart by
+    // blanks hide one by one and each field takes every copy; a text of both parts hides
+    // only in its own part; a filled field copied scores on its own.
+    void tabbedTerms_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("drags");  // source, target, source, target...
+        QTest::addColumn<QStringList>("hidden");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("right");
+        QTest::addColumn<QStringList>("wrong");
+        QTest::newRow("leaf Tags")
+            << "Form81"
+            << QStringList{"Label18", "Label24", "Label6", "Label20", "Label2", "Label19"}
+            << QStringList{"Label18", "Label6", "Label2"} << QStringList{"Label3", "Label5"}
+            << QStringList{"Label24", "Label20"} << QStringList{"Label19"};
+        QTest::newRow("leaf field copied")
+            << "Form81" << QStringList{"Label12", "Label32", "Label32", "Label25"}
+            << QStringList{"Label12"} << QStringList{"Label13"} << QStringList{"Label32"}
+            << QStringList{"Label25"};
+        QTest::newRow("fleshy bobule in part A only")
+            << "Form92" << QStringList{"Label73", "Label37", "Label37", "Label57"}
+            << QStringList{"Label73"} << QStringList{"Label74", "Label52"}
+            << QStringList{"Label37", "Label57"} << QStringList{};
+        QTest::newRow("fleshy peckovice copies")
+            << "Form92" << QStringList{"Label71", "Label35", "Label69", "Label58"}
+            << QStringList{"Label71", "Label69"} << QStringList{"Label53"}
+            << QStringList{"Label35", "Label58"} << QStringList{};
+        QTest::newRow("fleshy either order")
+            << "Form92" << QStringList{"Label78", "Label10", "Label76", "Label61"}
+            << QStringList{"Label78", "Label76"} << QStringList{}
+            << QStringList{"Label10", "Label61"} << QStringList{};
+        QTest::newRow("fleshy apricot")
+            << "Form92" << QStringList{"Label77", "Label30", "Label53", "Label12"}
+            << QStringList{"Label77", "Label53"} << QStringList{"Label39"} << QStringList{}
+            << QStringList{"Label30", "Label12"};
+        QTest::newRow("dry four lusk")
+            << "Form93" << QStringList{"Label53", "Label61", "Label78", "Label18",
+                                       "Label51", "Label14", "Label52", "Label63"}
+            << QStringList{"Label53", "Label78", "Label51", "Label52"} << QStringList{}
+            << QStringList{"Label61", "Label18", "Label14", "Label63"} << QStringList{};
+        QTest::newRow("dry lusk on a plant field")
+            << "Form93" << QStringList{"Label52", "Label60"} << QStringList{"Label52"}
+            << QStringList{"Label51", "Label78", "Label53"} << QStringList{}
+            << QStringList{"Label60"};
+        QTest::newRow("dry nažka copied")
+            << "Form93" << QStringList{"Label74", "Label56", "Label56", "Label58"}
+            << QStringList{"Label74"} << QStringList{"Label67"} << QStringList{"Label56", "Label58"}
+            << QStringList{};
+        QTest::newRow("dry šešulka copies")
+            << "Form93" << QStringList{"Label77", "Label25", "Label55", "Label16"}
+            << QStringList{"Label77", "Label55"} << QStringList{}
+            << QStringList{"Label25", "Label16"} << QStringList{};
+    }
+    void tabbedTerms() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, drags);
+        QFETCH(QStringList, hidden);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, right);
+        QFETCH(QStringList, wrong);
+        auto& w = open(form);
+        start(w);
+        passChecks(w);
+        for (int i = 0; i + 1 < drags.size(); i += 2)
+            QVERIFY(
+                ui::dragDrop(w.control<ui::Label>(drags[i]), w.control<ui::Label>(drags[i + 1])));
+        w.timer("Timer1").tick();
+        for (const QString& t : hidden) QVERIFY2(!w.termShown(t), qPrintable(t));
+        for (const QString& t : shown) QVERIFY2(w.termShown(t), qPrintable(t));
+        evaluate(w, *f_);
+        QCOMPARE(testing::savedLines().size(), 1);
+        for (const QString& f : right)
+            QVERIFY2(w.control<ui::Label>(f).BackColor() != QColor(255, 0, 0), qPrintable(f));
+        for (const QString& f : wrong)
+            QVERIFY2(w.control<ui::Label>(f).BackColor() == QColor(255, 0, 0), qPrintable(f));
+    }
+
+    // No term label takes a drop: neither a term nor a filled field dragged onto one
+    // changes it (the leaf test's part 3 terms included), and it hides on its own text only.
+    void termsTakeNoDrops_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("leaves") << "Form81";
+        QTest::newRow("dry fruits") << "Form93";
+        QTest::newRow("fleshy fruits") << "Form92";
+    }
+    void termsTakeNoDrops() {
+        QFETCH(QString, form);
+        auto& w = open(form);
+        start(w);
+        const auto& terms = w.test().terms;
+        const quizzes::LabellingField& first = w.test().fields[0];
+        QVERIFY(placeAnswer(w, first));
+        for (size_t i = 0; i < terms.size(); ++i) {
+            auto& term = label(w, terms[i].name);
+            const QString caption = term.Caption();
+            QVERIFY(!ui::dragDrop(label(w, terms[(i + 1) % terms.size()].name), term));
+            QVERIFY(!ui::dragDrop(label(w, first.name), term));
+            QCOMPARE(term.Caption(), caption);
+        }
+        if (form == "Form81") {
+            QVERIFY(place(w, "Label58", QStringLiteral("čárkovitý")));
+            QVERIFY(!w.termShown("Label84"));
+            QVERIFY(w.termShown("Label85"));
+        }
+    }
+
+    // The leaf test leaves "Vyhodnocení" under the result panel, the fruit tests hide it;
+    // either way neither a click nor a key gives a second line until a clear and Start.
+    void evaluationCoveredOrHidden_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("leaves") << "Form81" << true;
+        QTest::newRow("dry fruits") << "Form93" << false;
+        QTest::newRow("fleshy fruits") << "Form92" << false;
+    }
+    void evaluationCoveredOrHidden() {
+        QFETCH(QString, form);
+        QFETCH(bool, covered);
+        auto& w = open(form);
+        start(w);
+        passChecks(w);
+        evaluate(w, *f_);
+        auto& button = w.control<ui::CommandButton>("Command1");
+        auto& clear = w.control<ui::CommandButton>("Command2");
+        auto& panel = w.control<ui::PictureBox>(QString::fromUtf8(w.test().result));
+        QVERIFY(panel.Visible());
+        QCOMPARE(button.Visible(), covered);
+        QVERIFY(clear.Visible());
+        QVERIFY(!panel.geometry().intersects(clear.geometry()));
+        if (covered) QVERIFY(panel.geometry().contains(button.geometry()));
+        QVERIFY(!button.Enabled());
+        button.setFocus();
+        QTest::keyClick(&button, Qt::Key_Space);
+        QTest::keyClick(&button, Qt::Key_Return);
+        button.click();
+        QCOMPARE(testing::savedLines().size(), 1);
+        // The clear goes back to the first tab, every field "?" in its own colour.
+        auto& tabs = w.control<ui::TabControl>("SSTab1");
+        tabs.setTab(1);
+        clear.click();
+        QVERIFY(!button.Visible() && !clear.Visible() && !panel.Visible());
+        QVERIFY(!tabs.Visible());
+        QCOMPARE(tabs.Tab(), 0);
+        for (const quizzes::LabellingField& fl : w.test().fields) {
+            QCOMPARE(label(w, fl.name).Caption(), QStringLiteral("?"));
+            QCOMPARE(label(w, fl.name).BackColor(), quizzes::labellingColour(w.test(), fl.colour));
+        }
+        start(w);
+        QVERIFY(button.Visible() && button.Enabled());
+        passChecks(w);
+        evaluate(w, *f_);
+        QCOMPARE(testing::savedLines().size(), 2);
+    }
+
     // A file of the load table missing ends the program with the missing-content message.
     void missingLoadFileEnds_data() {
         QTest::addColumn<QString>("form");
@@ -451,7 +779,7 @@ class LabellingTests : public QObject {
     }
 
     // Right fields, percentage, grade word, the line's percentage and the post's offer, the
-    // first `right` fields of the evaluation order right.
+    // first `right` fields of the evaluation order right (a tabbed test's check fields first).
     void grades_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("right");
@@ -580,6 +908,70 @@ class LabellingTests : public QObject {
         QTest::newRow("sciences 10") << "Form132" << 10 << "91"
                                      << "VÝBORNĚ!"
                                      << "91" << true;
+        // The tabbed tests place their check terms first.
+        QTest::newRow("leaves 4") << "Form81" << 4 << "10"
+                                  << "Nedostatečně"
+                                  << "10" << false;
+        QTest::newRow("leaves 10") << "Form81" << 10 << "24"
+                                   << "Nedostatečně"
+                                   << "24" << false;
+        QTest::newRow("leaves 11") << "Form81" << 11 << "27"
+                                   << "Dostatečně"
+                                   << "27" << false;
+        QTest::newRow("leaves 18") << "Form81" << 18 << "44"
+                                   << "Dostatečně"
+                                   << "44" << false;
+        QTest::newRow("leaves 19") << "Form81" << 19 << "46"
+                                   << "Dobře"
+                                   << "46" << false;
+        QTest::newRow("leaves 30") << "Form81" << 30 << "73"
+                                   << "Dobře"
+                                   << "73" << false;
+        QTest::newRow("leaves 31") << "Form81" << 31 << "76"
+                                   << "Chvalitebně"
+                                   << "76" << true;
+        QTest::newRow("leaves 36") << "Form81" << 36 << "88"
+                                   << "Chvalitebně"
+                                   << "88" << true;
+        QTest::newRow("leaves 37") << "Form81" << 37 << "90"
+                                   << "VÝBORNĚ!"
+                                   << "90" << true;
+        QTest::newRow("dry 2") << "Form93" << 2 << "6"
+                               << "Nedostatečně"
+                               << "06" << false;
+        QTest::newRow("dry 3") << "Form93" << 3 << "8"
+                               << "Nedostatečně"
+                               << "08" << false;
+        QTest::newRow("dry 8") << "Form93" << 8 << "22"
+                               << "Nedostatečně"
+                               << "22" << false;
+        QTest::newRow("dry 9") << "Form93" << 9 << "25"
+                               << "Dostatečně"
+                               << "25" << false;
+        QTest::newRow("dry 17") << "Form93" << 17 << "47"
+                                << "Dobře"
+                                << "47" << false;
+        QTest::newRow("dry 26") << "Form93" << 26 << "72"
+                                << "Dobře"
+                                << "72" << false;
+        QTest::newRow("dry 27") << "Form93" << 27 << "75"
+                                << "Chvalitebně"
+                                << "75" << true;
+        QTest::newRow("dry 32") << "Form93" << 32 << "89"
+                                << "Chvalitebně"
+                                << "89" << true;
+        QTest::newRow("dry 33") << "Form93" << 33 << "92"
+                                << "VÝBORNĚ!"
+                                << "92" << true;
+        QTest::newRow("fleshy 16") << "Form92" << 16 << "44"
+                                   << "Dostatečně"
+                                   << "44" << false;
+        QTest::newRow("fleshy 27") << "Form92" << 27 << "75"
+                                   << "Chvalitebně"
+                                   << "75" << true;
+        QTest::newRow("fleshy 36") << "Form92" << 36 << "100"
+                                   << "VÝBORNĚ!"
+                                   << "STO" << true;
     }
     void grades() {
         QFETCH(QString, form);
@@ -590,10 +982,10 @@ class LabellingTests : public QObject {
         QFETCH(bool, offered);
         auto& w = open(form);
         start(w);
-        for (int k = 0; k < right; ++k) {
-            const quizzes::LabellingField& fl = w.test().fields[k];
-            QVERIFY2(place(w, fl.name, QString::fromUtf8(fl.answer)), fl.name);
-        }
+        QList<const quizzes::LabellingField*> order = checkFields(w);
+        for (const quizzes::LabellingField& fl : w.test().fields)
+            if (!order.contains(&fl)) order << &fl;
+        for (int k = 0; k < right; ++k) QVERIFY2(placeAnswer(w, *order[k]), order[k]->name);
         evaluate(w, *f_);
         QCOMPARE(label(w, w.test().names.right).Caption(), QString::number(right));
         QCOMPARE(label(w, w.test().names.percent).Caption(), percent);
@@ -602,8 +994,8 @@ class LabellingTests : public QObject {
         const QString line = testing::savedLines().value(0);
         QVERIFY2(line.startsWith(field + "%  - " + grade + " - Eva Malá"), qPrintable(line));
         QVERIFY(line.endsWith(" - " + QString::fromUtf8(w.test().testName)));
-        for (int k = 0; k < int(w.test().fields.size()); ++k) {
-            const QColor back = label(w, w.test().fields[k].name).BackColor();
+        for (int k = 0; k < order.size(); ++k) {
+            const QColor back = label(w, order[k]->name).BackColor();
             QCOMPARE(back == QColor(255, 0, 0), k >= right);
         }
     }
@@ -819,6 +1211,13 @@ class LabellingTests : public QObject {
             fillAllRight(w);
             evaluate(w, *f_);
             w.window()->grab().save(dir + "/" + QString::fromUtf8(t.form) + "_done.png");
+            // The later tabs, filled.
+            if (auto* tabs = w.find<ui::TabControl>("SSTab1"))
+                for (int i = 1; i < tabs->Tabs(); ++i) {
+                    tabs->setTab(i);
+                    w.window()->grab().save(dir + "/" + QString::fromUtf8(t.form) + "_tab" +
+                                            QString::number(i + 1) + ".png");
+                }
             ui::forms().unloadAll();
             testing::settle();
         }

@@ -240,7 +240,9 @@ class TestMenu : public QObject {
         QTest::newRow("horsetails") << "Command62" << true;
         QTest::newRow("ferns") << "Command63" << true;
         QTest::newRow("sciences") << "Command64" << true;
-        QTest::newRow("leaves not built yet") << "Command37" << false;
+        QTest::newRow("leaves") << "Command37" << true;
+        QTest::newRow("fleshy fruits") << "Command46" << true;
+        QTest::newRow("dry fruits") << "Command47" << true;
         QTest::newRow("custom") << "Command55" << false;
         QTest::newRow("games") << "Command4" << false;
         QTest::newRow("search") << "Command48" << false;

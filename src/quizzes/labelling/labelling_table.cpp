@@ -255,7 +255,8 @@ constexpr LabellingText kWoodTexts[] = {
 };
 
 constexpr const char* kWoodIntroPhotos[] = {"Picture24"};
-constexpr const char* kWoodFaces[] = {"Image8", "Image1", "Image2"};
+// The decoration faces of the tabbed tests, one on each tab.
+constexpr const char* kTabbedFaces[] = {"Image8", "Image1", "Image2"};
 
 // ---------------------------------------------------------------- Form68: stems
 
@@ -1304,10 +1305,557 @@ constexpr LabellingNames kPanelNames = {
     .captions = {"Label48", "Label44", "Label42", "Label45", "Label41"},
     .grades = {"Image3", "Image9", "Image2", "Image1", "Image12"},
 };
-constexpr LabellingNames kWoodNames = {
+// The tabbed tests' result panel.
+constexpr LabellingNames kTabbedNames = {
     .grade = "Label50",
     .grades = {"Image7", "Image9", "Image10", "Image11", "Image12"},
 };
+
+// ---------------------------------------------------------------- Form81: leaves, on tabs
+
+constexpr unsigned kLeafColours[] = {kLime, 0xECFA3A, 0xEFEF94, 0xC0FFFF};  // A, B, C, D
+
+// One of the six small margin pictures, its field just above it.
+#define LEAF_MARGIN(box, col, subject)                                                    \
+    {                                                                                     \
+        .name = box, .left = 120 + (col)*1350, .top = 480, .width = 1230, .height = 1620, \
+        .in = "Picture18", .drawing = subject                                             \
+    }
+
+constexpr LabellingBox kLeafBoxes[] = {
+    {.name = "Picture6", .left = 60, .top = 60, .width = 8460, .height = 6540, .tab = 0},
+    {.name = "Picture5", .left = 120, .top = 120, .width = 4500, .height = 2880, .in = "Picture6"},
+    {.name = "Picture3", .left = 4740, .top = 120, .width = 3600, .height = 2880, .in = "Picture6"},
+    {.name = "Picture7", .left = 120, .top = 3180, .width = 1980, .height = 2820, .in = "Picture6"},
+    {.name = "Picture9",
+     .left = 2190,
+     .top = 3180,
+     .width = 1980,
+     .height = 2820,
+     .in = "Picture6"},
+    {.name = "Picture8",
+     .left = 4260,
+     .top = 3180,
+     .width = 1980,
+     .height = 2820,
+     .in = "Picture6"},
+    {.name = "Picture4",
+     .left = 6330,
+     .top = 3180,
+     .width = 1980,
+     .height = 2820,
+     .in = "Picture6"},
+    {.name = "Picture11", .left = 60, .top = 60, .width = 8460, .height = 6540, .tab = 1},
+    {.name = "Picture18",
+     .left = 120,
+     .top = 120,
+     .width = 8220,
+     .height = 2280,
+     .in = "Picture11"},
+    LEAF_MARGIN("Picture12", 0, "celokrajný okraj"),
+    LEAF_MARGIN("Picture16", 1, "vroubkovaný okraj"),
+    LEAF_MARGIN("Picture19", 2, "pilovitý okraj"),
+    LEAF_MARGIN("Picture21", 3, "dvakrát pilovitý okraj"),
+    LEAF_MARGIN("Picture22", 4, "chobotnatý okraj"),
+    LEAF_MARGIN("Picture15", 5, "zubatý okraj"),
+    {.name = "Picture23",
+     .left = 120,
+     .top = 2580,
+     .width = 2700,
+     .height = 3420,
+     .in = "Picture11",
+     .drawing = "kadeřavý okraj"},
+    {.name = "Picture17",
+     .left = 2940,
+     .top = 2580,
+     .width = 5400,
+     .height = 3420,
+     .in = "Picture11"},
+    // The background of part 3 lies under its pictures.
+    {.name = "Picture24", .left = 60, .top = 60, .width = 8460, .height = 6540, .tab = 2},
+    {.name = "Picture29", .left = 180, .top = 180, .width = 5160, .height = 3000, .tab = 2},
+    {.name = "Picture28", .left = 5460, .top = 180, .width = 2940, .height = 3000, .tab = 2},
+    {.name = "Picture26",
+     .left = 180,
+     .top = 3720,
+     .width = 2400,
+     .height = 2280,
+     .tab = 2,
+     .drawing = "řapíkatý list"},
+    {.name = "Picture2",
+     .left = 2700,
+     .top = 3720,
+     .width = 2400,
+     .height = 2280,
+     .tab = 2,
+     .drawing = "prorostlý list"},
+};
+
+#undef LEAF_MARGIN
+
+constexpr LabellingTerm kLeafTerms[] = {
+    {.name = "Label1", .caption = "asimilační pletivo"},
+    {.name = "Label2", .caption = "cévní svazek"},
+    {.name = "Label3", .caption = "cévní svazek jehlic", .colour = 2},
+    {.name = "Label5", .caption = "houbovité pletivo"},
+    {.name = "Label6",
+     .caption = "houbovité pletivo jeh..",
+     .tag = "houbovité pletivo jehlic",
+     .colour = 2},
+    {.name = "Label7", .caption = "jehlice bez pryskyřice", .colour = 1},
+    {.name = "Label8", .caption = "kutikula"},
+    {.name = "Label9", .caption = "opadavé jehlice", .colour = 1},
+    {.name = "Label10", .caption = "opěrné pletivo", .colour = 2},
+    {.name = "Label11", .caption = "pokožka - epidermis", .colour = 2},
+    {.name = "Label12", .caption = "průduch"},
+    {.name = "Label13", .caption = "průduch jehlice", .colour = 2},
+    {.name = "Label14", .caption = "pryskyřičný kanálek", .colour = 2},
+    {.name = "Label15", .caption = "spodní pokožka"},
+    {.name = "Label16", .caption = "stálezelené jehlice", .colour = 1},
+    {.name = "Label17", .caption = "šupinaté listy", .colour = 1},
+    // Misspelt as designed; the drop writes the Tag.
+    {.name = "Label18", .caption = "vchní pokožka", .tag = "vrchní pokožka"},
+    {.name = "Label39", .caption = "celokrajný", .group = 1, .part = 1},
+    {.name = "Label51", .caption = "dlanitý", .colour = 1, .group = 1, .part = 1},
+    {.name = "Label52", .caption = "dvakrát pilovitý", .group = 1, .part = 1},
+    {.name = "Label53", .caption = "chobotnatý", .group = 1, .part = 1},
+    {.name = "Label54", .caption = "kracovitý", .group = 1, .part = 1},
+    {.name = "Label55", .caption = "lichozpeřený", .colour = 1, .group = 1, .part = 1},
+    {.name = "Label56", .caption = "pilovitý", .group = 1, .part = 1},
+    {.name = "Label57", .caption = "sudozpeřený", .colour = 1, .group = 1, .part = 1},
+    {.name = "Label40", .caption = "vroubkovaný", .group = 1, .part = 1},
+    {.name = "Label47", .caption = "zubatý", .group = 1, .part = 1},
+    {.name = "Label84", .caption = "čárkovitý", .group = 2, .part = 2},
+    {.name = "Label85", .caption = "dlanitoklaný", .group = 2, .part = 2},
+    {.name = "Label86", .caption = "dlanitosečný", .group = 2, .part = 2},
+    {.name = "Label87", .caption = "jehlicovitý", .group = 2, .part = 2},
+    {.name = "Label88", .caption = "ledvinitý", .group = 2, .part = 2},
+    {.name = "Label89", .caption = "obvejčitý", .group = 2, .part = 2},
+    {.name = "Label90", .caption = "prorostlý", .colour = 3, .group = 2, .part = 2},
+    {.name = "Label91", .caption = "přeslenité", .colour = 3, .group = 2, .part = 2},
+    {.name = "Label92", .caption = "přízemní růžice", .colour = 3, .group = 2, .part = 2},
+    {.name = "Label93", .caption = "řapíkatý", .colour = 3, .group = 2, .part = 2},
+    {.name = "Label94", .caption = "srdčitý", .group = 2, .part = 2},
+    {.name = "Label95", .caption = "střídavé", .colour = 3, .group = 2, .part = 2},
+    {.name = "Label96", .caption = "vejčitý", .group = 2, .part = 2},
+    {.name = "Label97", .caption = "vstřícné", .colour = 3, .group = 2, .part = 2},
+};
+
+constexpr LabellingField kLeafFields[] = {
+    {.name = "Label25", .answer = "průduch jehlice", .on = "Picture3", .colour = 2},
+    {.name = "Label19", .answer = "cévní svazek jehlic", .on = "Picture3", .colour = 2},
+    {.name = "Label20", .answer = "houbovité pletivo jehlic", .on = "Picture3", .colour = 2},
+    {.name = "Label22", .answer = "pokožka - epidermis", .on = "Picture3", .colour = 2},
+    {.name = "Label27", .answer = "pryskyřičný kanálek", .on = "Picture3", .colour = 2},
+    {.name = "Label29", .answer = "opěrné pletivo", .on = "Picture3", .colour = 2},
+    {.name = "Label21", .answer = "šupinaté listy", .on = "Picture4", .colour = 1},
+    {.name = "Label28", .answer = "jehlice bez pryskyřice", .on = "Picture8", .colour = 1},
+    {.name = "Label34", .answer = "stálezelené jehlice", .on = "Picture7", .colour = 1},
+    {.name = "Label35", .answer = "opadavé jehlice", .on = "Picture9", .colour = 1},
+    {.name = "Label23", .answer = "kutikula", .on = "Picture5"},
+    {.name = "Label24", .answer = "vrchní pokožka", .on = "Picture5"},
+    {.name = "Label26", .answer = "asimilační pletivo", .on = "Picture5"},
+    {.name = "Label32", .answer = "průduch", .on = "Picture5"},
+    {.name = "Label33", .answer = "spodní pokožka", .on = "Picture5"},
+    {.name = "Label31", .answer = "cévní svazek", .on = "Picture5"},
+    {.name = "Label37", .answer = "houbovité pletivo", .on = "Picture5"},
+    {.name = "Label74",
+     .answer = "celokrajný",
+     .on = "Picture12",
+     .place = Place::Above,
+     .group = 1},
+    {.name = "Label75",
+     .answer = "vroubkovaný",
+     .on = "Picture16",
+     .place = Place::Above,
+     .group = 1},
+    {.name = "Label76", .answer = "pilovitý", .on = "Picture19", .place = Place::Above, .group = 1},
+    {.name = "Label77",
+     .answer = "dvakrát pilovitý",
+     .on = "Picture21",
+     .place = Place::Above,
+     .group = 1},
+    {.name = "Label78",
+     .answer = "chobotnatý",
+     .on = "Picture22",
+     .place = Place::Above,
+     .group = 1},
+    {.name = "Label79", .answer = "zubatý", .on = "Picture15", .place = Place::Above, .group = 1},
+    {.name = "Label80", .answer = "kracovitý", .on = "Picture23", .group = 1},
+    {.name = "Label68", .answer = "sudozpeřený", .on = "Picture17", .colour = 1, .group = 1},
+    {.name = "Label69", .answer = "lichozpeřený", .on = "Picture17", .colour = 1, .group = 1},
+    {.name = "Label70", .answer = "dlanitý", .on = "Picture17", .colour = 1, .group = 1},
+    {.name = "Label58", .answer = "čárkovitý", .on = "Picture29", .group = 2},
+    {.name = "Label59", .answer = "ledvinitý", .on = "Picture29", .group = 2},
+    {.name = "Label60", .answer = "srdčitý", .on = "Picture29", .group = 2},
+    {.name = "Label61", .answer = "přízemní růžice", .on = "Picture28", .colour = 3, .group = 2},
+    {.name = "Label62", .answer = "přeslenité", .on = "Picture28", .colour = 3, .group = 2},
+    {.name = "Label63", .answer = "střídavé", .on = "Picture28", .colour = 3, .group = 2},
+    {.name = "Label64", .answer = "vstřícné", .on = "Picture28", .colour = 3, .group = 2},
+    {.name = "Label65", .answer = "prorostlý", .on = "Picture2", .colour = 3, .group = 2},
+    {.name = "Label71", .answer = "dlanitosečný", .on = "Picture29", .group = 2},
+    {.name = "Label72", .answer = "jehlicovitý", .on = "Picture29", .group = 2},
+    {.name = "Label73", .answer = "dlanitoklaný", .on = "Picture29", .group = 2},
+    {.name = "Label82", .answer = "řapíkatý", .on = "Picture26", .colour = 3, .group = 2},
+    {.name = "Label66", .answer = "vejčitý", .on = "Picture29", .group = 2},
+    {.name = "Label67", .answer = "obvejčitý", .on = "Picture29", .group = 2},
+};
+
+constexpr LabellingLoad kLeafLoads[] = {
+    {"Picture5", "\\soubory\\78_list.jpg"},
+    {"Picture3", "\\soubory\\78_jehlice.jpg"},
+    {"Picture6", "\\soubory\\pozadi.jpg"},
+    {"Picture11", "\\soubory\\pozadi.jpg"},
+    {"Picture13", "\\soubory\\pozadi.jpg"},
+    {"Picture24", "\\soubory\\pozadi.jpg"},
+    {"Picture1", "\\soubory\\pozadi.jpg"},
+    {"Picture10", "\\soubory\\pozadi.jpg"},
+    {"Picture20", "\\soubory\\pozadi.jpg"},
+    {"Picture18", "\\soubory\\78_listy_okraje.jpg"},
+    {"Picture17", "\\soubory\\78_slozene_listy.jpg"},
+    {"Picture25", "\\soubory\\katalpa nádherná.jpg"},
+    {"Picture29", "\\soubory\\78_tvary_listu.jpg"},
+    {"Picture28", "\\soubory\\78_postaveni_listu.jpg"},
+    {"Picture4", "\\soubory\\image\\nahosemenné\\36_cypris.jpg"},
+    {"Picture7", "\\soubory\\image\\teorie\\78_borovice2.jpg"},
+    {"Picture9", "\\soubory\\image\\teorie\\81_modrin.jpg"},
+    {"Picture8", "\\soubory\\image\\nahosemenné\\36_tis.jpg"},
+    {"Picture30", "\\soubory\\image\\nahosemenné\\36_jedle.jpg"},
+    {"Picture31", "\\soubory\\image\\teorie\\78_borovice2.jpg"},
+    {"Picture27", "\\soubory\\image\\teorie\\78_javor.jpg"},
+};
+
+constexpr const char* kLeafReminder = "Nezapomeň vyplnit všechny části testu: 1.-3. část!";
+
+constexpr LabellingText kLeafTexts[] = {
+    {"Label36", kLeafReminder, "Picture6", 120, 6180, 8220},
+    {"Label81", kLeafReminder, "Picture11", 120, 6180, 8220},
+    {"Label83", "Přisedání listu na stonek", "Picture24", 120, 3300, 5040},
+    {"Label98", kLeafReminder, "Picture24", 120, 6180, 8220},
+};
+
+constexpr const char* kLeafIntroPhotos[] = {"Picture31", "Picture30", "Picture27"};
+
+// ---------------------------------------------------------------- Form92, Form93: fruits
+
+// Both fruit tests: nine photos in three rows of three on each part's panel, every photo
+// with its plant field along the top edge and its fruit-type field along the bottom edge.
+constexpr unsigned kFruitColours[] = {0xF5B010, 0xFDDC97};  // plant, fruit type
+
+#define FRUIT_PHOTO(box, panel, col, row)                                              \
+    {                                                                                  \
+        .name = box, .left = 120 + (col)*2760, .top = 360 + (row)*1920, .width = 2640, \
+        .height = 1800, .in = panel                                                    \
+    }
+
+constexpr LabellingBox kFruitBoxes[] = {
+    {.name = "Picture6", .left = 60, .top = 60, .width = 8460, .height = 6540, .tab = 0},
+    FRUIT_PHOTO("Picture33", "Picture6", 0, 0),
+    FRUIT_PHOTO("Picture24", "Picture6", 1, 0),
+    FRUIT_PHOTO("Picture26", "Picture6", 2, 0),
+    FRUIT_PHOTO("Picture28", "Picture6", 0, 1),
+    FRUIT_PHOTO("Picture29", "Picture6", 1, 1),
+    FRUIT_PHOTO("Picture30", "Picture6", 2, 1),
+    FRUIT_PHOTO("Picture31", "Picture6", 0, 2),
+    FRUIT_PHOTO("Picture32", "Picture6", 1, 2),
+    FRUIT_PHOTO("Picture16", "Picture6", 2, 2),
+    {.name = "Picture2", .left = 60, .top = 60, .width = 8460, .height = 6540, .tab = 1},
+    FRUIT_PHOTO("Picture3", "Picture2", 0, 0),
+    FRUIT_PHOTO("Picture12", "Picture2", 1, 0),
+    FRUIT_PHOTO("Picture11", "Picture2", 2, 0),
+    FRUIT_PHOTO("Picture9", "Picture2", 0, 1),
+    FRUIT_PHOTO("Picture8", "Picture2", 1, 1),
+    FRUIT_PHOTO("Picture7", "Picture2", 2, 1),
+    FRUIT_PHOTO("Picture5", "Picture2", 0, 2),
+    FRUIT_PHOTO("Picture4", "Picture2", 1, 2),
+    FRUIT_PHOTO("Picture13", "Picture2", 2, 2),
+};
+
+#undef FRUIT_PHOTO
+
+// A plant name or a fruit type in the term column of part `part`, its hider group.
+constexpr LabellingTerm plantTerm(const char* name, const char* caption, int part) {
+    return {.name = name, .caption = caption, .group = part, .part = part};
+}
+constexpr LabellingTerm fruitTerm(const char* name, const char* caption, int part,
+                                  const char* tag = nullptr) {
+    return {.name = name, .caption = caption, .tag = tag, .colour = 1, .group = part, .part = part};
+}
+
+// The plant field and the fruit-type field of a photo.
+constexpr LabellingField plantField(const char* name, const char* on, int part,
+                                    const char* answer) {
+    return {.name = name, .answer = answer, .on = on, .group = part};
+}
+constexpr LabellingField fruitField(const char* name, const char* on, int part, const char* answer,
+                                    const char* answer2 = nullptr, const char* answer3 = nullptr,
+                                    const char* answer4 = nullptr) {
+    return {.name = name,
+            .answer = answer,
+            .answer2 = answer2,
+            .answer3 = answer3,
+            .answer4 = answer4,
+            .on = on,
+            .place = Place::Foot,
+            .colour = 1,
+            .group = part};
+}
+
+constexpr LabellingTerm kDryTerms[] = {
+    plantTerm("Label1", "buk", 0),
+    plantTerm("Label2", "dub", 0),
+    plantTerm("Label3", "hluchavkovité", 0),
+    plantTerm("Label5", "kmín", 0),
+    plantTerm("Label6", "líska", 0),
+    plantTerm("Label7", "proso", 0),
+    plantTerm("Label8", "oves", 0),
+    plantTerm("Label9", "pampeliška", 0),
+    plantTerm("Label33", "slunečnice", 0),
+    fruitTerm("Label73", "dvounažka", 0),
+    fruitTerm("Label74", "nažka", 0),
+    fruitTerm("Label67", "nažka", 0, " nažka"),
+    fruitTerm("Label72", "obilka", 0),
+    fruitTerm("Label71", "ochmýřená nažka", 0),
+    fruitTerm("Label69", "oříšek", 0),
+    fruitTerm("Label70", "obilka kulatá", 0),
+    fruitTerm("Label68", "trojboká nažka", 0),
+    fruitTerm("Label75", "tvrdka", 0),
+    plantTerm("Label85", "fazole", 1),
+    plantTerm("Label86", "hrách", 1),
+    plantTerm("Label79", "jírovec", 1),
+    plantTerm("Label84", "kokoška", 1),
+    plantTerm("Label83", "mák", 1),
+    plantTerm("Label81", "penízek", 1),
+    plantTerm("Label82", "řepka", 1),
+    plantTerm("Label80", "trnovník", 1),
+    plantTerm("Label87", "vikev", 1),
+    // Four "lusk" and two "šešulka" told apart by blanks in their Tags.
+    fruitTerm("Label52", "lusk", 1),
+    fruitTerm("Label51", "lusk", 1, " lusk"),
+    fruitTerm("Label78", "lusk", 1, "lusk "),
+    fruitTerm("Label53", "lusk", 1, " lusk "),
+    fruitTerm("Label54", "ostnitá tobolka", 1),
+    fruitTerm("Label76", "šešule", 1),
+    fruitTerm("Label55", "šešulka", 1),
+    fruitTerm("Label77", "šešulka", 1, " šešulka"),
+    fruitTerm("Label39", "tobolka", 1),
+};
+
+constexpr const char* kLusk[] = {"lusk", " lusk", "lusk ", " lusk "};
+
+constexpr LabellingField kDryFields[] = {
+    plantField("Label32", "Picture33", 0, "líska"),
+    fruitField("Label34", "Picture33", 0, "oříšek"),
+    plantField("Label19", "Picture24", 0, "hluchavkovité"),
+    fruitField("Label35", "Picture24", 0, "tvrdka"),
+    plantField("Label21", "Picture26", 0, "pampeliška"),
+    fruitField("Label37", "Picture26", 0, "ochmýřená nažka"),
+    plantField("Label22", "Picture28", 0, "buk"),
+    fruitField("Label40", "Picture28", 0, "trojboká nažka"),
+    plantField("Label24", "Picture29", 0, "oves"),
+    fruitField("Label47", "Picture29", 0, "obilka"),
+    plantField("Label26", "Picture30", 0, "dub"),
+    fruitField("Label56", "Picture30", 0, "nažka", " nažka"),
+    plantField("Label27", "Picture31", 0, "proso"),
+    fruitField("Label57", "Picture31", 0, "obilka kulatá"),
+    plantField("Label29", "Picture32", 0, "slunečnice"),
+    fruitField("Label58", "Picture32", 0, "nažka", " nažka"),
+    plantField("Label4", "Picture16", 0, "kmín"),
+    fruitField("Label59", "Picture16", 0, "dvounažka"),
+    plantField("Label11", "Picture3", 1, "mák"),
+    fruitField("Label10", "Picture3", 1, "tobolka"),
+    plantField("Label62", "Picture12", 1, "vikev"),
+    fruitField("Label61", "Picture12", 1, kLusk[0], kLusk[1], kLusk[2], kLusk[3]),
+    plantField("Label60", "Picture11", 1, "řepka"),
+    fruitField("Label30", "Picture11", 1, "šešule"),
+    plantField("Label28", "Picture9", 1, "penízek"),
+    fruitField("Label25", "Picture9", 1, "šešulka", " šešulka"),
+    plantField("Label23", "Picture8", 1, "trnovník"),
+    fruitField("Label18", "Picture8", 1, kLusk[0], kLusk[1], kLusk[2], kLusk[3]),
+    plantField("Label17", "Picture7", 1, "kokoška"),
+    fruitField("Label16", "Picture7", 1, "šešulka", " šešulka"),
+    plantField("Label15", "Picture5", 1, "fazole"),
+    fruitField("Label14", "Picture5", 1, kLusk[0], kLusk[1], kLusk[2], kLusk[3]),
+    plantField("Label13", "Picture4", 1, "jírovec"),
+    fruitField("Label12", "Picture4", 1, "ostnitá tobolka"),
+    plantField("Label64", "Picture13", 1, "hrách"),
+    fruitField("Label63", "Picture13", 1, kLusk[0], kLusk[1], kLusk[2], kLusk[3]),
+};
+
+constexpr LabellingLoad kDryLoads[] = {
+    {"Picture25", "\\soubory\\buk lesní.jpg"},
+    {"Picture19", "\\soubory\\pozadi.jpg"},
+    {"Picture23", "\\soubory\\image\\plody\\08_mak2.jpg"},
+    {"Picture27", "\\soubory\\image\\plody\\13_fazol.jpg"},
+    {"Picture22", "\\soubory\\image\\plody\\13_liska.jpg"},
+    {"Picture24", "\\soubory\\image\\hluchavkovité\\29_tvrdka.jpg"},
+    {"Picture26", "\\soubory\\image\\plody\\13_nazka_pampeliska.jpg"},
+    {"Picture28", "\\soubory\\image\\plody\\13_buk.jpg"},
+    {"Picture29", "\\soubory\\image\\plody\\13_oves.jpg"},
+    {"Picture30", "\\soubory\\image\\plody\\13_dub_letni.jpg"},
+    {"Picture31", "\\soubory\\image\\plody\\13_proso.jpg"},
+    {"Picture33", "\\soubory\\image\\plody\\13_liska.jpg"},
+    {"Picture32", "\\soubory\\image\\plody\\13_nazka_slunecnice.jpg"},
+    {"Picture16", "\\soubory\\image\\plody\\13_kmin.jpg"},
+    {"Picture3", "\\soubory\\image\\plody\\08_mak2.jpg"},
+    {"Picture12", "\\soubory\\image\\plody\\08_vikev.jpg"},
+    {"Picture11", "\\soubory\\image\\plody\\13_repka.jpg"},
+    {"Picture9", "\\soubory\\image\\plody\\13_penizek.jpg"},
+    {"Picture8", "\\soubory\\image\\plody\\13_trnovnik.jpg"},
+    {"Picture7", "\\soubory\\image\\plody\\13_kokoska.jpg"},
+    {"Picture5", "\\soubory\\image\\plody\\13_fazol.jpg"},
+    {"Picture4", "\\soubory\\image\\plody\\13_jirovec.jpg"},
+    {"Picture13", "\\soubory\\image\\plody\\13_hrach.jpg"},
+    {"Picture6", "\\soubory\\pozadi.jpg"},
+    {"Picture2", "\\soubory\\pozadi.jpg"},
+};
+
+constexpr const char* kDryReminder = "Nezapomeň vyplnit všechny části testu 1. - 2.!";
+
+constexpr LabellingText kDryTexts[] = {
+    {"Label20", "Suché - nepukavé plody - přiřaď správné pojmy:", "Picture6", 120, 60, 8220},
+    {"Label36", kDryReminder, "Picture6", 120, 6180, 8220},
+    {"Label66", "Suché - pukavé plody - přiřaď správné pojmy:", "Picture2", 120, 60, 8220},
+    {"Label65", kDryReminder, "Picture2", 120, 6180, 8220},
+};
+
+constexpr LabellingTerm kFleshyTerms[] = {
+    plantTerm("Label1", "ananas", 0),
+    plantTerm("Label2", "citron", 0),
+    plantTerm("Label3", "jablko", 0),
+    plantTerm("Label5", "jeřabiny", 0),
+    plantTerm("Label6", "meloun", 0),
+    plantTerm("Label7", "nektarinka", 0),
+    plantTerm("Label8", "ostružina", 0),
+    plantTerm("Label9", "paprika", 0),
+    plantTerm("Label33", "švestka", 0),
+    fruitTerm("Label73", "bobule", 0),
+    // The second copies: a leading blank in the Tag, and here a trailing one in the caption.
+    fruitTerm("Label74", "bobule ", 0, " bobule"),
+    fruitTerm("Label67", "malvice", 0),
+    fruitTerm("Label72", "malvičky", 0),
+    fruitTerm("Label71", "peckovice", 0),
+    fruitTerm("Label69", "peckovice", 0, " peckovice"),
+    fruitTerm("Label70", "souplodí peckoviček", 0),
+    fruitTerm("Label68", "zdužnatělé plodenství", 0),
+    fruitTerm("Label75", "zvláštní bobule", 0),
+    plantTerm("Label85", "banán", 1),
+    plantTerm("Label86", "bez černý", 1),
+    plantTerm("Label79", "hloh jednosemenný", 1),
+    plantTerm("Label84", "hroznové víno", 1),
+    plantTerm("Label83", "hruška", 1),
+    plantTerm("Label81", "jahoda", 1),
+    plantTerm("Label82", "meruňka", 1),
+    plantTerm("Label80", "šípek", 1),
+    plantTerm("Label87", "vraní oko čtyřlisté", 1),
+    fruitTerm("Label52", "bobule", 1),
+    fruitTerm("Label51", "malvice", 1),
+    fruitTerm("Label78", "peckovičky", 1),
+    fruitTerm("Label53", "peckovice", 1),
+    fruitTerm("Label54", "plodenství bobulí", 1),
+    fruitTerm("Label76", "plodenství peckoviček", 1),
+    fruitTerm("Label55", "protáhlá bobule", 1),
+    fruitTerm("Label77", "souplodí nažek", 1),
+    fruitTerm("Label39", "souplodí nažek", 1, " souplodí nažek"),
+};
+
+constexpr LabellingField kFleshyFields[] = {
+    plantField("Label32", "Picture33", 0, "jablko"),
+    fruitField("Label34", "Picture33", 0, "malvice"),
+    plantField("Label19", "Picture24", 0, "nektarinka"),
+    fruitField("Label35", "Picture24", 0, "peckovice", " peckovice"),
+    plantField("Label21", "Picture26", 0, "paprika"),
+    fruitField("Label37", "Picture26", 0, "bobule", " bobule"),
+    plantField("Label22", "Picture28", 0, "ostružina"),
+    fruitField("Label40", "Picture28", 0, "souplodí peckoviček"),
+    plantField("Label24", "Picture29", 0, "citron"),
+    fruitField("Label47", "Picture29", 0, "zvláštní bobule"),
+    plantField("Label26", "Picture30", 0, "jeřabiny"),
+    fruitField("Label56", "Picture30", 0, "malvičky"),
+    plantField("Label27", "Picture31", 0, "meloun"),
+    fruitField("Label57", "Picture31", 0, "bobule", " bobule"),
+    plantField("Label29", "Picture32", 0, "švestka"),
+    fruitField("Label58", "Picture32", 0, "peckovice", " peckovice"),
+    plantField("Label4", "Picture16", 0, "ananas"),
+    fruitField("Label59", "Picture16", 0, "zdužnatělé plodenství"),
+    plantField("Label11", "Picture3", 1, "bez černý"),
+    fruitField("Label10", "Picture3", 1, "plodenství peckoviček", "peckovičky"),
+    plantField("Label62", "Picture12", 1, "hloh jednosemenný"),
+    fruitField("Label61", "Picture12", 1, "peckovičky", "plodenství peckoviček"),
+    plantField("Label60", "Picture11", 1, "meruňka"),
+    fruitField("Label30", "Picture11", 1, "peckovice"),
+    plantField("Label28", "Picture9", 1, "vraní oko čtyřlisté"),
+    fruitField("Label25", "Picture9", 1, "bobule"),
+    plantField("Label23", "Picture8", 1, "hroznové víno"),
+    fruitField("Label18", "Picture8", 1, "plodenství bobulí"),
+    plantField("Label17", "Picture7", 1, "banán"),
+    fruitField("Label16", "Picture7", 1, "protáhlá bobule"),
+    plantField("Label15", "Picture5", 1, "hruška"),
+    fruitField("Label14", "Picture5", 1, "malvice"),
+    plantField("Label13", "Picture4", 1, "jahoda"),
+    fruitField("Label12", "Picture4", 1, "souplodí nažek", " souplodí nažek"),
+    plantField("Label64", "Picture13", 1, "šípek"),
+    fruitField("Label63", "Picture13", 1, "souplodí nažek", " souplodí nažek"),
+};
+
+constexpr LabellingLoad kFleshyLoads[] = {
+    {"Picture25", "\\soubory\\plod_ananasovník.jpg"},
+    {"Picture19", "\\soubory\\pozadi.jpg"},
+    {"Picture23", "\\soubory\\image\\plody\\13_rajce.jpg"},
+    {"Picture27", "\\soubory\\image\\plody\\13_bez_cerny.jpg"},
+    {"Picture22", "\\soubory\\image\\plody\\13_nektarinka.jpg"},
+    {"Picture24", "\\soubory\\image\\plody\\13_nektarinka.jpg"},
+    {"Picture26", "\\soubory\\image\\plody\\13_paprika.jpg"},
+    {"Picture28", "\\soubory\\image\\plody\\13_ostruzinik.jpg"},
+    {"Picture29", "\\soubory\\image\\plody\\13_citron.jpg"},
+    {"Picture30", "\\soubory\\image\\plody\\13_jerab_ptaci.jpg"},
+    {"Picture31", "\\soubory\\image\\plody\\13_meloun.jpg"},
+    {"Picture33", "\\soubory\\image\\plody\\13_jablko.jpg"},
+    {"Picture32", "\\soubory\\image\\plody\\13_svestka.jpg"},
+    {"Picture16", "\\soubory\\image\\jednoděložné\\38_ananas.jpg"},
+    {"Picture3", "\\soubory\\image\\plody\\13_bez_cerny.jpg"},
+    {"Picture12", "\\soubory\\image\\plody\\13_hloh.jpg"},
+    {"Picture11", "\\soubory\\image\\plody\\13_merunka.jpg"},
+    {"Picture9", "\\soubory\\image\\plody\\13_vrani_oko.jpg"},
+    {"Picture8", "\\soubory\\image\\plody\\13_vino.jpg"},
+    {"Picture7", "\\soubory\\image\\plody\\13_banan.jpg"},
+    {"Picture5", "\\soubory\\image\\plody\\13_hruska.jpg"},
+    {"Picture4", "\\soubory\\image\\plody\\13_souplodi_jahoda.jpg"},
+    {"Picture13", "\\soubory\\image\\růžovité\\27_sipek.jpg"},
+    {"Picture6", "\\soubory\\pozadi.jpg"},
+    {"Picture2", "\\soubory\\pozadi.jpg"},
+};
+
+constexpr const char* kFleshyReminder = "Nezapomeň vyplnit všechny části testu A-B!";
+
+constexpr LabellingText kFleshyTexts[] = {
+    {"Label20", "Dužnaté plody - A - přiřaď správné pojmy:", "Picture6", 120, 60, 8220},
+    {"Label36", kFleshyReminder, "Picture6", 120, 6180, 8220},
+    {"Label66", "Dužnaté plody - B - přiřaď správné pojmy:", "Picture2", 120, 60, 8220},
+    {"Label65", kFleshyReminder, "Picture2", 120, 6180, 8220},
+};
+
+constexpr const char* kFruitIntroPhotos[] = {"Picture23", "Picture27", "Picture22"};
+
+// The two fruit tests share their window: two tabs of nine photos, the same names, the same
+// warning; a row gives the texts, terms, fields and pictures.
+LabellingTest fruitTest(LabellingTest t) {
+    t.panels = Panels::Tabbed;
+    t.version = "Label31";
+    t.intro = "Picture19";
+    t.area = "SSTab1";
+    t.result = "Picture21";
+    t.names = kTabbedNames;
+    t.colours = kFruitColours;
+    t.boxes = kFruitBoxes;
+    t.introPhotos = kFruitIntroPhotos;
+    t.areaFaces = std::span(kTabbedFaces, 2);
+    t.faceLeft = 11040;
+    t.faceTop = 5625;
+    t.partColumns = {"Picture1", "Picture10"};
+    t.warnings = {nullptr, "Nevyplnil jsi druhou část testu - B!"};
+    return t;
+}
 
 }  // namespace
 
@@ -1344,7 +1892,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .area = "SSTab1",
          .column = "Picture1",
          .result = "Picture21",
-         .names = kWoodNames,
+         .names = kTabbedNames,
          .colours = kWoodColours,
          .boxes = kWoodBoxes,
          .terms = kWoodTerms,
@@ -1352,7 +1900,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .loads = kWoodLoads,
          .texts = kWoodTexts,
          .introPhotos = kWoodIntroPhotos,
-         .areaFaces = kWoodFaces,
+         .areaFaces = kTabbedFaces,
          .faceLeft = 11040,
          .faceTop = 5625,
          .tabs = {"1. Stavba dřeva", "2. Vzorky dřev - A", "3. Vzorky dřev - B"},
@@ -1560,6 +2108,65 @@ const std::vector<LabellingTest>& labellingTests() {
          .fields = kSciencesFields,
          .loads = kSciencesLoads,
          .texts = kSciencesTexts},
+        {.form = "Form81",
+         .menuButton = "Command37",
+         .title = "FLAVINKA - TEST - LISTY",
+         .heading = "Otestuj své znalosti v popisu listů rostlin:",
+         .introHeading = "Listy...",
+         .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit pojmy k "
+                       "listům rostlin. Nezapomeň na všechny políčka.",
+         .testName = " Listy rostlin",
+         .panels = Panels::Tabbed,
+         .coversEvaluate = true,
+         .intro = "Picture13",
+         .area = "SSTab1",
+         .result = "Picture14",
+         .names = kTabbedNames,
+         .colours = kLeafColours,
+         .boxes = kLeafBoxes,
+         .terms = kLeafTerms,
+         .fields = kLeafFields,
+         .loads = kLeafLoads,
+         .texts = kLeafTexts,
+         .introPhotos = kLeafIntroPhotos,
+         .areaFaces = kTabbedFaces,
+         .faceLeft = 11040,
+         .faceTop = 6120,
+         .tabs = {"1. Stavba listu", "2. Okraj listové čepele, složené listy",
+                  "3. Tvar listů, postavení na stonku"},
+         .partColumns = {"Picture1", "Picture10", "Picture20"},
+         .checks = {{{nullptr, nullptr}, {"Label39", "Label47"}, {"Label84", "Label97"}}},
+         .warnings = {nullptr, "Nevyplnil jsi druhou část testu!",
+                      "Nevyplnil jsi třetí část testu!"},
+         .programMenu = "progam"},
+        fruitTest({.form = "Form93",
+                   .menuButton = "Command47",
+                   .title = "FLAVINKA - TEST - Suché plody",
+                   .heading = nullptr,
+                   .introHeading = "SUCHÉ PLODY...",
+                   .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit "
+                                 "pojmy k suchým plodům. Nezapomeň na všechny políčka.",
+                   .testName = " Suché plody",
+                   .terms = kDryTerms,
+                   .fields = kDryFields,
+                   .loads = kDryLoads,
+                   .texts = kDryTexts,
+                   .tabs = {"1. Suché - nepukavé plody", "2. Suché - pukavé plody"},
+                   .checks = {{{nullptr, nullptr}, {"Label85", "Label87"}}}}),
+        fruitTest({.form = "Form92",
+                   .menuButton = "Command46",
+                   .title = "FLAVINKA - TEST - Dužnaté plody",
+                   .heading = nullptr,
+                   .introHeading = "DUŽNATÉ PLODY...",
+                   .introTopic = "Vítej v teoretickém testu! Tvým úkolem je správně přiřadit "
+                                 "pojmy k dužnatým plodům. Nezapomeň na všechny políčka.",
+                   .testName = " Dužnaté plody",
+                   .terms = kFleshyTerms,
+                   .fields = kFleshyFields,
+                   .loads = kFleshyLoads,
+                   .texts = kFleshyTexts,
+                   .tabs = {"1. Dužnaté plody - A", "2. Dužnaté plody - B"},
+                   .checks = {{{nullptr, nullptr}, {"Label87", "Label85"}}}}),
     };
     return tests;
 }
@@ -1577,6 +2184,13 @@ QColor labellingColour(const LabellingTest& t, int index) {
 
 QString termTag(const LabellingTerm& term) {
     return QString::fromUtf8(term.tag ? term.tag : term.caption);
+}
+
+QStringList acceptedAnswers(const LabellingField& field) {
+    QStringList answers;
+    for (const char* a : {field.answer, field.answer2, field.answer3, field.answer4})
+        if (a) answers << QString::fromUtf8(a);
+    return answers;
 }
 
 QString introText(const LabellingTest& t) {

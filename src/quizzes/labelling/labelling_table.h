@@ -34,14 +34,17 @@ struct LabellingBox {
 
 // Where a field stands: in its box (one field: a strip along the top edge; more: a column
 // along the right edge), or in the box's container just above or below it; Place::At: at
-// the given spot in its box, or in the test area when it has none.
-enum class Place { In, Above, Below, At };
+// the given spot in its box, or in the test area when it has none; Place::Foot: a strip
+// along the bottom edge of its box.
+enum class Place { In, Above, Below, At, Foot };
 
 struct LabellingField {
     const char* name;
     const char* answer;
-    const char* answer2 = nullptr;  // a second accepted answer
-    const char* on = nullptr;       // its box
+    const char* answer2 = nullptr;  // further accepted answers
+    const char* answer3 = nullptr;
+    const char* answer4 = nullptr;
+    const char* on = nullptr;  // its box
     Place place = Place::In;
     int colour = 0;  // into the row's colours
     int group = 0;   // of the used-term hider
@@ -98,7 +101,9 @@ struct LabellingTest {
     Panels panels = Panels::Exemplar;
     const char* start = "Command3";
     bool hidesEvaluate = false;  // the evaluation hides Command1 until the clear
-    int flags = 20;              // right flags that Start and the clear reset
+    // Tabbed: the result panel covers Command1 instead of the evaluation hiding it.
+    bool coversEvaluate = false;
+    int flags = 20;  // right flags that Start and the clear reset
     const char* version = "Label30";
     const char* intro = "Picture9";
     const char* area = "Picture13";  // the tab control of the tabbed variant
@@ -131,6 +136,8 @@ const LabellingTest* labellingTest(const QString& form);
 
 QColor labellingColour(const LabellingTest& t, int index);
 QString termTag(const LabellingTerm& term);
+// The texts that make a field right, in the order they are compared.
+QStringList acceptedAnswers(const LabellingField& field);
 // The intro text: the test's own paragraph and the two the tests share.
 QString introText(const LabellingTest& t);
 // Every file the load tables name, each once (as given, backslashes and all).

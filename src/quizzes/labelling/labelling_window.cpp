@@ -213,7 +213,7 @@ QWidget* LabellingWindow::boxParent(const LabellingBox& box, QWidget* area) {
 QWidget* LabellingWindow::fieldParent(const LabellingField& f, QWidget* area) {
     if (!f.on) return area;
     auto& box = control<PictureBox>(QString::fromUtf8(f.on));
-    return f.place == Place::In || f.place == Place::At ? &box : box.parentWidget();
+    return f.place == Place::Above || f.place == Place::Below ? box.parentWidget() : &box;
 }
 
 QRect LabellingWindow::fieldRect(const LabellingField& f, int index, int count) const {
@@ -230,6 +230,8 @@ QRect LabellingWindow::fieldRect(const LabellingField& f, int index, int count) 
             }
         case Place::Below:
             return QRect(box.left, box.top + box.height + 30, box.width, kFieldHeight);
+        case Place::Foot:
+            return QRect(0, box.height - 285, box.width, 285);
         default: {
             const LabellingBox& last = test_.boxes[qMin(b + f.span - 1, test_.boxes.size() - 1)];
             const int top = box.top - 285 * (1 + f.lift);
@@ -311,11 +313,12 @@ void LabellingWindow::setupArea(QWidget* area) {
 
 void LabellingWindow::setupTabs() {
     QStringList captions;
-    for (const char* c : test_.tabs) captions << QString::fromUtf8(c);
+    for (const char* c : test_.tabs)
+        if (c) captions << QString::fromUtf8(c);
     auto& tabs =
         add<TabControl>("SSTab1", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, captions);
     setupArea(nullptr);
-    for (int part = 0; part < int(test_.partColumns.size()); ++part) {
+    for (int part = 0; part < int(captions.size()); ++part) {
         auto& column =
             addIn<PictureBox>(tabs.page(part), QString::fromUtf8(test_.partColumns[part]),
                               kColumnLeft, 60, kColumnWidth, kTabColumnHeight);
@@ -331,7 +334,9 @@ void LabellingWindow::setupTabs() {
     auto& clear =
         add<CommandButton>("Command2", kPanelLeft + kColumnLeft, buttons + 435, 2280, 375);
     for (CommandButton* b : {&evaluate, &clear}) b->setVisible(false);
-    setupResult(client(), kPanelLeft + kColumnLeft, top, kTabColumnHeight);
+    // A panel that covers "Vyhodnocení" reaches down to "Smazat a zopakovat".
+    const int height = test_.coversEvaluate ? buttons + 375 + 30 - top : kTabColumnHeight;
+    setupResult(client(), kPanelLeft + kColumnLeft, top, height);
 }
 
 void LabellingWindow::setupColumn(QWidget* column, int part) {
@@ -494,7 +499,8 @@ void LabellingWindow::Command1_Click() {
     auto& evaluate = control<CommandButton>("Command1");
     evaluate.setEnabled(false);
     control<PictureBox>(QString::fromUtf8(test_.result)).setVisible(true);
-    if (test_.panels == Panels::Tabbed || test_.hidesEvaluate) evaluate.setVisible(false);
+    if ((test_.panels == Panels::Tabbed && !test_.coversEvaluate) || test_.hidesEvaluate)
+        evaluate.setVisible(false);
     markEnd();
     auto& time = control<Label>(QString::fromUtf8(test_.names.time));
     time.setCaption(elapsedRun());
@@ -506,9 +512,7 @@ void LabellingWindow::Command1_Click() {
         const LabellingField& f = test_.fields[i];
         auto& field = control<Label>(QString::fromUtf8(f.name));
         const QString c = field.Caption();
-        const bool right =
-            c == QString::fromUtf8(f.answer) || (f.answer2 && c == QString::fromUtf8(f.answer2));
-        if (!right) {
+        if (!acceptedAnswers(f).contains(c)) {
             field.setBackColor(kRed);
             continue;
         }
