@@ -127,16 +127,20 @@ void ChapterScreen::loadPanel() {
         const QString path = common::appPath(panelPictureFile(info_.name, ph.file));
         if (!loadRequired([&] { box->setPicture(loadPictureCovering(path, box->size())); })) return;
     }
-    if (!loadRequired([&] {
-            control<RichTextBox>("RichTextBox5")
-                .LoadFile(common::appPath(questionsFile(info_.name)));
-        }))
-        return;
+    if (!loadQuestions()) return;
     if (info_.hasCharacteristic)
         loadRequired([&] {
             control<RichTextBox>("RichTextBox6")
                 .LoadFile(common::appPath(characteristicFile(info_.key)));
+            characteristicWritable_ = true;
         });
+}
+
+bool ChapterScreen::loadQuestions() {
+    return loadRequired([&] {
+        control<RichTextBox>("RichTextBox5").LoadFile(common::appPath(questionsFile(info_.name)));
+        questionsWritable_ = true;
+    });
 }
 
 void ChapterScreen::loadNotes() {
