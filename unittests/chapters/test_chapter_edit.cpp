@@ -149,34 +149,37 @@ class ChapterEdit : public QObject {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("unlock");  // the button that opens the box, or none
-        QTest::addColumn<bool>("changes");
-        QTest::newRow("notes") << "tucne2"
-                               << "RichTextBox4"
-                               << "" << true;
-        QTest::newRow("questions open") << "kurziva3"
-                                        << "RichTextBox5"
-                                        << "Command7" << true;
-        QTest::newRow("questions locked") << "kurziva3"
-                                          << "RichTextBox5"
-                                          << "" << false;
-        QTest::newRow("characteristic open") << "podtrzene4"
-                                             << "RichTextBox6"
-                                             << "Command26" << true;
-        QTest::newRow("characteristic locked") << "podtrzene4"
-                                               << "RichTextBox6"
-                                               << "" << false;
-        QTest::newRow("description open") << "tucne"
-                                          << "RichTextBox1"
-                                          << "Command18" << true;
-        QTest::newRow("description locked") << "tucne"
-                                            << "RichTextBox1"
-                                            << "" << false;
+        struct Row {
+            const char* name;
+            const char* command;
+            const char* box;
+            const char* unlock = "";
+        };
+        const Row rows[] = {
+            {.name = "notes", .command = "tucne2", .box = "RichTextBox4", .unlock = "-"},
+            {.name = "questions open",
+             .command = "kurziva3",
+             .box = "RichTextBox5",
+             .unlock = "Command7"},
+            {.name = "questions locked", .command = "kurziva3", .box = "RichTextBox5"},
+            {.name = "characteristic open",
+             .command = "podtrzene4",
+             .box = "RichTextBox6",
+             .unlock = "Command26"},
+            {.name = "characteristic locked", .command = "podtrzene4", .box = "RichTextBox6"},
+            {.name = "description open",
+             .command = "tucne",
+             .box = "RichTextBox1",
+             .unlock = "Command18"},
+            {.name = "description locked", .command = "tucne", .box = "RichTextBox1"},
+        };
+        for (const Row& r : rows) QTest::newRow(r.name) << r.command << r.box << r.unlock;
     }
     void formatting() {
         QFETCH(QString, command);
         QFETCH(QString, box);
         QFETCH(QString, unlock);
-        QFETCH(bool, changes);
+        const bool changes = !unlock.isEmpty();  // "-": open from the start
         Env e;
         for (const char* m : {"edi_text.dat", "edi_ot.dat", "edi_ch.dat"}) e.f.writeFile(m, "x");
         e.item(kItem);
@@ -184,7 +187,7 @@ class ChapterEdit : public QObject {
         show(w, kItem);
         if (unlock == "Command18")
             startEditing(w);
-        else if (!unlock.isEmpty())
+        else if (unlock.startsWith("Command"))
             w.control<CommandButton>(unlock).click();
         auto& b = w.control<RichTextBox>(box);
         b.setText(QStringLiteral("slovo"));

@@ -71,6 +71,49 @@ void reread(FileListBox& list, const QString& folder) {
     }
 }
 
+// The two tabs of the chapter's own files.
+struct AddedTab {
+    const char* list;
+    QString (*folder)(const QString& key);
+    const char* title;  // of the open dialog
+    const char* filter;
+    const char* question;  // before a delete
+};
+constexpr AddedTab kPhotoTab{.list = "File1",
+                             .folder = &addedPicturesFolder,
+                             .title = "Zvolte obrázek pro vložení do programu",
+                             .filter = "Obrázky|*.jpg;*.bmp;*.gif;*.ico;*.jpeg",
+                             .question = "Chcete smazat označený obrázek včetně jeho popisků?"};
+constexpr AddedTab kFileTab{.list = "File2",
+                            .folder = &addedFilesFolder,
+                            .title = "Zvolte soubor pro vložení do programu",
+                            .filter = "Všechny soubory|*.*",
+                            .question = "Chcete smazat označený soubor?"};
+
+// Asks for one file and copies it into the tab's folder; the list reads the folder again.
+void addChosen(const AddedTab& tab, FileListBox& list, const QString& key) {
+    const QString chosen =
+        dialogs().openFileDialog(QString::fromUtf8(tab.title), QString::fromUtf8(tab.filter));
+    if (chosen.isEmpty()) return;
+    const QString folder = common::appPath(tab.folder(key));
+    copyInto(chosen, folder);
+    reread(list, folder);
+}
+
+// The selected file once the user has said yes, or empty; with nothing selected the user is
+// told so. Only a plain name of the list, inside the chapter's folder, is ever given.
+QString confirmedDelete(const AddedTab& tab, const FileListBox& list, const QString& key) {
+    if (MsgBox(QString::fromUtf8(tab.question), vbYesNo, QStringLiteral("Dotaz")) != vbYes)
+        return QString();
+    const QString name = plainName(list);
+    const QString path = common::appPath(tab.folder(key)) + "/" + name;
+    if (name.isEmpty() || !QFileInfo(path).isFile()) {
+        MsgBox(kNotSelected, vbCritical | vbOKOnly, QStringLiteral("Chyba!"));
+        return QString();
+    }
+    return path;
+}
+
 }  // namespace
 
 void ChapterScreen::setupAdded() {
@@ -162,28 +205,16 @@ void ChapterScreen::File1_Click() {
 }
 
 void ChapterScreen::Command19_Click() {
-    const QString chosen =
-        dialogs().openFileDialog(QStringLiteral("Zvolte obrázek pro vložení do programu"),
-                                 QStringLiteral("Obrázky|*.jpg;*.bmp;*.gif;*.ico;*.jpeg"));
-    if (chosen.isEmpty()) return;
-    const QString folder = common::appPath(addedPicturesFolder(info_.key));
-    copyInto(chosen, folder);
-    reread(control<FileListBox>("File1"), folder);
+    addChosen(kPhotoTab, control<FileListBox>("File1"), info_.key);
 }
 
 void ChapterScreen::Command20_Click() {
-    if (MsgBox(QStringLiteral("Chcete smazat označený obrázek včetně jeho popisků?"), vbYesNo,
-               QStringLiteral("Dotaz")) != vbYes)
-        return;
     auto& photos = control<FileListBox>("File1");
-    const QString name = plainName(photos);
-    const QString folder = common::appPath(addedPicturesFolder(info_.key));
-    if (name.isEmpty() || !QFileInfo(folder + "/" + name).isFile()) {
-        MsgBox(kNotSelected, vbCritical | vbOKOnly, QStringLiteral("Chyba!"));
-        return;
-    }
+    const QString path = confirmedDelete(kPhotoTab, photos, info_.key);
+    if (path.isEmpty()) return;
+    const QString name = photos.FileName();
     control<PictureBox>("Picture1").setPicture(QPixmap());
-    if (!QFile::remove(folder + "/" + name)) return;
+    if (!QFile::remove(path)) return;
     const QString captions = common::appPath(addedCaptionsFolder(info_.key));
     for (const char* suffix : {".rtf", "_znak.rtf"}) {
         const QString path = captions + "/" + name + QString::fromLatin1(suffix);
@@ -197,7 +228,7 @@ void ChapterScreen::Command20_Click() {
     }
     MsgBox(QStringLiteral("Soubory byly smazány!"), vbInformation | vbOKOnly,
            QStringLiteral("Hotovo!"));
-    reread(photos, folder);
+    reread(photos, common::appPath(addedPicturesFolder(info_.key)));
 }
 
 // ------------------------------------------------------------------------------- files
@@ -215,31 +246,17 @@ void ChapterScreen::File2_DblClick() {
 }
 
 void ChapterScreen::Command22_Click() {
-    const QString chosen =
-        dialogs().openFileDialog(QStringLiteral("Zvolte soubor pro vložení do programu"),
-                                 QStringLiteral("Všechny soubory|*.*"));
-    if (chosen.isEmpty()) return;
-    const QString folder = common::appPath(addedFilesFolder(info_.key));
-    copyInto(chosen, folder);
-    reread(control<FileListBox>("File2"), folder);
+    addChosen(kFileTab, control<FileListBox>("File2"), info_.key);
 }
 
 void ChapterScreen::Command21_Click() {
-    if (MsgBox(QStringLiteral("Chcete smazat označený soubor?"), vbYesNo,
-               QStringLiteral("Dotaz")) != vbYes)
-        return;
     auto& files = control<FileListBox>("File2");
-    const QString name = plainName(files);
-    const QString folder = common::appPath(addedFilesFolder(info_.key));
-    const QString path = folder + "/" + name;
-    if (name.isEmpty() || !QFileInfo(path).isFile()) {
-        MsgBox(kNotSelected, vbCritical | vbOKOnly, QStringLiteral("Chyba!"));
-        return;
-    }
+    const QString path = confirmedDelete(kFileTab, files, info_.key);
+    if (path.isEmpty()) return;
     if (!QFile::remove(path)) return;
     MsgBox(QStringLiteral("Soubor byl smazán!"), vbInformation | vbOKOnly,
            QStringLiteral("Hotovo!"));
-    reread(files, folder);
+    reread(files, common::appPath(addedFilesFolder(info_.key)));
 }
 
 }  // namespace chapters
