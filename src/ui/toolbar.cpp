@@ -1,29 +1,32 @@
 #include "ui/toolbar.h"
 
 #include <QFrame>
-#include <QHBoxLayout>
+#include <QRegion>
 #include <QToolButton>
 
 namespace ui {
 
-Toolbar::Toolbar(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {
-    auto* row = new QHBoxLayout(this);
-    row->setContentsMargins(1, 1, 1, 1);
-    row->setSpacing(1);
-    row->addStretch(1);
-}
+namespace {
+constexpr int kButton = 22;    // pixels, square
+constexpr int kSeparator = 6;  // pixels
+}  // namespace
+
+Toolbar::Toolbar(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {}
 
 void Toolbar::setButtons(const QList<ToolbarButton>& list) {
-    auto* row = static_cast<QHBoxLayout*>(layout());
+    int x = 1;
     for (const ToolbarButton& b : list) {
         if (b.key.isEmpty()) {
             auto* gap = new QFrame(this);
             gap->setFrameShape(QFrame::VLine);
             gap->setFrameShadow(QFrame::Sunken);
-            row->insertWidget(row->count() - 1, gap);
+            gap->setGeometry(x, 1, kSeparator, kButton);
+            x += kSeparator;
             continue;
         }
         auto* button = new QToolButton(this);
+        button->setGeometry(x, 1, kButton, kButton);
+        x += kButton + 1;
         button->setObjectName(b.key);
         button->setIcon(QIcon(b.picture));
         button->setIconSize(b.picture.size());
@@ -34,9 +37,10 @@ void Toolbar::setButtons(const QList<ToolbarButton>& list) {
         QObject::connect(button, &QToolButton::clicked, this, [this, key] {
             if (ButtonClick) ButtonClick(key);
         });
-        row->insertWidget(row->count() - 1, button);
         buttons_.append(button);
     }
+    // Beyond its buttons the bar neither hides nor catches what lies under it.
+    setMask(QRegion(0, 0, x + 1, kButton + 2));
 }
 
 QStringList Toolbar::keys() const {

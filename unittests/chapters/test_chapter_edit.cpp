@@ -102,7 +102,7 @@ class ChapterEdit : public QObject {
         for (int n = 1; n <= 4; ++n) {
             auto& bar = w.control<Toolbar>(QStringLiteral("Toolbar%1").arg(n));
             QVERIFY(!bar.Visible());
-            QCOMPARE(bar.isEnabled(), n == 1 || n == 3);
+            QCOMPARE(bar.isEnabled(), n != 4);  // the notes are open without needi_pozn.dat
             for (const QString& key : bar.keys()) {
                 QToolButton* b = bar.button(key);
                 QVERIFY(b->text().isEmpty() || b->text() == key);  // no caption shown

@@ -11,6 +11,7 @@
 #include "common/version.h"
 #include "core/history.h"
 #include "core/state.h"
+#include "ui/toolbar.h"
 
 namespace chapters {
 
@@ -87,7 +88,10 @@ void ChapterScreen::applyMarkers() {
         e26->setVisible(common::markerExists("edi_ch.dat"));
     }
     auto& notes = control<RichTextBox>("RichTextBox4");
-    if (!common::markerExists("needi_pozn.dat") || admin) notes.setLocked(false);
+    if (!common::markerExists("needi_pozn.dat") || admin) {
+        notes.setLocked(false);
+        control<Toolbar>("Toolbar2").setEnabled(true);
+    }
     control<CommandButton>("Command7").setVisible(common::markerExists("edi_ot.dat") || admin);
     const bool photos = common::markerExists("edi_obr.dat") || admin;
     control<CommandButton>("Command19").setVisible(photos);
