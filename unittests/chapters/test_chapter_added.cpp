@@ -98,6 +98,19 @@ class ChapterAdded : public QObject {
         QVERIFY(e.f.dialogs->messages.isEmpty());
     }
 
+    void minorFamiliesLeaveTheirFamilyListForAPhoto() {
+        Env e;
+        QDir(e.f.root()).mkpath("soubory_uzivatel/pridane_foto/ostatni");
+        testing::writeItemPicture(e.f.root(), "../soubory_uzivatel/pridane_foto/ostatni/x.jpg");
+        Form& w = forms().show("Form35");
+        w.control<OptionButton>("Option5").click();
+        QVERIFY(w.control<ListBox>("List2").ListCount() > 0);
+        choosePhoto(w, "x.jpg");
+        QCOMPARE(w.control<ListBox>("List2").ListCount(), 0);
+        QVERIFY(!w.control<OptionButton>("Option5").isChecked());
+        QVERIFY(w.control<PictureBox>("Picture1").hasPicture());
+    }
+
     // A photo with a caption: added, captioned, saved and shown again.
     void addedPhotoWithACaption() {
         Env e;

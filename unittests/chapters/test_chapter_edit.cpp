@@ -17,6 +17,7 @@
 #include "core/state.h"
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
+#include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
 #include "ui/menu.h"
 #include "ui/rich_text_box.h"
@@ -394,6 +395,11 @@ class ChapterEdit : public QObject {
         QVERIFY(w.control<Toolbar>("Toolbar2").Visible());
         QVERIFY(!w.control<Toolbar>("Toolbar2").isEnabled());
         QCOMPARE(core::state().notesDirty, QStringLiteral("bobovite"));
+        auto& show = w.control<CheckBox>("Check1");
+        show.click();
+        QVERIFY(!notes.Visible() && !w.control<Toolbar>("Toolbar2").Visible());
+        show.click();
+        QVERIFY(notes.Visible() && !w.control<Toolbar>("Toolbar2").Visible());
         const QString before = notes.Text();
         e.f.removeFile(kNotes);
         w.Unload();

@@ -13,6 +13,7 @@
 #include "core/teaching_menu.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+#include "ui/toolbar.h"
 
 namespace chapters {
 
@@ -354,6 +355,8 @@ void ChapterScreen::setupTabs() {
     show.Click = [this] {
         const bool on = control<CheckBox>("Check1").Value();
         control<RichTextBox>("RichTextBox4").setVisible(on);
+        // The toolbar comes back only with the next key in the notes.
+        if (!on) control<Toolbar>("Toolbar2").setVisible(false);
     };
     auto& kb = addIn<Image>(notes, "Image9", 1800, 0, 375, 255);
     kb.setPicture(core::keyboardIcon(QSize(toPixels(375), toPixels(255))));
