@@ -118,17 +118,13 @@ QString confirmedDelete(const AddedTab& tab, const FileListBox& list, const QStr
 
 void ChapterScreen::setupAdded() {
     control<FileListBox>("File1").Click = [this] { File1_Click(); };
-    auto& addPhoto = control<CommandButton>("Command19");
-    addPhoto.setEnabled(true);
-    addPhoto.Click = [this] { Command19_Click(); };
+    control<CommandButton>("Command19").Click = [this] { Command19_Click(); };
     control<CommandButton>("Command20").Click = [this] { Command20_Click(); };
 
     auto& files = control<FileListBox>("File2");
     files.Click = [this] { control<CommandButton>("Command21").setEnabled(true); };
     files.DblClick = [this] { File2_DblClick(); };
-    auto& addFile = control<CommandButton>("Command22");
-    addFile.setEnabled(true);
-    addFile.Click = [this] { Command22_Click(); };
+    control<CommandButton>("Command22").Click = [this] { Command22_Click(); };
     control<CommandButton>("Command21").Click = [this] { Command21_Click(); };
 }
 

@@ -396,7 +396,6 @@ void ChapterScreen::setupTabs() {
     auto& editQ = addIn<CommandButton>(questions, "Command7", 60, in(9600), 1815, 375);
     editQ.setCaption(QStringLiteral("Editovat otázky"));
     editQ.setVisible(false);
-    editQ.setEnabled(false);
 
     QWidget* photos = tabs.page(2);
     auto& showPhotos =
@@ -408,11 +407,9 @@ void ChapterScreen::setupTabs() {
     addIn<FileListBox>(photos, "File1", 60, 300, 2300, 9210);
     for (const char* l : {"Label11", "Label12", "Label14", "Label16", "Label17", "Label18"})
         addIn<Label>(photos, l, 60, 0, 0, 0).hide();
-    // Adding and deleting pictures and files come with the chapter's added files.
     auto& addPhoto = addIn<CommandButton>(photos, "Command19", 60, in(9120), 1815, 375);
     addPhoto.setCaption(QStringLiteral("Přidat obrázky"));
     addPhoto.setVisible(false);
-    addPhoto.setEnabled(false);
     auto& delPhoto = addIn<CommandButton>(photos, "Command20", 60, in(9600), 1815, 375);
     delPhoto.setCaption(QStringLiteral("X smazat obrázek"));
     delPhoto.setVisible(false);
@@ -425,7 +422,6 @@ void ChapterScreen::setupTabs() {
     auto& addFile = addIn<CommandButton>(files, "Command22", 60, in(9120), 1815, 375);
     addFile.setCaption(QStringLiteral("Přidat soubor"));
     addFile.setVisible(false);
-    addFile.setEnabled(false);
     auto& delFile = addIn<CommandButton>(files, "Command21", 60, in(9600), 1815, 375);
     delFile.setCaption(QStringLiteral("X smazat soubor"));
     delFile.setVisible(false);

@@ -102,13 +102,8 @@ void ChapterScreen::setupEditing() {
         };
 
     control<CommandButton>("Command18").Click = [this] { Command18_Click(); };
-    auto& editQuestions = control<CommandButton>("Command7");
-    editQuestions.setEnabled(true);
-    editQuestions.Click = [this] { Command7_Click(); };
-    if (auto* e26 = find<CommandButton>("Command26")) {
-        e26->setEnabled(true);
-        e26->Click = [this] { Command26_Click(); };
-    }
+    control<CommandButton>("Command7").Click = [this] { Command7_Click(); };
+    if (auto* e26 = find<CommandButton>("Command26")) e26->Click = [this] { Command26_Click(); };
 }
 
 // ------------------------------------------------------------------------------- commands
@@ -139,7 +134,6 @@ bool ChapterScreen::runCommand(const QString& name) {
         if (!name.endsWith(suffix)) continue;
         const QString stem = name.left(name.size() - suffix.size());
         if (!QString::fromLatin1(t.stems).split(' ').contains(stem)) continue;
-        if (!suffix.isEmpty() && name.size() > suffix.size() && stem.back().isDigit()) continue;
         auto* box = find<RichTextBox>(QString::fromLatin1(t.box));
         if (!box || (suffix == QLatin1String("4") && !info_.hasCharacteristic)) return false;
         format(stem, *box);

@@ -96,9 +96,7 @@ void ChapterScreen::applyMarkers() {
     const bool photos = common::markerExists("edi_obr.dat") || admin;
     control<CommandButton>("Command19").setVisible(photos);
     control<CommandButton>("Command20").setVisible(photos);
-    // Editing the description needs the edit toolbar, which comes with the chapter editing.
-    const bool text = common::markerExists("edi_text.dat") || admin;
-    control<CommandButton>("Command18").setEnabled(text && hasControl("Toolbar1"));
+    control<CommandButton>("Command18").setEnabled(common::markerExists("edi_text.dat") || admin);
     const bool files = common::markerExists("edi_soub.dat") || admin;
     control<CommandButton>("Command22").setVisible(files);
     control<CommandButton>("Command21").setVisible(files);
