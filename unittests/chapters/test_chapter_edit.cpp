@@ -49,6 +49,8 @@ struct Env {
         testing::writeItemText(f.root(), "texty/" + name + ".rtf", "Popis: " + name);
         if (feature) testing::writeItemText(f.root(), "znak/" + name + ".rtf", "znak " + name);
     }
+    // Form5 showing kItem, its description open for editing by a teacher with the right.
+    ChapterScreen& editing();
     QByteArray bytes(const QString& relative) const { return common::readBytes(f.path(relative)); }
 };
 
@@ -66,6 +68,15 @@ void show(Form& w, const QString& line) {
 void startEditing(Form& w) {
     w.control<CommandButton>("Command15").click();
     w.control<CommandButton>("Command18").click();
+}
+
+ChapterScreen& Env::editing() {
+    f.writeFile("edi_text.dat", "x");
+    item(kItem);
+    ChapterScreen& w = open();
+    show(w, kItem);
+    startEditing(w);
+    return w;
 }
 
 QString plain(const QByteArray& rtf) {
@@ -237,11 +248,7 @@ class ChapterEdit : public QObject {
 
     void clipboardWorksOnTheDescription() {
         Env e;
-        e.f.writeFile("edi_text.dat", "x");
-        e.item(kItem);
-        ChapterScreen& w = open();
-        show(w, kItem);
-        startEditing(w);
+        ChapterScreen& w = e.editing();
         auto& d = w.control<RichTextBox>("RichTextBox1");
         auto& feature = w.control<RichTextBox>("RichTextBox3");
         d.setText(QStringLiteral("první druhé"));
@@ -512,11 +519,7 @@ class ChapterEdit : public QObject {
 
     void saveAsksForTheRightAtTheCall() {
         Env e;
-        e.f.writeFile("edi_text.dat", "x");
-        e.item(kItem);
-        ChapterScreen& w = open();
-        show(w, kItem);
-        startEditing(w);
+        ChapterScreen& w = e.editing();
         w.control<RichTextBox>("RichTextBox1").setText(QStringLiteral("cizí"));
         const QByteArray before = e.bytes("soubory/texty/" + kItem + ".rtf");
         e.f.removeFile("edi_text.dat");
@@ -530,11 +533,7 @@ class ChapterEdit : public QObject {
 
     void saveReplacesReadOnlyFilesAndReportsRefusals() {
         Env e;
-        e.f.writeFile("edi_text.dat", "x");
-        e.item(kItem);
-        ChapterScreen& w = open();
-        show(w, kItem);
-        startEditing(w);
+        ChapterScreen& w = e.editing();
         const QString texts = e.f.path("soubory/texty/" + kItem + ".rtf");
         QFile::setPermissions(texts, QFile::ReadOwner | QFile::ReadGroup);
         w.control<RichTextBox>("RichTextBox1").setText(QStringLiteral("opravený"));
@@ -555,11 +554,7 @@ class ChapterEdit : public QObject {
     // A teacher edits a description, saves, opens the chapter again and sees it.
     void editedDescriptionSurvivesReopening() {
         Env e;
-        e.f.writeFile("edi_text.dat", "x");
-        e.item(kItem);
-        ChapterScreen& w = open();
-        show(w, kItem);
-        startEditing(w);
+        ChapterScreen& w = e.editing();
         auto& d = w.control<RichTextBox>("RichTextBox1");
         d.moveCursor(QTextCursor::End);
         QTest::keyClicks(&d, " a roste u cesty");
@@ -597,6 +592,12 @@ class ChapterEdit : public QObject {
         QCOMPARE(plain(e.bytes(kQuestions)), questions);
         QCOMPARE(plain(e.bytes(kCharacteristic)), characteristic);
         QVERIFY(e.f.dialogs->messages.isEmpty());
+        // The flags stay: a later closing writes the loaded texts again, edited or not.
+        open();
+        e.f.writeFile(kQuestions, "{\\rtf1 jinde}");
+        forms().unload("Form5");
+        testing::settle();
+        QCOMPARE(plain(e.bytes(kQuestions)), questions);
     }
 
     void boxLeftEmptyByAFailedReadNeverReplacesItsFile() {
