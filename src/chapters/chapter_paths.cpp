@@ -70,6 +70,10 @@ QString addedFilesFolder(const QString& key) {
     return "soubory_uzivatel/pridane_soubory/" + key;
 }
 
+QString addedCaptionsFolder(const QString& key) {
+    return "soubory_uzivatel/pridane_popisky/" + key;
+}
+
 QString itemPath(const QString& folder, const QString& prefix, const QString& stem,
                  const QString& suffix) {
     const QString file = prefix + stem + suffix;

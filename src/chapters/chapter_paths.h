@@ -29,6 +29,7 @@ QString notesFile(const QString& key);            // soubory_uzivatel/poznamky/<
 QString legacyNotesFile(const QString& key);      // the plain notes of old: the same, .txt
 QString addedPicturesFolder(const QString& key);  // soubory_uzivatel/pridane_foto/<key>
 QString addedFilesFolder(const QString& key);     // soubory_uzivatel/pridane_soubory/<key>
+QString addedCaptionsFolder(const QString& key);  // soubory_uzivatel/pridane_popisky/<key>
 
 // The path of an item's file: <folder>/<prefix><stem><suffix> under the application folder.
 // Item names come from list files that users can write, so a stem that could leave its folder

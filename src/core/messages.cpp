@@ -27,4 +27,9 @@ void writeErrorBox() {
                QStringLiteral("Chyba zápisu"));
 }
 
+void writePermissionBox() {
+    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat! Ověřte povolení k zápisu."),
+               ui::vbCritical | ui::vbOKOnly, QStringLiteral("Chyba zápisu"));
+}
+
 }  // namespace core

@@ -15,5 +15,8 @@ void listNotFoundBox();      // titled "Chyba"
 
 // A file of the user's could not be written: "Na disk nelze zapisovat!", titled "Chyba zápisu".
 void writeErrorBox();
+// A write refused for want of permission: "Na disk nelze zapisovat! Ověřte povolení k zápisu.",
+// titled "Chyba zápisu", critical icon.
+void writePermissionBox();
 
 }  // namespace core

@@ -1,6 +1,8 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -69,7 +71,29 @@ class QtDialogs : public Dialogs {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;
     }
+    bool colorDialog(QColor& colour) override {
+        const QColor c = QColorDialog::getColor(colour, QApplication::activeWindow());
+        if (!c.isValid()) return false;
+        colour = c;
+        return true;
+    }
+    QString openFileDialog(const QString& title, const QString& filter) override {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, QString(),
+                                            qtFileFilter(filter));
+    }
 };
+
+}  // namespace
+
+QString qtFileFilter(const QString& filter) {
+    const QStringList parts = filter.split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
+    return out.join(QStringLiteral(";;"));
+}
+
+namespace {
 
 std::shared_ptr<Dialogs>& current() {
     static std::shared_ptr<Dialogs> d = std::make_shared<QtDialogs>();
@@ -109,6 +133,19 @@ bool FakeDialogs::printerDialog(QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printToPdf);
     return true;
+}
+
+bool FakeDialogs::colorDialog(QColor& colour) {
+    ++colorDialogs;
+    const QColor c = colorAnswers.isEmpty() ? QColor() : colorAnswers.takeFirst();
+    if (!c.isValid()) return false;
+    colour = c;
+    return true;
+}
+
+QString FakeDialogs::openFileDialog(const QString& title, const QString& filter) {
+    openDialogs.append({title, filter});
+    return openAnswers.isEmpty() ? QString() : openAnswers.takeFirst();
 }
 
 QStringList FakeDialogs::texts() const {

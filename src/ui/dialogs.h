@@ -2,8 +2,10 @@
 // Message boxes and the common dialogs. The program shows Qt dialogs; the tests install a
 // fake that records every message and answers from a script.
 
+#include <QColor>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -32,7 +34,15 @@ class Dialogs {
     // The printer dialog: the user picks the printer and its settings into `printer`; false
     // when the user cancels or the dialog fails. No page range is offered.
     virtual bool printerDialog(QPrinter& printer) = 0;
+    // The colour dialog, starting at `colour`; false, and `colour` unchanged, on Cancel.
+    virtual bool colorDialog(QColor& colour) = 0;
+    // The open dialog for one file. `filter` as the original gave it ("Obrázky|*.jpg;*.bmp");
+    // empty when the user cancels.
+    virtual QString openFileDialog(const QString& title, const QString& filter) = 0;
 };
+
+// "Obrázky|*.jpg;*.bmp" as a Qt file dialog filter: "Obrázky (*.jpg *.bmp)".
+QString qtFileFilter(const QString& filter);
 
 Dialogs& dialogs();
 void setDialogs(std::shared_ptr<Dialogs> d);
@@ -67,6 +77,19 @@ class FakeDialogs : public Dialogs {
     int msgBox(const QString& text, int style, const QString& title) override;
     void beep() override { ++beeps; }
     bool printerDialog(QPrinter& printer) override;
+
+    // The colour dialog: answered from colorAnswers (an invalid colour cancels; Cancel
+    // without one).
+    QList<QColor> colorAnswers;
+    int colorDialogs = 0;
+    bool colorDialog(QColor& colour) override;
+
+    // The open dialog: answered from openAnswers (an empty text cancels; Cancel without one);
+    // each dialog's title and filter are recorded.
+    QStringList openAnswers;
+    QList<QStringList> openDialogs;
+    QString openFileDialog(const QString& title, const QString& filter) override;
+
     QStringList texts() const;
 };
 

@@ -60,6 +60,9 @@ std::vector<ChapterInfo> familyRows() {
          .qrTooltip = true,
          .panelHeading = "Charakteristika BRUTNÁKOVITÝCH rostlin:",
          .characteristicHeight = 5325,
+         .characteristicTop = 4440,
+         .characteristicWidth = 6615,
+         .characteristicTools = 3600,
          .photos = {{"Picture16", "06_kvet.jpg"},
                     {"Picture9", "06_kvet2.jpg"},
                     {"Picture6", "06_pomnenka.jpg"},
@@ -87,6 +90,9 @@ std::vector<ChapterInfo> familyRows() {
          .qrBox = "Picture14",
          .qrTooltip = true,
          .panelHeading = "Charakteristika BRUKVOVITÝCH rostlin:",
+         .characteristicTop = 4680,
+         .characteristicWidth = 6735,
+         .characteristicTools = 3720,
          .photos = {{"Picture3", "11_repka_4.jpg"},
                     {"Picture5", "11_brokolice1.jpg"},
                     {"Picture7", "11_zeli.jpg"},
@@ -118,6 +124,9 @@ std::vector<ChapterInfo> familyRows() {
          .qrBox = "Picture14",
          .panelHeading = "Charakteristika RŮŽOVITÝCH rostlin:",
          .characteristicHeight = 5565,
+         .characteristicTop = 4200,
+         .characteristicWidth = 6375,
+         .fixedEditFrame = true,
          .photos = {{"Picture16", "27_kvet.jpg"},
                     {"Picture4", "27_sipek.jpg"},
                     {"Picture9", "27_ostruzina.jpg"},
@@ -143,6 +152,8 @@ std::vector<ChapterInfo> familyRows() {
          .colour = fromOle(16436713u),
          .qrTooltip = true,
          .panelHeading = "Charakteristika HLUCHAVKOVITÝCH rostlin:",
+         .characteristicTop = 4560,
+         .characteristicWidth = 6735,
          .photos = {{"Picture16", "29_kvet.jpg"},
                     {"Picture4", "29_hluchavka.jpg"},
                     {"Picture9", "29_tvrdka.jpg"},
@@ -169,6 +180,9 @@ std::vector<ChapterInfo> familyRows() {
          .colour = fromOle(9829345u),
          .qrTooltip = true,
          .panelHeading = "Charakteristika HVĚZDNICOVITÝCH rostlin:",
+         .characteristicTop = 4560,
+         .characteristicWidth = 6495,
+         .characteristicTools = 3600,
          .photos = {{"Picture16", "30_ubor.jpg"},
                     {"Picture11", "30_slunecnice.jpg"},
                     {"Picture6", "30_pampeliska.jpg"},
@@ -196,6 +210,8 @@ std::vector<ChapterInfo> familyRows() {
          .characteristicButton = "charakteristika lilkovitých",
          .colour = fromOle(9952509u),
          .panelHeading = "Charakteristika LILKOVITÝCH rostlin:",
+         .characteristicTop = 4680,
+         .characteristicWidth = 6615,
          .photos = {{"Picture16", "31_kvet.jpg"},
                     {"Picture4", "31_mochyne.jpg"},
                     {"Picture6", "31_rulik_kvet.jpg"},
@@ -220,6 +236,9 @@ std::vector<ChapterInfo> familyRows() {
          .characteristicButton = "charakteristika makovitých",
          .colour = fromOle(16767180u),
          .panelHeading = "Charakteristika MAKOVITÝCH rostlin:",
+         .characteristicTop = 4680,
+         .characteristicWidth = 6615,
+         .characteristicTools = 3600,
          .photos = {{"Picture16", "32_kvet.jpg"},
                     {"Picture9", "32_makovice.jpg"},
                     {"Picture4", "32_vlastovicnik.jpg"},
@@ -244,6 +263,9 @@ std::vector<ChapterInfo> familyRows() {
          .characteristicButton = "charakteristika pryskyřníkovitých",
          .colour = fromOle(7657468u),
          .panelHeading = "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:",
+         .characteristicTop = 4680,
+         .characteristicWidth = 6615,
+         .characteristicTools = 3600,
          .headingLarge = 12,
          .headingSmall = 12,
          .photos = {{"Picture16", "33_kvet.jpg"},
@@ -272,6 +294,7 @@ std::vector<ChapterInfo> familyRows() {
          .panelHeading = "Charakteristika MIŘÍKOVITÝCH rostlin:",
          .tabDoubleClick = true,
          .characteristicHeight = 4965,
+         .characteristicTools = 3600,
          .photos = {{"Picture16", "34_kvet.jpg"},
                     {"Picture4", "34_kovarik.jpg"},
                     {"Picture9", "34_mrkev.jpg"},
@@ -451,9 +474,7 @@ void MinorFamiliesChapter::loadPanel() {
             p.setPicture(loadPictureCovering(common::appPath("soubory/pozadi.jpg"), p.size()));
         }))
         return;
-    loadRequired([&] {
-        control<RichTextBox>("RichTextBox5").LoadFile(common::appPath(questionsFile(info_.name)));
-    });
+    loadQuestions();
 }
 
 void MinorFamiliesChapter::afterNotes() {

@@ -13,6 +13,7 @@
 #include "core/teaching_menu.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+#include "ui/toolbar.h"
 
 namespace chapters {
 
@@ -52,6 +53,8 @@ void ChapterScreen::setup() {
     panel.setAutoFillBackground(true);
     buildPanel();
     setupTabs();
+    setupEditing();
+    setupAdded();
 
     auto& version = add<Label>("Label3", 6720, 10200, 8055, 255);
     version.setAlignment(vbRightJustify);
@@ -65,13 +68,8 @@ void ChapterScreen::setupMenus() {
                                   .separators = {"nic1", "nic2", "nic3", "nic4"},
                                   .leave = core::Leave::BeforeShow,
                                   .konec = [this] {
-                                      try {
-                                          saveDirtyTexts();
-                                      } catch (const common::RuntimeError& e) {
-                                          // keep running, unsaved
-                                          if (e.number() == common::ErrPathFileAccess) return;
-                                      }
-                                      app().end();
+                                      // After a failed write the texts stay open, unsaved.
+                                      if (saveClosingTexts()) app().end();
                                   }});
 
     auto& testy = addMenu("testy", QStringLiteral("&Testování"));
@@ -129,12 +127,19 @@ void ChapterScreen::setupMenus() {
 }
 
 void ChapterScreen::setupLeftColumn() {
-    auto& l1 = add<Label>("Label1", 120, 0, 2535, 300);
+    auto& l1 = add<Label>("Label1", 0, 0, 2535, 255);
     l1.setCaption(info_.groupLabel);
     l1.setFont("Arial", 10, true);
-    auto& l2 = add<Label>("Label2", 120, 300, 2775, 495);
+    auto& l2 = add<Label>("Label2", 0, 360, 2775, 375);
     l2.setCaption(info_.heading);
     l2.setFont("Arial", 14, true);
+    // The separator lines under the heading and above the own selection.
+    for (const auto& [name, y] : {std::pair{"Line2", 720}, std::pair{"Line12", 2400}}) {
+        auto& line = add<Frame>(name, 120, y, 2400, 15);
+        line.setFrameShape(QFrame::NoFrame);
+        line.setBackColor(rgb(0, 0, 0));
+        line.setAutoFillBackground(true);
+    }
 
     const QStringList captions = {"",
                                   QStringLiteral("planě rostoucí rostliny"),
@@ -287,33 +292,33 @@ void ChapterScreen::setupCaptionFrame() {
 
 void ChapterScreen::buildPanel() {
     auto& p = panel();
-    auto& text = addIn<RichTextBox>(&p, "RichTextBox6", 120, 120, 4560, 5205);
+    auto& text =
+        addIn<RichTextBox>(&p, "RichTextBox6", 120, info_.characteristicTop,
+                           info_.characteristicWidth, static_cast<int>(info_.characteristicHeight));
     text.setLocked(true);
-    auto& e = addIn<CommandButton>(&p, "Command26", 4320, 9500, 375, 315);
-    e.setCaption(QStringLiteral("E"));
-    // Editing the characteristic comes with the chapter editing.
-    e.setEnabled(false);
+    addIn<CommandButton>(&p, "Command26", info_.characteristicTools + 2160, 9480, 375, 315)
+        .setCaption(QStringLiteral("E"));
 
-    // Ten places for the photos: two columns right of the text, two below it.
-    struct Slot {
-        int left, top;
-    };
-    const Slot places[] = {{4920, 120},  {7260, 120},  {4920, 2460}, {7260, 2460}, {4920, 4800},
-                           {7260, 4800}, {4920, 7140}, {7260, 7140}, {120, 5520},  {2460, 5520}};
-    constexpr int kSide = 2220;
+    // Ten places for the photos in two rows above the text; the captions of the panel itself
+    // stand in the column right of the text.
+    constexpr int kSide = 1800;
+    constexpr int kStep = 1875;
     QHash<QString, QWidget*> boxes;
-    for (size_t i = 0; i < info_.photos.size() && i < std::size(places); ++i) {
+    for (size_t i = 0; i < info_.photos.size() && i < 10; ++i) {
         const PanelPhoto& ph = info_.photos[i];
+        const int left = 120 + kStep * static_cast<int>(i % 5);
+        const int top = 120 + kStep * static_cast<int>(i / 5);
         ui::PictureBox* box;
         if (ph.box.startsWith("Image"))
-            box = &addIn<Image>(&p, ph.box, places[i].left, places[i].top, kSide, kSide);
+            box = &addIn<Image>(&p, ph.box, left, top, kSide, kSide);
         else
-            box = &addIn<PictureBox>(&p, ph.box, places[i].left, places[i].top, kSide, kSide);
+            box = &addIn<PictureBox>(&p, ph.box, left, top, kSide, kSide);
         boxes.insert(ph.box, box);
     }
     int label = 20;
     QHash<QString, int> onBox;
-    int panelTop = 7860;
+    constexpr int kColumnLeft = 7020, kColumnWidth = 2475;
+    int columnTop = 120 + 2 * kStep;
     for (const PanelCaption& c : info_.captions) {
         const QString name = QStringLiteral("Label%1").arg(label++);
         if (!c.box.isEmpty() && boxes.contains(c.box)) {
@@ -324,13 +329,13 @@ void ChapterScreen::buildPanel() {
             l.setBackColor(rgb(255, 255, 200));
             l.adjustSize();
         } else {
-            const int lines = 1 + static_cast<int>(c.text.size()) / 56;
-            auto& l = addIn<Label>(&p, name, 120, panelTop, 4080, 200 * lines);
+            const int lines = 1 + static_cast<int>(c.text.size()) / 26;
+            auto& l = addIn<Label>(&p, name, kColumnLeft, columnTop, kColumnWidth, 210 * lines);
             l.setCaption(c.text);
             l.setWordWrap(true);
             l.setFont("Arial", 7, true);
             l.setForeColor(rgb(0, 0, 128));
-            panelTop += 200 * lines + 20;
+            columnTop += 210 * lines + 60;
         }
     }
 }
@@ -350,6 +355,8 @@ void ChapterScreen::setupTabs() {
     show.Click = [this] {
         const bool on = control<CheckBox>("Check1").Value();
         control<RichTextBox>("RichTextBox4").setVisible(on);
+        // The toolbar comes back only with the next key in the notes.
+        if (!on) control<Toolbar>("Toolbar2").setVisible(false);
     };
     auto& kb = addIn<Image>(notes, "Image9", 1800, 0, 375, 255);
     kb.setPicture(core::keyboardIcon(QSize(toPixels(375), toPixels(255))));
@@ -389,7 +396,6 @@ void ChapterScreen::setupTabs() {
     auto& editQ = addIn<CommandButton>(questions, "Command7", 60, in(9600), 1815, 375);
     editQ.setCaption(QStringLiteral("Editovat otázky"));
     editQ.setVisible(false);
-    editQ.setEnabled(false);
 
     QWidget* photos = tabs.page(2);
     auto& showPhotos =
@@ -401,11 +407,9 @@ void ChapterScreen::setupTabs() {
     addIn<FileListBox>(photos, "File1", 60, 300, 2300, 9210);
     for (const char* l : {"Label11", "Label12", "Label14", "Label16", "Label17", "Label18"})
         addIn<Label>(photos, l, 60, 0, 0, 0).hide();
-    // Adding and deleting pictures and files come with the chapter's added files.
     auto& addPhoto = addIn<CommandButton>(photos, "Command19", 60, in(9120), 1815, 375);
     addPhoto.setCaption(QStringLiteral("Přidat obrázky"));
     addPhoto.setVisible(false);
-    addPhoto.setEnabled(false);
     auto& delPhoto = addIn<CommandButton>(photos, "Command20", 60, in(9600), 1815, 375);
     delPhoto.setCaption(QStringLiteral("X smazat obrázek"));
     delPhoto.setVisible(false);
@@ -418,7 +422,6 @@ void ChapterScreen::setupTabs() {
     auto& addFile = addIn<CommandButton>(files, "Command22", 60, in(9120), 1815, 375);
     addFile.setCaption(QStringLiteral("Přidat soubor"));
     addFile.setVisible(false);
-    addFile.setEnabled(false);
     auto& delFile = addIn<CommandButton>(files, "Command21", 60, in(9600), 1815, 375);
     delFile.setCaption(QStringLiteral("X smazat soubor"));
     delFile.setVisible(false);

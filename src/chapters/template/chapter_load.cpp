@@ -11,6 +11,7 @@
 #include "common/version.h"
 #include "core/history.h"
 #include "core/state.h"
+#include "ui/toolbar.h"
 
 namespace chapters {
 
@@ -87,14 +88,15 @@ void ChapterScreen::applyMarkers() {
         e26->setVisible(common::markerExists("edi_ch.dat"));
     }
     auto& notes = control<RichTextBox>("RichTextBox4");
-    if (!common::markerExists("needi_pozn.dat") || admin) notes.setLocked(false);
+    if (!common::markerExists("needi_pozn.dat") || admin) {
+        notes.setLocked(false);
+        control<Toolbar>("Toolbar2").setEnabled(true);
+    }
     control<CommandButton>("Command7").setVisible(common::markerExists("edi_ot.dat") || admin);
     const bool photos = common::markerExists("edi_obr.dat") || admin;
     control<CommandButton>("Command19").setVisible(photos);
     control<CommandButton>("Command20").setVisible(photos);
-    // Editing the description needs the edit toolbar, which comes with the chapter editing.
-    const bool text = common::markerExists("edi_text.dat") || admin;
-    control<CommandButton>("Command18").setEnabled(text && hasControl("Toolbar1"));
+    control<CommandButton>("Command18").setEnabled(common::markerExists("edi_text.dat") || admin);
     const bool files = common::markerExists("edi_soub.dat") || admin;
     control<CommandButton>("Command22").setVisible(files);
     control<CommandButton>("Command21").setVisible(files);
@@ -127,16 +129,20 @@ void ChapterScreen::loadPanel() {
         const QString path = common::appPath(panelPictureFile(info_.name, ph.file));
         if (!loadRequired([&] { box->setPicture(loadPictureCovering(path, box->size())); })) return;
     }
-    if (!loadRequired([&] {
-            control<RichTextBox>("RichTextBox5")
-                .LoadFile(common::appPath(questionsFile(info_.name)));
-        }))
-        return;
+    if (!loadQuestions()) return;
     if (info_.hasCharacteristic)
         loadRequired([&] {
             control<RichTextBox>("RichTextBox6")
                 .LoadFile(common::appPath(characteristicFile(info_.key)));
+            characteristicWritable_ = true;
         });
+}
+
+bool ChapterScreen::loadQuestions() {
+    return loadRequired([&] {
+        control<RichTextBox>("RichTextBox5").LoadFile(common::appPath(questionsFile(info_.name)));
+        questionsWritable_ = true;
+    });
 }
 
 void ChapterScreen::loadNotes() {

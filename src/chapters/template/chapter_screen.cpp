@@ -134,6 +134,9 @@ void ChapterScreen::List1_Click() {
 
     auto& pic = control<PictureBox>("Picture1");
     auto& description = control<RichTextBox>("RichTextBox1");
+    // The boxes may be saved again only once they hold this item's texts.
+    const Filling filling(filling_);
+    descriptionWritable_ = featureWritable_ = false;
     try {
         if (control<CheckBox>("Check3").Value()) pic.setVisible(true);
         core::state().currentItem = item;
@@ -153,6 +156,7 @@ void ChapterScreen::List1_Click() {
             description.setText(kMissingDescription);
             return;
         }
+        descriptionWritable_ = true;
         for (int i = 0; i < 4; ++i)
             control<CommandButton>(kPictureButtons[i])
                 .setVisible(itemExists("soubory", "", item, QStringLiteral("_%1.jpg").arg(i + 2)));
@@ -161,6 +165,7 @@ void ChapterScreen::List1_Click() {
             feature.LoadFile(itemPath("soubory/znak", "", item, ".rtf"));
         else
             feature.setText(QString());
+        featureWritable_ = true;
         if (itemExists("soubory", "plod_", item, ".jpg")) fruit.setVisible(true);
         strip().setTextRTF(description.TextRTF());
     } catch (const common::RuntimeError&) {
@@ -171,6 +176,7 @@ void ChapterScreen::List1_Click() {
         control<RichTextBox>("RichTextBox3").setText(QString());
         strip().setText(QString());
         for (const char* b : kPictureButtons) control<CommandButton>(b).setVisible(false);
+        descriptionWritable_ = featureWritable_ = false;
     }
 }
 
@@ -300,7 +306,8 @@ void ChapterScreen::applyLayout() {
             case LayoutProperty::Height:
                 c->setHeight(v);
                 break;
-            case LayoutProperty::X2:
+            case LayoutProperty::X2:  // a line from its left end
+                c->setWidth(v - c->Left());
                 break;
         }
     }
@@ -320,24 +327,8 @@ void ChapterScreen::Form_Unload() {
     st.enlargedCaption = QStringLiteral("0");
     // Kept as 32-bit numbers: a wide screen's sizes do not fit 16 bits.
     st.geometry = {Width(), Height(), Top(), Left()};
-    try {
-        saveDirtyTexts();
-    } catch (const common::RuntimeError&) {
-        // The window closes all the same; a notes flag that was not saved stays set.
-    }
-}
-
-void ChapterScreen::saveDirtyTexts() {
-    core::State& st = core::state();
-    if (st.notesDirty == info_.key) {
-        control<RichTextBox>("RichTextBox4").SaveFile(common::appPath(notesFile(info_.key)));
-        st.notesDirty.clear();
-    }
-    if (st.questionsDirty == info_.key)
-        control<RichTextBox>("RichTextBox5").SaveFile(common::appPath(questionsFile(info_.name)));
-    if (info_.hasCharacteristic && st.characteristicDirty == info_.key)
-        control<RichTextBox>("RichTextBox6")
-            .SaveFile(common::appPath(characteristicFile(info_.key)));
+    // The window closes all the same; a notes flag that was not saved stays set.
+    saveClosingTexts();
 }
 
 void ChapterScreen::saveGeometry() {
@@ -345,7 +336,8 @@ void ChapterScreen::saveGeometry() {
     try {
         core::writeGeometryFile(common::appPath(core::kGeometryFile), g);
     } catch (const common::RuntimeError&) {
-        core::writeErrorBox();
+        // The old file and the geometry in memory stay as they were.
+        core::writePermissionBox();
         return;
     }
     core::state().geometry = g;

@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "chapters/chapter_paths.h"
@@ -56,9 +57,13 @@ struct ChapterInfo {
     bool hasCharacteristic = true;       // RichTextBox6, Toolbar4, Command26
     bool tabDoubleClick = false;         // SSTab1 widens over the item area and back
     double characteristicHeight = 5205;  // RichTextBox6 at the base height, twips
-    double headingLarge = 16;            // Label2 in the large font set, points
-    double headingSmall = 14;            // and in the small one
-    bool familyList = false;  // the family selectors Option4 and Option5, List2 and Label48
+    int characteristicTop = 4800;        // RichTextBox6 in the family panel, twips
+    int characteristicWidth = 6615;
+    int characteristicTools = 3480;  // left of Toolbar4; "E" stands 2160 right of it
+    bool fixedEditFrame = false;     // editing the description moves the frame by fixed values
+    double headingLarge = 16;        // Label2 in the large font set, points
+    double headingSmall = 14;        // and in the small one
+    bool familyList = false;         // the family selectors Option4 and Option5, List2 and Label48
     std::vector<PanelPhoto> photos{};
     std::vector<PanelCaption> captions{};
     ChapterFactory make = &newChapterScreen;
@@ -67,17 +72,39 @@ struct ChapterInfo {
 // What the row gives the layout; the caller adds the window's size and state.
 LayoutInput layoutInput(const ChapterInfo& info);
 
+// Marks a stretch in which the screen itself fills boxes, so their changes are not the user's.
+struct Filling {
+    bool& flag;
+    explicit Filling(bool& f) : flag(f) { flag = true; }
+    ~Filling() { flag = false; }
+    Filling(const Filling&) = delete;
+    Filling& operator=(const Filling&) = delete;
+};
+
 class ChapterScreen : public ui::Form, public core::SavesOnStop {
   public:
     explicit ChapterScreen(const ChapterInfo& info);
     const ChapterInfo& info() const { return info_; }
 
     // The closing saves: notes, questions and characteristic whose dirty flag names this
-    // chapter. Raises the file helpers' errors.
+    // chapter (saveClosingTexts).
     void saveDirtyTexts() override;
 
     // dH: the window's outer height less the design height.
     int heightDelta() const;
+
+    // The rich-text commands by the names the toolbars give them ("tucne", "tucne2",
+    // "barvaz", "ulozit"); false for a name that is no command of this screen.
+    bool runCommand(const QString& name);
+    void ulozit();
+    void kone();
+    void tisk();
+    // Prints the description; the chapter printouts fill it in.
+    std::function<void()> tiskHook;
+
+    // Every dirty text of this chapter, each tried on its own; a failed write says so.
+    // False when any write failed.
+    bool saveClosingTexts();
 
   protected:
     void setup() override;
@@ -100,6 +127,7 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // Loads one required content file; a missing one is the missing-content stop (false), a
     // bad one is skipped so the rest still loads.
     bool loadRequired(const std::function<void()>& load);
+    bool loadQuestions();  // the practice questions, required
     void highlightSelector(int option);
     void fillFromFile(ui::ListBox& list, const QString& path, bool silent);
     QString selectorFile(int option) const;
@@ -137,7 +165,39 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void SSTab1_DblClick();
     void saveGeometry();
 
+    // Editing (chapter_edit.cpp).
+    void setupEditing();
+    void toolbarClick(int toolbar, const QString& key);
+    void format(const QString& stem, ui::RichTextBox& box);
+    void vyjmout();
+    void kopirovat();
+    void vlozit();
+    void zpet();
+    void klavesnice();
+    void Command18_Click();
+    void Command7_Click();
+    void Command26_Click();
+    bool mayEditTexts() const;
+    bool writeBox(ui::RichTextBox& box, const QString& path);
+
+    // Added pictures and files (chapter_added.cpp).
+    void setupAdded();
+    void File1_Click();
+    void Command19_Click();
+    void Command20_Click();
+    void File2_DblClick();
+    void Command21_Click();
+    void Command22_Click();
+
     bool loading_ = true;
+    bool filling_ = false;  // the screen itself is filling the caption boxes
+    // A box may be written back: its file was read into it (or found missing, so the box was
+    // emptied) by the last display or the load, or the user has typed into it since.
+    bool descriptionWritable_ = false;
+    bool featureWritable_ = false;
+    bool questionsWritable_ = false;
+    bool characteristicWritable_ = false;
+    QColor colour_ = Qt::black;  // the colour dialog's colour, kept for the next one
 };
 
 }  // namespace chapters
