@@ -48,6 +48,15 @@ struct Env {
     QString shown() const { return w->control<RichTextBox>("RichTextBox1").Text(); }
 };
 
+// The key presses a control gets.
+struct KeyLog : QObject {
+    QList<int> keys;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) keys << static_cast<QKeyEvent*>(e)->key();
+        return false;
+    }
+};
+
 }  // namespace
 
 class ChapterKeyboard : public QObject {
@@ -220,6 +229,47 @@ class ChapterKeyboard : public QObject {
         e.w->control<CommandButton>("Command3").setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
         QCOMPARE(e.list().ListIndex(), 0);
+    }
+    // With an edit toolbar up, "." is left to the focused control: the focus stays.
+    void periodWhileEditing_data() {
+        QTest::addColumn<QString>("toolbar");
+        for (const char* t : {"Toolbar1", "Toolbar2", "Toolbar3", "Toolbar4"})
+            QTest::newRow(t) << t;
+    }
+    void periodWhileEditing() {
+        QFETCH(QString, toolbar);
+        Env e;
+        // The toolbars come with the editing; a stand-in where there is none yet.
+        if (!e.w->hasControl(toolbar)) e.w->add<Label>(toolbar, 0, 0, 15000, 345);
+        e.w->find<ControlBase>(toolbar)->setVisible(true);
+        e.option(1).setFocus();
+        QTest::keyClick(&e.option(1), Qt::Key_Period);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&e.option(1)));
+    }
+
+    // In the minor families, the family selectors count as list selectors; the family list
+    // never moves.
+    void familySelectorTakesThePageKeys() {
+        testing::Fixture f;
+        testing::copyChapterTree(f.root());
+        f.makeShellContent();
+        testing::addUserFolders(f.root(), "ostatni");
+        Form& w = forms().show("Form35");
+        QApplication::setActiveWindow(w.window());
+        auto& latin = w.control<OptionButton>("Option4");
+        latin.click();
+        latin.setFocus();
+        QCOMPARE(core::state().focusedSelector, QStringLiteral("Option4"));
+        auto& families = w.control<ListBox>("List2");
+        QVERIFY(families.ListCount() > 0);
+        KeyLog log;
+        latin.installEventFilter(&log);
+        QTest::keyClick(&latin, Qt::Key_PageDown);
+        QTest::keyClick(&latin, Qt::Key_PageUp);
+        QCOMPARE(log.keys,
+                 (QList<int>{Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up, Qt::Key_PageUp}));
+        QCOMPARE(families.ListIndex(), -1);
+        QCOMPARE(w.control<ListBox>("List1").ListIndex(), -1);
     }
 };
 
