@@ -256,6 +256,32 @@ class ChapterQr : public QObject {
         QCOMPARE(core::state().qrKey, QStringLiteral("bobovite"));
         QCOMPARE(e.f.fakes.http->requested.size(), 1);
     }
+    // A photo's name becomes a file stem only through the path helper: a name Windows-1250
+    // cannot hold, or one too long for a file name, writes nothing.
+    void photoNameThatCannotBeAStem_data() {
+        QTest::addColumn<QString>("photo");
+        QTest::newRow("not in Windows-1250") << QString::fromUtf8("foto☃.jpg");
+        QTest::newRow("too long with the prefix") << QString(240, 'a') + ".jpg";
+    }
+    void photoNameThatCannotBeAStem() {
+        QFETCH(QString, photo);
+        Env e;
+        QVERIFY(QFile(e.f.path("soubory_uzivatel/pridane_foto/bobovite/" + photo))
+                    .open(QIODevice::WriteOnly));
+        e.service(QString::fromUtf8("popisek"));
+        e.tickQr();
+        auto& photos = e.w->control<FileListBox>("File1");
+        photos.setPath(photos.Path());
+        photos.setListIndex(photos.items().indexOf(photo));
+        QCOMPARE(photos.FileName(), photo);
+        e.w->control<RichTextBox>("RichTextBox2").setText(QString::fromUtf8("popisek"));
+        e.screen().showQrCode(photo);
+        QVERIFY(e.qr().hasPicture());
+        e.qr().click();
+        QCOMPARE(QDir(e.f.path("soubory_uzivatel/qr_polozky")).entryList(QDir::Files),
+                 QStringList{});
+        QCOMPARE(e.f.dialogs->beeps, 0);
+    }
 };
 
 QTEST_MAIN(ChapterQr)
