@@ -12,18 +12,13 @@ QString value(const char* variable, const QString& fallback);
 QString hostOf(const QString& address);
 
 // Scheme and host of the maker's web site; every site path is appended to it.
-QString site();        // FLAVINKA_SITE
-QString siteHost();    // host part of site(), shown in labels and messages
-QString qrService();   // FLAVINKA_QR_SERVICE
-QString qrTitle();     // FLAVINKA_QR_TITLE, the agreed switch-on page title
-QString authorSite();  // FLAVINKA_AUTHOR_SITE
-QString search1();     // FLAVINKA_SEARCH_1
-QString search2();     // FLAVINKA_SEARCH_2
-// The search engines' addresses end in their query path; the search word is appended.
-// Their site names for the button captions (default: the host without "www.").
-QString search1Name();      // FLAVINKA_SEARCH_1_NAME
-QString search2Name();      // FLAVINKA_SEARCH_2_NAME
-int qrTimeoutMs();          // FLAVINKA_QR_TIMEOUT_MS, the QR service's transfer time-out
+QString site();             // FLAVINKA_SITE
+QString siteHost();         // host part of site(), shown in labels and messages
+QString qrService();        // FLAVINKA_QR_SERVICE
+QString qrTitle();          // FLAVINKA_QR_TITLE, the agreed switch-on page title
+QString authorSite();       // FLAVINKA_AUTHOR_SITE
+QString search1();          // FLAVINKA_SEARCH_1
+QString search2();          // FLAVINKA_SEARCH_2
 QString initialPassword();  // FLAVINKA_INITIAL_PASSWORD
 QString keyboard();         // FLAVINKA_KEYBOARD, the on-screen keyboard command (empty: search)
 QString
@@ -33,5 +28,12 @@ QString authorName();     // FLAVINKA_AUTHOR_NAME, as the credits and signatures
 QString pdfReaderSite();  // FLAVINKA_PDF_READER_SITE, the PDF reader's download page
 // FLAVINKA_INSTALL_DIR_2: the usual installation folder (default ~/Flavinka_chlorovka).
 QString installDir2();
+
+// The web search engines' addresses above end in their query path: the search word is
+// appended. Their site names for the button captions; by default the host without "www.".
+QString search1Name();  // FLAVINKA_SEARCH_1_NAME
+QString search2Name();  // FLAVINKA_SEARCH_2_NAME
+// The QR service's transfer time-out, in milliseconds.
+int qrTimeoutMs();  // FLAVINKA_QR_TIMEOUT_MS
 
 }  // namespace settings
