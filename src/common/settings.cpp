@@ -40,6 +40,24 @@ QString search1() {
 QString search2() {
     return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q=");
 }
+namespace {
+QString siteName(const char* variable, const QString& address) {
+    QString host = hostOf(address);
+    if (host.startsWith(QLatin1String("www."))) host.remove(0, 4);
+    return value(variable, host);
+}
+}  // namespace
+QString search1Name() {
+    return siteName("FLAVINKA_SEARCH_1_NAME", search1());
+}
+QString search2Name() {
+    return siteName("FLAVINKA_SEARCH_2_NAME", search2());
+}
+int qrTimeoutMs() {
+    bool ok = false;
+    const int ms = value("FLAVINKA_QR_TIMEOUT_MS", QString()).toInt(&ok);
+    return ok && ms > 0 ? ms : 10000;
+}
 QString initialPassword() {
     return value("FLAVINKA_INITIAL_PASSWORD", "9047");
 }

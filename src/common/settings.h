@@ -29,4 +29,11 @@ QString pdfReaderSite();  // FLAVINKA_PDF_READER_SITE, the PDF reader's download
 // FLAVINKA_INSTALL_DIR_2: the usual installation folder (default ~/Flavinka_chlorovka).
 QString installDir2();
 
+// The web search engines' addresses above end in their query path: the search word is
+// appended. Their site names for the button captions; by default the host without "www.".
+QString search1Name();  // FLAVINKA_SEARCH_1_NAME
+QString search2Name();  // FLAVINKA_SEARCH_2_NAME
+// The QR service's transfer time-out, in milliseconds.
+int qrTimeoutMs();  // FLAVINKA_QR_TIMEOUT_MS
+
 }  // namespace settings

@@ -26,6 +26,7 @@ struct State {
     QString jmeno;                // current user name
     QString admin;                // "ano" while the administrator stays logged in
     QString qrSwitch;             // QR feature switch: "zobrazit", "0", or empty before the answer
+    QString qrKey;                // file stem of the QR note picture, set by whoever fills Form134
     int16_t webConnected = 0;     // 1 when the splash found an internet connection
     int16_t updateCheckFlag = 0;  // 1 once the update check has started in this run
     WindowGeometry geometry;

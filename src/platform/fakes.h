@@ -51,6 +51,7 @@ class FakeShell : public Shell {
 class FakeHttp : public Http {
   public:
     QList<QUrl> requested;
+    QList<HttpOptions> options;  // of each request, in order
     QMap<QString, HttpReply> replies;
     struct Pending {
         QUrl url;
@@ -59,8 +60,13 @@ class FakeHttp : public Http {
     QList<Pending> pending;
     bool answerAtOnce = true;
 
-    void get(const QUrl& url, int, std::function<void(const HttpReply&)> done) override {
+    void get(const QUrl& url, int timeoutMs, std::function<void(const HttpReply&)> done) override {
+        fetch(url, timeoutMs, HttpOptions{}, std::move(done));
+    }
+    void fetch(const QUrl& url, int, const HttpOptions& o,
+               std::function<void(const HttpReply&)> done) override {
         requested << url;
+        options << o;
         if (answerAtOnce && replies.contains(url.toString())) {
             if (done) done(replies.value(url.toString()));
         } else {

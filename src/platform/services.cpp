@@ -76,11 +76,19 @@ class RealShell : public Shell {
 class RealHttp : public Http {
   public:
     void get(const QUrl& url, int timeoutMs, std::function<void(const HttpReply&)> done) override {
+        fetch(url, timeoutMs, HttpOptions{}, std::move(done));
+    }
+    void fetch(const QUrl& url, int timeoutMs, const HttpOptions& options,
+               std::function<void(const HttpReply&)> done) override {
         if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
         QNetworkRequest req(url);
         req.setTransferTimeout(timeoutMs);
         req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+                         options.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                 : QNetworkRequest::ManualRedirectPolicy);
+        if (options.alwaysNetwork)
+            req.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                             QNetworkRequest::AlwaysNetwork);
         QNetworkReply* reply = manager_->get(req);
         QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done]() {
             HttpReply r;

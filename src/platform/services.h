@@ -44,6 +44,12 @@ struct HttpReply {
     QByteArray body;
 };
 
+// How a GET goes beyond the plain one.
+struct HttpOptions {
+    bool followRedirects = true;  // false: a 3xx answer is the reply itself
+    bool alwaysNetwork = false;   // true: never answered from a cache
+};
+
 class Http {
   public:
     virtual ~Http() = default;
@@ -51,6 +57,12 @@ class Http {
     // ok == false on an error or after timeoutMs.
     virtual void get(const QUrl& url, int timeoutMs,
                      std::function<void(const HttpReply&)> done) = 0;
+    // A GET with options; a client that knows none makes the plain one.
+    virtual void fetch(const QUrl& url, int timeoutMs, const HttpOptions& options,
+                       std::function<void(const HttpReply&)> done) {
+        (void)options;
+        get(url, timeoutMs, std::move(done));
+    }
 };
 
 // The text of the first <title> element of a page, entities decoded, blanks trimmed.

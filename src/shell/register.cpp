@@ -5,6 +5,7 @@
 #include "shell/info/news_windows.h"
 #include "shell/menus/main_menu.h"
 #include "shell/pictures/picture_windows.h"
+#include "shell/qr/qr_note_window.h"
 #include "shell/results/results_eraser.h"
 #include "shell/results/results_viewer.h"
 #include "shell/start/background_window.h"
@@ -31,6 +32,7 @@ void registerForms(ui::FormRegistry& r) {
     r.add<PicturePopup>();
     r.add<WoodViewer>();
     r.add<ResultsEraser>();
+    r.add<QrNoteWindow>();
 }
 
 }  // namespace shell

@@ -132,6 +132,7 @@ bool FakeDialogs::printerDialog(QPrinter& printer) {
     if (!accept) return false;
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printToPdf);
+    if (printerSetup) printerSetup(printer);
     return true;
 }
 

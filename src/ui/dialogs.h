@@ -72,6 +72,7 @@ class FakeDialogs : public Dialogs {
     // without one). Accepting prints to the PDF file printToPdf (the test chooses it).
     QList<bool> printerAnswers;
     QString printToPdf;
+    std::function<void(QPrinter&)> printerSetup;  // the paper the test chooses, after accepting
     int printerDialogs = 0;
 
     int msgBox(const QString& text, int style, const QString& title) override;

@@ -353,6 +353,7 @@ bool Form::eventFilter(QObject* watched, QEvent* event) {
     if (focus ? w != focus : w != window_) return false;
     auto* ke = static_cast<QKeyEvent*>(event);
     int key = ke->key();
+    keypadKey_ = ke->modifiers() & Qt::KeypadModifier;
     Form_KeyDown(key, vbShift(ke->modifiers()));
     if (key == 0) return true;
     if (presenterKeys_) sendPresenterKey(key);

@@ -147,6 +147,8 @@ class Form : public QObject {
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // In Form_KeyDown: the key came from the numeric keypad (its "." is no ".").
+    bool keyFromKeypad() const { return keypadKey_; }
 
   private:
     friend class FormWindow;
@@ -173,6 +175,7 @@ class Form : public QObject {
     bool minButton_ = true;
     bool keyPreview_ = false;
     bool presenterKeys_ = false;
+    bool keypadKey_ = false;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool inUnload_ = false;

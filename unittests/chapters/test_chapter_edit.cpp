@@ -299,13 +299,14 @@ class ChapterEdit : public QObject {
         QCOMPARE(d.Text(), description);
     }
 
-    void printButtonCallsThePrintHook() {
+    // The toolbar's "tisk" is the description printout: the printer dialog comes up once.
+    void printButtonPrintsTheDescription() {
         Env e;
         ChapterScreen& w = open();
-        int printed = 0;
-        w.tiskHook = [&] { ++printed; };
+        e.f.dialogs->printerAnswers << false;
         w.control<Toolbar>("Toolbar1").clickButton("tisk");
-        QCOMPARE(printed, 1);
+        QCOMPARE(e.f.dialogs->printerDialogs, 1);
+        QCOMPARE(e.f.dialogs->texts(), QStringList{QStringLiteral("Tisk byl stornován!")});
     }
 
     // ------------------------------------------------------------------ switches and keys

@@ -464,7 +464,7 @@ class FamilyChapters : public QObject {
         QCOMPARE(w.control<CommandButton>("Command26").Visible(), characteristic);
         QCOMPARE(!w.control<RichTextBox>("RichTextBox4").Locked(), notesEditable);
         QCOMPARE(w.control<MenuItem>("nastav").Enabled(), saveSize);
-        QVERIFY(!w.control<CheckBox>("Check5").Visible());  // no QR without the QR client
+        QVERIFY(!w.control<CheckBox>("Check5").Visible());  // the QR feature is not switched on
     }
 
     void notesLoadAndClose() {

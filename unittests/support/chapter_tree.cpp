@@ -48,6 +48,11 @@ void copyChapterTree(const QString& root) {
     }
 }
 
+void addUserFolders(const QString& root, const QString& key) {
+    QDir(root).mkpath("soubory_uzivatel/pridane_foto/" + key);
+    QDir(root).mkpath("soubory_uzivatel/pridane_soubory/" + key);
+}
+
 void writeItemPicture(const QString& root, const QString& relative) {
     content::writePicture(root + "/soubory/" + relative,
                           content::drawCard(QSize(40, 30), QColor(80, 120, 60), relative));

@@ -8,6 +8,8 @@
 namespace testing {
 
 void copyChapterTree(const QString& root);
+// The chapter's folders of added pictures and files, which the load lists.
+void addUserFolders(const QString& root, const QString& key);
 // An item's picture <stem>.jpg below soubory/ (any relative folder and stem).
 void writeItemPicture(const QString& root, const QString& relative);
 void writeItemText(const QString& root, const QString& relative, const QString& text);

@@ -1,8 +1,20 @@
 #include "support/http_server.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QTcpSocket>
 
 namespace testing {
+
+QByteArray pngBytes(QSize size, QColor colour) {
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
 
 HttpServer::HttpServer() {
     server_.listen(QHostAddress::LocalHost, 0);
@@ -23,17 +35,27 @@ void HttpServer::serve(QTcpSocket* s) {
     const QList<QByteArray> first = request.split('\n').value(0).split(' ');
     const QString path = QString::fromUtf8(first.value(1));
     requests << path;
-    if (silent_.contains(path)) return;  // keeps the connection open, never answers
+    const QString bare = path.section('?', 0, 0);
+    // keeps the connection open, never answers
+    if (silent_.contains(path) || silent_.contains(bare)) return;
     QByteArray body;
     QByteArray status = "200 OK";
-    if (titles_.contains(path))
+    QByteArray type = "text/html; charset=utf-8";
+    QByteArray headers;
+    if (replies_.contains(path) || replies_.contains(bare)) {
+        const Reply& r = replies_.contains(path) ? replies_[path] : replies_[bare];
+        status = r.status;
+        type = r.contentType;
+        body = r.body;
+        headers = r.headers;
+    } else if (titles_.contains(path))
         body =
             "<html><head><title>" + titles_[path].toUtf8() + "</title></head><body></body></html>";
     else
         status = "404 Not Found";
-    s->write("HTTP/1.1 " + status +
-             "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-             QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+    s->write("HTTP/1.1 " + status + "\r\nContent-Type: " + type +
+             "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n" + headers +
+             "Connection: close\r\n\r\n" + body);
     s->disconnectFromHost();
 }
 

@@ -174,13 +174,7 @@ void ChapterScreen::File1_Click() {
         }
         return;  // an unreadable picture keeps the texts shown before
     }
-    auto& qr = control<PictureBox>(info_.qrBox);
-    try {
-        qr.setPicture(
-            loadPictureCovering(common::appPath("soubory/small/qr_vyber_polozku.jpg"), qr.size()));
-    } catch (const common::RuntimeError&) {
-        // The box stays empty without its placeholder.
-    }
+    showQrPlaceholder();
     // Each caption shows on its own: a photo with one caption file shows that one.
     const QString captions = addedCaptionsFolder(info_.key);
     auto fill = [&](RichTextBox& box, const QString& suffix) {
@@ -198,6 +192,7 @@ void ChapterScreen::File1_Click() {
     descriptionWritable_ = fill(description, ".rtf");
     featureWritable_ = fill(feature, "_znak.rtf");
     strip().setTextRTF(description.TextRTF());
+    if (control<CheckBox>("Check5").Value()) showQrCode(name);
 }
 
 void ChapterScreen::Command19_Click() {

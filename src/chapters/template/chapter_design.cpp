@@ -35,7 +35,7 @@ void ChapterScreen::setup() {
     setupMenus();
     setClientSize(kClientWidth, kClientHeight);
     setCaption(info_.caption);
-    setPresenterKeys(true);
+    setKeyPreview(true);  // the presenter keys are the screen's own
 
     auto& strip = add<RichTextBox>("RichTextBox2", 2760, 0, 9615, 375);
     strip.setLocked(true);
@@ -61,6 +61,9 @@ void ChapterScreen::setup() {
     version.setFont("Arial", 8);
     version.setBackStyle(false);
     setupHover();
+    setupWebSearch();
+    setupPrinting();
+    setupQrCodes();
 }
 
 void ChapterScreen::setupMenus() {
@@ -86,17 +89,14 @@ void ChapterScreen::setupMenus() {
 
     auto& nastroje = addMenu("nastroje", QStringLiteral("&Nástroje"));
     auto& tisk = addSubmenu(nastroje, "nastaveni", QStringLiteral("Tisk"));
-    // Printing comes with the chapter printouts.
     for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
              {"t_poznamky", "tisk poznámek"},
              {"t_otazky", "tisk otázek"},
              {"nic6", "-"},
              {"t_obr_popis", "tisk obrázku + popisku"},
              {"t_popis", "tisk popisku"},
-             {"t_obr", "tisk obrázku"}}) {
-        auto& item = addItem(tisk, name, QString::fromUtf8(caption));
-        if (!item.isSeparator()) item.setEnabled(false);
-    }
+             {"t_obr", "tisk obrázku"}})
+        addItem(tisk, name, QString::fromUtf8(caption));
     addItem(nastroje, "nic7", "-");
     auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
     sprava.setEnabled(core::adminGateAvailable());
@@ -197,21 +197,7 @@ void ChapterScreen::setupLeftColumn() {
     obr.Click = [this] {
         control<PictureBox>("Picture1").setVisible(control<CheckBox>("Check3").Value());
     };
-    auto& qr = add<CheckBox>("Check5", 960, 8280, 615, 375, QStringLiteral("QR"));
-    qr.Click = [this] {
-        auto& box = control<PictureBox>(info_.qrBox);
-        if (!control<CheckBox>("Check5").Value()) {
-            box.setVisible(false);
-            return;
-        }
-        try {
-            box.setPicture(loadPictureCovering(
-                common::appPath("soubory/small/qr_vyber_polozku.jpg"), box.size()));
-        } catch (const common::RuntimeError&) {
-            // Without the placeholder the box shows empty until an item is displayed.
-        }
-        box.setVisible(true);
-    };
+    add<CheckBox>("Check5", 960, 8280, 615, 375, QStringLiteral("QR"));
     auto& popisek = add<CheckBox>("Check4", 1800, 8280, 975, 375, QStringLiteral("popisek"));
     popisek.setValue(vbChecked);
     popisek.Click = [this] {
@@ -381,14 +367,8 @@ void ChapterScreen::setupTabs() {
     manual.Click = [] { core::userManual(); };
     auto& qrNote = addIn<CommandButton>(notes, "Command23", 60, in(8160), 1815, 375);
     qrNote.setCaption(QStringLiteral("poznámka do QR"));
-    qrNote.setEnabled(false);
-    // The web search comes with the chapter's web buttons.
-    auto& web1 = addIn<CommandButton>(notes, "Command10", 60, in(8640), 1815, 375);
-    web1.setCaption(QStringLiteral("hledat na webu 1"));
-    web1.setEnabled(false);
-    auto& web2 = addIn<CommandButton>(notes, "Command11", 60, in(9120), 1815, 375);
-    web2.setCaption(QStringLiteral("hledat na webu 2"));
-    web2.setEnabled(false);
+    addIn<CommandButton>(notes, "Command10", 60, in(8640), 1815, 375);
+    addIn<CommandButton>(notes, "Command11", 60, in(9120), 1815, 375);
 
     QWidget* questions = tabs.page(1);
     auto& q = addIn<RichTextBox>(questions, "RichTextBox5", 60, 60, 2300, 9495);

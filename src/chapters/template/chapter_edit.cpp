@@ -206,10 +206,6 @@ void ChapterScreen::klavesnice() {
     control<RichTextBox>("RichTextBox1").SetFocus();
 }
 
-void ChapterScreen::tisk() {
-    if (tiskHook) tiskHook();
-}
-
 // ---------------------------------------------------------------------- the edit switches
 
 void ChapterScreen::Command18_Click() {

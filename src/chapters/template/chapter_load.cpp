@@ -17,21 +17,11 @@ namespace chapters {
 
 using namespace ui;
 
-namespace {
-
-// The QR client is not part of the program yet: the QR controls stay hidden until it is.
-bool qrClientAvailable() {
-    return false;
-}
-
-}  // namespace
-
 void ChapterScreen::Form_Load() {
     loading_ = true;
     core::State& st = core::state();
     // 1. The QR controls, only where the QR feature is switched on.
-    const bool qr = st.qrSwitch == QLatin1String("zobrazit") && qrClientAvailable();
-    if (!qr) {
+    if (st.qrSwitch != QLatin1String("zobrazit")) {
         control<CheckBox>("Check5").setVisible(false);
         control<CommandButton>("Command23").setVisible(false);
     }

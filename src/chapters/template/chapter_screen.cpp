@@ -168,6 +168,7 @@ void ChapterScreen::List1_Click() {
         featureWritable_ = true;
         if (itemExists("soubory", "plod_", item, ".jpg")) fruit.setVisible(true);
         strip().setTextRTF(description.TextRTF());
+        if (control<CheckBox>("Check5").Value()) showQrCode();
     } catch (const common::RuntimeError&) {
         // Anything else (a picture that cannot be decoded) ends the display silently; nothing
         // of the item shown before may stay under the new name.
@@ -343,10 +344,6 @@ void ChapterScreen::saveGeometry() {
     core::state().geometry = g;
     MsgBox(QStringLiteral("Rozměry okna byly uloženy!"), vbInformation | vbOKOnly,
            QStringLiteral("Uloženo"));
-}
-
-void ChapterScreen::Form_KeyDown(int& key, int) {
-    core::helpKey(key);
 }
 
 }  // namespace chapters

@@ -53,7 +53,11 @@ struct ChapterInfo {
     bool colourList = true;                       // false: only Option3 takes the colour
     QString qrBox = QStringLiteral("Picture12");  // the picture box that shows the item's QR code
     bool qrTooltip = false;
-    QString panelHeading;                // the heading strip while the family panel shows
+    QString panelHeading;  // the heading strip while the family panel shows
+    // What the two web search buttons look up while no item is chosen: the family's Latin
+    // name on the first engine, its Czech name on the second.
+    QString searchLatin;
+    QString searchCzech;
     bool hasCharacteristic = true;       // RichTextBox6, Toolbar4, Command26
     bool tabDoubleClick = false;         // SSTab1 widens over the item area and back
     double characteristicHeight = 5205;  // RichTextBox6 at the base height, twips
@@ -98,13 +102,26 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     bool runCommand(const QString& name);
     void ulozit();
     void kone();
-    void tisk();
-    // Prints the description; the chapter printouts fill it in.
-    std::function<void()> tiskHook;
 
     // Every dirty text of this chapter, each tried on its own; a failed write says so.
     // False when any write failed.
     bool saveClosingTexts();
+
+    // The printouts (chapter_print.cpp): `tisk` is what the description toolbar's "tisk"
+    // runs, the rest are the items of the menu "Tisk".
+    void tisk();
+    void t_popis();
+    void t_obr();
+    void t_obr_popis();
+    void t_poznamky();
+    void t_otazky();
+
+    // The QR box (chapter_qr.cpp), for the item display and the photo display: the
+    // placeholder, and the QR code of the heading strip's text for what is shown now, the
+    // current item or the added photo `photo`. A click on the box saves only a code made here
+    // for what is shown.
+    void showQrPlaceholder();
+    void showQrCode(const QString& photo = QString());
 
   protected:
     void setup() override;
@@ -188,6 +205,25 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void File2_DblClick();
     void Command21_Click();
     void Command22_Click();
+
+    // chapter_web.cpp
+    void setupWebSearch();
+    QString searchWord(int engine);
+    void webSearch(int engine);
+    // chapter_keys.cpp
+    bool editToolbarShown() const;
+    void stepItemList(int by);
+    // chapter_print.cpp
+    void setupPrinting();
+    void printCommand(const QString& name);
+    // chapter_qr.cpp
+    void setupQrCodes();
+    ui::PictureBox& qrBox() { return control<ui::PictureBox>(info_.qrBox); }
+    QString shownQrSubject();
+    void Check5_Click();
+    void Command23_Click();
+    void QrBox_Click();
+    QString qrMadeFor_;  // what the QR box's code was made for on this screen, or empty
 
     bool loading_ = true;
     bool filling_ = false;  // the screen itself is filling the caption boxes
