@@ -242,7 +242,7 @@ class TestMenu : public QObject {
         QTest::newRow("sciences") << "Command64" << true;
         QTest::newRow("leaves not built yet") << "Command37" << false;
         QTest::newRow("custom") << "Command55" << false;
-        QTest::newRow("games") << "Command4" << false;
+        QTest::newRow("games") << "Command4" << true;
         QTest::newRow("search") << "Command48" << false;
         QTest::newRow("results") << "Command5" << true;
     }
