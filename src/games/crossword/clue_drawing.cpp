@@ -190,11 +190,44 @@ void drawShape(QPainter& g, const Clue& clue) {
         case Shape::Needles: {
             stalk(g, {40, 220}, {370, 90}, 7);
             g.setPen(QPen(c, 3, Qt::SolidLine, Qt::RoundCap));
+            if (clue.count == 3) {  // tufts on short shoots
+                for (int i = 0; i < 6; ++i) {
+                    const QPointF p(70 + i * 52, 208 - i * 20.5);
+                    for (int k = 0; k < 14; ++k) {
+                        const double a = -M_PI + k * M_PI / 13;
+                        g.drawLine(p, p + QPointF(32 * qCos(a), 32 * qSin(a)));
+                    }
+                }
+                break;
+            }
             for (int i = 0; i < 30; ++i) {
                 const QPointF p(50 + i * 11, 216 - i * 4.3);
                 const int l = clue.count > 5 ? 60 : 30;
                 g.drawLine(p, p + QPointF(-10, -l));
                 g.drawLine(p, p + QPointF(12, l * 0.8));
+            }
+            if (clue.count == 5)  // red arils under the twig
+                for (int i = 0; i < 4; ++i)
+                    ball(g, {110.0 + i * 60, 230.0 - i * 24}, 14, QColor(220, 30, 40));
+            break;
+        }
+        case Shape::Clover: {
+            stalk(g, {200, 295}, {200, 150});
+            for (int side : {-1, 1}) {
+                const QPointF base(200, 235);
+                for (int k = 0; k < 3; ++k) {
+                    g.save();
+                    g.translate(base + QPointF(side * 40, 0));
+                    g.rotate(side * (k * 50 - 50) - 90);
+                    g.setBrush(kLeaf);
+                    g.setPen(QPen(kLeaf.darker(140), 1.5));
+                    g.drawEllipse(QRectF(0, -14, 42, 28));
+                    g.restore();
+                }
+            }
+            for (int i = 0; i < 40; ++i) {
+                const double a = i * 2.4, r = 6 + (i % 8) * 5;
+                ball(g, {200 + r * qCos(a), 110 + r * qSin(a)}, 9, c);
             }
             break;
         }

@@ -21,7 +21,7 @@ enum class Shape {
     Head,       // a flower head full of seeds: sunflower
     Winged,     // winged fruits: maple, ash, lime
     Cone,       // a cone with its scales
-    Needles,    // a twig with needles
+    Needles,    // a twig with needles (count 3: in tufts; 5: with red arils; 8: long)
     Scales,     // a twig with scale leaves
     Fan,        // fan-shaped leaves: ginkgo
     Frond,      // a fern frond
@@ -30,6 +30,7 @@ enum class Shape {
     Fossil,     // a print in stone
     Spore,      // a spore with its bands
     Flower,     // a flowering herb (count: petals)
+    Clover,     // a round head of small flowers over three-part leaves
     Bulb,       // a bulb with its roots
     Grass,      // a grass or reed with its jointed stalk
     Herb,       // a leafy plant with broad leaves

@@ -153,7 +153,7 @@ const Crossword& dicotsCrossword() {
                                  {Shape::Herb, 0x3A7A3A, 9}),
                          picture("Picture6", 240, 7680,
                                  "\\soubory\\image\\bobovité\\05_jetel_luční.jpg",
-                                 {Shape::Flower, 0xD05A9A, 10}),
+                                 {Shape::Clover, 0xD05A9A, 1}),
                          picture("Picture7", 3360, 480,
                                  "\\soubory\\image\\makovité\\32_mak_vlci.jpg",
                                  {Shape::Flower, 0xE02010, 4}),

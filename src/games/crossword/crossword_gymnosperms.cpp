@@ -169,7 +169,7 @@ const Crossword& gymnospermsCrossword() {
                               .width = 2895,
                               .height = 2655,
                               .file = "\\soubory\\image\\nahosemenné\\36_tis.jpg",
-                              .art = {Shape::Needles, 0x1F5A2A, 4}},
+                              .art = {Shape::Needles, 0x1F5A2A, 5}},
                              {.name = "Picture8",
                               .left = 4080,
                               .top = 7440,

@@ -231,8 +231,10 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
     };
     small(part.error, SmallPicture::Error, false);
     if (part.success.name) small(part.success, SmallPicture::Success, false);
-    for (const Place& d : part.decorations)
+    for (const Place& d : part.decorations) {
         small(d, index == 0 ? SmallPicture::Success : SmallPicture::Flower, true);
+        control<Image>(QString::fromUtf8(d.name)).lower();  // under any clue it touches
+    }
 }
 
 void CrosswordWindow::setupTexts(int index, QWidget* page) {
@@ -250,6 +252,9 @@ void CrosswordWindow::setupTexts(int index, QWidget* page) {
         l.setForeColor(fromOle(t.color));
         l.setAlignment(t.align);
         l.setWordWrap(true);
+        // Type a size smaller rather than a line cut off.
+        while (l.heightForWidth(l.width()) > l.height() && l.FontSize() > 8)
+            l.setFontSize(l.FontSize() - 0.75);
         if (t.opaque)
             l.setBackColor(fromOle(t.back));
         else

@@ -131,10 +131,11 @@ void GamesMenu::setup() {
     auto& corner = add<Image>("Image7", 7560, -120, 600, 825);
     corner.setPicture(smallPicture(SmallPicture::Flower, corner.size()));
 
-    auto& frame = add<Frame>("Frame1", 360, 720, 7935, 4695, QStringLiteral("Výběr křížovek:"));
+    auto& frame = add<Frame>("Frame1", 360, 720, 7935, 4695);
     frame.setBackColor(rgb(255, 255, 255));
     frame.setAutoFillBackground(true);
     frame.setFont("Arial", 9.75, true);
+    frame.setCaption(QStringLiteral("Výběr křížovek:"));  // sized in the frame's font
     setupButtons();
     setupTiles();
 
