@@ -10,31 +10,13 @@ namespace {
 
 constexpr unsigned kBlue = 0xC00000;
 
-// A clue label along the bottom edge of its picture, or alone in the middle column.
+// Clue texts along the bottom edge of their pictures, and alone in the middle column.
 PageLabel clue(const char* name, const char* caption, const char* picture, unsigned back,
                int height = 255) {
-    return {.name = name,
-            .caption = caption,
-            .left = 0,
-            .top = 2295 - height,
-            .width = 3015,
-            .height = height,
-            .picture = picture,
-            .size = 11.25,
-            .back = back,
-            .opaque = true};
+    return clueText(name, caption, picture, 0, 2295 - height, 3015, height, back);
 }
-
 PageLabel alone(const char* name, const char* caption, int top, int height) {
-    return {.name = name,
-            .caption = caption,
-            .left = 6480,
-            .top = top,
-            .width = 2295,
-            .height = height,
-            .size = 11.25,
-            .back = 0x57FDF9,
-            .opaque = true};
+    return clueText(name, caption, nullptr, 6480, top, 2295, height, 0x57FDF9);
 }
 
 CluePicture picture(const char* name, int left, int top, const char* file, Clue art) {
@@ -86,15 +68,7 @@ const Crossword& dicotsCrossword() {
                  .followUp = "Label39",
                  .labels =
                      {
-                         {.name = "Label41",
-                          .caption = "Dvouděložné rostliny",
-                          .left = 360,
-                          .top = 0,
-                          .width = 6015,
-                          .height = 495,
-                          .size = 18,
-                          .underline = true,
-                          .color = 0xC000C0},
+                         titleText("Label41", "Dvouděložné rostliny", 360, 0, 6015),
                          {.name = "Label10",
                           .caption = "V křížovce doplň správné názvy. Piš malými písmeny.",
                           .left = 6480,

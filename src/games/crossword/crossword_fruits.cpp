@@ -9,43 +9,12 @@ namespace games {
 namespace {
 
 constexpr unsigned kBlue = 0xC00000;
-constexpr unsigned kPurple = 0xC000C0;
-
-PageLabel number(const char* name, const char* caption, int left, int top) {
-    return {.name = name,
-            .caption = caption,
-            .left = left,
-            .top = top,
-            .width = 375,
-            .height = 255,
-            .opaque = true};
-}
-
-PageLabel hint(const char* name, const char* caption, const char* picture, int left, int width) {
-    return {.name = name,
-            .caption = caption,
-            .left = left,
-            .top = 120,
-            .width = width,
-            .height = 330,
-            .picture = picture,
-            .opaque = true,
-            .hidden = true};
-}
 
 std::vector<PageLabel> texts(const char* title, const char* intro, int introWidth,
                              const char* introName, const char* instructionName,
                              const char* followUpName, const char* followUp, int followUpLeft) {
     return {
-        {.name = title,
-         .caption = "Názvy plodů podle rostlin",
-         .left = 4320,
-         .top = 0,
-         .width = 6015,
-         .height = 495,
-         .size = 17.25,
-         .underline = true,
-         .color = kPurple},
+        titleText(title, "Názvy plodů podle rostlin", 4320, 0, 6015, 17.25),
         {.name = introName,
          .caption = intro,
          .left = 5640,
@@ -131,14 +100,14 @@ const Crossword& fruitsCrossword() {
                                  "v tajence křížovky:",
                                  3495, "Label9", "Label10", "Label39", "Jaké znáš vitamíny?", 4920);
                              for (const PageLabel& n : {
-                                      number("Label1", "1.", 240, 6960),
-                                      number("Label2", "2.", 10440, 9360),
-                                      number("Label3", "3.", 240, 2160),
-                                      number("Label4", "4.", 10440, 6960),
-                                      number("Label5", "5.", 240, 4560),
-                                      number("Label6", "6.", 240, 9360),
-                                      number("Label7", "7.", 10440, 2160),
-                                      number("Label8", "8.", 10440, 4560),
+                                      numberText("Label1", "1.", 240, 6960),
+                                      numberText("Label2", "2.", 10440, 9360),
+                                      numberText("Label3", "3.", 240, 2160),
+                                      numberText("Label4", "4.", 10440, 6960),
+                                      numberText("Label5", "5.", 240, 4560),
+                                      numberText("Label6", "6.", 240, 9360),
+                                      numberText("Label7", "7.", 10440, 2160),
+                                      numberText("Label8", "8.", 10440, 4560),
                                   })
                                  l.push_back(n);
                              return l;
@@ -225,19 +194,20 @@ const Crossword& fruitsCrossword() {
                                  3735, "Label38", "Label37", "Label28",
                                  "K čemu je důležitá vláknina?", 5040);
                              for (const PageLabel& n : {
-                                      number("Label11", "1.", 240, 4560),
-                                      number("Label12", "2.", 10440, 2160),
-                                      number("Label13", "3.", 240, 9360),
-                                      number("Label14", "4.", 10440, 6960),
-                                      number("Label15", "5.", 240, 6960),
-                                      number("Label16", "6.", 10440, 4560),
-                                      number("Label17", "7.", 240, 2160),
-                                      number("Label18", "8.", 10440, 9360),
-                                      hint("Label45", "planě rostoucí", "Picture17", 1080, 1935),
-                                      hint("Label43", "koření", "Picture16", 0, 1095),
-                                      hint("Label47", "olejnina", "Picture14", 1680, 1335),
-                                      hint("Label44", "strom", "Picture18", 1800, 1215),
-                                      hint("Label46", "olejnina", "Picture11", -120, 1335),
+                                      numberText("Label11", "1.", 240, 4560),
+                                      numberText("Label12", "2.", 10440, 2160),
+                                      numberText("Label13", "3.", 240, 9360),
+                                      numberText("Label14", "4.", 10440, 6960),
+                                      numberText("Label15", "5.", 240, 6960),
+                                      numberText("Label16", "6.", 10440, 4560),
+                                      numberText("Label17", "7.", 240, 2160),
+                                      numberText("Label18", "8.", 10440, 9360),
+                                      hintText("Label45", "planě rostoucí", "Picture17", 1080,
+                                               1935),
+                                      hintText("Label43", "koření", "Picture16", 0, 1095),
+                                      hintText("Label47", "olejnina", "Picture14", 1680, 1335),
+                                      hintText("Label44", "strom", "Picture18", 1800, 1215),
+                                      hintText("Label46", "olejnina", "Picture11", -120, 1335),
                                   })
                                  l.push_back(n);
                              return l;

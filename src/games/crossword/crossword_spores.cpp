@@ -5,22 +5,7 @@
 
 namespace games {
 
-namespace {
-
-PageLabel clue(const char* name, const char* caption, const char* picture, int left, int top,
-               int width, int height = 615) {
-    return {.name = name,
-            .caption = caption,
-            .left = left,
-            .top = top,
-            .width = width,
-            .height = height,
-            .picture = picture,
-            .size = 11.25,
-            .opaque = true};
-}
-
-}  // namespace
+namespace {}  // namespace
 
 const Crossword& sporesCrossword() {
     static const Crossword
@@ -67,15 +52,7 @@ const Crossword& sporesCrossword() {
                          .followUp = "Label39",
                          .labels =
                              {
-                                 {.name = "Label41",
-                                  .caption = "Výtrusné rostliny",
-                                  .left = 360,
-                                  .top = 120,
-                                  .width = 4095,
-                                  .height = 495,
-                                  .size = 18,
-                                  .underline = true,
-                                  .color = 0xC000C0},
+                                 titleText("Label41", "Výtrusné rostliny", 360, 120, 4095),
                                  {.name = "Label10",
                                   .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.",
                                   .left = 6360,
@@ -102,32 +79,33 @@ const Crossword& sporesCrossword() {
                                   .size = 9.75,
                                   .color = 0xFF0000,
                                   .hidden = true},
-                                 clue("Label22",
-                                      " 1. Jak se nazývá část vyrůstající na konci štětu?",
-                                      "Picture1", 0, 3000, 2775),
-                                 clue("Label12", "2. Z rašeliníku vzniká...?", "Picture2", 0, 1920,
-                                      2415),
-                                 clue("Label11", "3. Typ lodyhy u této přesličky?", "Picture4", 0,
-                                      3480, 2010),
-                                 clue("Label13", "4. Druhový název této přesličky je...?",
-                                      "Picture6", 0, 2160, 2535),
-                                 clue("Label14", "5. Zkamenělý otisk se nazývá...?", "Picture8", 0,
-                                      1800, 2655),
-                                 clue("Label25", " 6. Druhové jméno nejběžnější kapradiny je...?",
-                                      "Picture5", 0, 1920, 3015),
-                                 clue("Label23", "7. Výtrusy přesliček jsou opatřeny...?",
-                                      "Picture11", 0, 2300, 2415),
-                                 clue("Label16", "8. Z pravěkých přesliček vznikalo...?",
-                                      nullptr, 6360, 7320, 3375, 495),
-                                 clue("Label17",
-                                      "9. Oplodnění je závislé na splynutí dvou pohlavních...?",
-                                      nullptr, 6360, 7920, 3375),
-                                 clue("Label15", "10. Rodové jméno pokojové kapradiny je...?",
-                                      "Picture3", 0, 2640, 3735),
-                                 clue("Label24",
-                                      "11. Podle vodivých pletiv jsou plavuně \"rostliny "
-                                      "...........\".",
-                                      nullptr, 6360, 8640, 3375),
+                                 clueText("Label22",
+                                          " 1. Jak se nazývá část vyrůstající na konci štětu?",
+                                          "Picture1", 0, 3000, 2775, 615),
+                                 clueText("Label12", "2. Z rašeliníku vzniká...?", "Picture2", 0,
+                                          1920, 2415, 615),
+                                 clueText("Label11", "3. Typ lodyhy u této přesličky?", "Picture4",
+                                          0, 3480, 2010, 615),
+                                 clueText("Label13", "4. Druhový název této přesličky je...?",
+                                          "Picture6", 0, 2160, 2535, 615),
+                                 clueText("Label14", "5. Zkamenělý otisk se nazývá...?", "Picture8",
+                                          0, 1800, 2655, 615),
+                                 clueText("Label25",
+                                          " 6. Druhové jméno nejběžnější kapradiny je...?",
+                                          "Picture5", 0, 1920, 3015, 615),
+                                 clueText("Label23", "7. Výtrusy přesliček jsou opatřeny...?",
+                                          "Picture11", 0, 2300, 2415, 615),
+                                 clueText("Label16", "8. Z pravěkých přesliček vznikalo...?",
+                                          nullptr, 6360, 7320, 3375, 495),
+                                 clueText("Label17",
+                                          "9. Oplodnění je závislé na splynutí dvou pohlavních...?",
+                                          nullptr, 6360, 7920, 3375, 615),
+                                 clueText("Label15", "10. Rodové jméno pokojové kapradiny je...?",
+                                          "Picture3", 0, 2640, 3735, 615),
+                                 clueText("Label24",
+                                          "11. Podle vodivých pletiv jsou plavuně \"rostliny "
+                                          "...........\".",
+                                          nullptr, 6360, 8640, 3375, 615),
                              },
                          .pictures =
                              {

@@ -2,6 +2,50 @@
 
 namespace games {
 
+PageLabel titleText(const char* name, const char* caption, int left, int top, int width,
+                    double size, unsigned color) {
+    return {.name = name,
+            .caption = caption,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = 495,
+            .size = size,
+            .underline = true,
+            .color = color};
+}
+
+PageLabel numberText(const char* name, const char* caption, int left, int top) {
+    return {.name = name,
+            .caption = caption,
+            .left = left,
+            .top = top,
+            .width = 375,
+            .height = 255,
+            .opaque = true};
+}
+
+PageLabel clueText(const char* name, const char* caption, const char* picture, int left, int top,
+                   int width, int height, unsigned back, double size) {
+    return {.name = name,
+            .caption = caption,
+            .left = left,
+            .top = top,
+            .width = width,
+            .height = height,
+            .picture = picture,
+            .size = size,
+            .back = back,
+            .opaque = true};
+}
+
+PageLabel hintText(const char* name, const char* caption, const char* picture, int left,
+                   int width) {
+    PageLabel l = clueText(name, caption, picture, left, 120, width, 330, 0xFFFFFF, 12);
+    l.hidden = true;
+    return l;
+}
+
 const std::vector<Crossword>& crosswords() {
     static const std::vector<Crossword> all = {fruitsCrossword(),      seedsCrossword(),
                                                gymnospermsCrossword(), sporesCrossword(),

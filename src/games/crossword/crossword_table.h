@@ -116,6 +116,15 @@ struct Crossword {
     bool version = false;  // Label37 under the page shows the version text
 };
 
+// The texts that look alike on every page: the title, a picture's number, a clue's text in its
+// picture (left and top inside it) or, with no picture, on the page, and a hint hidden in one.
+PageLabel titleText(const char* name, const char* caption, int left, int top, int width,
+                    double size = 18, unsigned color = 0xC000C0);
+PageLabel numberText(const char* name, const char* caption, int left, int top);
+PageLabel clueText(const char* name, const char* caption, const char* picture, int left, int top,
+                   int width, int height, unsigned back = 0xFFFFFF, double size = 11.25);
+PageLabel hintText(const char* name, const char* caption, const char* picture, int left, int width);
+
 const std::vector<Crossword>& crosswords();
 const Crossword* crossword(const QString& form);
 
