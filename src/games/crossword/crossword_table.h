@@ -69,6 +69,7 @@ struct CluePicture {
 struct PageLine {
     int x1, y1, x2, y2;
     unsigned color = 0x000000;
+    const char* picture = nullptr;  // the clue picture it points into; none: the page
 };
 
 struct CrosswordPart {

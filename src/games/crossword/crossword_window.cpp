@@ -1,5 +1,7 @@
 #include "games/crossword/crossword_window.h"
 
+#include <QPainter>
+
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/version.h"
@@ -45,6 +47,27 @@ void placeButton(CommandButton& b, const char* caption, bool bold = false) {
 }
 
 }  // namespace
+
+LineControl::LineControl(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::setLine(const QColor& color, bool rising) {
+    color_ = color;
+    rising_ = rising;
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(color_, 1));
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (rising_)
+        g.drawLine(r.bottomLeft(), r.topRight());
+    else
+        g.drawLine(r.topLeft(), r.bottomRight());
+}
 
 std::vector<int> rowCells(const CrosswordRow& row) {
     std::vector<int> cells;
@@ -262,13 +285,12 @@ void CrosswordWindow::setupTexts(int index, QWidget* page) {
         l.setVisible(!t.hidden);
     }
     for (const PageLine& ln : part.lines) {
-        const bool across = ln.y1 == ln.y2;
-        auto& line =
-            addIn<Frame>(page, QStringLiteral("Line%1").arg(page->children().size()),
-                         qMin(ln.x1, ln.x2), qMin(ln.y1, ln.y2), across ? qAbs(ln.x2 - ln.x1) : 15,
-                         across ? 15 : qAbs(ln.y2 - ln.y1));
-        line.setBackColor(fromOle(ln.color));
-        line.setAutoFillBackground(true);
+        QWidget* in = ln.picture ? &control<PictureBox>(QString::fromUtf8(ln.picture)) : page;
+        // One pixel more each way, so that a line across has a height to be drawn in.
+        auto& line = addIn<LineControl>(in, QStringLiteral("Line%1").arg(++lines_),
+                                        qMin(ln.x1, ln.x2), qMin(ln.y1, ln.y2),
+                                        qAbs(ln.x2 - ln.x1) + 15, qAbs(ln.y2 - ln.y1) + 15);
+        line.setLine(fromOle(ln.color), (ln.x2 < ln.x1) != (ln.y2 < ln.y1));
     }
 }
 

@@ -11,6 +11,20 @@ class FormRegistry;
 
 namespace games {
 
+// A plain line from one corner of its box to the other; clicks go through it.
+class LineControl : public ui::Control<QWidget> {
+  public:
+    LineControl(QWidget* parent, const QString& name);
+    void setLine(const QColor& color, bool rising);
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    QColor color_;
+    bool rising_ = false;
+};
+
 class CrosswordWindow : public GameWindow {
   public:
     explicit CrosswordWindow(const Crossword& table);
@@ -41,6 +55,7 @@ class CrosswordWindow : public GameWindow {
     bool loadPicture(ui::PictureBox& box, const char* file);
 
     const Crossword& table_;
+    int lines_ = 0;
 };
 
 // One window name per crossword.
