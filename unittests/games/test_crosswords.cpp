@@ -427,6 +427,18 @@ class Crosswords : public QObject {
         QCOMPARE(QApplication::focusWidget()->objectName(), focus);
     }
 
+    // A wrong check of the gymnosperms leaves "Vymazat" focused too, and Space then clears.
+    void spaceClearsAfterAWrongCheck() {
+        ui::Form& w = show(kParts[4]);
+        cell(w, 3).setText(QStringLiteral("H"));
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(cell(w, 3).Text().isEmpty());
+        QVERIFY(w.control<ui::CommandButton>("Command2").Visible());
+        QCOMPARE(QApplication::focusWidget(), &cell(w, 1));
+    }
+
     // The fruits: a wrong second part shows its five hints, and they stay through "Vymazat"
     // and a later right check.
     void fruitHintsStay() {

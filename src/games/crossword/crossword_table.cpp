@@ -2,6 +2,14 @@
 
 namespace games {
 
+std::vector<int> rowCells(const CrosswordRow& row) {
+    std::vector<int> cells;
+    const int own = row.tail ? row.length - 1 : row.length;
+    for (int k = 0; k < own; ++k) cells.push_back(row.first + k);
+    if (row.tail) cells.push_back(row.tail);
+    return cells;
+}
+
 PageLabel titleText(const char* name, const char* caption, int left, int top, int width,
                     double size, unsigned color) {
     return {.name = name,

@@ -69,14 +69,6 @@ void LineControl::paintEvent(QPaintEvent*) {
         g.drawLine(r.topLeft(), r.bottomRight());
 }
 
-std::vector<int> rowCells(const CrosswordRow& row) {
-    std::vector<int> cells;
-    const int own = row.tail ? row.length - 1 : row.length;
-    for (int k = 0; k < own; ++k) cells.push_back(row.first + k);
-    if (row.tail) cells.push_back(row.tail);
-    return cells;
-}
-
 std::vector<int> CrosswordWindow::typingChain(const CrosswordPart& part) {
     std::vector<int> chain;
     for (const CrosswordRow& row : part.rows)
