@@ -170,10 +170,14 @@ void CrosswordWindow::setupCells(int index) {
         if (row->preset) {
             box.setText(QString::fromUtf8(row->hidden.letter));
             box.setLocked(true);
-            box.setAccessibleName(QStringLiteral("písmeno tajenky"));
+            box.setAccessibleName(QStringLiteral("dané písmeno tajenky"));
         } else {
-            box.setAccessibleName(
-                QStringLiteral("%1 %2. písmeno").arg(QString::fromUtf8(row->number)).arg(k + 1));
+            // "2. řádek, 5. písmeno, tajenka": where the cell is, as the page numbers it.
+            QString name = QStringLiteral("%1 řádek, %2. písmeno")
+                               .arg(QString::fromUtf8(row->number))
+                               .arg(k + 1);
+            if (hidden.contains(number)) name += QStringLiteral(", tajenka");
+            box.setAccessibleName(name);
             box.Change = [this, index, number] { advance(index, number); };
         }
     }
