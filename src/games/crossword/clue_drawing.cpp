@@ -16,14 +16,15 @@ QColor colourOf(unsigned rgb) {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
-void leaf(QPainter& g, QPointF base, double angle, double length, const QColor& c = kLeaf) {
+void leaf(QPainter& g, QPointF base, double angle, double length, const QColor& c = kLeaf,
+          double breadth = 0.3) {
     g.save();
     g.translate(base);
     g.rotate(angle);
     QPainterPath p;
     p.moveTo(0, 0);
-    p.quadTo(length * 0.5, -length * 0.3, length, 0);
-    p.quadTo(length * 0.5, length * 0.3, 0, 0);
+    p.quadTo(length * 0.5, -length * breadth, length, 0);
+    p.quadTo(length * 0.5, length * breadth, 0, 0);
     g.setBrush(c);
     g.setPen(QPen(c.darker(140), 2));
     g.drawPath(p);
@@ -367,6 +368,47 @@ void drawShape(QPainter& g, const Clue& clue) {
             g.setPen(QPen(c.darker(150), 1));
             for (int i = 0; i < 14; ++i)
                 g.drawEllipse(QRectF(190 + (i % 3) * 12, 25 + i * 5, 14, 8));
+            break;
+        }
+        case Shape::Rosette: {
+            // Long narrow leaves from the ground; with a count, a flower spike above them.
+            if (clue.count > 0) {
+                stalk(g, {200, 260}, {200, 60}, 5);
+                for (int i = 0; i < clue.count * 3; ++i)
+                    ball(g, {200.0 + (i % 2 ? 9 : -9), 65.0 + i * 9}, 8, c);
+            }
+            for (int i = 0; i < 9; ++i) {
+                const double a = -160 + i * 17.5;
+                leaf(g, {200, 270}, a, 170 - qAbs(i - 4) * 12, QColor(70, 140, 90), 0.09);
+            }
+            break;
+        }
+        case Shape::Monstera: {
+            stalk(g, {200, 295}, {200, 170}, 8);
+            g.save();
+            g.translate(200, 150);
+            QPainterPath blade;
+            blade.addEllipse(QPointF(0, 0), 150, 115);
+            // The slits from the edge towards the middle rib, and the holes between them.
+            QPainterPath cuts;
+            for (int i = 0; i < 7; ++i) {
+                const double a = M_PI * (0.15 + i * 0.12);
+                for (int side : {-1, 1}) {
+                    QPainterPath slit;
+                    const QPointF out(side * 165 * qSin(a), -120 * qCos(a));
+                    const QPointF in(side * 55 * qSin(a), -40 * qCos(a));
+                    slit.moveTo(out);
+                    slit.lineTo(in);
+                    cuts.addPath(QPainterPathStroker(QPen(Qt::black, 9)).createStroke(slit));
+                    cuts.addEllipse((in + out) / 2 * 0.8, 5, 5);
+                }
+            }
+            g.setBrush(c);
+            g.setPen(QPen(c.darker(160), 2));
+            g.drawPath(blade.subtracted(cuts));
+            g.setPen(QPen(c.darker(170), 4));
+            g.drawLine(QPointF(0, 110), QPointF(0, -105));
+            g.restore();
             break;
         }
         case Shape::Herb: {

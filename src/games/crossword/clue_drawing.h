@@ -33,6 +33,8 @@ enum class Shape {
     Clover,     // a round head of small flowers over three-part leaves
     Bulb,       // a bulb with its roots
     Grass,      // a grass or reed with its jointed stalk
+    Rosette,    // long narrow leaves from the ground (count: flowers on a spike, 0: none)
+    Monstera,   // one big leaf cut in slits
     Herb,       // a leafy plant with broad leaves
 };
 
