@@ -5,7 +5,54 @@
 
 namespace games {
 
-namespace {}  // namespace
+namespace {
+
+// The page's texts and the clues.
+std::vector<PageLabel> texts() {
+    return {
+        titleText("Label41", "Určování nahosemenných rostlin", 240, 120, 6495),
+        {.name = "Label10",
+         .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.",
+         .left = 6720,
+         .top = 840,
+         .width = 3015,
+         .height = 615,
+         .size = 9.75,
+         .color = 0xC00000},
+        {.name = "Label9",
+         .caption = "Výsledkem tajenky je název vědního oboru...     - Víš, čím "
+                    "se zabývá tento vědní obor v Flavince?",
+         .left = 9720,
+         .top = 120,
+         .width = 4935,
+         .height = 855,
+         .size = 11.25,
+         .color = 0xC00000},
+        {.name = "Label39",
+         .caption = "Které další obory flavinky znáš?",
+         .left = 10560,
+         .top = 8280,
+         .width = 3975,
+         .height = 495,
+         .size = 9.75,
+         .color = 0xFF0000,
+         .hidden = true},
+        clueText("Label22", " 1. Jak se nazývají semena těchto rostlin?", "Picture1", 0, 0, 2775,
+                 495),
+        clueText("Label16", "2. Rodové jméno...?", nullptr, 6720, 1680, 2895, 375),
+        clueText("Label12", "3. Rodové jméno...?", "Picture2", 0, 2160, 3015, 375),
+        clueText("Label26", "4. Rodové jméno...?", "Picture7", 0, 2280, 2895, 375),
+        clueText("Label13", "5. Rodové jméno...?", "Picture6", 0, 2400, 3735, 375),
+        clueText("Label25", " 6. Rodové jméno...?", "Picture5", 0, 2160, 3015, 375),
+        clueText("Label11", " 7. Rodové jméno...?", "Picture4", 0, 2400, 3015, 495),
+        clueText("Label17", "8. Latinský (rodový) název této rostliny...?", nullptr, 6720, 3240,
+                 2895, 735),
+        clueText("Label15", "9. Název těchto listů...?", "Picture3", 0, 0, 3015, 375),
+        clueText("Label14", "10. Název těchto listů ...?", "Picture8", 0, 2040, 2655, 375),
+    };
+}
+
+}  // namespace
 
 const Crossword& gymnospermsCrossword() {
     static const Crossword
@@ -47,58 +94,7 @@ const Crossword& gymnospermsCrossword() {
                          .error = {"Image1", 120, 1080, 600, 825, true},
                          .success = {"Image2", 10080, 7920},
                          .followUp = "Label39",
-                         .labels =
-                             {
-                                 titleText("Label41", "Určování nahosemenných rostlin", 240, 120,
-                                           6495),
-                                 {.name = "Label10",
-                                  .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.",
-                                  .left = 6720,
-                                  .top = 840,
-                                  .width = 3015,
-                                  .height = 615,
-                                  .size = 9.75,
-                                  .color = 0xC00000},
-                                 {.name = "Label9",
-                                  .caption =
-                                      "Výsledkem tajenky je název vědního oboru...     - Víš, čím "
-                                      "se zabývá tento vědní obor v Flavince?",
-                                  .left = 9720,
-                                  .top = 120,
-                                  .width = 4935,
-                                  .height = 855,
-                                  .size = 11.25,
-                                  .color = 0xC00000},
-                                 {.name = "Label39",
-                                  .caption = "Které další obory flavinky znáš?",
-                                  .left = 10560,
-                                  .top = 8280,
-                                  .width = 3975,
-                                  .height = 495,
-                                  .size = 9.75,
-                                  .color = 0xFF0000,
-                                  .hidden = true},
-                                 clueText("Label22", " 1. Jak se nazývají semena těchto rostlin?",
-                                          "Picture1", 0, 0, 2775, 495),
-                                 clueText("Label16", "2. Rodové jméno...?", nullptr, 6720, 1680,
-                                          2895, 375),
-                                 clueText("Label12", "3. Rodové jméno...?", "Picture2", 0,
-                                          2160, 3015, 375),
-                                 clueText("Label26", "4. Rodové jméno...?", "Picture7", 0,
-                                          2280, 2895, 375),
-                                 clueText("Label13", "5. Rodové jméno...?", "Picture6", 0,
-                                          2400, 3735, 375),
-                                 clueText("Label25", " 6. Rodové jméno...?", "Picture5", 0,
-                                          2160, 3015, 375),
-                                 clueText("Label11", " 7. Rodové jméno...?", "Picture4", 0,
-                                          2400, 3015, 495),
-                                 clueText("Label17", "8. Latinský (rodový) název této rostliny...?",
-                                          nullptr, 6720, 3240, 2895, 735),
-                                 clueText("Label15", "9. Název těchto listů...?", "Picture3", 0, 0,
-                                          3015, 375),
-                                 clueText("Label14", "10. Název těchto listů ...?", "Picture8", 0,
-                                          2040, 2655, 375),
-                             },
+                         .labels = texts(),
                          .pictures =
                              {
                                  {.name = "Picture1",

@@ -5,7 +5,62 @@
 
 namespace games {
 
-namespace {}  // namespace
+namespace {
+
+// The page's texts and the clues.
+std::vector<PageLabel> texts() {
+    return {
+        titleText("Label41", "Výtrusné rostliny", 360, 120, 4095),
+        {.name = "Label10",
+         .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.",
+         .left = 6360,
+         .top = 240,
+         .width = 3255,
+         .height = 615,
+         .size = 11.25,
+         .color = 0xC00000},
+        {.name = "Label9",
+         .caption = "Jiný název pro výtrusné rosliny zjistíš vyluštěním této "
+                    "tajenky:",
+         .left = 9840,
+         .top = 240,
+         .width = 4695,
+         .height = 615,
+         .color = 0xC00000},
+        {.name = "Label39",
+         .caption = "Podle čeho vznikl název, který je výsledkem tajenky?",
+         .left = 10800,
+         .top = 8160,
+         .width = 3615,
+         .height = 495,
+         .size = 9.75,
+         .color = 0xFF0000,
+         .hidden = true},
+        clueText("Label22", " 1. Jak se nazývá část vyrůstající na konci štětu?", "Picture1", 0,
+                 3000, 2775, 615),
+        clueText("Label12", "2. Z rašeliníku vzniká...?", "Picture2", 0, 1920, 2415, 615),
+        clueText("Label11", "3. Typ lodyhy u této přesličky?", "Picture4", 0, 3480, 2010, 615),
+        clueText("Label13", "4. Druhový název této přesličky je...?", "Picture6", 0, 2160, 2535,
+                 615),
+        clueText("Label14", "5. Zkamenělý otisk se nazývá...?", "Picture8", 0, 1800, 2655, 615),
+        clueText("Label25", " 6. Druhové jméno nejběžnější kapradiny je...?", "Picture5", 0, 1920,
+                 3015, 615),
+        clueText("Label23", "7. Výtrusy přesliček jsou opatřeny...?", "Picture11", 0, 2300, 2415,
+                 615),
+        clueText("Label16", "8. Z pravěkých přesliček vznikalo...?", nullptr, 6360, 7320, 3375,
+                 495),
+        clueText("Label17", "9. Oplodnění je závislé na splynutí dvou pohlavních...?", nullptr,
+                 6360, 7920, 3375, 615),
+        clueText("Label15", "10. Rodové jméno pokojové kapradiny je...?", "Picture3", 0, 2640, 3735,
+                 615),
+        clueText("Label24",
+                 "11. Podle vodivých pletiv jsou plavuně \"rostliny "
+                 "...........\".",
+                 nullptr, 6360, 8640, 3375, 615),
+    };
+}
+
+}  // namespace
 
 const Crossword& sporesCrossword() {
     static const Crossword
@@ -50,63 +105,7 @@ const Crossword& sporesCrossword() {
                          .error = {"Image1", 120, 240, 600, 825, true},
                          .success = {"Image2", 10080, 7920},
                          .followUp = "Label39",
-                         .labels =
-                             {
-                                 titleText("Label41", "Výtrusné rostliny", 360, 120, 4095),
-                                 {.name = "Label10",
-                                  .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.",
-                                  .left = 6360,
-                                  .top = 240,
-                                  .width = 3255,
-                                  .height = 615,
-                                  .size = 11.25,
-                                  .color = 0xC00000},
-                                 {.name = "Label9",
-                                  .caption =
-                                      "Jiný název pro výtrusné rosliny zjistíš vyluštěním této "
-                                      "tajenky:",
-                                  .left = 9840,
-                                  .top = 240,
-                                  .width = 4695,
-                                  .height = 615,
-                                  .color = 0xC00000},
-                                 {.name = "Label39",
-                                  .caption = "Podle čeho vznikl název, který je výsledkem tajenky?",
-                                  .left = 10800,
-                                  .top = 8160,
-                                  .width = 3615,
-                                  .height = 495,
-                                  .size = 9.75,
-                                  .color = 0xFF0000,
-                                  .hidden = true},
-                                 clueText("Label22",
-                                          " 1. Jak se nazývá část vyrůstající na konci štětu?",
-                                          "Picture1", 0, 3000, 2775, 615),
-                                 clueText("Label12", "2. Z rašeliníku vzniká...?", "Picture2", 0,
-                                          1920, 2415, 615),
-                                 clueText("Label11", "3. Typ lodyhy u této přesličky?", "Picture4",
-                                          0, 3480, 2010, 615),
-                                 clueText("Label13", "4. Druhový název této přesličky je...?",
-                                          "Picture6", 0, 2160, 2535, 615),
-                                 clueText("Label14", "5. Zkamenělý otisk se nazývá...?", "Picture8",
-                                          0, 1800, 2655, 615),
-                                 clueText("Label25",
-                                          " 6. Druhové jméno nejběžnější kapradiny je...?",
-                                          "Picture5", 0, 1920, 3015, 615),
-                                 clueText("Label23", "7. Výtrusy přesliček jsou opatřeny...?",
-                                          "Picture11", 0, 2300, 2415, 615),
-                                 clueText("Label16", "8. Z pravěkých přesliček vznikalo...?",
-                                          nullptr, 6360, 7320, 3375, 495),
-                                 clueText("Label17",
-                                          "9. Oplodnění je závislé na splynutí dvou pohlavních...?",
-                                          nullptr, 6360, 7920, 3375, 615),
-                                 clueText("Label15", "10. Rodové jméno pokojové kapradiny je...?",
-                                          "Picture3", 0, 2640, 3735, 615),
-                                 clueText("Label24",
-                                          "11. Podle vodivých pletiv jsou plavuně \"rostliny "
-                                          "...........\".",
-                                          nullptr, 6360, 8640, 3375, 615),
-                             },
+                         .labels = texts(),
                          .pictures =
                              {
                                  {.name = "Picture1",
