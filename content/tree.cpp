@@ -8,6 +8,7 @@
 
 #include "content/card.h"
 #include "content/chapter_content.h"
+#include "content/game_content.h"
 #include "content/labelling_content.h"
 #include "content/lists.h"
 #include "content/photo_content.h"
@@ -105,6 +106,8 @@ void writeContentTree(const QString& appFolder) {
     writePlantContent(appFolder);
     writeTestContent(appFolder);
     writeChapterContent(appFolder);
+    // After the chapters and before the labelling tests: a picture they share is drawn.
+    writeGameContent(appFolder);
     writeLabellingContent(appFolder);
     writePhotoContent(appFolder);
     writeWorksheets(appFolder);

@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "chapters/register.h"
+#include "games/register.h"
 #include "platform/services.h"
 #include "quizzes/register.h"
 #include "shell/register.h"
@@ -16,6 +17,7 @@ void registerChlorovka() {
     shell::registerForms(r);
     quizzes::registerForms(r);
     chapters::registerForms(r);
+    games::registerForms(r);
 }
 
 void prepareApplication(QApplication& app) {

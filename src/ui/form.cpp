@@ -330,7 +330,8 @@ void Form::setCancelButton(CommandButton* b) {
     cancel_ = b;
     auto* sc = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
     QObject::connect(sc, &QShortcut::activated, this, [this]() {
-        if (cancel_ && cancel_->isVisible()) cancel_->click();
+        // Its own flag: a cancel button on a tab not shown still answers Esc.
+        if (cancel_ && cancel_->Visible() && window_->isVisible()) cancel_->click();
     });
 }
 

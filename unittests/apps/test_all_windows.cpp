@@ -12,6 +12,8 @@
 #include "content/card.h"
 #include "content/chapter_content.h"
 #include "content/flora.h"
+#include "games/crossword/clue_drawing.h"
+#include "games/crossword/crossword_table.h"
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/run_state.h"
@@ -95,6 +97,26 @@ class AllWindows : public QObject {
         QStringList missing;
         for (QString f : quizzes::labellingFiles())
             if (!QFileInfo::exists(root + "/.." + f.replace('\\', '/'))) missing << f;
+        QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
+    }
+
+    // Every picture a crossword loads is in the tree, and a clue picture is the drawing of what
+    // it shows: a chapter's card of the same name would write the answer on it.
+    void generatorDrawsEveryCrosswordPicture() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        QStringList missing;
+        for (const QString& f : games::crosswordFiles()) {
+            const QString path = root + "/.." + QString(f).replace('\\', '/');
+            if (!QFileInfo::exists(path)) {
+                missing << f;
+                continue;
+            }
+            if (QFileInfo(path).completeBaseName().startsWith(QLatin1String("pozadi"))) continue;
+            const QImage picture(path);
+            const QImage drawn = games::drawClue(games::crosswordClue(f), picture.size());
+            QVERIFY2(meanDifference(picture, drawn) < 4, qPrintable(f));
+        }
         QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
     }
 

@@ -1,0 +1,399 @@
+#include "games/crossword/crossword_window.h"
+
+#include <QPainter>
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "common/version.h"
+#include "core/content_stop.h"
+#include "core/icons.h"
+#include "core/navigation.h"
+#include "core/services.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+#include "ui/tab_control.h"
+
+namespace games {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kCellWidth = 375;
+constexpr int kCellHeight = 480;
+constexpr int kCellStep = 360;
+constexpr int kPageWidth[] = {14775, 14535};  // one-part window, two-part window
+constexpr int kPageHeight[] = {10215, 10095};
+
+QString cellName(int number) {
+    return QStringLiteral("Text%1").arg(number);
+}
+
+QString pageName(int index) {
+    return index == 0 ? QStringLiteral("Picture9") : QStringLiteral("Picture10");
+}
+
+// "\soubory\image\x.jpg" under the application folder.
+QString contentPath(const char* file) {
+    QString relative = QString::fromUtf8(file);
+    relative.replace('\\', '/');
+    while (relative.startsWith('/')) relative.remove(0, 1);
+    return common::appPath(relative);
+}
+
+void placeButton(CommandButton& b, const char* caption, bool bold = false) {
+    b.setCaption(QString::fromUtf8(caption));
+    b.setFont("Arial", 9.75, bold);
+}
+
+}  // namespace
+
+LineControl::LineControl(QWidget* parent, const QString& name) : Control<QWidget>(parent, name) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void LineControl::setLine(const QColor& color, bool rising) {
+    color_ = color;
+    rising_ = rising;
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter g(this);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(color_, 1));
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (rising_)
+        g.drawLine(r.bottomLeft(), r.topRight());
+    else
+        g.drawLine(r.topLeft(), r.bottomRight());
+}
+
+std::vector<int> CrosswordWindow::typingChain(const CrosswordPart& part) {
+    std::vector<int> chain;
+    for (const CrosswordRow& row : part.rows)
+        if (!row.preset)
+            for (int c : rowCells(row)) chain.push_back(c);
+    return chain;
+}
+
+std::vector<CellLetter> CrosswordWindow::checkSet(const CrosswordPart& part) {
+    std::vector<CellLetter> set;
+    for (const CrosswordRow& row : part.rows) {
+        if (row.preset) continue;
+        set.push_back(row.hidden);
+        if (row.neighbour.cell) set.push_back(row.neighbour);
+    }
+    for (const CrosswordRow& row : part.rows)
+        for (const CellLetter& l : row.late)
+            if (l.cell) set.push_back(l);
+    return set;
+}
+
+std::vector<CellLetter> CrosswordWindow::hiddenWord(const CrosswordPart& part) {
+    std::vector<CellLetter> word;
+    for (const CrosswordRow& row : part.rows) word.push_back(row.hidden);
+    for (const CrosswordRow& row : part.rows)
+        for (const CellLetter& l : row.late)
+            if (l.cell) word.push_back(l);
+    return word;
+}
+
+CrosswordWindow::CrosswordWindow(const Crossword& table) : GameWindow(table.frame), table_(table) {}
+
+QWidget* CrosswordWindow::pageOf(int index) const {
+    return &control<PictureBox>(pageName(index));
+}
+
+QWidget* CrosswordWindow::containerOf(int index, const Place& place) const {
+    if (place.inPanel)
+        return &control<Frame>(QString::fromUtf8(table_.parts[size_t(index)].panel.name));
+    return pageOf(index);
+}
+
+TextBox& CrosswordWindow::cell(int number) const {
+    return control<TextBox>(cellName(number));
+}
+
+void CrosswordWindow::setup() {
+    setupFrame();
+    const bool tabs = table_.parts.size() > 1;
+    const int kind = tabs ? 1 : 0;
+    if (tabs) {
+        auto& t = add<TabControl>(
+            "SSTab1", 0, 0, frame().width, frame().height,
+            QStringList{QString::fromUtf8(table_.tabs[0]), QString::fromUtf8(table_.tabs[1])});
+        t.setFont("Arial", 9.75, true);
+        for (int i = 0; i < 2; ++i)
+            addIn<PictureBox>(t.page(i), pageName(i), 60, 0, kPageWidth[kind], kPageHeight[kind]);
+    } else {
+        add<PictureBox>("Picture9", 120, 0, kPageWidth[kind], kPageHeight[kind]);
+    }
+    // Cell panels first and then the cells in number order: Tab goes through them that way.
+    for (size_t i = 0; i < table_.parts.size(); ++i) {
+        const Place& p = table_.parts[i].panel;
+        auto& panel = addIn<Frame>(pageOf(int(i)), p.name, p.left, p.top, p.width, p.height);
+        panel.setBackColor(fromOle(table_.parts[i].panelColor));
+    }
+    for (size_t i = 0; i < table_.parts.size(); ++i) setupCells(int(i));
+    for (size_t i = 0; i < table_.parts.size(); ++i) setupPart(int(i), pageOf(int(i)));
+    if (tabs)
+        control<TabControl>("SSTab1").Click = [this] {
+            cell(typingChain(table_.parts[1]).front()).SetFocus();
+        };
+    if (table_.version) {
+        auto& v = add<Label>("Label37", 6840, 10320, 8055, 255);
+        v.setFont("Arial", 8.25);
+        v.setForeColor(fromOle(0x800000));
+        v.setAlignment(vbRightJustify);
+        v.setBackStyle(false);
+    }
+}
+
+void CrosswordWindow::setupCells(int index) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
+    auto* panel = &control<Frame>(QString::fromUtf8(part.panel.name));
+    std::vector<std::pair<int, const CrosswordRow*>> cells;
+    for (const CrosswordRow& row : part.rows)
+        for (int c : rowCells(row)) cells.emplace_back(c, &row);
+    std::sort(cells.begin(), cells.end());
+    QSet<int> hidden;
+    for (const CellLetter& l : hiddenWord(part)) hidden.insert(l.cell);
+    for (const auto& [number, row] : cells) {
+        const std::vector<int> order = rowCells(*row);
+        const int k = int(std::find(order.begin(), order.end(), number) - order.begin());
+        auto& box = addIn<TextBox>(panel, cellName(number), row->left + k * kCellStep, row->top,
+                                   kCellWidth, kCellHeight);
+        box.setFont("Arial", 15.75, true);
+        box.setAlignment(Qt::AlignCenter);
+        box.setBackColor(fromOle(hidden.contains(number) ? part.hiddenColor : table_.rowColor));
+        if (row->preset) {
+            box.setText(QString::fromUtf8(row->hidden.letter));
+            box.setLocked(true);
+            box.setAccessibleName(QStringLiteral("dané písmeno tajenky"));
+        } else {
+            // "2. řádek, 5. písmeno, tajenka": where the cell is, as the page numbers it.
+            QString name = QStringLiteral("%1 řádek, %2. písmeno")
+                               .arg(QString::fromUtf8(row->number))
+                               .arg(k + 1);
+            if (hidden.contains(number)) name += QStringLiteral(", tajenka");
+            box.setAccessibleName(name);
+            box.Change = [this, index, number] { advance(index, number); };
+        }
+    }
+    int n = 0;
+    for (const CrosswordRow& row : part.rows) {
+        if (!row.number) continue;
+        auto& l = addIn<Label>(panel, QStringLiteral("Label%1").arg(100 + index * 50 + ++n),
+                               row.numberLeft, row.top + 120, 375, 255);
+        l.setCaption(QString::fromUtf8(row.number));
+        l.setFont("Arial", 12, true);
+        l.setAlignment(vbRightJustify);
+        l.setBackStyle(false);
+    }
+}
+
+void CrosswordWindow::setupPart(int index, QWidget* page) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
+    for (const CluePicture& p : part.pictures) {
+        auto& box = addIn<PictureBox>(page, p.name, p.left, p.top, p.width, p.height);
+        box.setBackColor(fromOle(0xFFFFFF));
+        if (!p.file) box.setPicture(QPixmap::fromImage(drawClue(p.art, box.size())));
+    }
+    setupTexts(index, page);
+
+    auto& check =
+        addIn<CommandButton>(containerOf(index, part.check), part.check.name, part.check.left,
+                             part.check.top, part.check.width, part.check.height);
+    placeButton(check, "Kontrola", true);
+    check.setHover(checkHover());
+    check.Click = [this, index] { this->check(index); };
+    auto& clear =
+        addIn<CommandButton>(containerOf(index, part.clear), part.clear.name, part.clear.left,
+                             part.clear.top, part.clear.width, part.clear.height);
+    placeButton(clear, "Vymazat");
+    clear.Click = [this, index] { this->clear(index); };
+
+    const Place& g = part.games;
+    auto& games = addIn<CommandButton>(page, g.name, g.left, g.top, g.width, g.height);
+    setupGamesMenu(games, part.hoverLeave);
+    if (index == 0) setCancelButton(&games);
+    const Place& l = part.learn;
+    auto& learn = addIn<CommandButton>(page, l.name, l.left, l.top, l.width, l.height);
+    placeButton(learn, table_.learnCaption);
+    if (part.hoverLeave) learn.setHover(learnHover());
+    core::wire(learn, *this, table_.learnTarget, core::Leave::AfterShow);
+    const Place& b = part.back;
+    setupBack(addIn<CommandButton>(page, b.name, b.left, b.top, b.width, b.height));
+
+    const Place& r = part.result;
+    auto& result = addIn<Label>(containerOf(index, r), r.name, r.left, r.top, r.width, r.height);
+    result.setFont("Arial", part.resultSize, true);
+    result.setForeColor(fromOle(0xC000C0));
+    result.setAlignment(vbCenter);
+    result.setWordWrap(true);
+    result.setBackStyle(false);
+
+    const Place& k = part.keyboard;
+    auto& keyboard = addIn<Image>(containerOf(index, k), k.name, k.left, k.top, k.width, k.height);
+    keyboard.setPicture(core::keyboardIcon(keyboard.size()));
+    keyboard.setAccessibleName(QStringLiteral("Klávesnice na obrazovce"));
+    keyboard.Click = [this, index] {
+        core::onScreenKeyboard();
+        if (table_.keyboardFocus) cell(typingChain(table_.parts[size_t(index)]).front()).SetFocus();
+    };
+
+    const auto small = [this, index](const Place& p, SmallPicture kind, bool visible) {
+        auto& img = addIn<Image>(containerOf(index, p), p.name, p.left, p.top, 600, 825);
+        img.setPicture(smallPicture(kind, img.size()));
+        img.setVisible(visible);
+    };
+    small(part.error, SmallPicture::Error, false);
+    if (part.success.name) small(part.success, SmallPicture::Success, false);
+    for (const Place& d : part.decorations) {
+        small(d, index == 0 ? SmallPicture::Success : SmallPicture::Flower, true);
+        control<Image>(QString::fromUtf8(d.name)).lower();  // under any clue it touches
+    }
+}
+
+void CrosswordWindow::setupTexts(int index, QWidget* page) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
+    for (const PageLabel& t : part.labels) {
+        QWidget* in = t.picture ? &control<PictureBox>(QString::fromUtf8(t.picture)) : page;
+        auto& l = addIn<Label>(in, t.name, t.left, t.top, t.width, t.height);
+        l.setCaption(QString::fromUtf8(t.caption));
+        l.setFont("Arial", t.size, t.bold);
+        if (t.underline) {
+            QFont f = l.font();
+            f.setUnderline(true);
+            l.QWidget::setFont(f);
+        }
+        l.setForeColor(fromOle(t.color));
+        l.setAlignment(t.align);
+        l.setWordWrap(true);
+        // Type a size smaller rather than a line cut off.
+        while (l.heightForWidth(l.width()) > l.height() && l.FontSize() > 8)
+            l.setFontSize(l.FontSize() - 0.75);
+        if (t.opaque)
+            l.setBackColor(fromOle(t.back));
+        else
+            l.setBackStyle(false);
+        l.setVisible(!t.hidden);
+    }
+    for (const PageLine& ln : part.lines) {
+        QWidget* in = ln.picture ? &control<PictureBox>(QString::fromUtf8(ln.picture)) : page;
+        // One pixel more each way, so that a line across has a height to be drawn in.
+        auto& line = addIn<LineControl>(in, QStringLiteral("Line%1").arg(++lines_),
+                                        qMin(ln.x1, ln.x2), qMin(ln.y1, ln.y2),
+                                        qAbs(ln.x2 - ln.x1) + 15, qAbs(ln.y2 - ln.y1) + 15);
+        line.setLine(fromOle(ln.color), (ln.x2 < ln.x1) != (ln.y2 < ln.y1));
+    }
+}
+
+void CrosswordWindow::Form_Load() {
+    for (const CrosswordPart& part : table_.parts)
+        control<Image>(QString::fromUtf8(part.keyboard.name))
+            .setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
+    appendCode();
+    if (table_.version) control<Label>("Label37").setCaption(common::versionText());
+    for (const char* name : table_.loadOrder) {
+        const QString box = QString::fromUtf8(name);
+        const char* file = nullptr;
+        for (size_t i = 0; i < table_.parts.size(); ++i) {
+            if (box == pageName(int(i))) file = table_.parts[i].background;
+            for (const CluePicture& p : table_.parts[i].pictures)
+                if (box == QString::fromUtf8(p.name) && p.file) file = p.file;
+        }
+        if (!loadPicture(control<PictureBox>(box), file)) return;
+    }
+    if (auto* tabs = find<TabControl>("SSTab1")) {
+        const QSignalBlocker quiet(tabs);
+        tabs->setTab(0);
+    }
+    cell(1).SetFocus();
+    centreOnScreen();
+}
+
+bool CrosswordWindow::loadPicture(PictureBox& box, const char* file) {
+    try {
+        box.setPicture(loadPictureCovering(contentPath(file), box.size()));
+        return true;
+    } catch (const common::RuntimeError& e) {
+        if (core::isMissing(e)) core::missingContentStop();
+        return false;
+    }
+}
+
+void CrosswordWindow::advance(int index, int number) {
+    if (cell(number).Text().isEmpty()) return;
+    const CrosswordPart& part = table_.parts[size_t(index)];
+    const std::vector<int> chain = typingChain(part);
+    const auto at = std::find(chain.begin(), chain.end(), number);
+    ControlBase* next = nullptr;
+    if (at + 1 != chain.end())
+        next = &cell(*(at + 1));
+    else
+        next = &control<CommandButton>(QString::fromUtf8(part.check.name));
+    // A check that writes into the last cell has hidden "Kontrola" already.
+    if (next->Visible() && next->Enabled()) next->SetFocus();
+}
+
+void CrosswordWindow::check(int index) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
+    control<CommandButton>(QString::fromUtf8(part.check.name)).setVisible(false);
+    bool right = true;
+    for (const CellLetter& l : checkSet(part))
+        if (cell(l.cell).Text() != QString::fromUtf8(l.letter)) right = false;
+    auto& result = control<Label>(QString::fromUtf8(part.result.name));
+    if (!right) {
+        result.setCaption(QString::fromUtf8(part.errorText));
+        control<Image>(QString::fromUtf8(part.error.name)).setVisible(true);
+        dialogs().beep();
+        for (const char* hint : part.hints)
+            control<Label>(QString::fromUtf8(hint)).setVisible(true);
+    } else {
+        result.setCaption(QStringLiteral("Správně!"));
+        for (const CellLetter& l : hiddenWord(part))
+            cell(l.cell).setBackColor(fromOle(table_.successColor));
+        if (table_.capitals)
+            for (const CellLetter& l : hiddenWord(part))
+                cell(l.cell).setText(QString::fromUtf8(l.letter).toUpper());
+        if (part.followUp) control<Label>(QString::fromUtf8(part.followUp)).setVisible(true);
+        if (part.success.name)
+            control<Image>(QString::fromUtf8(part.success.name)).setVisible(true);
+        if (part.praise)
+            MsgBox(QString::fromUtf8(part.praise), vbInformation | vbOKOnly,
+                   QStringLiteral("Správně!"));
+    }
+    for (const CrosswordRow& row : part.rows)
+        for (int c : rowCells(row)) cell(c).setLocked(true);
+    if (table_.focusClearAfterCheck)
+        control<CommandButton>(QString::fromUtf8(part.clear.name)).SetFocus();
+}
+
+void CrosswordWindow::clear(int index) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
+    control<CommandButton>(QString::fromUtf8(part.check.name)).setVisible(true);
+    for (const CrosswordRow& row : part.rows)
+        if (!row.preset)
+            for (int c : rowCells(row)) cell(c).setText(QString());
+    cell(typingChain(part).front()).SetFocus();
+    for (const CellLetter& l : hiddenWord(part))
+        cell(l.cell).setBackColor(fromOle(part.hiddenColor));
+    control<Label>(QString::fromUtf8(part.result.name)).setCaption(QString());
+    control<Image>(QString::fromUtf8(part.error.name)).setVisible(false);
+    if (part.followUp) control<Label>(QString::fromUtf8(part.followUp)).setVisible(false);
+    if (part.success.name) control<Image>(QString::fromUtf8(part.success.name)).setVisible(false);
+    for (const CrosswordRow& row : part.rows)
+        if (!row.preset || table_.clearUnlocksPresets)
+            for (int c : rowCells(row)) cell(c).setLocked(false);
+}
+
+void registerCrosswords(FormRegistry& r) {
+    for (const Crossword& c : crosswords()) {
+        const Crossword* row = &c;
+        r.add(QString::fromUtf8(c.frame.form), [row] { return new CrosswordWindow(*row); });
+    }
+}
+
+}  // namespace games

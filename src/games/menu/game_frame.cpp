@@ -1,0 +1,72 @@
+#include "games/menu/game_frame.h"
+
+#include "core/history.h"
+#include "core/navigation.h"
+#include "core/services.h"
+#include "ui/app.h"
+
+namespace games {
+
+using namespace ui;
+
+QColor backHover() {
+    return rgb(220, 250, 230);
+}
+QColor checkHover() {
+    return rgb(210, 250, 10);
+}
+QColor learnHover() {
+    return rgb(0, 200, 20);
+}
+QColor gamesHover() {
+    return rgb(200, 0, 120);
+}
+
+GameWindow::GameWindow(const GameFrame& frame)
+    : Form(QString::fromUtf8(frame.form)), frame_(frame) {}
+
+void GameWindow::setupFrame() {
+    setBorderStyle(BorderStyle::Fixed);
+    setMaxButton(false);
+    setCaption(QString::fromUtf8(frame_.caption));
+    if (frame_.menuBar) {
+        auto& program = addMenu("program", QStringLiteral("Program"));
+        core::wire(
+            addItem(program, QString::fromUtf8(frame_.mainMenuItem), QStringLiteral("Hlavní menu")),
+            *this, "Form2", core::Leave::AfterShow);
+        addItem(program, "nic", "-");
+        addItem(program, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
+        core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105",
+                   core::Leave::Stay);
+        addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { core::userManual(); };
+    }
+    setClientSize(frame_.width, frame_.height);
+}
+
+void GameWindow::appendCode() {
+    if (frame_.code) core::history::append(QString::fromUtf8(frame_.code));
+}
+
+void GameWindow::setupBack(CommandButton& button) {
+    button.setCaption(QStringLiteral("<<- Zpět"));
+    button.setFont("Arial", 9.75);
+    button.setHover(backHover());
+    button.Click = [this, &button] {
+        core::history::back(*this, QString::fromUtf8(frame_.code), button);
+    };
+}
+
+void GameWindow::setupGamesMenu(CommandButton& button, bool hover) {
+    button.setCaption(QStringLiteral("> Zábava <"));
+    button.setFont("Arial", 9.75);
+    if (hover) button.setHover(gamesHover());
+    core::wire(button, *this, "Form24", core::Leave::AfterShow);
+}
+
+bool GameWindow::Form_QueryUnload(CloseReason reason) {
+    // Only the user's close leads elsewhere; the window's own ways out have shown their target.
+    if (reason == CloseReason::User) core::open(QString::fromUtf8(frame_.closeTo));
+    return true;
+}
+
+}  // namespace games

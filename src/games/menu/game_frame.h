@@ -1,0 +1,48 @@
+#pragma once
+// What every game window has around its game: the history code it appends at its load, the
+// back button, the menu bar of the crosswords and word searches, the close box that leads to
+// the main menu or the games menu, and the hover colours of its buttons.
+
+#include <QColor>
+
+#include "ui/form.h"
+
+namespace games {
+
+struct GameFrame {
+    const char* form;            // window name
+    const char* caption;         // window title
+    const char* code = nullptr;  // history code; none: the window appends none
+    int width = 15000;           // client size in twips
+    int height = 10530;
+    const char* closeTo = "Form24";     // shown by the close box
+    const char* mainMenuItem = "menu";  // name of the "Hlavní menu" item
+    bool menuBar = true;
+};
+
+// Hover colours of the game windows' buttons.
+QColor backHover();   // "<<- Zpět"
+QColor checkHover();  // "Kontrola" and start buttons
+QColor learnHover();  // the buttons to the chapters
+QColor gamesHover();  // "> Zábava <"
+
+class GameWindow : public ui::Form {
+  public:
+    explicit GameWindow(const GameFrame& frame);
+    const GameFrame& frame() const { return frame_; }
+
+  protected:
+    // Border, title, client size and the menu bar.
+    void setupFrame();
+    // Appends the window's code to the navigation history.
+    void appendCode();
+    void setupBack(ui::CommandButton& button);
+    // "> Zábava <": shows the games menu, then unloads this window.
+    void setupGamesMenu(ui::CommandButton& button, bool hover);
+    bool Form_QueryUnload(ui::CloseReason reason) override;
+
+  private:
+    const GameFrame& frame_;
+};
+
+}  // namespace games

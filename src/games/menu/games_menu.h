@@ -1,0 +1,23 @@
+#pragma once
+// Form24: the games menu, the one way into the games. Keeps nothing of its own.
+
+#include "ui/form.h"
+
+namespace games {
+
+class GamesMenu : public ui::Form {
+  public:
+    static constexpr const char* kName = "Form24";
+    GamesMenu() : ui::Form(kName) {}
+
+  protected:
+    void setup() override;
+    void Form_Load() override;
+    bool Form_QueryUnload(ui::CloseReason reason) override;
+
+  private:
+    void setupButtons();
+    void setupTiles();
+};
+
+}  // namespace games

@@ -1,0 +1,14 @@
+#include "games/register.h"
+
+#include "games/crossword/crossword_window.h"
+#include "games/menu/games_menu.h"
+#include "ui/forms.h"
+
+namespace games {
+
+void registerForms(ui::FormRegistry& r) {
+    r.add<GamesMenu>();
+    registerCrosswords(r);
+}
+
+}  // namespace games
