@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +18,22 @@
 #include "ui/forms.h"
 
 namespace ui {
+
+namespace {
+
+// An accessibility action reaches the windows behind a modal dialog, so a window can be
+// unloaded while one of its own handlers still waits for that dialog. Deleting it inside the
+// dialog's event loop would pull the window from under that handler; it goes once no modal
+// dialog is up, when every handler has gone on.
+void deleteAfterModalDialogs(QObject* o) {
+    if (!QApplication::activeModalWidget()) {
+        o->deleteLater();
+        return;
+    }
+    QTimer::singleShot(20, o, [o] { deleteAfterModalDialogs(o); });
+}
+
+}  // namespace
 
 class FormWindow : public QMainWindow {
   public:
@@ -154,7 +171,7 @@ bool Form::Unload(CloseReason reason) {
     if (window_) window_->hide();
     forms().forget(this);
     // Destruction waits until the running handler has returned.
-    deleteLater();
+    deleteAfterModalDialogs(this);
     return true;
 }
 

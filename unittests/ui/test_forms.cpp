@@ -1,3 +1,6 @@
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
 #include <QtTest>
 #include <limits>
 
@@ -30,6 +33,15 @@ class Probe : public ui::Form {
             Unload();
             // Code after the unload still runs safely.
             log().events << "after " + name();
+        };
+        // A message box is up while something else unloads this window (an accessibility
+        // action reaches the windows behind a modal dialog).
+        add<ui::CommandButton>("Command2", 1500, 120, 1200, 375).Click = [this] {
+            QDialog box;
+            QTimer::singleShot(0, &box, [this] { Unload(); });
+            QTimer::singleShot(100, &box, &QDialog::accept);
+            box.exec();
+            log().events << "after the box " + name();
         };
         add<ui::ListBox>("List1", 120, 600, 2000, 1500, true);
         addTimer("Timer1", 100, true).onTimer = [] { log().events << "tick"; };
@@ -73,6 +85,15 @@ class Forms : public QObject {
         testing::settle();
         // Every load starts fresh.
         QCOMPARE(ui::forms().get("Probe").control<ui::ListBox>("List1").ListCount(), 0);
+    }
+
+    void unloadWhileAModalDialogWaits() {
+        ui::Form& p = ui::forms().show("Probe");
+        QPointer<QObject> alive(&p);
+        p.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(log().events.mid(1), (QStringList{"query code", "unload", "after the box Probe"}));
+        QVERIFY(!ui::forms().isLoaded("Probe"));
+        QTRY_VERIFY(alive.isNull());
     }
 
     void closeBoxAsksAndMayCancel() {
