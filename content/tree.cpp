@@ -10,6 +10,7 @@
 #include "content/chapter_content.h"
 #include "content/labelling_content.h"
 #include "content/lists.h"
+#include "content/tablet_content.h"
 #include "content/test_content.h"
 #include "content/worksheets.h"
 #include "core/seasons.h"
@@ -105,6 +106,7 @@ void writeContentTree(const QString& appFolder) {
     writeTestContent(appFolder);
     writeChapterContent(appFolder);
     writeLabellingContent(appFolder);
+    writeTabletContent(appFolder);
     writeWorksheets(appFolder);
 }
 

@@ -45,6 +45,10 @@ struct State {
     int16_t almondSubfamilyRequest = 0;  // mandloňovité
     // The "+" of a chapter raises its own flag (by chapter key); the selection editor clears them.
     QMap<QString, int16_t> selectionRequest;
+
+    // Tablet mode.
+    QString tabletGroupKey;        // group or topic a tablet search led to; "X" clears it
+    QString memoryGameFromTablet;  // "1" while the memory game was opened from the tablet
 };
 
 // Raises a one-shot counter without letting it wrap.

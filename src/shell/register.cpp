@@ -4,12 +4,14 @@
 #include "shell/info/info_windows.h"
 #include "shell/info/news_windows.h"
 #include "shell/menus/main_menu.h"
+#include "shell/menus/theory_menu.h"
 #include "shell/pictures/picture_windows.h"
 #include "shell/results/results_eraser.h"
 #include "shell/results/results_viewer.h"
 #include "shell/start/background_window.h"
 #include "shell/start/diagnostics.h"
 #include "shell/start/splash.h"
+#include "shell/tablet/tablet_viewer.h"
 #include "ui/forms.h"
 
 namespace shell {
@@ -31,6 +33,8 @@ void registerForms(ui::FormRegistry& r) {
     r.add<PicturePopup>();
     r.add<WoodViewer>();
     r.add<ResultsEraser>();
+    r.add<TheoryMenu>();
+    r.add<TabletViewer>();
 }
 
 }  // namespace shell
