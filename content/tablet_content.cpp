@@ -14,8 +14,10 @@ namespace content {
 
 namespace {
 
-// A picture not written yet: a plant's own drawing when the stem names a plant, else a card.
-void writeMissingPicture(const QString& path, const QHash<QString, Plant>& plants) {
+// A picture not written yet: a plant's own drawing when the stem names a plant, else a card
+// with `subject` on it (by default the words of the stem).
+void writeMissingPicture(const QString& path, const QHash<QString, Plant>& plants,
+                         const QString& subject = QString()) {
     if (QFileInfo::exists(path)) return;
     QString stem = QFileInfo(path).completeBaseName();
     stem.remove(QRegularExpression("_small$"));
@@ -27,8 +29,8 @@ void writeMissingPicture(const QString& path, const QHash<QString, Plant>& plant
     QStringList words;
     for (const QString& w : stem.split('_'))
         if (!w.contains(QRegularExpression("^[0-9]+$"))) words << w;
-    const QString subject = words.join(' ');
-    writePicture(path, drawCard(QSize(640, 480), colourFor(subject), subject));
+    const QString title = subject.isEmpty() ? words.join(' ') : subject;
+    writePicture(path, drawCard(QSize(640, 480), colourFor(title), title));
 }
 
 void writeMissingText(const QString& path, const QString& html) {
@@ -52,9 +54,15 @@ void writeTabletContent(const QString& appFolder) {
     const QString app = appFolder + "/";
     const QString root = app + "soubory/";
 
-    for (const QString& f : shell::theoryMenuPictures()) writeMissingPicture(root + f, plants);
+    for (const shell::TheoryPicture& p : shell::theoryMenuPictures()) {
+        if (p.subject.isEmpty() && !QFileInfo::exists(root + p.file))
+            writePicture(root + p.file, drawCard(QSize(600, 484), QColor(60, 120, 70), QString()));
+        else
+            writeMissingPicture(root + p.file, plants, p.subject);
+    }
     for (const shell::TheoryButton& b : shell::theoryButtons())
-        writeMissingPicture(root + QString::fromUtf8(b.preview), plants);
+        writeMissingPicture(root + QString::fromUtf8(b.preview), plants,
+                            QString::fromUtf8(b.caption));
 
     writeMissingText(app + shell::pageHeadingFile(shell::TabletPage::Characteristic),
                      QString::fromUtf8("<p><b>Charakteristika:</b></p>"));
@@ -66,7 +74,7 @@ void writeTabletContent(const QString& appFolder) {
     for (const shell::TabletGroup& g : shell::tabletGroups()) {
         if (!g.button) continue;
         const QString name = QString::fromUtf8(g.name).section(QStringLiteral(" - "), -1);
-        writeMissingPicture(root + "image/" + QString::fromUtf8(g.picture), plants);
+        writeMissingPicture(root + "image/" + QString::fromUtf8(g.picture), plants, name);
         writeMissingText(root + "texty/skupiny/" + QString::fromUtf8(g.text),
                          QString::fromUtf8("<p><b>%1</b></p><p>Do skupiny %2 patří rostliny "
                                            "se společnými znaky stavby těla, květů a plodů.</p>")
@@ -76,7 +84,7 @@ void writeTabletContent(const QString& appFolder) {
     }
     for (const shell::TabletTopic& t : shell::tabletTopics()) {
         const QString title = QString::fromUtf8(t.title);
-        writeMissingPicture(root + QString::fromUtf8(t.picture), plants);
+        writeMissingPicture(root + QString::fromUtf8(t.picture), plants, title);
         writeMissingText(root + "texty/" + QString::fromUtf8(t.text),
                          QString::fromUtf8("<p><b>%1</b></p><p>Téma %2 patří k vědě o "
                                            "rostlinách. Prohlédni si obrázek a přečti si, jak "

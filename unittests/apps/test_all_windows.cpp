@@ -326,7 +326,8 @@ class AllWindows : public QObject {
         for (const QString& item : items)
             for (const QString& f : {item + ".jpg", "texty/" + item + ".rtf"})
                 if (!QFileInfo::exists(root + "/" + f)) missing << f;
-        QStringList pictures = shell::theoryMenuPictures();
+        QStringList pictures;
+        for (const shell::TheoryPicture& p : shell::theoryMenuPictures()) pictures << p.file;
         for (const shell::TheoryButton& b : shell::theoryButtons())
             pictures << QString::fromUtf8(b.preview);
         for (const QString& f : pictures)

@@ -1,13 +1,15 @@
 #include "shell/menus/theory_menu.h"
 
+#include <QFileInfo>
+
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "core/content_stop.h"
 #include "core/history.h"
+#include "core/hub_menus.h"
 #include "core/navigation.h"
 #include "core/search_button.h"
 #include "core/services.h"
-#include "ui/app.h"
 #include "ui/forms.h"
 
 namespace shell {
@@ -133,17 +135,21 @@ const std::vector<TheoryButton>& theoryButtons() {
     return kButtons;
 }
 
-QStringList theoryMenuPictures() {
-    QStringList out = {QString::fromUtf8(kBackground), QString::fromUtf8(kDefaultPreview),
-                       QString::fromUtf8(kKeyPreview)};
-    for (const FixedPhoto& p : kPhotos) out << QString::fromUtf8(p.file);
+std::vector<TheoryPicture> theoryMenuPictures() {
+    std::vector<TheoryPicture> out = {
+        {QString::fromUtf8(kBackground), QString()},
+        {QString::fromUtf8(kDefaultPreview), QStringLiteral("slunečnice roční")},
+        {QString::fromUtf8(kKeyPreview), QStringLiteral("Klíč k určování")},
+    };
+    for (const FixedPhoto& p : kPhotos)
+        out.push_back({QString::fromUtf8(p.file), QFileInfo(p.file).completeBaseName()});
     return out;
 }
 
 void TheoryMenu::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
-    setupMenus();
+    addHubMenus(*this);
     setClientSize(kClientWidth, kClientHeight);
     setCaption(QStringLiteral("FLAVINKA - Věda o rostlinách - Stavba a funkce rostlin"));
     setPresenterKeys(true);
@@ -217,15 +223,6 @@ void TheoryMenu::setupOtherButtons() {
     help.setFont("Arial", 14.25, true);
     help.setAccessibleName(QStringLiteral("Nápověda"));
     help.Click = [] { userManual(); };
-}
-
-void TheoryMenu::setupMenus() {
-    auto& program = addMenu("program", QStringLiteral("Program"));
-    wire(addItem(program, "menu", QStringLiteral("Hlavní menu")), *this, "Form2", Leave::AfterShow);
-    addItem(program, "nic", "-");
-    addItem(program, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
-    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105", Leave::Stay);
-    addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { userManual(); };
 }
 
 // A button whose target is not built yet stays plain: no colour, no preview.

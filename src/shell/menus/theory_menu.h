@@ -20,9 +20,14 @@ struct TheoryButton {
 };
 
 const std::vector<TheoryButton>& theoryButtons();
-// The pictures the menu loads, under soubory/: the background, the default preview, the key's
-// preview and the six fixed photos (the chapter previews are in theoryButtons()).
-QStringList theoryMenuPictures();
+// The pictures the menu loads, under soubory/, and what each shows: the background, the
+// default preview, the key's preview and the six fixed photos (the chapter previews are in
+// theoryButtons()).
+struct TheoryPicture {
+    QString file;
+    QString subject;  // empty for the background
+};
+std::vector<TheoryPicture> theoryMenuPictures();
 
 class TheoryMenu : public ui::Form {
   public:
@@ -38,7 +43,6 @@ class TheoryMenu : public ui::Form {
   private:
     void setupChapterButtons();
     void setupOtherButtons();
-    void setupMenus();
     void preview(const QString& file);
     void hoverPreview(ui::CommandButton& button, const QColor& colour, const QString& text,
                       const QString& picture);

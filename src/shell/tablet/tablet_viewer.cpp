@@ -240,6 +240,7 @@ void TabletViewer::Form_Load() {
     items.setEnabled(false);
     auto& combo = control<ComboBox>("Combo1");
     for (const TabletGroup& g : tabletGroups()) combo.AddItem(QString::fromUtf8(g.name));
+    combo.setCurrentIndex(-1);  // no group until the user picks one
     // The whole screen, also without a window manager to maximise it.
     if (QScreen* s = QGuiApplication::primaryScreen())
         window()->setGeometry(s->availableGeometry());
