@@ -121,12 +121,12 @@ struct FixedPhoto {
     const char* file;  // under soubory/
 };
 constexpr FixedPhoto kPhotos[] = {
-    {"Picture8", 480, "small/pampeliška lékařská.jpg"},
-    {"Picture3", 1560, "small/jetel luční.jpg"},
-    {"Picture1", 2640, "small/mák vlčí.jpg"},
-    {"Picture20", 3720, "small/zvonek rozkladitý.jpg"},
-    {"Picture11", 4800, "small/kopretina bílá.jpg"},
-    {"Picture2", 5880, "small/pomněnka lesní.jpg"},
+    {.name = "Picture8", .top = 480, .file = "small/pampeliška lékařská.jpg"},
+    {.name = "Picture3", .top = 1560, .file = "small/jetel luční.jpg"},
+    {.name = "Picture1", .top = 2640, .file = "small/mák vlčí.jpg"},
+    {.name = "Picture20", .top = 3720, .file = "small/zvonek rozkladitý.jpg"},
+    {.name = "Picture11", .top = 4800, .file = "small/kopretina bílá.jpg"},
+    {.name = "Picture2", .top = 5880, .file = "small/pomněnka lesní.jpg"},
 };
 
 }  // namespace

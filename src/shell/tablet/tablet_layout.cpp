@@ -8,11 +8,13 @@ using P = TabletProperty;
 
 constexpr const char* kStartButtons[] = {"Command2",  "Command12", "Command10", "Command7",
                                          "Command20", "Command19", "Command11"};
-constexpr const char* kNumberButtons[] = {"Command6",  "Command5", "Command4", "Command8",
-                                          "Command17", "Command9", "Command3"};
-constexpr double kNumberLefts[] = {120, 1200, 2280, 3360, 4440, 5520, 9120};
-constexpr const char* kPageButtons[] = {"Command13", "Command15", "Command16"};
-constexpr double kPageLefts[] = {120, 3120, 6120};
+const std::vector<TabletRowButton> kRowButtons = {
+    {.name = "Command6", .left = 120},   {.name = "Command5", .left = 1200},
+    {.name = "Command4", .left = 2280},  {.name = "Command8", .left = 3360},
+    {.name = "Command17", .left = 4440}, {.name = "Command9", .left = 5520},
+    {.name = "Command3", .left = 9120},  {.name = "Command13", .left = 120},
+    {.name = "Command15", .left = 3120}, {.name = "Command16", .left = 6120},
+};
 
 // Collects steps until one would make a size negative.
 class Steps {
@@ -86,16 +88,23 @@ TabletLayout tabletLayout(double W, double H) {
         s.add("RichTextBox1", P::Width, 10695);
         s.add("RichTextBox1", P::Height, H - 10400);
     }
-    for (size_t i = 0; i < std::size(kNumberButtons); ++i)
-        s.add(kNumberButtons[i], P::Left, kNumberLefts[i] + shift);
-    for (size_t i = 0; i < std::size(kPageButtons); ++i)
-        s.add(kPageButtons[i], P::Left, kPageLefts[i] + shift);
+    for (const TabletRowButton& b : kRowButtons) s.add(b.name, P::Left, b.left + shift);
 
     TabletLayout out;
     out.complete = !s.stopped();
     out.landscape = landscape;
     out.steps = s.take();
     return out;
+}
+
+const std::vector<TabletRowButton>& tabletRowButtons() {
+    return kRowButtons;
+}
+
+double tabletDesignLeft(const QString& control) {
+    for (const TabletRowButton& b : kRowButtons)
+        if (control == QLatin1String(b.name)) return b.left;
+    return -1;
 }
 
 double tabletValue(const TabletLayout& l, const QString& control, TabletProperty p,

@@ -28,6 +28,15 @@ constexpr double kTabletLandscapeFrom = 12000;  // widths above this are landsca
 
 TabletLayout tabletLayout(double width, double height);
 
+// The buttons of the detail panel's one row (number buttons, "PLOD", "X" and the page
+// buttons) at their design lefts; a portrait screen moves the row to the middle.
+struct TabletRowButton {
+    const char* name;
+    double left;
+};
+const std::vector<TabletRowButton>& tabletRowButtons();
+double tabletDesignLeft(const QString& control);  // -1 for a control not in the row
+
 // The value the layout gives a control's property, or `fallback` when no step set it.
 double tabletValue(const TabletLayout& l, const QString& control, TabletProperty p,
                    double fallback = -1);

@@ -38,32 +38,34 @@ const QString kMemoryGame = QStringLiteral("Form129");
 struct NumberButton {
     const char* name;
     const char* caption;
-    int left;
     const char* suffix;
 };
 constexpr NumberButton kNumbers[] = {
-    {"Command6", "1", 120, ""},    {"Command5", "2", 1200, "_2"},  {"Command4", "3", 2280, "_3"},
-    {"Command8", "4", 3360, "_4"}, {"Command17", "5", 4440, "_5"},
+    {.name = "Command6", .caption = "1", .suffix = ""},
+    {.name = "Command5", .caption = "2", .suffix = "_2"},
+    {.name = "Command4", .caption = "3", .suffix = "_3"},
+    {.name = "Command8", .caption = "4", .suffix = "_4"},
+    {.name = "Command17", .caption = "5", .suffix = "_5"},
 };
 
 struct PageButton {
     const char* name;
     const char* caption;
-    int left;
     TabletPage page;
 };
 constexpr PageButton kPages[] = {
-    {"Command13", "Charakteristika", 120, TabletPage::Characteristic},
-    {"Command15", "Poznámky", 3120, TabletPage::Notes},
-    {"Command16", "Otázky", 6120, TabletPage::Questions},
+    {.name = "Command13", .caption = "Charakteristika", .page = TabletPage::Characteristic},
+    {.name = "Command15", .caption = "Poznámky", .page = TabletPage::Notes},
+    {.name = "Command16", .caption = "Otázky", .page = TabletPage::Questions},
 };
+
+// A button of the detail row at its design place.
+int rowLeft(const char* name) {
+    return qRound(tabletDesignLeft(QString::fromLatin1(name)));
+}
 
 QColor windowBackground() {
     return QGuiApplication::palette().color(QPalette::Base);
-}
-
-QString appFile(const QString& relative) {
-    return common::appPath(relative);
 }
 
 }  // namespace
@@ -186,7 +188,7 @@ void TabletViewer::setupDetail() {
     auto& strip = addIn<Frame>(&frame, "Frame2", 40, 8550, 10695, 1125);
     strip.setFrameShape(QFrame::NoFrame);
     for (const NumberButton& n : kNumbers) {
-        auto& b = addIn<CommandButton>(&frame, n.name, n.left, 8640, 975, 980);
+        auto& b = addIn<CommandButton>(&frame, n.name, rowLeft(n.name), 8640, 975, 980);
         b.setCaption(QString::fromLatin1(n.caption));
         b.setFont("Arial", 18, true);
         b.setAccessibleName(QStringLiteral("obrázek ") + QString::fromLatin1(n.caption));
@@ -195,18 +197,18 @@ void TabletViewer::setupDetail() {
     }
     control<CommandButton>("Command8").setVisible(false);
     control<CommandButton>("Command17").setVisible(false);
-    auto& fruit = addIn<CommandButton>(&frame, "Command9", 5520, 8640, 975, 975);
+    auto& fruit = addIn<CommandButton>(&frame, "Command9", rowLeft("Command9"), 8640, 975, 975);
     fruit.setCaption(QStringLiteral("PLOD"));
     fruit.setFont("Arial", 12, true);
     fruit.setVisible(false);
     fruit.Click = [this] { numberButton(QStringLiteral("plod_")); };
-    auto& close = addIn<CommandButton>(&frame, "Command3", 9120, 8640, 1575, 975);
+    auto& close = addIn<CommandButton>(&frame, "Command3", rowLeft("Command3"), 8640, 1575, 975);
     close.setCaption(QStringLiteral("X"));
     close.setFont("Arial", 15.75, true);
     close.setAccessibleName(QStringLiteral("zavřít"));
     close.Click = [this] { Command3_Click(); };
     for (const PageButton& p : kPages) {
-        auto& b = addIn<CommandButton>(&frame, p.name, p.left, 8640, 2895, 980);
+        auto& b = addIn<CommandButton>(&frame, p.name, rowLeft(p.name), 8640, 2895, 980);
         b.setCaption(QString::fromUtf8(p.caption));
         b.setFont("Arial", 18, true);
         const TabletPage page = p.page;
@@ -382,7 +384,7 @@ void TabletViewer::Combo1_Click() {
     try {
         for (const char* f : g->files)
             for (const QString& line : common::readLines(
-                     appFile(QStringLiteral("soubory/seznamy/") + QString::fromUtf8(f))))
+                     common::appPath(QStringLiteral("soubory/seznamy/") + QString::fromUtf8(f))))
                 items.AddItem(line);
     } catch (const common::RuntimeError&) {
         // A missing list ends the reading; the list keeps what came before.
@@ -411,11 +413,12 @@ void TabletViewer::showCharacteristic(const TabletGroup& g) {
     text.setBackColor(back);
     control<RichTextBox>("RichTextBox2").setText(QString::fromUtf8(g.title));
     try {
-        loadPicture1(appFile(QStringLiteral("soubory/image/") + QString::fromUtf8(g.picture)));
+        loadPicture1(
+            common::appPath(QStringLiteral("soubory/image/") + QString::fromUtf8(g.picture)));
         text.LoadFile(
-            appFile(QStringLiteral("soubory/texty/skupiny/") + QString::fromUtf8(g.text)));
+            common::appPath(QStringLiteral("soubory/texty/skupiny/") + QString::fromUtf8(g.text)));
         control<RichTextBox>("RichTextBox3")
-            .LoadFile(appFile(pageHeadingFile(TabletPage::Characteristic)));
+            .LoadFile(common::appPath(pageHeadingFile(TabletPage::Characteristic)));
     } catch (const common::RuntimeError&) {
         return;  // the click ends silently before the panel shows
     }
@@ -432,10 +435,11 @@ void TabletViewer::Command14_Click() {
 bool TabletViewer::showTopic(const TabletTopic& t, bool reportMissingText) {
     try {
         control<RichTextBox>("RichTextBox3")
-            .LoadFile(appFile(pageHeadingFile(TabletPage::Characteristic)));
+            .LoadFile(common::appPath(pageHeadingFile(TabletPage::Characteristic)));
         control<RichTextBox>("RichTextBox2").setText(QString::fromUtf8(t.title));
         control<RichTextBox>("RichTextBox1")
-            .LoadFile(appFile(QStringLiteral("soubory/texty/") + QString::fromUtf8(t.text)));
+            .LoadFile(
+                common::appPath(QStringLiteral("soubory/texty/") + QString::fromUtf8(t.text)));
     } catch (const common::RuntimeError& e) {
         if (reportMissingText && (core::isMissing(e) || e.number() == common::ErrPathFileAccess))
             MsgBox(QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci textů v adresáři "
@@ -444,7 +448,7 @@ bool TabletViewer::showTopic(const TabletTopic& t, bool reportMissingText) {
         return false;
     }
     try {
-        loadPicture1(appFile(QStringLiteral("soubory/") + QString::fromUtf8(t.picture)));
+        loadPicture1(common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(t.picture)));
     } catch (const common::RuntimeError&) {
         return false;  // a missing picture ends the click silently
     }
@@ -471,7 +475,7 @@ void TabletViewer::List1_Click() {
     text.setBackColor(windowBackground());
     heading.setBackColor(windowBackground());
     core::state().currentItem = item;
-    const QString base = appFile(QStringLiteral("soubory/") + item);
+    const QString base = common::appPath(QStringLiteral("soubory/") + item);
     // The picture and the description each have their own message when missing.
     try {
         loadPicture1(base + ".jpg");
@@ -482,7 +486,7 @@ void TabletViewer::List1_Click() {
         return;
     }
     try {
-        text.LoadFile(appFile(QStringLiteral("soubory/texty/") + item + ".rtf"));
+        text.LoadFile(common::appPath(QStringLiteral("soubory/texty/") + item + ".rtf"));
     } catch (const common::RuntimeError&) {
         const QString missing = QStringLiteral(
             "Popisek k obrázku nebyl nalezen! Zkontrolujte instalaci textů v adresáři programu.");
@@ -495,7 +499,7 @@ void TabletViewer::List1_Click() {
     for (const NumberButton& n : kNumbers)
         control<CommandButton>(n.name).setVisible(
             common::fileExists(base + QString::fromLatin1(n.suffix) + ".jpg"));
-    const QString feature = appFile(QStringLiteral("soubory/znak/") + item + ".rtf");
+    const QString feature = common::appPath(QStringLiteral("soubory/znak/") + item + ".rtf");
     try {
         if (common::fileExists(feature))
             heading.LoadFile(feature);
@@ -505,14 +509,15 @@ void TabletViewer::List1_Click() {
         heading.setText(QString());
     }
     control<CommandButton>("Command9")
-        .setVisible(common::fileExists(appFile(QStringLiteral("soubory/plod_") + item + ".jpg")));
+        .setVisible(
+            common::fileExists(common::appPath(QStringLiteral("soubory/plod_") + item + ".jpg")));
 }
 
 void TabletViewer::numberButton(const QString& suffix) {
     const QString item = core::state().currentItem;
     const QString file = suffix == QLatin1String("plod_") ? "plod_" + item : item + suffix;
     try {
-        loadPicture1(appFile(QStringLiteral("soubory/") + file + ".jpg"));
+        loadPicture1(common::appPath(QStringLiteral("soubory/") + file + ".jpg"));
     } catch (const common::RuntimeError&) {
         // Gone since the item was chosen: the picture shown stays.
     }
@@ -547,8 +552,9 @@ const TabletPages* TabletViewer::chosenPages() const {
 void TabletViewer::pageButton(TabletPage page) {
     auto& text = control<RichTextBox>("RichTextBox1");
     try {
-        control<RichTextBox>("RichTextBox3").LoadFile(appFile(pageHeadingFile(page)));
-        if (const TabletPages* row = chosenPages()) text.LoadFile(appFile(pageFile(*row, page)));
+        control<RichTextBox>("RichTextBox3").LoadFile(common::appPath(pageHeadingFile(page)));
+        if (const TabletPages* row = chosenPages())
+            text.LoadFile(common::appPath(pageFile(*row, page)));
     } catch (const common::RuntimeError& e) {
         if (!core::isMissing(e) && e.number() != common::ErrPathFileAccess) return;
         // A chapter without notes has no notes file: no message for that.
