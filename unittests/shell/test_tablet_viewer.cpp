@@ -15,11 +15,14 @@
 #include "shell/tablet/tablet_viewer.h"
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
+#include "support/input.h"
 #include "ui/combo_box.h"
 #include "ui/forms.h"
 #include "ui/rich_text_box.h"
 
 using testing::Fixture;
+using testing::hover;
+using testing::press;
 using namespace ui;
 
 namespace {
@@ -36,12 +39,6 @@ class GameStandIn : public Form {
   protected:
     void setup() override { add<CommandButton>("Command4", 0, 0, 1000, 400).setVisible(false); }
 };
-
-void press(Form& w, Qt::Key key) {
-    QApplication::setActiveWindow(w.window());
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : w.window(), key);
-}
 
 void chooseGroup(Form& w, const QString& group) {
     auto& combo = w.control<ComboBox>("Combo1");

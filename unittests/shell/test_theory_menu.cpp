@@ -10,28 +10,15 @@
 #include "shell/menus/theory_menu.h"
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
+#include "support/input.h"
 #include "ui/forms.h"
 
 using testing::Fixture;
+using testing::hover;
+using testing::press;
 using namespace ui;
 
 namespace {
-
-void hover(QWidget* w, bool enter) {
-    if (enter) {
-        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(w, &e);
-    } else {
-        QEvent e(QEvent::Leave);
-        QApplication::sendEvent(w, &e);
-    }
-}
-
-void press(Form& m, Qt::Key key) {
-    QApplication::setActiveWindow(m.window());
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : m.window(), key);
-}
 
 QImage shown(Form& m) {
     return m.control<PictureBox>("Picture4").Picture().toImage();
