@@ -1,7 +1,7 @@
 #pragma once
 // core: what every subsystem uses. This shared state; the window-name table and navigation
-// (window_names, navigation, history); the teaching menu, the search button and the standard
-// messages; services, site, icons, content stop, geometry file, user tree, shortcuts,
+// (window_names, navigation, history); the teaching menu, the hub menus' menu bar, the search
+// button and the standard messages; the pupil's name rule; the tablet view; services, site, icons, content stop, geometry file, user tree, shortcuts,
 // seasons, hand-off, picture view, results files and the results store. The subsystems above
 // (shell, chapters, quizzes) reach each other only through here.
 //
