@@ -1,9 +1,10 @@
 #pragma once
 // core: what every subsystem uses. This shared state; the window-name table and navigation
 // (window_names, navigation, history); the teaching menu, the hub menus' menu bar, the search
-// button and the standard messages; the pupil's name rule; the tablet view; services, site, icons, content stop, geometry file, user tree, shortcuts,
-// seasons, hand-off, picture view, results files and the results store. The subsystems above
-// (shell, chapters, quizzes) reach each other only through here.
+// button and the standard messages; the pupil's name rule; the tablet view; services, site,
+// icons, content stop, geometry file, user tree, shortcuts, seasons, hand-off, picture view,
+// results files and the results store. The subsystems above (shell, chapters, quizzes) reach
+// each other only through here.
 //
 // The program-wide state that outlives any one window: what the original kept in module-level
 // globals. The application folder lives in common/app_folder.h.
