@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
+#include <functional>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -33,6 +34,40 @@ const QString kSearch = QStringLiteral("Form136");
 const QString kChoiceTest = QStringLiteral("Form137");
 const QString kDragTest = QStringLiteral("Form138");
 const QString kMemoryGame = QStringLiteral("Form129");
+
+// The start menu, top to bottom.
+struct StartButton {
+    const char* name;
+    const char* caption;
+    int top, height;
+    bool bold = true;
+    const char* waitsFor = nullptr;  // a window beside the viewer that is not built yet
+};
+constexpr StartButton kStartButtons[] = {
+    {.name = "Command2", .caption = "PŘEHLED ROSTLIN", .top = 240, .height = 1335},
+    {.name = "Command12", .caption = "TEORIE - VĚDA O ROSTLINÁCH", .top = 1680, .height = 1455},
+    {.name = "Command10",
+     .caption = "Vyhledávání",
+     .top = 3240,
+     .height = 1455,
+     .waitsFor = "Form136"},
+    {.name = "Command7",
+     .caption = "TESTY - A, B, C, D",
+     .top = 4800,
+     .height = 1335,
+     .waitsFor = "Form137"},
+    {.name = "Command20",
+     .caption = "TESTY - Chytni a táhni",
+     .top = 6240,
+     .height = 1455,
+     .waitsFor = "Form138"},
+    {.name = "Command19", .caption = "Pexeso", .top = 7800, .height = 1455, .waitsFor = "Form129"},
+    {.name = "Command11",
+     .caption = "Konec režimu tablet",
+     .top = 9360,
+     .height = 1095,
+     .bold = false},
+};
 
 // The number buttons "1" to "5" and the picture suffix each shows.
 struct NumberButton {
@@ -94,46 +129,28 @@ void TabletViewer::setup() {
     addTimer("Timer1", 100, true).onTimer = [this] { Timer1_Timer(); };
 }
 
-void TabletViewer::startButton(const char* name, const char* caption, int top, int height,
-                               bool bold) {
-    auto& frame = control<Frame>("Frame3");
-    auto& b = addIn<CommandButton>(&frame, name, 120, top, 10575, height);
-    b.setCaption(QString::fromUtf8(caption));
-    b.setFont("Arial", 12, bold);
-}
-
 void TabletViewer::setupStartMenu() {
     auto& frame = add<Frame>("Frame3", 0, 0, 10800, 10800);
     frame.setBackColor(rgb(225, 240, 215));
-    startButton("Command2", "PŘEHLED ROSTLIN", 240, 1335, true);
-    startButton("Command12", "TEORIE - VĚDA O ROSTLINÁCH", 1680, 1455, true);
-    startButton("Command10", "Vyhledávání", 3240, 1455, true);
-    startButton("Command7", "TESTY - A, B, C, D", 4800, 1335, true);
-    startButton("Command20", "TESTY - Chytni a táhni", 6240, 1455, true);
-    startButton("Command19", "Pexeso", 7800, 1455, true);
-    startButton("Command11", "Konec režimu tablet", 9360, 1095, false);
+    const std::function<void()> handlers[] = {
+        [this] { Command2_Click(); },  [this] { Command12_Click(); }, [this] { Command10_Click(); },
+        [this] { Command7_Click(); },  [this] { Command20_Click(); }, [this] { Command19_Click(); },
+        [this] { Command11_Click(); },
+    };
+    static_assert(std::size(handlers) == std::size(kStartButtons));
+    for (size_t i = 0; i < std::size(kStartButtons); ++i) {
+        const StartButton& row = kStartButtons[i];
+        auto& b = addIn<CommandButton>(&frame, row.name, 120, row.top, 10575, row.height);
+        b.setCaption(QString::fromUtf8(row.caption));
+        b.setFont("Arial", 12, row.bold);
+        if (row.waitsFor) b.setEnabled(core::isBuilt(QString::fromLatin1(row.waitsFor)));
+        b.Click = handlers[i];
+    }
     auto& clock = addIn<Label>(&frame, "Label3", 120, 10560, 10575, 255);
     clock.setCaption(designClockLine());
     clock.setForeColor(rgb(0, 192, 0));
     clock.setFont("Arial", 8.25);
     clock.setBackStyle(false);
-
-    control<CommandButton>("Command2").Click = [this] { Command2_Click(); };
-    control<CommandButton>("Command12").Click = [this] { Command12_Click(); };
-    control<CommandButton>("Command11").Click = [this] { Command11_Click(); };
-    // The windows beside the viewer: their buttons wait until those windows are built.
-    const std::pair<const char*, const QString*> beside[] = {
-        {"Command10", &kSearch},
-        {"Command7", &kChoiceTest},
-        {"Command20", &kDragTest},
-        {"Command19", &kMemoryGame},
-    };
-    for (const auto& [name, window] : beside)
-        control<CommandButton>(name).setEnabled(core::isBuilt(*window));
-    control<CommandButton>("Command10").Click = [this] { Command10_Click(); };
-    control<CommandButton>("Command7").Click = [this] { Command7_Click(); };
-    control<CommandButton>("Command20").Click = [this] { Command20_Click(); };
-    control<CommandButton>("Command19").Click = [this] { Command19_Click(); };
     setCancelButton(&control<CommandButton>("Command11"));
 }
 

@@ -33,7 +33,6 @@ class TabletViewer : public ui::Form, public core::TabletView {
     void setupStartMenu();
     void setupBrowser();
     void setupDetail();
-    void startButton(const char* name, const char* caption, int top, int height, bool bold);
 
     void Command2_Click();   // PŘEHLED ROSTLIN
     void Command12_Click();  // TEORIE - VĚDA O ROSTLINÁCH
