@@ -282,8 +282,15 @@ class TabletViewer : public QObject {
                  QGuiApplication::palette().color(QPalette::Base));
         for (const char* b : {"Command13", "Command15", "Command16"}) QVERIFY2(shows(w, b), b);
         QVERIFY(!shows(w, "Command6"));
-        press(w, Qt::Key_Escape);  // "<< ZPĚT" is the cancel button now
+        // The panel keeps the browser out of reach; closed, Esc is "<< ZPĚT".
+        QVERIFY(!w.control<Frame>("Frame4").isEnabled());
+        press(w, Qt::Key_Escape);
+        QVERIFY(!shows(w, "Frame3"));
+        w.control<PictureBox>("Picture1").click();
+        QVERIFY(w.control<Frame>("Frame4").isEnabled());
+        press(w, Qt::Key_Escape);
         QVERIFY(shows(w, "Frame3"));
+        QVERIFY(!w.control<Frame>("Frame4").isEnabled());
     }
 
     void missingTopicFiles_data() {
@@ -453,6 +460,7 @@ class TabletViewer : public QObject {
             w.control<CommandButton>("Command14").click();
         }
         if (road.startsWith("topic")) {
+            w.control<PictureBox>("Picture1").click();
             w.control<CommandButton>("Command1").click();
             w.control<CommandButton>("Command12").click();
             chooseTopic(w, QStringLiteral("rostlinná buňka"));
@@ -568,6 +576,7 @@ class TabletViewer : public QObject {
         QVERIFY(game.control<CommandButton>("Command4").Visible());
         QCOMPARE(game.borderStyle(), BorderStyle::Fixed);
         QCOMPARE(core::state().memoryGameFromTablet, QStringLiteral("1"));
+        QVERIFY(forms().isLoaded("Form135"));  // underneath the game
         w.control<CommandButton>("Command11").click();
         testing::settle();
         QVERIFY(forms().get("Form2").isVisible());

@@ -99,6 +99,22 @@ int rowLeft(const char* name) {
     return qRound(tabletDesignLeft(QString::fromLatin1(name)));
 }
 
+// Calls back whenever a watched panel is shown or hidden.
+class PanelWatch : public QObject {
+  public:
+    PanelWatch(QObject* parent, std::function<void()> changed)
+        : QObject(parent), changed_(std::move(changed)) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) changed_();
+        return false;
+    }
+
+  private:
+    std::function<void()> changed_;
+};
+
 QColor windowBackground() {
     return QGuiApplication::palette().color(QPalette::Base);
 }
@@ -127,6 +143,18 @@ void TabletViewer::setup() {
     setupDetail();
     add<TextBox>("Text1", 0, 0, 1215, 285).setVisible(false);
     addTimer("Timer1", 100, true).onTimer = [this] { Timer1_Timer(); };
+
+    // A panel lying under another is out of reach: Tab and assistive technology skip what
+    // the eye cannot see.
+    auto& start = control<Frame>("Frame3");
+    auto& detail = control<Frame>("Frame1");
+    auto* watch = new PanelWatch(this, [this, &start, &detail] {
+        const bool detailShown = !detail.isHidden();
+        start.setEnabled(!detailShown);
+        control<Frame>("Frame4").setEnabled(!detailShown && start.isHidden());
+    });
+    start.installEventFilter(watch);
+    detail.installEventFilter(watch);
 }
 
 void TabletViewer::setupStartMenu() {
