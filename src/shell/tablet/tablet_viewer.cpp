@@ -152,6 +152,7 @@ void TabletViewer::setup() {
         const bool detailShown = !detail.isHidden();
         start.setEnabled(!detailShown);
         control<Frame>("Frame4").setEnabled(!detailShown && start.isHidden());
+        focusPanel();
     });
     start.installEventFilter(watch);
     detail.installEventFilter(watch);
@@ -262,8 +263,8 @@ void TabletViewer::setupDetail() {
     auto& heading = addIn<RichTextBox>(&frame, "RichTextBox3", 40, 9720, 10695, 375);
     heading.setLocked(true);
     heading.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Whatever is typed in the main text stays on screen only.
-    addIn<RichTextBox>(&frame, "RichTextBox1", 40, 10200, 10695, 12225);
+    // Whatever is typed in the main text stays on screen only; Tab leaves it.
+    addIn<RichTextBox>(&frame, "RichTextBox1", 40, 10200, 10695, 12225).setTabChangesFocus(true);
 }
 
 void TabletViewer::Form_Load() {
@@ -325,6 +326,27 @@ bool TabletViewer::Form_QueryUnload(CloseReason reason) {
 
 void TabletViewer::Form_Unload() {
     forms().unload(kChoiceTest);
+}
+
+// The focus goes with the panel on top, so that the keyboard never rests on a covered control.
+void TabletViewer::focusPanel() {
+    ControlBase* target = &control<CommandButton>("Command2");
+    if (!control<Frame>("Frame1").isHidden()) {
+        target = &control<CommandButton>("Command3");
+    } else if (control<Frame>("Frame3").isHidden()) {
+        auto& items = control<ListBox>("List1");
+        auto& topics = control<ListBox>("List2");
+        auto& combo = control<ComboBox>("Combo1");
+        if (!topics.isHidden())
+            target = &topics;
+        else if (items.isEnabled() && items.ListCount() > 0)
+            target = &items;
+        else if (!combo.isHidden())
+            target = &combo;
+        else
+            target = &control<CommandButton>("Command1");
+    }
+    target->SetFocus();
 }
 
 // --- start menu ---

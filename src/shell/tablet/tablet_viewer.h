@@ -57,6 +57,7 @@ class TabletViewer : public ui::Form, public core::TabletView {
     void loadPicture1(const QString& path);
     const TabletPages* chosenPages() const;
     void forgetSearchHit();
+    void focusPanel();
 
     bool theoryMode_ = false;
     // The panel shows what a tablet search led to, and no group or topic was chosen since.
