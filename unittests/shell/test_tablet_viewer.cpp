@@ -372,6 +372,27 @@ class TabletViewer : public QObject {
         QVERIFY(f_->dialogs->messages.isEmpty());
     }
 
+    // The keyboard rests on the panel on top, never on one it covers.
+    void focusFollowsThePanel() {
+        list("bobovité vše.txt", {QStringLiteral("hrách setý")});
+        testing::writeItemPicture(f_->root(), QStringLiteral("hrách setý.jpg"));
+        text(QStringLiteral("texty/hrách setý.rtf"), QStringLiteral("Hrách"));
+        Form& w = viewer();
+        QApplication::setActiveWindow(w.window());
+        auto focused = [](ControlBase& c) { return QApplication::focusWidget() == c.widget(); };
+        w.control<CommandButton>("Command2").click();
+        QVERIFY(focused(w.control<ComboBox>("Combo1")));
+        chooseGroup(w, kBobovite);
+        w.control<ListBox>("List1").setListIndex(0);
+        QVERIFY(focused(w.control<CommandButton>("Command3")));
+        QVERIFY(!w.control<Frame>("Frame4").isEnabled());
+        w.control<CommandButton>("Command3").click();
+        QVERIFY(focused(w.control<ListBox>("List1")));
+        w.control<CommandButton>("Command1").click();
+        QVERIFY(focused(w.control<CommandButton>("Command2")));
+        QVERIFY(!w.control<Frame>("Frame4").isEnabled());
+    }
+
     void missingItemFiles_data() {
         QTest::addColumn<bool>("picture");
         QTest::addColumn<QString>("message");
