@@ -3,7 +3,6 @@
 
 #include <QtTest>
 
-#include "content/card.h"
 #include "content/tablet_content.h"
 #include "core/history.h"
 #include "quizzes/stand_ins.h"
@@ -33,8 +32,6 @@ class TheoryMenu : public QObject {
         f_ = std::make_unique<Fixture>();
         f_->makeShellContent();
         content::writeTabletContent(f_->root());
-        content::writePicture(f_->path("soubory/slunečnice roční_3.jpg"),
-                              content::drawCard(QSize(80, 60), Qt::yellow, "slunečnice"));
     }
     void cleanup() { f_.reset(); }
 
