@@ -188,8 +188,9 @@ class TabletViewer : public QObject {
         QFETCH(QStringList, files);
         QFETCH(QStringList, items);
         QFETCH(QString, button);
-        for (const QString& spec : files)
-            list(spec.section(':', 0, 0), spec.section(':', 1).split('|'));
+        for (const QString& file : files)
+            list(file.section(QLatin1Char(':'), 0, 0),
+                 file.section(QLatin1Char(':'), 1).split(QLatin1Char('|')));
         Form& w = viewer();
         w.control<CommandButton>("Command2").click();
         chooseGroup(w, group);
