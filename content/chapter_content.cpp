@@ -52,14 +52,6 @@ const FamilyWords& wordsFor(const QString& key) {
     return kWords[std::size(kWords) - 1];
 }
 
-void writeRich(const QString& path, const QString& html) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QTextDocument doc;
-    doc.setDefaultFont(QFont("Arial", 12));
-    doc.setHtml(html);
-    common::writeBytes(path, common::writeRtf(doc));
-}
-
 QString characteristic(const chapters::ChapterInfo& c) {
     const FamilyWords& w = wordsFor(c.key);
     return QString::fromUtf8(
@@ -81,6 +73,14 @@ QString questions(const chapters::ChapterInfo& c) {
 }
 
 }  // namespace
+
+void writeRich(const QString& path, const QString& html) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QTextDocument doc;
+    doc.setDefaultFont(QFont("Arial", 12));
+    doc.setHtml(html);
+    common::writeBytes(path, common::writeRtf(doc));
+}
 
 QStringList chapterContentFiles() {
     QStringList out = {QString::fromUtf8("soubory/pozadi.jpg"),

@@ -10,6 +10,9 @@ namespace content {
 
 void writeChapterContent(const QString& appFolder);
 
+// Writes `html` as an RTF file, making folders as needed.
+void writeRich(const QString& path, const QString& html);
+
 // Every file that writeChapterContent provides, relative to the application folder (for the
 // checks).
 QStringList chapterContentFiles();

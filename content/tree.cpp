@@ -12,6 +12,7 @@
 #include "content/labelling_content.h"
 #include "content/lists.h"
 #include "content/photo_content.h"
+#include "content/tablet_content.h"
 #include "content/test_content.h"
 #include "content/worksheets.h"
 #include "core/seasons.h"
@@ -110,6 +111,7 @@ void writeContentTree(const QString& appFolder) {
     writeGameContent(appFolder);
     writeLabellingContent(appFolder);
     writePhotoContent(appFolder);
+    writeTabletContent(appFolder);
     writeWorksheets(appFolder);
 }
 

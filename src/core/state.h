@@ -1,9 +1,10 @@
 #pragma once
 // core: what every subsystem uses. This shared state; the window-name table and navigation
-// (window_names, navigation, history); the teaching menu, the search button and the standard
-// messages; services, site, icons, content stop, geometry file, user tree, shortcuts,
-// seasons, hand-off, picture view, results files and the results store. The subsystems above
-// (shell, chapters, quizzes) reach each other only through here.
+// (window_names, navigation, history); the teaching menu, the hub menus' menu bar, the search
+// button and the standard messages; the pupil's name rule; the tablet view; services, site,
+// icons, content stop, geometry file, user tree, shortcuts, seasons, hand-off, picture view,
+// results files and the results store. The subsystems above (shell, chapters, quizzes) reach
+// each other only through here.
 //
 // The program-wide state that outlives any one window: what the original kept in module-level
 // globals. The application folder lives in common/app_folder.h.
@@ -46,6 +47,10 @@ struct State {
     int16_t almondSubfamilyRequest = 0;  // mandloňovité
     // The "+" of a chapter raises its own flag (by chapter key); the selection editor clears them.
     QMap<QString, int16_t> selectionRequest;
+
+    // Tablet mode.
+    QString tabletGroupKey;        // group or topic a tablet search led to; "X" clears it
+    QString memoryGameFromTablet;  // "1" while the memory game was opened from the tablet
 };
 
 // Raises a one-shot counter without letting it wrap.

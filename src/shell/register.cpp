@@ -4,6 +4,7 @@
 #include "shell/info/info_windows.h"
 #include "shell/info/news_windows.h"
 #include "shell/menus/main_menu.h"
+#include "shell/menus/theory_menu.h"
 #include "shell/pictures/picture_windows.h"
 #include "shell/qr/qr_note_window.h"
 #include "shell/results/results_eraser.h"
@@ -11,6 +12,7 @@
 #include "shell/start/background_window.h"
 #include "shell/start/diagnostics.h"
 #include "shell/start/splash.h"
+#include "shell/tablet/tablet_viewer.h"
 #include "ui/forms.h"
 
 namespace shell {
@@ -33,6 +35,8 @@ void registerForms(ui::FormRegistry& r) {
     r.add<WoodViewer>();
     r.add<ResultsEraser>();
     r.add<QrNoteWindow>();
+    r.add<TheoryMenu>();
+    r.add<TabletViewer>();
 }
 
 }  // namespace shell

@@ -345,7 +345,11 @@ void Form::setPresenterKeys(bool on) {
 
 void Form::setCancelButton(CommandButton* b) {
     cancel_ = b;
+    // A window that moves its cancel button keeps one shortcut: two would make Esc ambiguous.
+    const QString shortcut = QStringLiteral("cancel_shortcut");
+    if (window_->findChild<QShortcut*>(shortcut, Qt::FindDirectChildrenOnly)) return;
     auto* sc = new QShortcut(QKeySequence(Qt::Key_Escape), window_);
+    sc->setObjectName(shortcut);
     QObject::connect(sc, &QShortcut::activated, this, [this]() {
         // Its own flag: a cancel button on a tab not shown still answers Esc.
         if (cancel_ && cancel_->Visible() && window_->isVisible()) cancel_->click();

@@ -20,8 +20,11 @@
 #include "quizzes/labelling/labelling_table.h"
 #include "quizzes/labelling/labelling_window.h"
 #include "quizzes/photo/photo_window.h"
+#include "shell/menus/theory_menu.h"
+#include "shell/tablet/tablet_tables.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
+#include "ui/combo_box.h"
 #include "ui/drag.h"
 #include "worksheets/register.h"
 #include "worksheets/sheets.h"
@@ -387,6 +390,91 @@ class AllWindows : public QObject {
             ui::forms().unloadAll();
             testing::settle();
         }
+    }
+
+    // Every file the theory menu and the tablet viewer name is in the tree, and every plant of
+    // a tablet group has its picture and description.
+    void generatorWritesEveryTabletFile() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        QStringList missing;
+        const shell::TabletFiles files = shell::tabletFiles();
+        for (const QStringList* l : {&files.lists, &files.pictures, &files.texts})
+            for (const QString& f : *l)
+                if (!QFileInfo::exists(root + "/../" + f)) missing << f;
+        QStringList items = files.fixedItems;
+        for (const QString& l : files.lists)
+            if (QFileInfo::exists(root + "/../" + l)) items += common::readLines(root + "/../" + l);
+        items.removeAll(QString());
+        items.removeDuplicates();
+        for (const QString& item : items)
+            for (const QString& f : {item + ".jpg", "texty/" + item + ".rtf"})
+                if (!QFileInfo::exists(root + "/" + f)) missing << f;
+        QStringList pictures;
+        for (const shell::TheoryPicture& p : shell::theoryMenuPictures()) pictures << p.file;
+        for (const shell::TheoryButton& b : shell::theoryButtons())
+            pictures << QString::fromUtf8(b.preview);
+        for (const QString& f : pictures)
+            if (!QFileInfo::exists(root + "/" + f)) missing << f;
+        QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
+    }
+
+    // The tablet viewer on the generated tree: every group with an item and its pictures and
+    // its characteristic, every topic, every page button; no message on the way.
+    void tabletBrowsesEveryGroupAndTopic() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        testing::Fixture f;
+        QVERIFY(QFile::link(root, f.path("soubory")));
+        QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
+        ui::Form& w = ui::forms().show("Form135");
+        auto click = [&w](const char* name) { w.control<ui::CommandButton>(name).click(); };
+        auto visible = [&w](const char* name) {
+            return w.control<ui::ControlBase>(name).Visible();
+        };
+        auto pages = [&] {
+            for (const char* p : {"Command13", "Command15", "Command16"}) click(p);
+        };
+        click("Command2");
+        auto& combo = w.control<ui::ComboBox>("Combo1");
+        auto& items = w.control<ui::ListBox>("List1");
+        for (int g = 0; g < combo.ListCount(); ++g) {
+            const QString group = combo.List(g);
+            combo.setListIndex(g);
+            QVERIFY2(items.ListCount() > 0, qPrintable(group));
+            int first = 0;
+            while (items.List(first).isEmpty()) ++first;
+            items.setListIndex(first);
+            QVERIFY2(visible("Frame1"), qPrintable(group));
+            for (const char* b :
+                 {"Command6", "Command5", "Command4", "Command8", "Command17", "Command9"})
+                if (visible(b)) click(b);
+            click("Command3");
+            if (visible("Command14")) {
+                click("Command14");
+                QVERIFY2(visible("Frame1"), qPrintable(group));
+                pages();
+                click("Command3");
+            }
+            QVERIFY2(f.dialogs->messages.isEmpty(),
+                     qPrintable(group + ": " + f.dialogs->texts().join(" | ")));
+        }
+        click("Command1");
+        click("Command12");
+        auto& topics = w.control<ui::ListBox>("List2");
+        QCOMPARE(topics.ListCount(), 12);
+        for (int t = 0; t < topics.ListCount(); ++t) {
+            topics.setListIndex(t);
+            QVERIFY2(visible("Frame1"), qPrintable(topics.List(t)));
+            pages();
+            click("Command3");
+        }
+        QVERIFY2(f.dialogs->messages.isEmpty(), qPrintable(f.dialogs->texts().join(" | ")));
+        click("Command1");
+        click("Command11");
+        testing::settle();
+        QVERIFY(ui::forms().get("Form2").isVisible());
+        QVERIFY(!f.app->ended());
     }
 };
 

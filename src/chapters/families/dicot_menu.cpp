@@ -5,6 +5,7 @@
 #include "common/version.h"
 #include "core/content_stop.h"
 #include "core/history.h"
+#include "core/hub_menus.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/search_button.h"
@@ -144,12 +145,7 @@ const Button kButtons[] = {
 void DicotMenu::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
-    auto& program = addMenu("program", QStringLiteral("Program"));
-    wire(addItem(program, "menu", QStringLiteral("Hlavní menu")), *this, "Form2", Leave::AfterShow);
-    addItem(program, "nic", "-");
-    addItem(program, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
-    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105", Leave::Stay);
-    addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { userManual(); };
+    addHubMenus(*this);
     setClientSize(9600, 7680);
     setCaption(QStringLiteral("Dvouděložné rostliny"));
     setPresenterKeys(true);

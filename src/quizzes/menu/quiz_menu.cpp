@@ -31,7 +31,7 @@ constexpr int kClientHeight = 9360;
 
 const char* const kTitle = "..::TESTY ZNALOSTÍ ::..";
 // A pupil's name becomes the per-user results file <name>.txt.
-const QString kResultsFileSuffix = QStringLiteral(".txt");
+const QString kResultsFileSuffix = core::resultsFileSuffix();
 
 // Placement: the three columns of Frame2 and the single column of Frame1.
 constexpr int kColumnLeft[] = {120, 2880, 5640, 120};
@@ -445,23 +445,6 @@ const std::vector<TestButton>& testButtons() {
 
 QString defaultPreviewPhoto() {
     return QStringLiteral("slunečnice roční_3.jpg");
-}
-
-bool nameCharRefused(QChar c) {
-    static const QString refused = QStringLiteral("\\/:;*!\"<>?|");
-    return refused.contains(c) || !common::firstUnsafeChar(QString(c)).isNull();
-}
-
-bool nameTextRefused(const QString& text) {
-    if (!common::firstUnsafeChar(text).isNull()) return true;
-    for (QChar c : text)
-        if (nameCharRefused(c)) return true;
-    return false;
-}
-
-bool nameAcceptable(const QString& name) {
-    return !nameTextRefused(name) && common::isSafeName(name) &&
-           !common::nameTooLong(name, kResultsFileSuffix);
 }
 
 void QuizMenu::setup() {

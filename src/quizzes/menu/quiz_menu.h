@@ -4,6 +4,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/user_name.h"
 #include "ui/form.h"
 
 namespace quizzes {
@@ -23,12 +24,10 @@ const std::vector<TestButton>& testButtons();
 // The preview photo shown while no test button is under the pointer.
 QString defaultPreviewPhoto();  // under soubory/
 
-// Characters the name box refuses: the eleven that a file name or a result line cannot hold,
-// control characters and what Windows-1250 cannot hold.
-bool nameCharRefused(QChar c);
-bool nameTextRefused(const QString& text);
-// A name that may become the per-user results file.
-bool nameAcceptable(const QString& name);
+// The name box refuses what a pupil's name may not hold (core/user_name.h).
+using core::nameAcceptable;
+using core::nameCharRefused;
+using core::nameTextRefused;
 
 class QuizMenu : public ui::Form {
   public:

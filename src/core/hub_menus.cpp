@@ -1,0 +1,20 @@
+#include "core/hub_menus.h"
+
+#include "core/navigation.h"
+#include "core/services.h"
+#include "ui/app.h"
+#include "ui/form.h"
+
+namespace core {
+
+void addHubMenus(ui::Form& form) {
+    auto& program = form.addMenu("program", QStringLiteral("Program"));
+    wire(form.addItem(program, "menu", QStringLiteral("Hlavní menu")), form, "Form2",
+         Leave::AfterShow);
+    form.addItem(program, "nic", "-");
+    form.addItem(program, "konec", QStringLiteral("Konec")).Click = [] { ui::app().end(); };
+    wire(form.addMenuAction("hledat", QStringLiteral("Vyhledat")), form, "Form105", Leave::Stay);
+    form.addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { userManual(); };
+}
+
+}  // namespace core

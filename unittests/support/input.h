@@ -1,0 +1,30 @@
+#pragma once
+// What a user does to a window in the tests: the pointer coming onto a control or leaving it,
+// and a key pressed in the active window.
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QtTest>
+
+#include "ui/form.h"
+
+namespace testing {
+
+inline void hover(QWidget* w, bool enter) {
+    if (enter) {
+        QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(w, &e);
+    } else {
+        QEvent e(QEvent::Leave);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+// To the focused control of the window, as the keyboard sends it.
+inline void press(ui::Form& form, Qt::Key key) {
+    QApplication::setActiveWindow(form.window());
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : form.window(), key);
+}
+
+}  // namespace testing
