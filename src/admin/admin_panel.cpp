@@ -1,5 +1,6 @@
 #include "admin/admin_panel.h"
 
+#include "admin/admin_style.h"
 #include "admin/login_windows.h"
 #include "admin/maintenance.h"
 #include "admin/setting_markers.h"
@@ -102,10 +103,8 @@ void AdminPanel::setup() {
     for (const auto& [name, left, caption] :
          {std::tuple{"Frame1", kFrame1Left, "Základní nástroje:"},
           std::tuple{"Frame2", kFrame2Left, "Pokročilé nástroje:"}}) {
-        auto& frame = add<Frame>(name, left, kFrameTop, kFrameWidth, kFrameHeight,
-                                 QString::fromUtf8(caption));
-        frame.setFont("Arial", 9, true);
-        styleOnGradient(frame);
+        gradientFrame(*this, name, QString::fromUtf8(caption), left, kFrameTop, kFrameWidth,
+                      kFrameHeight);
     }
     setupMarkers();
     setupButtons();
@@ -130,7 +129,7 @@ void AdminPanel::setupMarkers() {
                                     QString::fromUtf8(row.caption));
         tops[row.frame] += kBoxStep;
         box.setFont("Arial", 8, true);
-        styleOnGradient(box);
+        styleChoiceOnGradient(box);
         box.Click = [this, name] { markerClick(name); };
     }
 }
@@ -148,6 +147,7 @@ void AdminPanel::setupButtons() {
         tops[row.frame] += kButtonStep;
         b.setCaption(QString::fromUtf8(row.caption));
         b.setFont("Arial", 8, true);
+        standardText(b);
         if (row.hover.isValid()) b.setHover(row.hover);
         if (row.target) core::wire(b, *this, QString::fromLatin1(row.target), row.leave);
     }

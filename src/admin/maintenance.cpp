@@ -104,11 +104,11 @@ const std::vector<StoreRow>& storeRows() {
 
 void restoreStore(const StoreRow& row) {
     const QString relative = QStringLiteral("soubory_uzivatel/") + QString::fromUtf8(row.folder);
-    const QString found = common::appPath(relative);
-    const QFileInfo info(found);
-    if (!info.exists() && !info.isSymLink()) {
+    const QString found = common::appPath(relative);  // made on Windows: any letter case
+    if (!QFileInfo(found).isDir()) {
+        // Any failure here, such as a missing user data tree, is silent.
         const QString path = common::appFolder() + '/' + relative;
-        if (!makeFolder(path)) return;  // no user data tree: nothing to say
+        if (!makeFolder(path)) return;
         if (row.chapterFolders && !makeChapterFolders(path)) {
             writeError();
             return;

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "admin/admin_style.h"
 #include "common/app_folder.h"
 #include "common/copy_tree.h"
 #include "common/runtime_error.h"
@@ -31,25 +32,25 @@ const HelpRow kHelp[] = {
     {"Label1",
      "  Obrázek uložený kdekoliv ve Vašem počítači můžete přidat do programu FLAVINKA - "
      "Chlorovka.",
-     780},
+     660},
     {"Label2",
      "  V levém sloupci (stromové struktůře) najděte složku správné čeledi rostlin, kam má být "
      "obrázek přidán. Jakmile najdete a otevřete složku požadované čeledi - např. \"bobovite\" - "
      "klikněte na tlačítko \"Vybrat a kopírovat obrázek do programu\". ",
-     1800},
+     1440},
     {"Label3",
      "  V otevřeném dialogovém okně vyberte Váš obrázek, který budete kopírovat do programu a "
      "klikněte na \"otevřít\" - tím se obrázek zkopíruje do Vámi označené složky čeledi např. "
      "\"bobovite\". ",
-     1560},
+     1080},
     {"Label6",
      "  Pozor!  Obrázky do těchto složek \"pridane_foto/bobovite\" aj. můžete samozřejmě "
      "kopírovat i hromadně a samostatně bez tohoto průvodce.",
-     1080},
+     840},
     {"Label10",
      "  Pozn.: do složky \"pridane_popisky\" nic nekopírujte, zde bude program ukládát Vaše "
      "popisky k přidaným obrázkům, které si popisujete při práci v programu!",
-     1320},
+     1080},
 };
 
 }  // namespace
@@ -62,23 +63,25 @@ void PictureTool::setup() {
     auto& program = addMenu("program", QStringLiteral("Program"));
     addItem(program, "zavrit", QStringLiteral("Zavřít")).Click = [this] { Unload(); };
 
-    auto& frame =
-        add<Frame>("Frame2", 120, 120, 3720, 5760, QStringLiteral("Přehled umístění obrázků:"));
-    frame.setFont("Arial", 9, true);
-    styleOnGradient(frame);
+    auto& frame = gradientFrame(*this, "Frame2", QStringLiteral("Přehled umístění obrázků:"), 120,
+                                120, 3720, 5760);
     auto& dir = addIn<DirListBox>(&frame, "Dir1", 120, 360, 3480, 2880);
     dir.setFont("Arial", 8);
+    standardText(dir);
     auto& files = addIn<FileListBox>(&frame, "File1", 120, 3360, 3480, 2280);
     files.setFont("Arial", 8);
+    standardText(files);
     auto& copy = add<CommandButton>("Command1", 120, 6000, 3720, 600);
     copy.setCaption(QStringLiteral("Vybrat a zkopírovat obrázek do programu"));
     copy.setWordWrap(true);
     copy.setFont("Arial", 8, true);
     copy.setEnabled(false);
+    standardText(copy);
     auto& back = add<CommandButton>("Command3", 120, 6720, 3720, 450);
     back.setCaption(QStringLiteral("<< Zpět"));
     back.setFont("Arial", 9, true);
     back.setHover(rgb(200, 0, 120));
+    standardText(back);
     setCancelButton(&back);
 
     auto& caption = add<Label>("Label4", kMiddleLeft, 120, kMiddleWidth, 285);
@@ -107,6 +110,7 @@ void PictureTool::setup() {
     auto& del = add<CommandButton>("Command2", kMiddleLeft, 6000, kMiddleWidth, 600);
     del.setCaption(QStringLiteral("Smazat obrázek"));
     del.setFont("Arial", 9, true);
+    standardText(del);
     setupHelp();
 
     dir.Change = [this] { Dir1_Change(); };
@@ -118,17 +122,16 @@ void PictureTool::setup() {
 }
 
 void PictureTool::setupHelp() {
-    auto& help = add<Frame>("Frame1", 8880, 120, 3240, 7050, QStringLiteral("Nápověda:"));
-    help.setFont("Arial", 9, true);
-    styleOnGradient(help);
+    auto& help = gradientFrame(*this, "Frame1", QStringLiteral("Nápověda:"), 8880, 120, 3240, 7050);
     int top = 360;
     for (const HelpRow& row : kHelp) {
         auto& l = addIn<Label>(&help, row.name, 120, top, 3000, row.height);
         l.setCaption(QString::fromUtf8(row.text));
         l.setWordWrap(true);
+        l.QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
         l.setFont("Arial", 8);
         styleOnGradient(l);
-        top += row.height + 60;
+        top += row.height + 180;
     }
 }
 

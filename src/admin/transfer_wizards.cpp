@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "admin/admin_style.h"
 #include "common/app_folder.h"
 #include "common/safe_name.h"
 #include "ui/choice_controls.h"
@@ -117,7 +118,7 @@ void TransferWizard::setup() {
         auto& o = addIn<OptionButton>(&step1, QString::fromLatin1(c.option), 360, top, width - 480,
                                       330, QString::fromUtf8(c.caption));
         o.setFont("Arial", 9, true);
-        styleOnGradient(o);
+        styleChoiceOnGradient(o);
         top += 390;
     }
     auto& next =
