@@ -9,8 +9,23 @@
 
 namespace ui {
 
-DirListBox::DirListBox(QWidget* parent, const QString& name) : ListBox(parent, name, false) {
-    QObject::connect(this, &QListWidget::itemActivated, this, [this] { openHighlighted(); });
+DirListBox::DirListBox(QWidget* parent, const QString& name) : ListBox(parent, name, false) {}
+
+void DirListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    ListBox::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton) return;
+    if (QListWidgetItem* item = itemAt(e->position().toPoint())) {
+        setCurrentItem(item);
+        openHighlighted();
+    }
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        openHighlighted();
+        return;
+    }
+    ListBox::keyPressEvent(e);
 }
 
 QString DirListBox::folderAt(int index) const {

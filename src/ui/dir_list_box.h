@@ -28,6 +28,10 @@ class DirListBox : public ListBox {
 
     std::function<void()> Change;
 
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
     QString path_;
     QStringList folders_;  // the folder of each line
