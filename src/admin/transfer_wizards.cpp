@@ -109,6 +109,7 @@ void TransferWizard::setup() {
     useGradientBackground(*this);
     const int width = kClientWidth - 240;
     auto& step1 = add<PictureBox>("Picture1", 120, 120, width, kPanelHeight);
+    step1.setAccessibleName(QStringLiteral("1. krok"));
     auto& l1 = addIn<Label>(&step1, "Label1", 120, 120, width - 240, 285);
     l1.setCaption(QString::fromUtf8(row_.label1));
     l1.setFont("Arial", 9, true);
@@ -127,6 +128,7 @@ void TransferWizard::setup() {
     next.setFont("Arial", 9, true);
 
     auto& step2 = add<PictureBox>("Picture2", 120, 120, width, kPanelHeight);
+    step2.setAccessibleName(QStringLiteral("2. krok"));
     auto& l2 = addIn<Label>(&step2, "Label2", 120, 120, width - 240, 285);
     l2.setFont("Arial", 9, true);
     styleOnGradient(l2);
@@ -176,18 +178,15 @@ void TransferWizard::runExport() {
     }
     for (const char* store : chosen().stores) {
         const QString source =
-            *store ? common::appPath("soubory_uzivatel/" + QString(store)) : userTree();
+            *store ? common::appPath("soubory_uzivatel/" + storeFolderName(store)) : userTree();
         const common::CopyReport report =
             copyWithProgress(source, target + '/' + storeFolderName(store), true);
-        if (report.outcome == common::CopyOutcome::Missing ||
-            report.outcome == common::CopyOutcome::Refused) {
-            notFound();
-            return;  // the wizard stays for another choice
-        }
-        if (!copied(report)) {
+        if (copied(report)) continue;
+        // A source that cannot be found leaves the wizard open for another choice.
+        if (report.outcome != common::CopyOutcome::Missing &&
+            report.outcome != common::CopyOutcome::Refused)
             Unload();
-            return;
-        }
+        return;
     }
     MsgBox(QStringLiteral("Exportované soubory byly uloženy do: ") + "\r\n" +
                QDir::toNativeSeparators(target),
