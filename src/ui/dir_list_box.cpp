@@ -58,6 +58,12 @@ void DirListBox::up() {
     if (parent != path_) setPath(parent);
 }
 
+void DirListBox::addLine(int depth, const QString& name) {
+    // Indented on the screen; read out by its name alone.
+    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
+    item->setData(Qt::AccessibleTextRole, name);
+}
+
 void DirListBox::Refresh() {
     QSignalBlocker quiet(this);
     clear();
@@ -71,7 +77,7 @@ void DirListBox::Refresh() {
     int depth = 0;
     for (const QString& p : chain) {
         const QString name = QFileInfo(p).fileName();
-        addItem(QString(depth * 2, ' ') + (name.isEmpty() ? QDir::toNativeSeparators(p) : name));
+        addLine(depth, name.isEmpty() ? QDir::toNativeSeparators(p) : name);
         folders_ << p;
         ++depth;
     }
@@ -81,7 +87,7 @@ void DirListBox::Refresh() {
     std::sort(subs.begin(), subs.end(),
               [&](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
     for (const QString& s : subs) {
-        addItem(QString(depth * 2, ' ') + s);
+        addLine(depth, s);
         folders_ << path_ + (path_.endsWith('/') ? "" : "/") + s;
     }
     setCurrentRow(-1);

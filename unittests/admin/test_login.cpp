@@ -82,6 +82,8 @@ class Login : public QObject {
         QTest::newRow("no parts") << QByteArray("pbkdf2-sha256$");
         QTest::newRow("no rounds") << QByteArray("pbkdf2-sha256$x$AAAA$AAAA");
         QTest::newRow("zero rounds") << QByteArray("pbkdf2-sha256$0$AAAA$AAAA");
+        QTest::newRow("endless rounds")
+            << QByteArray("pbkdf2-sha256$2000000000$AAAAAAAA$") + QByteArray(32, 'A').toBase64();
         QTest::newRow("short hash") << QByteArray("pbkdf2-sha256$10$AAAAAAAA$AAAA");
         QTest::newRow("empty salt")
             << QByteArray("pbkdf2-sha256$10$$") + QByteArray(32, 'A').toBase64();

@@ -89,6 +89,11 @@ class PictureTool : public QObject {
         dir().setListIndex(rowOf("pridane_foto"));
         QTest::keyClick(&dir(), Qt::Key_Return);
         QCOMPARE(dir().Path(), f_->path(kStore));
+        // The first arrow key takes the first line, as in every list; End the last.
+        QTest::keyClick(&dir(), Qt::Key_Down);
+        QTest::keyClick(&dir(), Qt::Key_End);
+        QTest::keyClick(&dir(), Qt::Key_Return);
+        QCOMPARE(dir().Path(), f_->path(kStore + "/hluchavkovite"));
     }
 
     void previewOfAPictureAndOfAFileThatIsNone_data() {
