@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "admin/admin_style.h"
 #include "common/app_folder.h"
 #include "common/safe_name.h"
+#include "platform/services.h"
 #include "ui/choice_controls.h"
 #include "ui/copy_progress.h"
 #include "ui/dialogs.h"
@@ -29,7 +29,7 @@ QString userTree() {
 }
 
 QString desktop() {
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return platform::systemInfo().desktopFolder();
 }
 
 void notFound() {

@@ -224,7 +224,13 @@ class Login : public QObject {
         QVERIFY(bytes.endsWith("\r\n"));
         QCOMPARE(bytes.count('\n'), 1);
         // Readable by the other accounts of a shared installation, as any file made there.
-        QVERIFY(QFileInfo(f_->path("data.dat")).permission(QFile::ReadOwner));
+        {
+            // The same mode as any file made in the folder, not one for the owner alone.
+            QFile plain(f_->path("plain"));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.close();
+            QCOMPARE(QFileInfo(f_->path("data.dat")).permissions(), plain.permissions());
+        }
 
         ui::forms().unloadAll();
         core::adminGate(gateOwner());

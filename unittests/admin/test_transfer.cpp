@@ -1,6 +1,5 @@
 // The export and import wizards of the user data.
 
-#include <QStandardPaths>
 #include <QtTest>
 
 #include "support/fixture.h"
@@ -35,6 +34,8 @@ class Transfer : public QObject {
         f_->writeFile("soubory_uzivatel/pridane_foto/bobovite/hrach.jpg", "f");
         f_->writeFile("soubory_uzivatel/pridane_popisky/bobovite/hrach.txt", "p");
         QVERIFY(QDir(f_->root()).mkpath("venku"));
+        QVERIFY(QDir(f_->root()).mkpath("Plocha"));
+        f_->fakes.system->desktop = f_->path("Plocha");
     }
     void cleanup() { f_.reset(); }
 
@@ -93,8 +94,7 @@ class Transfer : public QObject {
         QCOMPARE(f_->dialogs->folderRequests.size(), 1);
         QCOMPARE(f_->dialogs->folderRequests[0].title,
                  QStringLiteral("Vyberte cílovou složku pro export..."));
-        QCOMPARE(f_->dialogs->folderRequests[0].start,
-                 QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
+        QCOMPARE(f_->dialogs->folderRequests[0].start, f_->path("Plocha"));
         for (const QString& a : arrive) QVERIFY2(f_->exists("venku/" + a), qPrintable(a));
         QCOMPARE(f_->dialogs->texts(),
                  QStringList{"Exportované soubory byly uloženy do: \r\n" + f_->path("venku")});
