@@ -1,5 +1,6 @@
 #include "admin/login_windows.h"
 
+#include "admin/admin_style.h"
 #include "admin/password.h"
 #include "common/runtime_error.h"
 #include "common/settings.h"
@@ -185,7 +186,7 @@ void PasswordChange::Command1_Click() {
         savePassword(first.Text());
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrPathFileAccess || e.number() == common::ErrPermissionDenied) {
-            MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical, QStringLiteral("Chyba"));
+            diskErrorBox();
             app().end();
         }
         return;

@@ -211,7 +211,7 @@ void PictureTool::Command2_Click() {
         return;
     }
     if (!QFile::remove(path)) {
-        MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical, QStringLiteral("Chyba"));
+        diskErrorBox();
         return;
     }
     MsgBox(QStringLiteral("Soubor byl smazán!"), vbInformation, QStringLiteral("Hotovo!"));

@@ -21,8 +21,6 @@ namespace {
 
 constexpr int kClientWidth = 6600;
 constexpr int kPanelHeight = 3960;
-constexpr const char* kStepText[] = {"2) - Vyberte cíl pro export souborů:",
-                                     "2) - Vyberte zdroj importu souborů:"};
 
 QString userTree() {
     return common::appPath(QStringLiteral("soubory_uzivatel"));
@@ -37,10 +35,6 @@ void notFound() {
            QStringLiteral("Chyba instalace souborů"));
 }
 
-void writeError() {
-    MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical, QStringLiteral("Chyba"));
-}
-
 // Says what stopped a copy; true when it went through.
 bool copied(const common::CopyReport& report) {
     switch (report.outcome) {
@@ -51,7 +45,7 @@ bool copied(const common::CopyReport& report) {
             notFound();
             return false;
         case common::CopyOutcome::Failed:
-            writeError();
+            diskErrorBox();
             return false;
         case common::CopyOutcome::Cancelled:
             return false;
@@ -87,12 +81,12 @@ const std::vector<WizardRow>& wizardRows() {
         {.name = "Form120",
          .caption = "průvodce EXPORTEM ---->",
          .label1 = "1) - Co chcete EXPORTOVAT (kopírovat \"Z\" programu)?",
-         .label2 = kStepText[0],
+         .label2 = "2) - Vyberte cíl pro export souborů:",
          .command2 = "Vybrat cíl..."},
         {.name = "Form121",
          .caption = "průvodce IMPORTEM <----",
          .label1 = "1) - Co chcete IMPORTOVAT (kopírovat \"DO\" programu)?",
-         .label2 = kStepText[1],
+         .label2 = "2) - Vyberte zdroj importu souborů:",
          .command2 = "Vybrat zdroj...",
          .import = true},
     };
