@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "admin/register.h"
 #include "chapters/register.h"
 #include "games/register.h"
 #include "platform/services.h"
@@ -18,6 +19,7 @@ void registerChlorovka() {
     quizzes::registerForms(r);
     chapters::registerForms(r);
     games::registerForms(r);
+    admin::registerForms(r);
 }
 
 void prepareApplication(QApplication& app) {

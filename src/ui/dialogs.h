@@ -36,9 +36,14 @@ class Dialogs {
     virtual bool printerDialog(QPrinter& printer) = 0;
     // The colour dialog, starting at `colour`; false, and `colour` unchanged, on Cancel.
     virtual bool colorDialog(QColor& colour) = 0;
-    // The open dialog for one file. `filter` as the original gave it ("Obrázky|*.jpg;*.bmp");
-    // empty when the user cancels.
-    virtual QString openFileDialog(const QString& title, const QString& filter) = 0;
+    // A question with buttons of its own captions; the index of the chosen one, the last
+    // (the cancelling one) when the box is closed.
+    virtual int choice(const QString& text, const QString& title, const QStringList& buttons) = 0;
+    // The folder choice, starting in `start`; the chosen folder, or empty when cancelled.
+    virtual QString existingDirectory(const QString& title, const QString& start) = 0;
+    // The file-open dialog with a Qt filter ("Obrázky (*.jpg *.bmp)"); empty when cancelled.
+    virtual QString openFileName(const QString& title, const QString& start,
+                                 const QString& filter) = 0;
 };
 
 // "Obrázky|*.jpg;*.bmp" as a Qt file dialog filter: "Obrázky (*.jpg *.bmp)".
@@ -84,12 +89,25 @@ class FakeDialogs : public Dialogs {
     QList<QColor> colorAnswers;
     int colorDialogs = 0;
     bool colorDialog(QColor& colour) override;
+    // Recorded as a message with the buttons' captions in `choices`; answered from `answers`
+    // as the button's index (the first without one).
+    int choice(const QString& text, const QString& title, const QStringList& buttons) override;
+    QList<QStringList> choices;
 
-    // The open dialog: answered from openAnswers (an empty text cancels; Cancel without one);
-    // each dialog's title and filter are recorded.
-    QStringList openAnswers;
-    QList<QStringList> openDialogs;
-    QString openFileDialog(const QString& title, const QString& filter) override;
+    // The folder and file dialogs answer from these in order; without an answer they are
+    // cancelled. Each request is recorded as title and start folder.
+    QStringList folderAnswers;
+    QStringList fileAnswers;
+    struct FileRequest {
+        QString title;
+        QString start;
+        QString filter;
+    };
+    QList<FileRequest> folderRequests;
+    QList<FileRequest> fileRequests;
+    QString existingDirectory(const QString& title, const QString& start) override;
+    QString openFileName(const QString& title, const QString& start,
+                         const QString& filter) override;
 
     QStringList texts() const;
 };

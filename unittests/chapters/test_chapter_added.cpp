@@ -116,11 +116,12 @@ class ChapterAdded : public QObject {
         Env e;
         testing::writeItemPicture(e.f.root(), "../doma/lupina.jpg");
         ChapterScreen& w = open();
-        e.f.dialogs->openAnswers = {e.f.path("doma/lupina.jpg")};
+        e.f.dialogs->fileAnswers = {e.f.path("doma/lupina.jpg")};
         w.control<CommandButton>("Command19").click();
-        QCOMPARE(e.f.dialogs->openDialogs.first(),
-                 (QStringList{QStringLiteral("Zvolte obrázek pro vložení do programu"),
-                              QStringLiteral("Obrázky|*.jpg;*.bmp;*.gif;*.ico;*.jpeg")}));
+        QCOMPARE(e.f.dialogs->fileRequests.first().title,
+                 QStringLiteral("Zvolte obrázek pro vložení do programu"));
+        QCOMPARE(e.f.dialogs->fileRequests.first().filter,
+                 QStringLiteral("Obrázky (*.jpg *.bmp *.gif *.ico *.jpeg)"));
         QCOMPARE(w.control<FileListBox>("File1").items(), QStringList{"lupina.jpg"});
         choosePhoto(w, "lupina.jpg");
         w.control<CommandButton>("Command15").click();
@@ -156,7 +157,7 @@ class ChapterAdded : public QObject {
         // A second name of the old file: writing over it in place would change that one too.
         QVERIFY(::link(QFile::encodeName(e.f.path(folder + "lupina.jpg")).constData(),
                        QFile::encodeName(e.f.path("doma/stejny.jpg")).constData()) == 0);
-        e.f.dialogs->openAnswers = {src};
+        e.f.dialogs->fileAnswers = {src};
         w.control<CommandButton>(button).click();
         QCOMPARE(common::readBytes(e.f.path(folder + "lupina.jpg")), QByteArray("nové"));
         QCOMPARE(common::readBytes(e.f.path("doma/stejny.jpg")), QByteArray("staré"));
@@ -164,11 +165,11 @@ class ChapterAdded : public QObject {
         QVERIFY(!(p & (QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther)));
         QCOMPARE(QDir(e.f.path(folder)).entryList(QDir::Files), QStringList{"lupina.jpg"});
         // The target chosen as the source stays as it is.
-        e.f.dialogs->openAnswers = {e.f.path(folder + "lupina.jpg")};
+        e.f.dialogs->fileAnswers = {e.f.path(folder + "lupina.jpg")};
         w.control<CommandButton>(button).click();
         QCOMPARE(common::readBytes(e.f.path(folder + "lupina.jpg")), QByteArray("nové"));
         // Cancel and a file that is gone change nothing.
-        e.f.dialogs->openAnswers = {QString(), e.f.path("doma/pryc.jpg")};
+        e.f.dialogs->fileAnswers = {QString(), e.f.path("doma/pryc.jpg")};
         w.control<CommandButton>(button).click();
         w.control<CommandButton>(button).click();
         QCOMPARE(QDir(e.f.path(folder)).entryList(QDir::Files), QStringList{"lupina.jpg"});
@@ -233,11 +234,12 @@ class ChapterAdded : public QObject {
     void addedFileOpensAsADocument() {
         Env e;
         ChapterScreen& w = open();
-        e.f.dialogs->openAnswers = {e.source("list.odt", "dokument")};
+        e.f.dialogs->fileAnswers = {e.source("list.odt", "dokument")};
         w.control<CommandButton>("Command22").click();
-        QCOMPARE(e.f.dialogs->openDialogs.first(),
-                 (QStringList{QStringLiteral("Zvolte soubor pro vložení do programu"),
-                              QString::fromUtf8("Všechny soubory|*.*")}));
+        QCOMPARE(e.f.dialogs->fileRequests.first().title,
+                 QStringLiteral("Zvolte soubor pro vložení do programu"));
+        QCOMPARE(e.f.dialogs->fileRequests.first().filter,
+                 QString::fromUtf8("Všechny soubory (*.*)"));
         auto& files = w.control<FileListBox>("File2");
         QCOMPARE(files.items(), QStringList{"list.odt"});
         files.setListIndex(0);

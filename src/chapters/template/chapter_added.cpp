@@ -92,8 +92,8 @@ constexpr AddedTab kFileTab{.list = "File2",
 
 // Asks for one file and copies it into the tab's folder; the list reads the folder again.
 void addChosen(const AddedTab& tab, FileListBox& list, const QString& key) {
-    const QString chosen =
-        dialogs().openFileDialog(QString::fromUtf8(tab.title), QString::fromUtf8(tab.filter));
+    const QString chosen = dialogs().openFileName(QString::fromUtf8(tab.title), QString(),
+                                                  qtFileFilter(QString::fromUtf8(tab.filter)));
     if (chosen.isEmpty()) return;
     const QString folder = common::appPath(tab.folder(key));
     copyInto(chosen, folder);
