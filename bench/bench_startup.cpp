@@ -63,6 +63,9 @@ int oneStart() {
     settle(ui::forms().get("Form2"));
     const double menu = msOf(t);
     std::printf("%.3f %.3f %.1f\n", splash, menu, bench::peakRssMb());
+    ui::forms().unloadAll();
+    ui::FormRegistry::flushDeletes();
+    platform::setServices(platform::realServices());  // lets go of the instance lock
     return 0;
 }
 

@@ -64,13 +64,44 @@ void writeText(const QString& path, const QString& text) {
     writeBytes(path, encode1250(text));
 }
 
-void writeLines(const QString& path, const QStringList& lines) {
+namespace {
+
+QByteArray linesBytes(const QStringList& lines) {
     QString text;
     for (const QString& l : lines) {
         text += l;
         text += "\r\n";
     }
-    writeText(path, text);
+    return encode1250(text);
+}
+
+// Whether writing the lines read from `bytes` gives `bytes` again: every line ends with CR LF
+// (the code page maps every byte to a character and back).
+bool writtenAsRead(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return true;
+    if (!bytes.endsWith('\n')) return false;
+    const char* d = bytes.constData();
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1))
+        if (at == 0 || d[at - 1] != '\r') return false;
+    return true;
+}
+
+}  // namespace
+
+void writeLines(const QString& path, const QStringList& lines) {
+    writeBytes(path, linesBytes(lines));
+}
+
+QByteArray linesInFront(const QString& path, const QStringList& lines, bool missingIsEmpty) {
+    QByteArray old;
+    try {
+        old = readBytes(path);
+    } catch (const RuntimeError& e) {
+        if (!missingIsEmpty || e.number() != ErrFileNotFound) throw;
+    }
+    QByteArray out = linesBytes(lines);
+    out += writtenAsRead(old) ? old : linesBytes(splitLines(decode1250(old)));
+    return out;
 }
 
 }  // namespace common

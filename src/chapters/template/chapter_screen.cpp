@@ -145,8 +145,11 @@ void ChapterScreen::List1_Click() {
             description.setText(kPictureNotFound);
             return;
         }
+        // Read once: the strip shows the same description.
+        QByteArray text;
         try {
-            description.LoadFile(itemPath("soubory/texty", "", item, ".rtf"));
+            text = common::readBytes(itemPath("soubory/texty", "", item, ".rtf"));
+            description.setTextRTF(text);
         } catch (const common::RuntimeError& e) {
             if (!isMissing(e) && e.number() != common::ErrPathFileAccess) throw;
             MsgBox(kMissingDescription, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
@@ -162,7 +165,7 @@ void ChapterScreen::List1_Click() {
         else
             feature.setText(QString());
         if (itemExists("soubory", "plod_", item, ".jpg")) fruit.setVisible(true);
-        strip().setTextRTF(description.TextRTF());
+        strip().setTextRTF(text);
     } catch (const common::RuntimeError&) {
         // Anything else (a picture that cannot be decoded) ends the display silently; nothing
         // of the item shown before may stay under the new name.
