@@ -2,6 +2,9 @@
 
 #include <QAccessibleWidget>
 #include <QCollator>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QPixmapCache>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QStyleOptionButton>
@@ -26,11 +29,24 @@ QPixmap loadPicture(const QString& path) {
 
 QPixmap loadPictureCovering(const QString& path, const QSize& area) {
     if (!common::fileExists(path)) common::raiseMissing(path);
+    // Windows that open again and again (menus, chapters) show the same pictures at the same
+    // sizes: kept decoded as Qt keeps whole pictures, by file, time, size and area.
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("flavinka-cover:%1:%2:%3:%4x%5")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(file.size())
+                            .arg(area.width())
+                            .arg(area.height());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
     std::optional<QImage> ready = takePreparedPicture(path, area);
     QImage img = ready ? std::move(*ready) : decodeCovering(path, area);
     if (img.isNull())
         throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
-    return QPixmap::fromImage(std::move(img));
+    const QPixmap p = QPixmap::fromImage(std::move(img));
+    QPixmapCache::insert(key, p);
+    return p;
 }
 
 Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
