@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
 #include <cstdio>
@@ -26,10 +28,11 @@ double peakRssMb() {
 }
 
 namespace {
-// Notes a paint of any widget of one window; the flush to the screen follows in the same call.
+// Ends `loop` at a paint of any widget of one window; the flush to the screen follows in the
+// same call, before the loop returns.
 class PaintSeen : public QObject {
   public:
-    explicit PaintSeen(QWidget* window) : window_(window) {
+    PaintSeen(QWidget* window, QEventLoop& loop) : window_(window), loop_(loop) {
         QCoreApplication::instance()->installEventFilter(this);
     }
     ~PaintSeen() override { QCoreApplication::instance()->removeEventFilter(this); }
@@ -37,25 +40,32 @@ class PaintSeen : public QObject {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Paint && o->isWidgetType() &&
-            static_cast<QWidget*>(o)->window() == window_)
+        if (!seen && e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == window_) {
             seen = true;
+            loop_.quit();
+        }
         return false;
     }
 
   private:
     QWidget* window_;
+    QEventLoop& loop_;
 };
 }  // namespace
 
 void waitPainted(QWidget* window) {
-    PaintSeen paint(window);
-    QElapsedTimer t;
-    t.start();
-    while (!paint.seen && t.elapsed() < 5000)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    QEventLoop loop;
+    PaintSeen paint(window, loop);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
     if (!paint.seen) std::fprintf(stderr, "window not painted\n");
-    QCoreApplication::processEvents();  // what the paint left queued
+}
+
+void idle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 double median(std::vector<double> v) {

@@ -18,6 +18,8 @@ double monotonicMs();
 double peakRssMb();
 // Returns once `window` (a top-level widget) has been painted and put on the screen.
 void waitPainted(QWidget* window);
+// Lets the program run for `ms` as it would while the user waits.
+void idle(int ms);
 double median(std::vector<double> v);
 
 // The bare window: a label in a window started as a process of its own. Medians of `runs`.

@@ -40,13 +40,6 @@ void settle(ui::Form& f) {
     bench::waitPainted(f.window());
 }
 
-// Waits without blocking the program's own work (the splash's after-paint work).
-void idle(int ms) {
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-}
-
 void startProgram() {
     apps::startChlorovka();
     settle(ui::forms().get("Form1"));
@@ -56,7 +49,7 @@ void startProgram() {
 int oneStart() {
     startProgram();
     const double splash = bench::monotonicMs();
-    idle(kClickAfterMs);
+    bench::idle(kClickAfterMs);
     QElapsedTimer t;
     t.start();
     ui::forms().get("Form1").Click();
@@ -127,7 +120,7 @@ int main(int argc, char** argv) {
 
     // In this process: the program started, the splash clicked.
     startProgram();
-    idle(kClickAfterMs);
+    bench::idle(kClickAfterMs);
     ui::forms().get("Form1").Click();
     settle(ui::forms().get("Form2"));
 
