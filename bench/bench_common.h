@@ -37,10 +37,10 @@ std::vector<double> runChild(const QString& program, const QStringList& args);
 struct Row {
     const char* what;
     double value;              // the median
-    const char* unit;          // "ms" or "MB"
     double bare = -1;          // the bare window's figure it is compared with; none when negative
     double goal = 0;           // at most this
     bool goalIsRatio = false;  // the goal is a ratio to `bare`, not a figure of `unit`
+    const char* unit = "ms";
 };
 // Prints the table's heading once, then the row; false when the goal is not met.
 bool printRow(const Row& r);

@@ -86,8 +86,7 @@ double timeIt(const std::function<ui::Form*()>& step) {
 void report(const char* what, const std::vector<double>& runs, double goalMs = kGoalMs) {
     if (brief) return;
     const double m = bench::median(runs);
-    const bench::Row row{
-        .what = what, .value = m, .unit = "ms", .bare = bare.newWindowMs, .goal = goalMs};
+    const bench::Row row{.what = what, .value = m, .bare = bare.newWindowMs, .goal = goalMs};
     if (goalMs <= 0) {
         std::printf("%s %10.1f ms (no goal)\n",
                     QString::fromUtf8(what).leftJustified(58).toUtf8().constData(), m);

@@ -171,55 +171,51 @@ int main(int argc, char** argv) {
     std::printf("bare window: %d runs; starts: %d runs; in-process rows: %d runs each\n\n",
                 bare.runs, kStarts, kRuns);
     bench::printHeading();
+    const double click = bare.newWindowMs;
+    const bench::Row rows[] = {
+        {.what = "process start to the splash painted",
+         .value = s.splash,
+         .bare = bare.startMs,
+         .goal = 1.15,
+         .goalIsRatio = true},
+        {.what = "click on the splash to the main menu painted",
+         .value = s.menu,
+         .bare = click,
+         .goal = 2,
+         .goalIsRatio = true},
+        {.what = "\"bobovité\" in the dicot menu to the chapter window",
+         .value = bench::median(chapter),
+         .bare = click,
+         .goal = 2.5,
+         .goalIsRatio = true},
+        {.what = "\"všechny rostliny\" to the first item displayed",
+         .value = bench::median(firstItem),
+         .bare = click,
+         .goal = 50},
+        {.what = "results viewer opened on 32,767 lines",
+         .value = results.value("open", -1),
+         .bare = click,
+         .goal = 50},
+        {.what = "\"every user\" view of the viewer",
+         .value = results.value("every", -1),
+         .bare = click,
+         .goal = 25},
+        {.what = "saving one result into that file",
+         .value = results.value("save", -1),
+         .bare = click,
+         .goal = 25},
+        {.what = "window switch (unload one, show another)",
+         .value = bench::median(switches),
+         .bare = click,
+         .goal = 8},
+        {.what = "peak memory at the main menu",
+         .value = s.peakMb,
+         .bare = bare.peakMb,
+         .goal = 45,
+         .unit = "MB"},
+    };
     bool all = true;
-    all &= bench::printRow({.what = "process start to the splash painted",
-                            .value = s.splash,
-                            .unit = "ms",
-                            .bare = bare.startMs,
-                            .goal = 1.15,
-                            .goalIsRatio = true});
-    all &= bench::printRow({.what = "click on the splash to the main menu painted",
-                            .value = s.menu,
-                            .unit = "ms",
-                            .bare = bare.newWindowMs,
-                            .goal = 2,
-                            .goalIsRatio = true});
-    all &= bench::printRow({.what = "\"bobovité\" in the dicot menu to the chapter window",
-                            .value = bench::median(chapter),
-                            .unit = "ms",
-                            .bare = bare.newWindowMs,
-                            .goal = 2.5,
-                            .goalIsRatio = true});
-    all &= bench::printRow({.what = "\"všechny rostliny\" to the first item displayed",
-                            .value = bench::median(firstItem),
-                            .unit = "ms",
-                            .bare = bare.newWindowMs,
-                            .goal = 50});
-    all &= bench::printRow({.what = "results viewer opened on 32,767 lines",
-                            .value = results.value("open", -1),
-                            .unit = "ms",
-                            .bare = bare.newWindowMs,
-                            .goal = 50});
-    all &= bench::printRow({.what = "\"every user\" view of the viewer",
-                            .value = results.value("every", -1),
-                            .unit = "ms",
-                            .bare = bare.newWindowMs,
-                            .goal = 25});
-    all &= bench::printRow({.what = "saving one result into that file",
-                            .value = results.value("save", -1),
-                            .unit = "ms",
-                            .bare = bare.newWindowMs,
-                            .goal = 25});
-    all &= bench::printRow({.what = "window switch (unload one, show another)",
-                            .value = bench::median(switches),
-                            .unit = "ms",
-                            .bare = bare.newWindowMs,
-                            .goal = 8});
-    all &= bench::printRow({.what = "peak memory at the main menu",
-                            .value = s.peakMb,
-                            .unit = "MB",
-                            .bare = bare.peakMb,
-                            .goal = 45});
+    for (const bench::Row& r : rows) all &= bench::printRow(r);
     std::printf("\n%s\n", all ? "all goals met" : "NOT all goals met");
     return all ? 0 : 1;
 }

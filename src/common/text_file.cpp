@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
@@ -57,7 +58,22 @@ QStringList splitLines(const QString& text) {
 }
 
 QStringList readLines(const QString& path) {
-    return splitLines(readText(path));
+    // As splitLines(readText(path)), each line decoded straight from the file's bytes: a
+    // results file of tens of thousands of lines is not first made one long text.
+    const QByteArray bytes = readBytes(path);
+    QStringList lines;
+    const qsizetype n = bytes.size();
+    const char* d = bytes.constData();
+    lines.reserve(bytes.count('\n') + 1);
+    for (qsizetype start = 0; start < n;) {
+        const char* nl = static_cast<const char*>(memchr(d + start, '\n', size_t(n - start)));
+        const qsizetype end = nl ? nl - d : n;
+        qsizetype len = end - start;
+        if (len > 0 && d[end - 1] == '\r') --len;
+        lines << decode1250(QByteArray::fromRawData(d + start, len));
+        start = end + 1;
+    }
+    return lines;
 }
 
 void writeText(const QString& path, const QString& text) {
