@@ -66,8 +66,9 @@ class Startup : public QObject {
         QCOMPARE(core::history::entries(), QStringList{"2"});
     }
 
-    // Once painted, the splash tests the connection and has the next windows' pictures
-    // decoded meanwhile; the main menu then finds what it asks for.
+    // Once painted, the splash tests the connection, loads the background window unseen and
+    // has the next windows' pictures decoded meanwhile; the main menu then finds what it asks
+    // for.
     void paintedSplashTestsAndPrepares() {
         auto& s = ui::forms().show("Form1");
         QVERIFY(QTest::qWaitForWindowExposed(s.window()));
@@ -76,6 +77,10 @@ class Startup : public QObject {
             ui::takePreparedPicture(f_->path("soubory/pozadi_menu.jpg"));
         QVERIFY(menu && !menu->isNull());
         QCOMPARE(menu->size(), QImage(f_->path("soubory/pozadi_menu.jpg")).size());
+        // The background window waits loaded and unseen, its photo not decoded into it yet.
+        QVERIFY(ui::forms().isLoaded("Form114"));
+        QVERIFY(!ui::forms().get("Form114").isVisible());
+        QVERIFY(!ui::forms().get("Form114").control<ui::Image>("Image1").hasPicture());
         s.Click();
         QVERIFY(ui::forms().get("Form2").isVisible());
         QVERIFY(!ui::forms().get("Form2").Picture().isNull());

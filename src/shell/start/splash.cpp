@@ -93,6 +93,9 @@ void Splash::afterPainted() {
     connectionPending_ = false;
     BackgroundWindow::preparePhoto();
     MainMenu::prepare();
+    // The background window is loaded unseen (it would be loaded for the history anyway), its
+    // native window made: the click then only shows it.
+    (void)forms().get(BackgroundWindow::kName).window()->winId();
     QString reserved;
     if (IsWebConnected(reserved)) state().webConnected = 1;
 }
