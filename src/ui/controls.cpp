@@ -4,8 +4,8 @@
 #include <QCollator>
 #include <QDateTime>
 #include <QFileInfo>
-#include <QPixmapCache>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <algorithm>
