@@ -1,8 +1,11 @@
 // Results benchmark: a full all-results file (32,767 lines) spread over 1,000 users, in a
 // temporary application folder. Times saving one result, opening the results viewer in each of
-// its views, its refreshes, and opening the eraser and deleting a line; checks that the score
-// order is the order a bubble sort gives and that no line is dropped beyond 32,767. Build in
-// Release without sanitizers for meaningful figures; run with QT_QPA_PLATFORM=offscreen.
+// its views, its refreshes, and opening the eraser and deleting a line, each beside the bare
+// window's click to a new window (flavinka_bare_window, in the same run) as a ratio, with its
+// goal; checks that the score order is the order a bubble sort gives and that no line is
+// dropped beyond 32,767. Build in Release without sanitizers for meaningful figures; run under
+// Xvfb or with QT_QPA_PLATFORM=offscreen. With --brief it prints only the three figures that
+// flavinka_bench shows: "open=... every=... save=...".
 
 #include <QApplication>
 #include <QDir>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "apps/program.h"
+#include "bench/bench_common.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "core/results_files.h"
@@ -36,8 +40,12 @@ constexpr int kLines = 32767;
 constexpr int kUsers = 1000;
 constexpr int kRuns = 11;
 constexpr double kGoalMs = 50.0;
+// Where the user waits on one result or one view of every user.
+constexpr double kShortGoalMs = 25.0;
 
 bool allMet = true;
+bool brief = false;
+bench::Bare bare;
 
 QString userName(int i) {
     return QStringLiteral("Žák %1").arg(i, 4, 10, QChar('0'));
@@ -71,24 +79,20 @@ double timeIt(const std::function<ui::Form*()>& step) {
     QElapsedTimer t;
     t.start();
     if (ui::Form* f = step()) settleWindow(*f);
-    return t.nsecsElapsed() / 1e6;
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
-double median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-// Each step a user waits for has the goal of 50 ms; `goal` false only reports the figure.
-void report(const char* what, const std::vector<double>& runs, bool goal = true) {
-    const double m = median(runs);
-    const double worst = *std::max_element(runs.begin(), runs.end());
-    if (goal && m >= kGoalMs) allMet = false;
-    const QByteArray label = QString::fromUtf8(what).leftJustified(44).toUtf8();
-    std::printf("%s median %7.1f ms, worst %7.1f ms%s\n", label.constData(), m, worst,
-                !goal         ? "   (no goal)"
-                : m < kGoalMs ? ""
-                              : "   (over the goal of 50 ms)");
+// A row of the table; `goalMs` 0 only reports the figure.
+void report(const char* what, const std::vector<double>& runs, double goalMs = kGoalMs) {
+    if (brief) return;
+    const double m = bench::median(runs);
+    const bench::Row row{.what = what, .value = m, .bare = bare.newWindowMs, .goal = goalMs};
+    if (goalMs <= 0) {
+        std::printf("%s %10.1f ms (no goal)\n",
+                    QString::fromUtf8(what).leftJustified(58).toUtf8().constData(), m);
+        return;
+    }
+    if (!bench::printRow(row)) allMet = false;
 }
 
 // The order the viewer must give: passes of neighbour swaps until none is made.
@@ -124,6 +128,8 @@ bool checkOrder(const QStringList& fileOrder, const QStringList& shown) {
 int main(int argc, char** argv) {
     QTemporaryDir folder;
     QApplication app(argc, argv);
+    brief = argc > 1 && QByteArray(argv[1]) == "--brief";
+    if (!brief) bare = bench::measureBare(kRuns);
     apps::prepareApplication(app);
     platform::FakeServices fakes;
     fakes.install();
@@ -149,7 +155,13 @@ int main(int argc, char** argv) {
     common::writeLines(core::allResultsPath(), all);
     for (int u = 0; u < kUsers; ++u)
         common::writeLines(core::userResultsPath(userName(u)), perUser[size_t(u)]);
-    std::printf("results files: %d lines, %d users\n\n", kLines, kUsers);
+    if (!brief) {
+        std::printf(
+            "results files: %d lines, %d users; bare window: %d runs, %.1f ms from a "
+            "click to a new window; medians of %d runs\n\n",
+            kLines, kUsers, bare.runs, bare.newWindowMs, kRuns);
+        bench::printHeading();
+    }
 
     // Saving one result: the store merges it in front of both files.
     std::vector<double> saves;
@@ -162,7 +174,7 @@ int main(int argc, char** argv) {
         }));
         ui::FormRegistry::flushDeletes();
     }
-    report("save one result", saves);
+    report("save one result", saves, kShortGoalMs);
 
     // The viewer: opened (score view shown), then each other view.
     std::vector<double> open, chrono, oneUser, oneSorted, everyUser, refresh, refreshSaved, timer,
@@ -233,7 +245,7 @@ int main(int argc, char** argv) {
     report("viewer: chronological view", chrono);
     report("viewer: one user", oneUser);
     report("viewer: one user, by score", oneSorted);
-    report("viewer: every user (1,000 files)", everyUser);
+    report("viewer: every user (1,000 files)", everyUser, kShortGoalMs);
     report("viewer: refresh (Obnovit přehledy)", refresh);
     report("viewer: refresh after a save", refreshSaved);
     report("viewer: automatic refresh (30 s timer)", timer);
@@ -253,12 +265,20 @@ int main(int argc, char** argv) {
         ui::forms().unload("Form18");
         ui::FormRegistry::flushDeletes();
     }
-    report("eraser: open", eraserOpen, false);
-    report("eraser: delete one shared line", erase, false);
+    report("eraser: open", eraserOpen, 0);
+    report("eraser: delete one shared line", erase, 0);
 
+    if (brief)
+        std::printf("open=%.2f every=%.2f save=%.2f\n", bench::median(open),
+                    bench::median(everyUser), bench::median(saves));
     const int erased = kRuns;
     const int want = kLines + savedCount - erased;
     const int inFile = int(common::readLines(core::allResultsPath()).size());
+    if (brief) {
+        std::fflush(stdout);
+        ui::forms().unloadAll();
+        return 0;
+    }
     std::printf("\nscore order as the bubble sort gives it: %s\n", orderOk ? "yes" : "NO");
     std::printf("lines kept beyond 32,767: viewer listed %d of %d, file holds %d (want %d)\n",
                 listed, kLines + savedCount, inFile, want);

@@ -1,57 +1,82 @@
-// Start-up benchmark of the main program, run in its application folder (build/app):
-//   time from process start to the splash shown, from the click on the splash to the main
-//   menu shown, the time to open and close a window through the registry (median of 20), and
-//   the peak resident memory. Build in Release without sanitizers for meaningful figures.
-
-#include <sys/resource.h>
-#include <unistd.h>
+// The benchmark of the waits a user sees, run in the application folder (build/app) under a
+// window system (Xvfb): each figure is the median of its runs, set beside the bare window
+// (flavinka_bare_window, started the same way in the same run) as a ratio, with its goal.
+//   the start: process start to the splash painted, a click on the splash (half a second after
+//     it is painted, as a user clicks at the earliest) to the main menu painted, and the peak
+//     memory at the main menu: each a fresh process, as the program starts;
+//   in this process: the dicot menu's "bobovité" to the chapter window painted, the chapter's
+//     "všechny rostliny" to its first item displayed, and a window switch;
+//   the results viewer on a full results file: flavinka_bench_results --brief.
+// Build in Release without sanitizers for meaningful figures. Exits 1 when a goal is not met.
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QtTest/QTest>
-#include <algorithm>
+#include <QTimer>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <vector>
 
 #include "apps/program.h"
+#include "bench/bench_common.h"
 #include "platform/services.h"
+#include "ui/choice_controls.h"
+#include "ui/dialogs.h"
 #include "ui/forms.h"
 
 namespace {
 
-// Milliseconds since this process started, from the kernel's start time of the process.
-double msSinceProcessStart() {
-    std::ifstream stat("/proc/self/stat");
-    std::string s((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    const auto close = s.rfind(')');
-    if (close == std::string::npos) return -1;
-    std::vector<std::string> fields;
-    std::string cur;
-    for (size_t i = close + 2; i < s.size(); ++i) {
-        if (s[i] == ' ') {
-            fields.push_back(cur);
-            cur.clear();
-        } else {
-            cur += s[i];
-        }
-    }
-    if (fields.size() < 20) return -1;
-    const double startTicks = std::stod(fields[19]);  // field 22 of the whole line
-    std::ifstream uptime("/proc/uptime");  // seconds since boot, as the start time counts
-    double upSeconds = 0;
-    uptime >> upSeconds;
-    const double nowMs = upSeconds * 1000.0;
-    return nowMs - startTicks * 1000.0 / sysconf(_SC_CLK_TCK);
+constexpr int kStarts = 10;
+constexpr int kRuns = 11;
+constexpr int kClickAfterMs = 500;
+
+double msOf(const QElapsedTimer& t) {
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
-double shownMs(QElapsedTimer& t, ui::Form& f) {
-    if (!QTest::qWaitForWindowExposed(f.window(), 5000))
-        std::fprintf(stderr, "window not exposed\n");
-    QCoreApplication::processEvents();
-    return t.nsecsElapsed() / 1e6;
+void settle(ui::Form& f) {
+    bench::waitPainted(f.window());
+}
+
+void startProgram() {
+    apps::startChlorovka();
+    settle(ui::forms().get("Form1"));
+}
+
+// One start, as a process of its own: prints splash, menu and peak memory.
+int oneStart() {
+    startProgram();
+    const double splash = bench::monotonicMs();
+    bench::idle(kClickAfterMs);
+    QElapsedTimer t;
+    t.start();
+    ui::forms().get("Form1").Click();
+    settle(ui::forms().get("Form2"));
+    const double menu = msOf(t);
+    std::printf("%.3f %.3f %.1f\n", splash, menu, bench::peakRssMb());
+    ui::forms().unloadAll();
+    ui::FormRegistry::flushDeletes();
+    platform::setServices(platform::realServices());  // lets go of the instance lock
+    return 0;
+}
+
+struct Starts {
+    double splash = 0, menu = 0, peakMb = 0;
+};
+
+// Runs the results benchmark for its three rows of this table: "open=... every=... save=...".
+QHash<QString, double> resultsRows() {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/flavinka_bench_results", {"--brief"});
+    QHash<QString, double> out;
+    if (!p.waitForFinished(600000)) return out;
+    for (const QByteArray& field : p.readAllStandardOutput().trimmed().split(' ')) {
+        const QList<QByteArray> kv = field.split('=');
+        if (kv.size() == 2) out.insert(QString::fromLatin1(kv[0]), kv[1].toDouble());
+    }
+    return out;
 }
 
 }  // namespace
@@ -63,40 +88,134 @@ int main(int argc, char** argv) {
         qputenv("FLAVINKA_SITE", "http://127.0.0.1:9");
     QApplication app(argc, argv);
     apps::prepareApplication(app);
+    // The start-up tasks' messages (the user folders made, ...) would wait for a click.
+    ui::setDialogs(std::make_shared<ui::FakeDialogs>());
     if (!QFileInfo::exists("soubory")) {
         std::fprintf(stderr, "run me in the application folder (build/app)\n");
         return 2;
     }
+    if (argc > 1 && QByteArray(argv[1]) == "--start") return oneStart();
 
-    QElapsedTimer t;
-    t.start();
-    apps::startChlorovka();
-    ui::Form& splash = ui::forms().get("Form1");
-    shownMs(t, splash);
-    const double splashFromStart = msSinceProcessStart();
-
-    t.restart();
-    splash.Click();
-    const double menu = shownMs(t, ui::forms().get("Form2"));
-
-    // Open and close a window through the registry: the main menu, the heaviest window so far.
-    std::vector<double> switches;
-    for (int i = 0; i < 20; ++i) {
-        ui::forms().unload("Form2");
-        ui::FormRegistry::flushDeletes();
-        t.restart();
-        ui::Form& m = ui::forms().show("Form2");
-        switches.push_back(shownMs(t, m));
+    // The starts, each process beside a bare one, in turns, so both see the same machine.
+    std::vector<double> bs, bc, bm;
+    Starts s;
+    {
+        std::vector<double> ss, sm, smem;
+        for (int i = 0; i < kStarts; ++i) {
+            const bench::Bare b = bench::measureBare(1);
+            const std::vector<double> f =
+                bench::runChild(QCoreApplication::applicationFilePath(), {"--start"});
+            const Starts one = f.size() == 3 ? Starts{f[0], f[1], f[2]} : Starts{};
+            if (b.runs == 0 || one.splash <= 0) continue;
+            bs.push_back(b.startMs);
+            bc.push_back(b.newWindowMs);
+            bm.push_back(b.peakMb);
+            ss.push_back(one.splash);
+            sm.push_back(one.menu);
+            smem.push_back(one.peakMb);
+        }
+        s = {bench::median(ss), bench::median(sm), bench::median(smem)};
     }
-    std::sort(switches.begin(), switches.end());
+    const bench::Bare bare{bench::median(bs), bench::median(bc), bench::median(bm), int(bs.size())};
 
-    rusage ru{};
-    getrusage(RUSAGE_SELF, &ru);
-    std::printf("splash shown after process start: %.1f ms (goal 100)\n", splashFromStart);
-    std::printf("main menu shown after the click:  %.1f ms (goal 50)\n", menu);
-    std::printf("window switch, median of 20:      %.1f ms (goal 16)\n", switches[10]);
-    std::printf("peak RSS:                         %.1f MB (goal 60)\n", ru.ru_maxrss / 1024.0);
+    // In this process: the program started, the splash clicked.
+    startProgram();
+    bench::idle(kClickAfterMs);
+    ui::forms().get("Form1").Click();
+    settle(ui::forms().get("Form2"));
+
+    // "bobovité" in the dicot menu to the chapter window painted with its list; then the
+    // chapter's own plants ("všechny rostliny") to its first item displayed.
+    std::vector<double> chapter, firstItem;
+    for (int i = 0; i < kRuns; ++i) {
+        ui::Form& dicots = ui::forms().show("Form4");
+        settle(dicots);
+        ui::FormRegistry::flushDeletes();
+        QElapsedTimer t;
+        t.start();
+        dicots.control<ui::CommandButton>("Command1").click();
+        ui::Form& beans = ui::forms().get("Form5");
+        settle(beans);
+        chapter.push_back(msOf(t));
+        t.restart();
+        beans.control<ui::OptionButton>("Option3").setValue(true);
+        beans.control<ui::ListBox>("List1").setListIndex(0);
+        settle(beans);
+        firstItem.push_back(msOf(t));
+        ui::forms().unload("Form5");
+        ui::FormRegistry::flushDeletes();
+    }
+
+    // A window switch: one window unloaded, another shown (the main menu and the dicot menu in
+    // turns).
+    std::vector<double> switches;
+    const char* pair[] = {"Form2", "Form4"};
+    for (int i = 0; i < 2 * kRuns; ++i) {
+        const char* from = pair[i % 2];
+        const char* to = pair[(i + 1) % 2];
+        if (!ui::forms().isLoaded(from)) settle(ui::forms().show(from));
+        ui::FormRegistry::flushDeletes();
+        QElapsedTimer t;
+        t.start();
+        ui::forms().unload(from);
+        ui::Form& shown = ui::forms().show(to);
+        settle(shown);
+        switches.push_back(msOf(t));
+    }
     ui::forms().unloadAll();
+    ui::FormRegistry::flushDeletes();
     platform::setServices(platform::realServices());  // lets go of the instance lock
-    return 0;
+
+    const QHash<QString, double> results = resultsRows();
+
+    std::printf("bare window: %d runs; starts: %d runs; in-process rows: %d runs each\n\n",
+                bare.runs, kStarts, kRuns);
+    bench::printHeading();
+    const double click = bare.newWindowMs;
+    const bench::Row rows[] = {
+        {.what = "process start to the splash painted",
+         .value = s.splash,
+         .bare = bare.startMs,
+         .goal = 1.15,
+         .goalIsRatio = true},
+        {.what = "click on the splash to the main menu painted",
+         .value = s.menu,
+         .bare = click,
+         .goal = 2,
+         .goalIsRatio = true},
+        {.what = "\"bobovité\" in the dicot menu to the chapter window",
+         .value = bench::median(chapter),
+         .bare = click,
+         .goal = 2.5,
+         .goalIsRatio = true},
+        {.what = "\"všechny rostliny\" to the first item displayed",
+         .value = bench::median(firstItem),
+         .bare = click,
+         .goal = 50},
+        {.what = "results viewer opened on 32,767 lines",
+         .value = results.value("open", -1),
+         .bare = click,
+         .goal = 50},
+        {.what = "\"every user\" view of the viewer",
+         .value = results.value("every", -1),
+         .bare = click,
+         .goal = 25},
+        {.what = "saving one result into that file",
+         .value = results.value("save", -1),
+         .bare = click,
+         .goal = 25},
+        {.what = "window switch (unload one, show another)",
+         .value = bench::median(switches),
+         .bare = click,
+         .goal = 8},
+        {.what = "peak memory at the main menu",
+         .value = s.peakMb,
+         .bare = bare.peakMb,
+         .goal = 45,
+         .unit = "MB"},
+    };
+    bool all = true;
+    for (const bench::Row& r : rows) all &= bench::printRow(r);
+    std::printf("\n%s\n", all ? "all goals met" : "NOT all goals met");
+    return all ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cstring>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
@@ -57,20 +58,66 @@ QStringList splitLines(const QString& text) {
 }
 
 QStringList readLines(const QString& path) {
-    return splitLines(readText(path));
+    // As splitLines(readText(path)), each line decoded straight from the file's bytes: a
+    // results file of tens of thousands of lines is not first made one long text.
+    const QByteArray bytes = readBytes(path);
+    QStringList lines;
+    const qsizetype n = bytes.size();
+    const char* d = bytes.constData();
+    lines.reserve(bytes.count('\n') + 1);
+    for (qsizetype start = 0; start < n;) {
+        const char* nl = static_cast<const char*>(memchr(d + start, '\n', size_t(n - start)));
+        const qsizetype end = nl ? nl - d : n;
+        qsizetype len = end - start;
+        if (len > 0 && d[end - 1] == '\r') --len;
+        lines << decode1250(QByteArray::fromRawData(d + start, len));
+        start = end + 1;
+    }
+    return lines;
 }
 
 void writeText(const QString& path, const QString& text) {
     writeBytes(path, encode1250(text));
 }
 
-void writeLines(const QString& path, const QStringList& lines) {
+namespace {
+
+QByteArray linesBytes(const QStringList& lines) {
     QString text;
     for (const QString& l : lines) {
         text += l;
         text += "\r\n";
     }
-    writeText(path, text);
+    return encode1250(text);
+}
+
+// Whether writing the lines read from `bytes` gives `bytes` again: every line ends with CR LF
+// (the code page maps every byte to a character and back).
+bool writtenAsRead(const QByteArray& bytes) {
+    if (bytes.isEmpty()) return true;
+    if (!bytes.endsWith('\n')) return false;
+    const char* d = bytes.constData();
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1))
+        if (at == 0 || d[at - 1] != '\r') return false;
+    return true;
+}
+
+}  // namespace
+
+void writeLines(const QString& path, const QStringList& lines) {
+    writeBytes(path, linesBytes(lines));
+}
+
+QByteArray linesInFront(const QString& path, const QStringList& lines, bool missingIsEmpty) {
+    QByteArray old;
+    try {
+        old = readBytes(path);
+    } catch (const RuntimeError& e) {
+        if (!missingIsEmpty || e.number() != ErrFileNotFound) throw;
+    }
+    QByteArray out = linesBytes(lines);
+    out += writtenAsRead(old) ? old : linesBytes(splitLines(decode1250(old)));
+    return out;
 }
 
 }  // namespace common

@@ -22,6 +22,12 @@ QStringList splitLines(const QString& text);
 void writeText(const QString& path, const QString& text);
 void writeLines(const QString& path, const QStringList& lines);
 
+// The bytes that writeLines would write for `lines` put in front of the lines of the file. The
+// file's own lines are copied as they stand where they already end with CR LF, so a long file
+// is read once and never decoded. With `missingIsEmpty` a missing file has no lines; any other
+// failure to read raises as readLines does.
+QByteArray linesInFront(const QString& path, const QStringList& lines, bool missingIsEmpty);
+
 // Raw bytes, for callers that need them (pictures, RTF).
 QByteArray readBytes(const QString& path);
 void writeBytes(const QString& path, const QByteArray& bytes);

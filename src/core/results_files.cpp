@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QThread>
 #include <algorithm>
+#include <future>
 #include <optional>
+#include <vector>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -40,9 +42,31 @@ QString separatorLine() {
 }
 
 void sortDescending(QStringList& lines) {
-    std::stable_sort(lines.begin(), lines.end(), [](const QString& a, const QString& b) {
+    const auto after = [](const QString& a, const QString& b) {
         return QString::compare(a, b, Qt::CaseSensitive) > 0;
-    });
+    };
+    // A full results file is sorted in four parts at once, merged as they stood: equal lines
+    // keep their order as in one stable sort.
+    constexpr qsizetype kParts = 4;
+    if (lines.size() < 4096) {
+        std::stable_sort(lines.begin(), lines.end(), after);
+        return;
+    }
+    lines.detach();
+    QString* begin = lines.data();
+    const qsizetype n = lines.size();
+    std::vector<QString*> bounds;
+    for (qsizetype i = 0; i <= kParts; ++i) bounds.push_back(begin + n * i / kParts);
+    std::vector<std::future<void>> parts;
+    for (qsizetype i = 1; i < kParts; ++i)
+        parts.push_back(std::async(std::launch::async, [&, i] {
+            std::stable_sort(bounds[size_t(i)], bounds[size_t(i) + 1], after);
+        }));
+    std::stable_sort(bounds[0], bounds[1], after);
+    for (auto& p : parts) p.get();
+    std::inplace_merge(bounds[0], bounds[1], bounds[2], after);
+    std::inplace_merge(bounds[2], bounds[3], bounds[4], after);
+    std::inplace_merge(bounds[0], bounds[2], bounds[4], after);
 }
 
 QString cleanResultLine(const QString& line) {
@@ -127,6 +151,23 @@ bool showUsersFolder(ui::FileListBox& list) {
         return false;
     }
     return true;
+}
+
+std::vector<QStringList> readResultFiles(const QStringList& paths) {
+    // Every user's file at once: a thousand small files read by four threads.
+    constexpr qsizetype kThreads = 4;
+    std::vector<QStringList> out(size_t(paths.size()));
+    auto readPart = [&paths, &out](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i) out[size_t(i)] = readResultFile(paths[i]);
+    };
+    std::vector<std::future<void>> parts;
+    const qsizetype n = paths.size();
+    for (qsizetype t = 1; t < kThreads; ++t)
+        parts.push_back(
+            std::async(std::launch::async, readPart, n * t / kThreads, n * (t + 1) / kThreads));
+    readPart(0, n / kThreads);
+    for (auto& p : parts) p.get();
+    return out;
 }
 
 QStringList readResultFile(const QString& path) {

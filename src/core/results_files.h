@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace ui {
 class FileListBox;
@@ -59,5 +60,7 @@ bool showUsersFolder(ui::FileListBox& list);
 
 // The lines of a results file; a missing or unreadable file has none.
 QStringList readResultFile(const QString& path);
+// The lines of each file, in the order given.
+std::vector<QStringList> readResultFiles(const QStringList& paths);
 
 }  // namespace core

@@ -22,19 +22,6 @@ void ResultsStore::Form_Unload() {
     saved_ = merge();
 }
 
-namespace {
-// The lines of a results file; none when it is missing (a link there counts as missing). A file
-// that is there but cannot be read raises, so it is never written over.
-QStringList linesIfAny(const QString& path) {
-    try {
-        return common::readLines(path);
-    } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound) return {};
-        throw;
-    }
-}
-}  // namespace
-
 bool ResultsStore::merge() {
     QStringList all = control<ui::ListBox>("List1").items();
     QStringList mine = control<ui::ListBox>("List2").items();
@@ -47,13 +34,17 @@ bool ResultsStore::merge() {
             throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create the folders");
         const auto lock = lockResults();
         if (!lock) throw common::RuntimeError(common::ErrPathFileAccess, "Results are locked");
+        // Both files read before either is written, each once, its lines copied as they stand.
+        // A missing file has no lines (a link there counts as missing); one that is there but
+        // cannot be read raises, so it is never written over.
         const QString allPath = allResultsPath();
-        all += linesIfAny(allPath);
+        const QByteArray allBytes = common::linesInFront(allPath, all, true);
         // A name that cannot be a file name keeps its line in the all-results file only.
         const QString userPath = userResultsPath(state().jmeno);
-        if (!userPath.isEmpty()) mine += linesIfAny(userPath);
-        common::writeLines(allPath, all);
-        if (!userPath.isEmpty()) common::writeLines(userPath, mine);
+        const QByteArray mineBytes =
+            userPath.isEmpty() ? QByteArray() : common::linesInFront(userPath, mine, true);
+        common::writeBytes(allPath, allBytes);
+        if (!userPath.isEmpty()) common::writeBytes(userPath, mineBytes);
         return true;
     } catch (const common::RuntimeError&) {
         // Any failure to write: the files keep their former content (they are replaced whole).

@@ -2,19 +2,25 @@
 
 #include <QAccessibleWidget>
 #include <QCollator>
-#include <QImageReader>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOptionButton>
+#include <algorithm>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
+#include "ui/prepared_pictures.h"
 
 namespace ui {
 
 QPixmap loadPicture(const QString& path) {
     if (path.isEmpty()) return QPixmap();
     if (!common::fileExists(path)) common::raiseMissing(path);
+    if (std::optional<QImage> ready = takePreparedPicture(path))
+        return QPixmap::fromImage(std::move(*ready));
     QPixmap p(path);
     if (p.isNull())
         throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
@@ -23,19 +29,24 @@ QPixmap loadPicture(const QString& path) {
 
 QPixmap loadPictureCovering(const QString& path, const QSize& area) {
     if (!common::fileExists(path)) common::raiseMissing(path);
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!size.isValid() || area.isEmpty())
-        throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
-    const QSize scaled = size.scaled(area, Qt::KeepAspectRatioByExpanding);
-    reader.setScaledSize(scaled);
-    reader.setScaledClipRect(QRect((scaled.width() - area.width()) / 2,
-                                   (scaled.height() - area.height()) / 2, area.width(),
-                                   area.height()));
-    const QImage img = reader.read();
+    // Windows that open again and again (menus, chapters) show the same pictures at the same
+    // sizes: kept decoded as Qt keeps whole pictures, by file, time, size and area.
+    const QFileInfo file(path);
+    const QString key = QStringLiteral("flavinka-cover:%1:%2:%3:%4x%5")
+                            .arg(file.absoluteFilePath())
+                            .arg(file.lastModified().toMSecsSinceEpoch())
+                            .arg(file.size())
+                            .arg(area.width())
+                            .arg(area.height());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
+    std::optional<QImage> ready = takePreparedPicture(path, area);
+    QImage img = ready ? std::move(*ready) : decodeCovering(path, area);
     if (img.isNull())
         throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
-    return QPixmap::fromImage(img);
+    const QPixmap p = QPixmap::fromImage(std::move(img));
+    QPixmapCache::insert(key, p);
+    return p;
 }
 
 Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
@@ -142,12 +153,80 @@ const QCollator& czechCollator() {
 }
 }  // namespace
 
+int ListLines::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant ListLines::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= lines_.size()) return {};
+    const QString& line = lines_.at(index.row());
+    if (role == Qt::DisplayRole || role == Qt::EditRole) return line;
+    if (role == Qt::AccessibleTextRole && readWithoutIndent_) {
+        qsizetype blanks = 0;
+        while (blanks < line.size() && line.at(blanks) == ' ') ++blanks;
+        return line.mid(blanks);
+    }
+    return {};
+}
+
+Qt::ItemFlags ListLines::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemNeverHasChildren;
+}
+
+void ListLines::setLines(const QStringList& lines) {
+    beginResetModel();
+    lines_ = lines;
+    endResetModel();
+}
+
+void ListLines::insertLines(int row, const QStringList& lines) {
+    if (lines.isEmpty()) return;
+    if (lines_.isEmpty()) {  // shares the list: a copy costs nothing
+        beginInsertRows(QModelIndex(), 0, static_cast<int>(lines.size()) - 1);
+        lines_ = lines;
+        endInsertRows();
+        return;
+    }
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(lines.size()) - 1);
+    if (row == lines_.size()) {
+        lines_.append(lines);
+    } else if (lines.size() == 1) {
+        lines_.insert(row, lines.first());
+    } else {
+        QStringList joined;
+        joined.reserve(lines_.size() + lines.size());
+        joined << lines_.mid(0, row) << lines << lines_.mid(row);
+        lines_ = std::move(joined);
+    }
+    endInsertRows();
+}
+
+void ListLines::removeLine(int row) {
+    beginRemoveRows(QModelIndex(), row, row);
+    lines_.removeAt(row);
+    endRemoveRows();
+}
+
+void ListLines::setLine(int row, const QString& text) {
+    lines_[row] = text;
+    const QModelIndex i = index(row);
+    emit dataChanged(i, i);
+}
+
 ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
-    : Control<QListWidget>(parent, name), sorted_(sorted) {
+    : Control<QListView>(parent, name), model_(new ListLines(this)), sorted_(sorted) {
     clickFromMouse_ = false;
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && Click) Click();
-    });
+    setModel(model_);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Lines of one height: tens of thousands need not be measured one by one.
+    setUniformItemSizes(true);
+    QObject::connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+                     [this](const QModelIndex& current) {
+                         // Blocking the list's signals quiets its Click, as a widget list's.
+                         if (current.row() >= 0 && Click && !signalsBlocked()) Click();
+                     });
     // An assistive technology selects a line without making it the current one; the line
     // chosen is the list's ListIndex all the same, and choosing it raises Click.
     QObject::connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -160,26 +239,39 @@ ListBox::ListBox(QWidget* parent, const QString& name, bool sorted)
 }
 
 void ListBox::AddItem(const QString& item, int index) {
+    const QStringList& lines = model_->lines();
     if (sorted_) {
         const QCollator& col = czechCollator();
-        int lo = 0, hi = count();
-        while (lo < hi) {  // after equal lines, so equal lines keep the order of adding
-            const int mid = (lo + hi) / 2;
-            if (col.compare(QListWidget::item(mid)->text(), item) <= 0)
-                lo = mid + 1;
-            else
-                hi = mid;
-        }
-        insertItem(lo, item);
+        // After equal lines, so equal lines keep the order of adding.
+        const auto at = std::upper_bound(
+            lines.cbegin(), lines.cend(), item,
+            [&col](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
+        model_->insertLines(static_cast<int>(at - lines.cbegin()), {item});
         return;
     }
     if (index < 0 || index > count()) index = count();
-    insertItem(index, item);
+    model_->insertLines(index, {item});
+}
+
+void ListBox::addItems(const QStringList& lines) {
+    if (!sorted_) {
+        model_->insertLines(count(), lines);
+        return;
+    }
+    for (const QString& l : lines) AddItem(l);
+}
+
+void ListBox::insertItems(int row, const QStringList& lines) {
+    if (sorted_) {
+        addItems(lines);
+        return;
+    }
+    model_->insertLines(std::clamp(row, 0, count()), lines);
 }
 
 void ListBox::RemoveItem(int index) {
     if (index < 0 || index >= count()) return;
-    delete takeItem(index);
+    model_->removeLine(index);
 }
 
 void ListBox::Clear() {
@@ -188,17 +280,22 @@ void ListBox::Clear() {
 
 QString ListBox::List(int index) const {
     if (index < 0 || index >= count()) return QString();
-    return item(index)->text();
+    return model_->lines().at(index);
 }
 
 void ListBox::setList(int index, const QString& text) {
-    if (index >= 0 && index < count()) item(index)->setText(text);
+    if (index >= 0 && index < count()) model_->setLine(index, text);
 }
 
-QStringList ListBox::items() const {
-    QStringList out;
-    for (int i = 0; i < count(); ++i) out << item(i)->text();
-    return out;
+void ListBox::setCurrentRow(int row) {
+    // As a widget list does it: a single-line list selects the current line, others keep
+    // their selection as it is.
+    const QModelIndex i = model_->index(row);
+    const auto mode = selectionMode();
+    selectionModel()->setCurrentIndex(i,
+                                      mode == SingleSelection ? QItemSelectionModel::ClearAndSelect
+                                      : mode == NoSelection   ? QItemSelectionModel::NoUpdate
+                                                              : QItemSelectionModel::SelectCurrent);
 }
 
 void ListBox::setListIndex(int index) {
@@ -225,18 +322,20 @@ void ListBox::setMultiSelect(int mode) {
 }
 
 bool ListBox::Selected(int index) const {
-    return index >= 0 && index < count() && item(index)->isSelected();
+    return index >= 0 && index < count() && selectionModel()->isSelected(model_->index(index));
 }
 
 void ListBox::setSelected(int index, bool on) {
-    if (index >= 0 && index < count()) item(index)->setSelected(on);
+    if (index >= 0 && index < count())
+        selectionModel()->select(model_->index(index),
+                                 on ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 void ListBox::focusInEvent(QFocusEvent* e) {
     const bool hadLine = currentRow() >= 0;
     {
         QSignalBlocker quiet(this);
-        Control<QListWidget>::focusInEvent(e);
+        Control<QListView>::focusInEvent(e);
         if (!hadLine && currentRow() >= 0 && e->reason() != Qt::MouseFocusReason) {
             setCurrentRow(-1);
             clearSelection();
@@ -245,7 +344,7 @@ void ListBox::focusInEvent(QFocusEvent* e) {
 }
 
 int ListBox::SelCount() const {
-    return static_cast<int>(selectedItems().size());
+    return static_cast<int>(selectionModel()->selectedIndexes().size());
 }
 
 namespace {

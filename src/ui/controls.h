@@ -2,10 +2,11 @@
 // The controls of the windows. Each keeps the properties and events the windows use by their
 // original names; geometry is in twips relative to the container.
 
+#include <QAbstractListModel>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
@@ -65,7 +66,29 @@ class TextBox : public Control<QLineEdit> {
     void keyPressEvent(QKeyEvent* e) override;
 };
 
-class ListBox : public Control<QListWidget> {
+// The lines of a list box: one list of strings, so that a list of tens of thousands of lines
+// is filled by a copy of the list instead of an item a line.
+class ListLines : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    const QStringList& lines() const { return lines_; }
+    void setLines(const QStringList& lines);
+    void insertLines(int row, const QStringList& lines);
+    void removeLine(int row);
+    void setLine(int row, const QString& text);
+    // Lines indented on the screen are read out without their leading blanks.
+    void setReadWithoutIndent(bool on) { readWithoutIndent_ = on; }
+
+  private:
+    QStringList lines_;
+    bool readWithoutIndent_ = false;
+};
+
+class ListBox : public Control<QListView> {
   public:
     ListBox(QWidget* parent, const QString& name, bool sorted = false);
     bool Sorted() const { return sorted_; }
@@ -75,10 +98,15 @@ class ListBox : public Control<QListWidget> {
     int ListCount() const { return count(); }
     QString List(int index) const;
     void setList(int index, const QString& text);
-    QStringList items() const;
+    QStringList items() const { return model_->lines(); }
     int ListIndex() const { return currentRow(); }
     void setListIndex(int index);
     QString Text() const;  // the selected line, or empty
+
+    // Many lines at once, in the order given (a sorted list takes them as they come).
+    void addItems(const QStringList& lines);
+    void insertItems(int row, const QStringList& lines);
+    void insertItem(int row, const QString& line) { insertItems(row, {line}); }
 
     // 0 one line, 1 simple multiple selection, 2 extended (Shift and Ctrl with the click).
     void setMultiSelect(int mode);
@@ -86,11 +114,22 @@ class ListBox : public Control<QListWidget> {
     void setSelected(int index, bool on);
     int SelCount() const;
 
+    // As a widget list has them, for code and tests that point at a line.
+    int count() const { return static_cast<int>(model_->lines().size()); }
+    int currentRow() const { return currentIndex().row(); }
+    void setCurrentRow(int row);
+    void clear() { model_->setLines({}); }
+    QModelIndex item(int row) const { return model_->index(row); }
+    QRect visualItemRect(const QModelIndex& line) const { return visualRect(line); }
+
   protected:
     // Getting the focus from the keyboard or the window must not choose a line.
     void focusInEvent(QFocusEvent* e) override;
 
+    ListLines& lines() { return *model_; }
+
   private:
+    ListLines* model_;
     bool sorted_;
 };
 

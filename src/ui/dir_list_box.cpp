@@ -9,13 +9,17 @@
 
 namespace ui {
 
-DirListBox::DirListBox(QWidget* parent, const QString& name) : ListBox(parent, name, false) {}
+DirListBox::DirListBox(QWidget* parent, const QString& name) : ListBox(parent, name, false) {
+    // Indented on the screen; read out by its name alone.
+    lines().setReadWithoutIndent(true);
+}
 
 void DirListBox::mouseDoubleClickEvent(QMouseEvent* e) {
     ListBox::mouseDoubleClickEvent(e);
     if (e->button() != Qt::LeftButton) return;
-    if (QListWidgetItem* item = itemAt(e->position().toPoint())) {
-        setCurrentItem(item);
+    const QModelIndex line = indexAt(e->position().toPoint());
+    if (line.isValid()) {
+        setCurrentRow(line.row());
         openHighlighted();
     }
 }
@@ -58,12 +62,6 @@ void DirListBox::up() {
     if (parent != path_) setPath(parent);
 }
 
-void DirListBox::addLine(int depth, const QString& name) {
-    // Indented on the screen; read out by its name alone.
-    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
-    item->setData(Qt::AccessibleTextRole, name);
-}
-
 void DirListBox::Refresh() {
     QSignalBlocker quiet(this);
     clear();
@@ -74,10 +72,11 @@ void DirListBox::Refresh() {
         chain.prepend(p);
         if (QFileInfo(p).absolutePath() == p) break;
     }
+    QStringList shown;
     int depth = 0;
     for (const QString& p : chain) {
         const QString name = QFileInfo(p).fileName();
-        addLine(depth, name.isEmpty() ? QDir::toNativeSeparators(p) : name);
+        shown << QString(depth * 2, ' ') + (name.isEmpty() ? QDir::toNativeSeparators(p) : name);
         folders_ << p;
         ++depth;
     }
@@ -87,9 +86,10 @@ void DirListBox::Refresh() {
     std::sort(subs.begin(), subs.end(),
               [&](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
     for (const QString& s : subs) {
-        addLine(depth, s);
+        shown << QString(depth * 2, ' ') + s;
         folders_ << path_ + (path_.endsWith('/') ? "" : "/") + s;
     }
+    addItems(shown);
     setCurrentRow(-1);
 }
 

@@ -33,7 +33,6 @@ class DirListBox : public ListBox {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
-    void addLine(int depth, const QString& name);
     QString path_;
     QStringList folders_;  // the folder of each line
 };

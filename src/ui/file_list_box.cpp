@@ -3,6 +3,7 @@
 #include <QCollator>
 #include <QDir>
 #include <QRegularExpression>
+#include <utility>
 #include <vector>
 
 #include "common/app_folder.h"
@@ -91,8 +92,15 @@ void FileListBox::Refresh() {
         if (matchesAny(patterns, n)) names << n;
     QCollator col;
     col.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(names.begin(), names.end(),
-              [&](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
+    // A key a name, made once: a folder of a thousand users sorts without a thousand times
+    // ten comparisons by the collator.
+    std::vector<std::pair<QCollatorSortKey, QString>> keyed;
+    keyed.reserve(size_t(names.size()));
+    for (const QString& n : names) keyed.emplace_back(col.sortKey(n), n);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first.compare(b.first) < 0; });
+    names.clear();
+    for (const auto& k : keyed) names << k.second;
     addItems(names);
     setCurrentRow(-1);
 }

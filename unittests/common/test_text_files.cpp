@@ -32,6 +32,47 @@ class TextFiles : public QObject {
         QCOMPARE(common::readLines(f.path("x.txt")), lines);
     }
 
+    // Lines put in front of a file's lines are what rewriting the whole file would write,
+    // whether its own lines are copied as they stand or must be read and written anew.
+    void linesInFrontAsIfRewritten_data() {
+        readsLines_data();
+        QTest::newRow("lone cr at the end") << QByteArray("a\r\nb\r") << QStringList{"a", "b"};
+        QTest::newRow("cr inside a line") << QByteArray("a\rb\r\n") << QStringList{"a\rb"};
+        QTest::newRow("lf and crlf mixed")
+            << QByteArray("a\r\nb\nc\r\n") << QStringList{"a", "b", "c"};
+        QTest::newRow("undefined bytes and nul")
+            << QByteArray("\x81\x98\r\n\0x\r\n", 8)
+            << QStringList{QString(QChar(0x81)) + QChar(0x98), QString(QChar(0)) + "x"};
+    }
+    void linesInFrontAsIfRewritten() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        testing::Fixture f;
+        f.writeFile("x.txt", bytes);
+        const QStringList fresh = {QStringLiteral("STO%  - VÝBORNĚ!"), QStringLiteral("nový")};
+        common::writeLines(f.path("whole.txt"), fresh + common::readLines(f.path("x.txt")));
+        QCOMPARE(common::linesInFront(f.path("x.txt"), fresh, false),
+                 common::readBytes(f.path("whole.txt")));
+        QCOMPARE(common::readLines(f.path("x.txt")), lines);  // read, not written
+    }
+
+    void linesInFrontOfAMissingFile() {
+        testing::Fixture f;
+        QCOMPARE(common::linesInFront(f.path("nic.txt"), {"a"}, true), QByteArray("a\r\n"));
+        try {
+            common::linesInFront(f.path("nic.txt"), {"a"}, false);
+            QFAIL("no error");
+        } catch (const common::RuntimeError& e) {
+            QCOMPARE(e.number(), 53);
+        }
+        try {
+            common::linesInFront(f.path("soubory/nic.txt"), {"a"}, true);
+            QFAIL("no error");
+        } catch (const common::RuntimeError& e) {
+            QCOMPARE(e.number(), 76);
+        }
+    }
+
     void writesCrlfInWindows1250() {
         testing::Fixture f;
         common::writeLines(f.path("y.txt"), {QStringLiteral("Příliš žluťoučký kůň"), "", "b"});

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "core/history.h"
 #include "core/seasons.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -61,6 +62,23 @@ class Background : public QObject {
         f.fakes.clock->advanceMs(1000);
         w.timer("Timer1").tick();
         QCOMPARE(w.control<ui::Label>("Label3").Caption(), QString("5.3.2026  |  9:04:57"));
+    }
+
+    // The history lives in the window, so it is loaded long before it is shown: the photo is
+    // decoded at the first show, not at the load.
+    void historyDoesNotDecodeThePhoto() {
+        testing::Fixture f;
+        f.makeShellContent();
+        core::history::append("2");
+        auto& w = ui::forms().get("Form114");
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.control<ui::Image>("Image1").hasPicture());
+        QVERIFY(w.control<ui::Image>("Image1").Visible());
+        w.Show();
+        QVERIFY(w.control<ui::Image>("Image1").hasPicture());
+        QCOMPARE(w.control<ui::Image>("Image1").Picture().size(),
+                 w.control<ui::Image>("Image1").size());
+        QCOMPARE(core::history::entries(), QStringList{"2"});
     }
 
     void missingPhotoLeavesBlackWindow() {

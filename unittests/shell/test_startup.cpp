@@ -7,6 +7,7 @@
 #include "shell/menus/main_menu.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 
 using testing::Fixture;
 
@@ -30,10 +31,12 @@ class Startup : public QObject {
         auto& s = ui::forms().show("Form1");
         QVERIFY(s.isVisible());
         QCOMPARE(s.control<ui::Label>("Label3").Caption(), QString("4.0.1"));
-        QCOMPARE(core::state().webConnected, int16_t(1));
+        // The connection is tested once the splash is up, at the latest by the first tick.
+        QCOMPARE(core::state().webConnected, int16_t(0));
         auto& bar = s.control<ui::ProgressBar>("ProgressBar1");
         auto& t = s.timer("Timer1");
         QVERIFY(t.tick());  // the first tick only takes the start time
+        QCOMPARE(core::state().webConnected, int16_t(1));
         QCOMPARE(bar.Value(), 0);
         int last = 0;
         for (int i = 1; i < 20; ++i) {
@@ -61,6 +64,27 @@ class Startup : public QObject {
         QVERIFY(ui::forms().isLoaded("Form114"));
         QVERIFY(ui::forms().isLoaded("Form2"));
         QCOMPARE(core::history::entries(), QStringList{"2"});
+    }
+
+    // Once painted, the splash tests the connection, loads the background window unseen and
+    // has the next windows' pictures decoded meanwhile; the main menu then finds what it asks
+    // for.
+    void paintedSplashTestsAndPrepares() {
+        auto& s = ui::forms().show("Form1");
+        QVERIFY(QTest::qWaitForWindowExposed(s.window()));
+        QTRY_COMPARE(core::state().webConnected, int16_t(1));
+        const std::optional<QImage> menu =
+            ui::takePreparedPicture(f_->path("soubory/pozadi_menu.jpg"));
+        QVERIFY(menu && !menu->isNull());
+        QCOMPARE(menu->size(), QImage(f_->path("soubory/pozadi_menu.jpg")).size());
+        // The background window waits loaded and unseen, its photo not decoded into it yet.
+        QVERIFY(ui::forms().isLoaded("Form114"));
+        QVERIFY(!ui::forms().get("Form114").isVisible());
+        QVERIFY(!ui::forms().get("Form114").control<ui::Image>("Image1").hasPicture());
+        s.Click();
+        QVERIFY(ui::forms().get("Form2").isVisible());
+        QVERIFY(!ui::forms().get("Form2").Picture().isNull());
+        QVERIFY(ui::forms().get("Form114").control<ui::Image>("Image1").hasPicture());
     }
 
     void noContentFolderEndsWithInstallMessage() {

@@ -26,7 +26,7 @@ class DirList : public QObject {
         QCOMPARE(list.folderAt(depth - 1), dir.path() + "/a");
         QCOMPARE(list.List(depth).trimmed(), QStringLiteral("alfa"));
         QCOMPARE(list.List(depth + 2).trimmed(), QStringLiteral("Zeta"));
-        QCOMPARE(list.item(depth)->data(Qt::AccessibleTextRole).toString(), QStringLiteral("alfa"));
+        QCOMPARE(list.item(depth).data(Qt::AccessibleTextRole).toString(), QStringLiteral("alfa"));
         QCOMPARE(list.ListIndex(), -1);
 
         list.setPath(dir.path() + "/a");  // the same folder: no change

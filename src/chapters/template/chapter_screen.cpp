@@ -148,8 +148,11 @@ void ChapterScreen::List1_Click() {
             description.setText(kPictureNotFound);
             return;
         }
+        // Read once: the strip shows the same description.
+        QByteArray text;
         try {
-            description.LoadFile(itemPath("soubory/texty", "", item, ".rtf"));
+            text = common::readBytes(itemPath("soubory/texty", "", item, ".rtf"));
+            description.setTextRTF(text);
         } catch (const common::RuntimeError& e) {
             if (!isMissing(e) && e.number() != common::ErrPathFileAccess) throw;
             MsgBox(kMissingDescription, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
@@ -167,7 +170,7 @@ void ChapterScreen::List1_Click() {
             feature.setText(QString());
         featureWritable_ = true;
         if (itemExists("soubory", "plod_", item, ".jpg")) fruit.setVisible(true);
-        strip().setTextRTF(description.TextRTF());
+        strip().setTextRTF(text);
         if (control<CheckBox>("Check5").Value()) showQrCode();
     } catch (const common::RuntimeError&) {
         // Anything else (a picture that cannot be decoded) ends the display silently; nothing

@@ -20,6 +20,7 @@
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 
 namespace shell {
 
@@ -366,6 +367,16 @@ void MainMenu::setupMenus() {
          Leave::Stay);
 }
 
+namespace {
+QString backgroundPath() {
+    return common::appPath("soubory/pozadi_menu.jpg");
+}
+}  // namespace
+
+void MainMenu::prepare() {
+    preparePicture(backgroundPath());
+}
+
 void MainMenu::Form_Load() {
     State& st = state();
     // 1. A second copy: say so and end this copy. The copy already running keeps its work.
@@ -391,7 +402,7 @@ void MainMenu::Form_Load() {
     history::append("2");
     // 6. The menu background; without it the installation is broken.
     try {
-        LoadPicture(common::appPath("soubory/pozadi_menu.jpg"));
+        LoadPicture(backgroundPath());
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
             fileNotFoundBox();

@@ -11,6 +11,8 @@ class MainMenu : public ui::Form {
     MainMenu() : ui::Form(kName) {}
 
     static QString caption();
+    // Starts decoding the menu's background in a worker thread, for its first load.
+    static void prepare();
     static QString creditLine(int year);
 
   protected:

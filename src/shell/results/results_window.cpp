@@ -140,9 +140,11 @@ void ResultsWindow::Command4_Click() {
     l3.Clear();
     auto& file1 = control<ui::FileListBox>("File1");
     const QString folder = file1.Path();
+    QStringList paths;
+    for (const QString& name : file1.items()) paths << folder + QLatin1Char('/') + name;
     QStringList all;
-    for (int i = 0; i < file1.ListCount(); ++i) {
-        all += readResultFile(folder + QLatin1Char('/') + file1.List(i));
+    for (const QStringList& lines : readResultFiles(paths)) {
+        all += lines;
         all << separatorLine();
     }
     l3.addItems(all);

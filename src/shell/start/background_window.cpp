@@ -1,5 +1,8 @@
 #include "shell/start/background_window.h"
 
+#include <QEvent>
+#include <utility>
+
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/settings.h"
@@ -7,6 +10,7 @@
 #include "core/seasons.h"
 #include "core/site.h"
 #include "platform/services.h"
+#include "ui/prepared_pictures.h"
 
 namespace shell {
 
@@ -87,26 +91,68 @@ void BackgroundWindow::setup() {
     Click = [this] { hideWindow(); };
 }
 
+namespace {
+// Today's photo and the area it covers: the screen below the top strip.
+struct Photo {
+    QString path;
+    QSize area;
+};
+
+Photo todaysPhoto() {
+    const QSize screen = platform::systemInfo().screenSize();
+    const QString file = seasonalPhotoFile(platform::clock().now().date(), toTwips(screen.width()));
+    return {common::appPath("soubory/" + file),
+            QSize(screen.width(), qMax(1, screen.height() - toPixels(360)))};
+}
+}  // namespace
+
+void BackgroundWindow::preparePhoto() {
+    const Photo photo = todaysPhoto();
+    preparePicture(photo.path, photo.area);
+}
+
 void BackgroundWindow::Form_Load() {
     auto& img = control<Image>("Image1");
     img.setVisible(true);
     const QSize screen = platform::systemInfo().screenSize();
-    const int screenTwips = toTwips(screen.width());
-    control<Label>("Label2").setWidth(screenTwips);
+    control<Label>("Label2").setWidth(toTwips(screen.width()));
+    const Photo photo = todaysPhoto();
+    img.Move(0, 360, toTwips(photo.area.width()), toTwips(photo.area.height()));
+    photoPath_.clear();
+    if (common::fileExists(photo.path)) {
+        photoPath_ = photo.path;
+        if (window()->isVisible())
+            showPhoto();
+        else
+            window()->installEventFilter(this);
+    } else {
+        img.setVisible(false);
+        control<Label>("Label4").setVisible(false);
+    }
+    Timer1_Timer();
+}
+
+bool BackgroundWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Show) {
+        window()->removeEventFilter(this);
+        showPhoto();
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void BackgroundWindow::showPhoto() {
+    if (photoPath_.isEmpty()) return;
+    auto& img = control<Image>("Image1");
+    const QString path = std::exchange(photoPath_, QString());
     try {
-        const QString file = seasonalPhotoFile(platform::clock().now().date(), screenTwips);
-        // Cover the screen below the top strip, keeping the photo's proportions; the decoder
-        // scales while reading, which keeps the start quick.
-        const QSize area(screen.width(), qMax(1, screen.height() - toPixels(360)));
-        img.Move(0, 360, toTwips(area.width()), toTwips(area.height()));
-        img.setPicture(loadPictureCovering(common::appPath("soubory/" + file), area));
+        // Covers the area keeping the photo's proportions; the decoder scales while reading.
+        img.setPicture(loadPictureCovering(path, img.size()));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
             img.setVisible(false);
             control<Label>("Label4").setVisible(false);
         }
     }
-    Timer1_Timer();
 }
 
 void BackgroundWindow::Timer1_Timer() {

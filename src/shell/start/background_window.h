@@ -1,6 +1,9 @@
 #pragma once
 // Form114: the background window behind every other window for the whole run. It holds the
-// navigation history in its hidden List1.
+// navigation history in its hidden List1, so it is often loaded long before it is shown: its
+// photo is decoded when it is first shown, or ahead of time while the splash waits.
+
+#include <QString>
 
 #include "ui/form.h"
 
@@ -10,14 +13,19 @@ class BackgroundWindow : public ui::Form {
   public:
     static constexpr const char* kName = "Form114";
     BackgroundWindow() : ui::Form(kName) {}
+    // Starts decoding today's photo at the size this screen shows it, in a worker thread.
+    static void preparePhoto();
 
   protected:
     void setup() override;
     void Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Timer1_Timer();
     void hideWindow();
+    void showPhoto();
+    QString photoPath_;  // to be shown at the first show; empty once shown or when missing
 };
 
 }  // namespace shell

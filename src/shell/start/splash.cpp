@@ -1,12 +1,16 @@
 #include "shell/start/splash.h"
 
 #include <QDir>
+#include <QEvent>
+#include <QTimer>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/version.h"
 #include "core/state.h"
 #include "platform/services.h"
+#include "shell/menus/main_menu.h"
+#include "shell/start/background_window.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -58,10 +62,10 @@ void Splash::Form_Load() {
     timer("Timer1").setEnabled(true);
     try {
         LoadPicture(common::appFolder() + "/soubory/uvod.jpg");
-        QString reserved;
-        if (IsWebConnected(reserved)) state().webConnected = 1;
+        connectionPending_ = true;
         control<Label>("Label3").setCaption(common::versionNumber());
         centreOnScreen();
+        client()->installEventFilter(this);
         Show();
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrPathNotFound) {
@@ -75,7 +79,29 @@ void Splash::Form_Load() {
     }
 }
 
+bool Splash::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == client() && event->type() == QEvent::Paint) {
+        client()->removeEventFilter(this);
+        // Once this paint has reached the screen.
+        QTimer::singleShot(0, this, [this] { afterPainted(); });
+    }
+    return Form::eventFilter(watched, event);
+}
+
+void Splash::afterPainted() {
+    if (!isLoaded() || !connectionPending_) return;
+    connectionPending_ = false;
+    BackgroundWindow::preparePhoto();
+    MainMenu::prepare();
+    // The background window is loaded unseen (it would be loaded for the history anyway), its
+    // native window made: the click then only shows it.
+    (void)forms().get(BackgroundWindow::kName).window()->winId();
+    QString reserved;
+    if (IsWebConnected(reserved)) state().webConnected = 1;
+}
+
 void Splash::Timer1_Timer() {
+    afterPainted();  // where nothing painted the splash
     const qint64 now = platform::clock().monotonicMs();
     if (!started_) {
         started_ = true;
@@ -91,6 +117,7 @@ void Splash::Timer1_Timer() {
 void Splash::finish() {
     if (finished_) return;
     finished_ = true;
+    afterPainted();  // the main menu asks what the connection test found
     Unload();
     forms().show("Form114");
     forms().show("Form2");

@@ -1,6 +1,8 @@
 #pragma once
 // Form1: the splash. It fixes the application folder, tests the connection once and after
-// two seconds (or a click) opens the background window and the main menu.
+// two seconds (or a click) opens the background window and the main menu. The connection test
+// and the decoding of the pictures the next windows show wait until the splash is painted, and
+// use the seconds it stays up.
 
 #include "ui/form.h"
 
@@ -15,10 +17,14 @@ class Splash : public ui::Form {
   protected:
     void setup() override;
     void Form_Load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Timer1_Timer();
     void finish();
+    // What the load leaves to the time after the splash is painted; each runs once.
+    void afterPainted();
+    bool connectionPending_ = false;
     qint64 startMs_ = 0;
     bool started_ = false;
     bool finished_ = false;

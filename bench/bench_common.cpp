@@ -1,0 +1,128 @@
+#include "bench/bench_common.h"
+
+#include <sys/resource.h>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QProcess>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+
+namespace bench {
+
+double monotonicMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+}
+
+double peakRssMb() {
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    return double(ru.ru_maxrss) / 1024.0;
+}
+
+namespace {
+// Ends `loop` at a paint of any widget of one window; the flush to the screen follows in the
+// same call, before the loop returns.
+class PaintSeen : public QObject {
+  public:
+    PaintSeen(QWidget* window, QEventLoop& loop) : window_(window), loop_(loop) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintSeen() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool seen = false;
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!seen && e->type() == QEvent::Paint && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->window() == window_) {
+            seen = true;
+            loop_.quit();
+        }
+        return false;
+    }
+
+  private:
+    QWidget* window_;
+    QEventLoop& loop_;
+};
+}  // namespace
+
+void waitPainted(QWidget* window) {
+    QEventLoop loop;
+    PaintSeen paint(window, loop);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    if (!paint.seen) std::fprintf(stderr, "window not painted\n");
+}
+
+void idle(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+std::vector<double> runChild(const QString& program, const QStringList& args) {
+    QProcess p;
+    const double before = monotonicMs();
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+        std::fprintf(stderr, "%s did not run: %s\n", qPrintable(program),
+                     p.readAllStandardError().constData());
+        return {};
+    }
+    std::vector<double> out;
+    for (const QByteArray& f : p.readAllStandardOutput().trimmed().split(' '))
+        out.push_back(f.toDouble());
+    if (!out.empty()) out[0] -= before;
+    return out;
+}
+
+Bare measureBare(int runs) {
+    std::vector<double> start, click, mem;
+    const QString program = QCoreApplication::applicationDirPath() + "/flavinka_bare_window";
+    for (int i = 0; i < runs; ++i) {
+        const std::vector<double> f = runChild(program, {});
+        if (f.size() != 3) continue;
+        start.push_back(f[0]);
+        click.push_back(f[1]);
+        mem.push_back(f[2]);
+    }
+    return {median(start), median(click), median(mem), int(start.size())};
+}
+
+void printHeading() {
+    std::printf("%-58s %10s %10s %7s  %-16s %s\n", "what", "median", "bare", "ratio", "goal",
+                "met");
+}
+
+bool printRow(const Row& r) {
+    const double ratio = r.bare > 0 ? r.value / r.bare : -1;
+    const bool met = r.goalIsRatio ? ratio >= 0 && ratio <= r.goal : r.value <= r.goal;
+    const QByteArray what = QString::fromUtf8(r.what).leftJustified(58).toUtf8();
+    const QByteArray value = QString::asprintf("%.1f %s", r.value, r.unit).toUtf8();
+    const QByteArray bare =
+        r.bare > 0 ? QString::asprintf("%.1f %s", r.bare, r.unit).toUtf8() : QByteArray("-");
+    const QByteArray ratioText = ratio >= 0 ? QByteArray::number(ratio, 'f', 2) : "-";
+    const QByteArray goal = r.goalIsRatio
+                                ? QString::asprintf("<= %.2f x bare", r.goal).toUtf8()
+                                : QString::asprintf("<= %.0f %s", r.goal, r.unit).toUtf8();
+    std::printf("%s %10s %10s %7s  %-16s %s\n", what.constData(), value.constData(),
+                bare.constData(), ratioText.constData(), goal.constData(), met ? "met" : "NOT MET");
+    std::fflush(stdout);
+    return met;
+}
+
+}  // namespace bench

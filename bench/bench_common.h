@@ -1,0 +1,49 @@
+#pragma once
+// What the benchmarks share: the clock from the process start, waiting for a window to be
+// painted, peak memory, medians, the bare window measured in the same run, and the table rows
+// that set each figure beside it with its goal.
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <vector>
+
+namespace bench {
+
+// The system's monotonic clock in milliseconds, the same in every process: a child prints it
+// when its window is painted, and its parent, which read it before starting the child, has
+// the time from the process start (fork and exec included, alike for every program measured).
+double monotonicMs();
+// The peak resident memory of this process so far.
+double peakRssMb();
+// Returns once `window` (a top-level widget) has been painted and put on the screen.
+void waitPainted(QWidget* window);
+// Lets the program run for `ms` as it would while the user waits.
+void idle(int ms);
+double median(std::vector<double> v);
+
+// The bare window: a label in a window started as a process of its own. Medians of `runs`.
+struct Bare {
+    double startMs = 0;      // process start to the window painted
+    double newWindowMs = 0;  // a click to a new window painted
+    double peakMb = 0;       // peak memory with both shown
+    int runs = 0;
+};
+Bare measureBare(int runs);
+// Runs `program` once; it prints the monotonic time it was painted, then figures of its own.
+// The first field of the result becomes the milliseconds since the start; empty on a failure.
+std::vector<double> runChild(const QString& program, const QStringList& args);
+
+struct Row {
+    const char* what;
+    double value;              // the median
+    double bare = -1;          // the bare window's figure it is compared with; none when negative
+    double goal = 0;           // at most this
+    bool goalIsRatio = false;  // the goal is a ratio to `bare`, not a figure of `unit`
+    const char* unit = "ms";
+};
+// Prints the table's heading once, then the row; false when the goal is not met.
+bool printRow(const Row& r);
+void printHeading();
+
+}  // namespace bench

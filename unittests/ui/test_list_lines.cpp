@@ -1,0 +1,124 @@
+#include <QAccessible>
+#include <QImage>
+#include <QtTest>
+
+#include "support/fixture.h"
+#include "ui/controls.h"
+#include "ui/prepared_pictures.h"
+
+// The list boxes hold their lines in one list of strings, and the pictures decoded ahead.
+class ListLines : public QObject {
+    Q_OBJECT
+  private slots:
+    // However the lines come, a sorted list keeps the Czech order ("ch" after "h", case
+    // ignored) and equal lines in the order of adding; an unsorted one keeps the order given.
+    void linesInOrder_data() {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QStringList>("want");
+        const QStringList given = {"chrpa", "Hrách", "cibule", "hrách", "chrpa", "bob"};
+        const QStringList czech = {"bob", "cibule", "Hrách", "hrách", "chrpa", "chrpa"};
+        for (const char* how : {"one by one", "all at once", "inserted before the last"}) {
+            QTest::addRow("sorted, %s", how) << true << QString(how) << czech;
+            QTest::addRow("unsorted, %s", how) << false << QString(how) << given;
+        }
+    }
+    void linesInOrder() {
+        QFETCH(bool, sorted);
+        QFETCH(QString, how);
+        QFETCH(QStringList, want);
+        const QStringList given = {"chrpa", "Hrách", "cibule", "hrách", "chrpa", "bob"};
+        QWidget w;
+        ui::ListBox list(&w, "List1", sorted);
+        int clicks = 0;
+        list.Click = [&] { ++clicks; };
+        if (how == "one by one") {
+            for (const QString& l : given) list.AddItem(l);
+        } else if (how == "all at once") {
+            list.addItems(given);
+        } else {
+            list.AddItem(given.last());
+            list.insertItems(0, given.mid(0, 5));
+        }
+        QCOMPARE(list.items(), want);
+        QCOMPARE(list.ListCount(), int(want.size()));
+        for (int i = 0; i < want.size(); ++i) QCOMPARE(list.List(i), want[i]);
+        QCOMPARE(list.ListIndex(), -1);
+        QCOMPARE(clicks, 0);
+    }
+
+    // Lines put in front of the chosen one, or taken out before it, leave the same line chosen.
+    void chosenLineStaysChosen() {
+        QWidget w;
+        ui::ListBox list(&w, "List1");
+        list.addItems({"a", "b", "c"});
+        list.setListIndex(1);
+        list.insertItems(0, {"x", "y"});
+        QCOMPARE(list.ListIndex(), 3);
+        QCOMPARE(list.Text(), QStringLiteral("b"));
+        list.RemoveItem(0);
+        QCOMPARE(list.Text(), QStringLiteral("b"));
+        list.setList(2, QStringLiteral("B"));
+        QCOMPARE(list.Text(), QStringLiteral("B"));
+        list.RemoveItem(-1);
+        list.RemoveItem(99);
+        QCOMPARE(list.items(), (QStringList{"y", "a", "B", "c"}));
+        list.Clear();
+        QCOMPARE(list.ListCount(), 0);
+        QCOMPARE(list.Text(), QString());
+    }
+
+    // A screen reader reads each line of a long list as it stands.
+    void longListReadsLineByLine() {
+        QWidget w;
+        ui::ListBox list(&w, "List2");
+        list.Move(0, 0, 6000, 3000);
+        QStringList lines;
+        for (int i = 0; i < 32767; ++i) lines << QStringLiteral("výsledek %1").arg(i);
+        list.addItems(lines);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&list);
+        QVERIFY(a && a->tableInterface());
+        QCOMPARE(a->tableInterface()->rowCount(), 32767);
+        QAccessibleInterface* last = a->tableInterface()->cellAt(32766, 0);
+        QVERIFY(last);
+        QCOMPARE(last->text(QAccessible::Name), QStringLiteral("výsledek 32766"));
+        list.setListIndex(32766);
+        QCOMPARE(list.Text(), QStringLiteral("výsledek 32766"));
+    }
+
+    // A picture prepared ahead is the picture a load would decode, taken once; a file replaced
+    // meanwhile, or a size not prepared, is decoded as ever.
+    void preparedPictures() {
+        testing::Fixture f;
+        QImage photo(400, 300, QImage::Format_RGB32);
+        photo.fill(Qt::darkGreen);
+        QVERIFY(photo.save(f.path("foto.png")));
+        const QSize area(200, 100);
+        ui::preparePicture(f.path("foto.png"), area);
+        ui::preparePicture(f.path("chybi.png"), area);  // missing: nothing to prepare
+        const QPixmap loaded = ui::loadPictureCovering(f.path("foto.png"), area);
+        QCOMPARE(loaded.size(), area);
+        QCOMPARE(loaded.toImage(), ui::decodeCovering(f.path("foto.png"), area));
+        QVERIFY(!ui::takePreparedPicture(f.path("foto.png"), area));  // taken by the load
+        QVERIFY(!ui::takePreparedPicture(f.path("chybi.png"), area));
+
+        ui::preparePicture(f.path("foto.png"), area);
+        QVERIFY(!ui::takePreparedPicture(f.path("foto.png"), QSize(100, 100)));
+        QImage other(400, 200, QImage::Format_RGB32);
+        other.fill(Qt::red);
+        QVERIFY(other.save(f.path("foto.png")));
+        QVERIFY(!ui::takePreparedPicture(f.path("foto.png"), area));
+        QCOMPARE(ui::loadPictureCovering(f.path("foto.png"), area).toImage().pixelColor(5, 5),
+                 QColor(Qt::red));
+
+        ui::preparePicture(f.path("foto.png"));
+        const std::optional<QImage> whole = ui::takePreparedPicture(f.path("foto.png"));
+        QVERIFY(whole);
+        QCOMPARE(whole->size(), QSize(400, 200));
+    }
+};
+
+QTEST_MAIN(ListLines)
+#include "test_list_lines.moc"
