@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The libraries of src/ use one another one way only: each folder may include itself and the
-# folders before it; the subsystems (shell, chapters, quizzes) reach each other only through
+# folders before it; the subsystems (shell, chapters, quizzes, admin) reach each other only through
 # core; the worksheet viewer, a program of its own, uses only common, platform and ui. Prints every include that goes the wrong way and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
@@ -11,7 +11,7 @@ allowed() {
         platform) echo "common platform" ;;
         ui) echo "common platform ui" ;;
         core) echo "common platform ui core" ;;
-        shell | chapters | quizzes) echo "common platform ui core $1" ;;
+        shell | chapters | quizzes | admin) echo "common platform ui core $1" ;;
         worksheets) echo "common platform ui worksheets" ;;
         *) echo "*" ;;  # apps put the program together
     esac

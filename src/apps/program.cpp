@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "admin/register.h"
 #include "chapters/register.h"
 #include "platform/services.h"
 #include "quizzes/register.h"
@@ -16,6 +17,7 @@ void registerChlorovka() {
     shell::registerForms(r);
     quizzes::registerForms(r);
     chapters::registerForms(r);
+    admin::registerForms(r);
 }
 
 void prepareApplication(QApplication& app) {

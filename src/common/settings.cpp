@@ -43,6 +43,12 @@ QString search2() {
 QString initialPassword() {
     return value("FLAVINKA_INITIAL_PASSWORD", "9047");
 }
+std::optional<int> legacyPasswordOffset() {
+    bool ok = false;
+    const int offset = value("FLAVINKA_LEGACY_PASSWORD_OFFSET", QString()).trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+    return offset;
+}
 QString keyboard() {
     return value("FLAVINKA_KEYBOARD", QString());
 }

@@ -3,6 +3,7 @@
 // variable of the same name. Nothing here is a user setting or stored in a file.
 
 #include <QString>
+#include <optional>
 
 namespace settings {
 
@@ -20,7 +21,10 @@ QString authorSite();       // FLAVINKA_AUTHOR_SITE
 QString search1();          // FLAVINKA_SEARCH_1
 QString search2();          // FLAVINKA_SEARCH_2
 QString initialPassword();  // FLAVINKA_INITIAL_PASSWORD
-QString keyboard();         // FLAVINKA_KEYBOARD, the on-screen keyboard command (empty: search)
+// FLAVINKA_LEGACY_PASSWORD_OFFSET: the shift of an old password line's characters; nullopt
+// while unset or no whole number, and an old line then matches nothing.
+std::optional<int> legacyPasswordOffset();
+QString keyboard();  // FLAVINKA_KEYBOARD, the on-screen keyboard command (empty: search)
 QString
 lockFolder();  // FLAVINKA_LOCK_DIR, where the single-instance lock lives (empty: runtime folder)
 QString contactEmail();   // FLAVINKA_CONTACT_EMAIL, the maker's contact address

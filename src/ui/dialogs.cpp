@@ -1,6 +1,7 @@
 #include "ui/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -69,6 +70,28 @@ class QtDialogs : public Dialogs {
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
         return dialog.exec() == QDialog::Accepted;
     }
+    int choice(const QString& text, const QString& title, const QStringList& buttons) override {
+        QMessageBox box;
+        box.setText(text);
+        box.setWindowTitle(title);
+        box.setIcon(QMessageBox::Question);
+        QList<QPushButton*> made;
+        for (const QString& caption : buttons)
+            made.append(box.addButton(caption, QMessageBox::ActionRole));
+        if (made.isEmpty()) return -1;
+        box.setDefaultButton(made.first());
+        box.setEscapeButton(made.last());
+        box.exec();
+        const int i = made.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
+        return i < 0 ? made.size() - 1 : i;
+    }
+    QString existingDirectory(const QString& title, const QString& start) override {
+        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+    }
+    QString openFileName(const QString& title, const QString& start,
+                         const QString& filter) override {
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, start, filter);
+    }
 };
 
 std::shared_ptr<Dialogs>& current() {
@@ -109,6 +132,25 @@ bool FakeDialogs::printerDialog(QPrinter& printer) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printToPdf);
     return true;
+}
+
+int FakeDialogs::choice(const QString& text, const QString& title, const QStringList& buttons) {
+    choices.append(buttons);
+    Message m{text, vbQuestion, title};
+    messages.append(m);
+    if (whileShown) whileShown(m);
+    return answers.isEmpty() ? 0 : answers.takeFirst();
+}
+
+QString FakeDialogs::existingDirectory(const QString& title, const QString& start) {
+    folderRequests.append({title, start, QString()});
+    return folderAnswers.isEmpty() ? QString() : folderAnswers.takeFirst();
+}
+
+QString FakeDialogs::openFileName(const QString& title, const QString& start,
+                                  const QString& filter) {
+    fileRequests.append({title, start, filter});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.takeFirst();
 }
 
 QStringList FakeDialogs::texts() const {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -32,6 +33,14 @@ class Dialogs {
     // The printer dialog: the user picks the printer and its settings into `printer`; false
     // when the user cancels or the dialog fails. No page range is offered.
     virtual bool printerDialog(QPrinter& printer) = 0;
+    // A question with buttons of its own captions; the index of the chosen one, the last
+    // (the cancelling one) when the box is closed.
+    virtual int choice(const QString& text, const QString& title, const QStringList& buttons) = 0;
+    // The folder choice, starting in `start`; the chosen folder, or empty when cancelled.
+    virtual QString existingDirectory(const QString& title, const QString& start) = 0;
+    // The file-open dialog with a Qt filter ("Obrázky (*.jpg *.bmp)"); empty when cancelled.
+    virtual QString openFileName(const QString& title, const QString& start,
+                                 const QString& filter) = 0;
 };
 
 Dialogs& dialogs();
@@ -67,6 +76,26 @@ class FakeDialogs : public Dialogs {
     int msgBox(const QString& text, int style, const QString& title) override;
     void beep() override { ++beeps; }
     bool printerDialog(QPrinter& printer) override;
+    // Recorded as a message with the buttons' captions in `choices`; answered from `answers`
+    // as the button's index (the first without one).
+    int choice(const QString& text, const QString& title, const QStringList& buttons) override;
+    QList<QStringList> choices;
+
+    // The folder and file dialogs answer from these in order; without an answer they are
+    // cancelled. Each request is recorded as title and start folder.
+    QStringList folderAnswers;
+    QStringList fileAnswers;
+    struct FileRequest {
+        QString title;
+        QString start;
+        QString filter;
+    };
+    QList<FileRequest> folderRequests;
+    QList<FileRequest> fileRequests;
+    QString existingDirectory(const QString& title, const QString& start) override;
+    QString openFileName(const QString& title, const QString& start,
+                         const QString& filter) override;
+
     QStringList texts() const;
 };
 

@@ -104,6 +104,8 @@ class AllWindows : public QObject {
         testing::Fixture f;
         QVERIFY(QFile::link(root, f.path("soubory")));
         QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
+        // The picture tool opens on the added-pictures store, which the main menu makes.
+        QDir(f.root()).mkpath("soubory_uzivatel/pridane_foto");
         // The results viewer reports a missing results file, which the main menu makes.
         f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
         const QStringList names = ui::forms().names();

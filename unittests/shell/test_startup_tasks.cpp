@@ -314,7 +314,7 @@ class StartupTasks : public QObject {
         QVERIFY(ui::forms().get("Form133").isVisible());
         QVERIFY(m.isVisible());
         QVERIFY(!m.control<ui::MenuItem>("pracovnilisty").Enabled());
-        QVERIFY(!m.control<ui::MenuItem>("sprava").Enabled());
+        QVERIFY(m.control<ui::MenuItem>("sprava").Enabled());
     }
 
     void functionKeysOfTheMainMenu() {

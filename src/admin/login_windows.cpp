@@ -1,0 +1,206 @@
+#include "admin/login_windows.h"
+
+#include "admin/password.h"
+#include "common/runtime_error.h"
+#include "common/settings.h"
+#include "core/icons.h"
+#include "core/navigation.h"
+#include "core/services.h"
+#include "core/state.h"
+#include "ui/app.h"
+#include "ui/choice_controls.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+
+namespace admin {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kClientWidth = 4800;
+constexpr int kBoxLeft = 240;
+constexpr int kBoxWidth = 3600;
+
+void wrongPassword() {
+    MsgBox(QStringLiteral("Špatné heslo!"), vbCritical, QStringLiteral("Chyba"));
+}
+
+}  // namespace
+
+void showAdminBadge(bool on) {
+    if (Form* background = forms().find("Form114"))
+        if (auto* badge = background->find<Label>("Label6")) badge->setVisible(on);
+}
+
+void PasswordWindow::setupWindow(const QString& caption, int clientHeight) {
+    setCaption(caption);
+    setClientSize(kClientWidth, clientHeight);
+    setMaxButton(false);
+    setMinButton(false);
+    auto& keyboard = add<Image>("Image1", kBoxLeft + kBoxWidth + 120, 360, 480, 480);
+    keyboard.setPicture(core::keyboardIcon(QSize(32, 32)));
+    keyboard.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
+    keyboard.Click = [this] {
+        core::onScreenKeyboard();
+        control<TextBox>("Text1").SetFocus();
+    };
+}
+
+TextBox& PasswordWindow::addPasswordBox(const QString& name, int top) {
+    auto& box = add<TextBox>(name, kBoxLeft, top, kBoxWidth, 330);
+    box.setEchoMode(QLineEdit::Password);
+    box.setFont("Arial", 10);
+    return box;
+}
+
+CommandButton& PasswordWindow::addButton(const QString& name, const QString& caption, int left,
+                                         int top) {
+    auto& b = add<CommandButton>(name, left, top, 1700, 420);
+    b.setCaption(caption);
+    b.setFont("Arial", 9, true);
+    return b;
+}
+
+// --- Form14 ------------------------------------------------------------------------------
+
+void FirstLogin::setup() {
+    setupWindow(QStringLiteral("1. přihlášení do správy programu"), 2640);
+    addLabel("Label2", QStringLiteral("Zadejte výchozí heslo:"), kBoxLeft, 120, kBoxWidth, 255)
+        .setFont("Arial", 9, true);
+    auto& text = addPasswordBox("Text1", 420);
+    auto& ok = addButton("Command1", QStringLiteral("Přihlásit"), kBoxLeft, 900);
+    auto& back = addButton("Command2", QStringLiteral("<< Zpět"), kBoxLeft + kBoxWidth - 1700, 900);
+    addLabel("Label1", QStringLiteral("Po přihlášení si změníte heslo!"), kBoxLeft, 1500,
+             kClientWidth - 2 * kBoxLeft, 255)
+        .setFont("Arial", 9, true);
+    addLabel("Label3", QStringLiteral("Pozn.: výchozí heslo najdete v manuálu programu."), kBoxLeft,
+             1860, kClientWidth - 2 * kBoxLeft, 500)
+        .setFont("Arial", 8);
+    setDefaultButton(&ok);
+    setCancelButton(&back);
+    ok.Click = [this] { Command1_Click(); };
+    back.Click = [this] { Unload(CloseReason::User); };
+    text.SetFocus();
+}
+
+bool FirstLogin::Form_QueryUnload(CloseReason reason) {
+    if (reason == CloseReason::User) core::open("Form2");
+    return true;
+}
+
+void FirstLogin::Command1_Click() {
+    const QString typed = control<TextBox>("Text1").Text();
+    if (!constantTimeEqual(typed.toUtf8(), settings::initialPassword().toUtf8())) {
+        wrongPassword();
+        core::open("Form2");
+        forms().unload("Form15");
+        Unload();
+        return;
+    }
+    // The flag stays as it is: the panel offers "Odhlásit" only.
+    core::open("Form16");
+    Unload();
+    core::open("Form17");
+}
+
+// --- Form15 ------------------------------------------------------------------------------
+
+void LoginWindow::setup() {
+    setupWindow(QStringLiteral("Přihlášení do správy programu"), 2280);
+    addLabel("Label1", QStringLiteral("Zadejte heslo:"), kBoxLeft, 120, kBoxWidth, 255)
+        .setFont("Arial", 9, true);
+    auto& text = addPasswordBox("Text1", 420);
+    auto& keep = add<CheckBox>("Check1", kBoxLeft, 870, kClientWidth - 2 * kBoxLeft, 300,
+                               QStringLiteral("Zůstat přihlášen do skončení programu"));
+    keep.setFont("Arial", 8);
+    keep.setValue(vbChecked);
+    auto& ok = addButton("Command1", QStringLiteral("Přihlásit"), kBoxLeft, 1380);
+    auto& back =
+        addButton("Command2", QStringLiteral("<< Úvod"), kBoxLeft + kBoxWidth - 1700, 1380);
+    setDefaultButton(&ok);
+    setCancelButton(&back);
+    ok.Click = [this] { Command1_Click(); };
+    back.Click = [this] { Unload(CloseReason::User); };
+    text.SetFocus();
+}
+
+bool LoginWindow::Form_QueryUnload(CloseReason reason) {
+    if (reason == CloseReason::User) core::open("Form2");
+    return true;
+}
+
+void LoginWindow::Command1_Click() {
+    QByteArray stored;
+    try {
+        stored = readStoredPassword();
+    } catch (const common::RuntimeError&) {
+        // Gone since the gate found it: no password matches, and the next entry is the first
+        // login again.
+    }
+    if (stored.isEmpty() || !passwordMatches(control<TextBox>("Text1").Text(), stored)) {
+        wrongPassword();
+        core::open("Form2");
+        Unload();
+        return;
+    }
+    if (control<CheckBox>("Check1").Value() == vbChecked) {
+        core::state().admin = QStringLiteral("ano");
+        showAdminBadge(true);
+    }
+    core::open("Form16");
+    Unload();
+}
+
+// --- Form17 ------------------------------------------------------------------------------
+
+void PasswordChange::setup() {
+    setupWindow(QStringLiteral("Změna hesla pro správu programu"), 2280);
+    addLabel("Label1", QStringLiteral("Nové heslo:"), kBoxLeft, 120, kBoxWidth, 255)
+        .setFont("Arial", 9, true);
+    auto& first = addPasswordBox("Text1", 400);
+    addLabel("Label2", QStringLiteral("Potvrzení hesla:"), kBoxLeft, 840, kBoxWidth, 255)
+        .setFont("Arial", 9, true);
+    addPasswordBox("Text2", 1120);
+    auto& save = addButton("Command1", QStringLiteral("Uložit"), kBoxLeft, 1620);
+    setDefaultButton(&save);
+    save.Click = [this] { Command1_Click(); };
+    first.SetFocus();
+}
+
+void PasswordChange::Form_Load() {
+    // The saved password stays until a new one is saved: closing this window without saving
+    // keeps it, or keeps the first login while none was ever saved.
+    forms().unload("Form14");
+}
+
+void PasswordChange::Command1_Click() {
+    auto& first = control<TextBox>("Text1");
+    auto& second = control<TextBox>("Text2");
+    if (first.Text().isEmpty() || second.Text().isEmpty()) {
+        MsgBox(QStringLiteral("Zadej heslo!"), vbCritical, QStringLiteral("Chyba"));
+        return;
+    }
+    if (first.Text() != second.Text()) {
+        MsgBox(QStringLiteral("Špatně potvrzené heslo!"), vbExclamation, QStringLiteral("Chyba"));
+        first.clear();
+        second.clear();
+        first.SetFocus();
+        return;
+    }
+    try {
+        savePassword(first.Text());
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrPathFileAccess || e.number() == common::ErrPermissionDenied) {
+            MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical, QStringLiteral("Chyba"));
+            app().end();
+        }
+        return;
+    }
+    MsgBox(QStringLiteral("Heslo bylo úspěšně změněno!"), vbInformation, QStringLiteral("Hotovo!"));
+    core::open("Form16");
+    forms().unload("Form15");
+    Unload();
+}
+
+}  // namespace admin

@@ -1,0 +1,98 @@
+#include "admin/password.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+#include "common/app_folder.h"
+#include "common/cp1250.h"
+#include "common/settings.h"
+#include "common/text_file.h"
+
+namespace admin {
+
+namespace {
+
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+
+QByteArray derive(const QString& password, const QByteArray& salt, int rounds) {
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
+                                              rounds, kHashBytes);
+}
+
+bool recordMatches(const QString& typed, const QByteArray& stored) {
+    const QList<QByteArray> parts = stored.mid(qstrlen(kRecordPrefix)).split('$');
+    if (parts.size() != 3) return false;
+    bool ok = false;
+    const int rounds = parts[0].toInt(&ok);
+    if (!ok || rounds < 1 || rounds > 10000000) return false;
+    const QByteArray salt = QByteArray::fromBase64(parts[1]);
+    const QByteArray hash = QByteArray::fromBase64(parts[2]);
+    if (salt.isEmpty() || hash.size() != kHashBytes) return false;
+    return constantTimeEqual(derive(typed, salt, rounds), hash);
+}
+
+bool legacyMatches(const QString& typed, const QByteArray& stored) {
+    const std::optional<int> offset = settings::legacyPasswordOffset();
+    if (!offset) return false;
+    bool fits = true;
+    const QByteArray codes = common::encode1250(typed, &fits);
+    QByteArray shifted;
+    shifted.reserve(codes.size());
+    for (const char c : codes) {
+        const int v = static_cast<unsigned char>(c) + *offset;
+        fits = fits && v >= 0 && v <= 255;
+        shifted.append(static_cast<char>(v & 0xff));
+    }
+    return constantTimeEqual(shifted, stored) && fits;
+}
+
+}  // namespace
+
+QString passwordFile() {
+    return common::appFolder() + QStringLiteral("/data.dat");
+}
+
+bool constantTimeEqual(const QByteArray& a, const QByteArray& b) {
+    // The length is no secret of the hash; for an old line it is that of the typed text.
+    unsigned diff = a.size() == b.size() ? 0u : 1u;
+    const qsizetype n = qMax(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        const unsigned char x = i < a.size() ? a[i] : 0;
+        const unsigned char y = i < b.size() ? b[i] : 0;
+        diff |= unsigned(x ^ y);
+    }
+    return diff == 0;
+}
+
+QString hashRecord(const QString& password, int rounds) {
+    QByteArray salt(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(salt.data()),
+                                          kSaltBytes / sizeof(quint32));
+    return QString::fromLatin1(kRecordPrefix) + QString::number(rounds) + '$' +
+           QString::fromLatin1(salt.toBase64()) + '$' +
+           QString::fromLatin1(derive(password, salt, rounds).toBase64());
+}
+
+bool isHashRecord(const QString& stored) {
+    return stored.startsWith(QLatin1String(kRecordPrefix));
+}
+
+bool passwordMatches(const QString& typed, const QByteArray& stored) {
+    if (stored.startsWith(kRecordPrefix)) return recordMatches(typed, stored);
+    return legacyMatches(typed, stored);
+}
+
+QByteArray readStoredPassword() {
+    QByteArray bytes = common::readBytes(passwordFile());
+    bytes.replace("\r", "");
+    bytes.replace("\n", "");
+    return bytes;
+}
+
+void savePassword(const QString& password) {
+    common::writeLines(passwordFile(), {hashRecord(password)});
+}
+
+}  // namespace admin

@@ -1,0 +1,233 @@
+#include "admin/transfer_wizards.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include "admin/admin_style.h"
+#include "common/app_folder.h"
+#include "common/safe_name.h"
+#include "ui/choice_controls.h"
+#include "ui/copy_progress.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+#include "ui/gradient.h"
+
+namespace admin {
+
+using namespace ui;
+
+namespace {
+
+constexpr int kClientWidth = 6600;
+constexpr int kPanelHeight = 3960;
+constexpr const char* kStepText[] = {"2) - Vyberte cíl pro export souborů:",
+                                     "2) - Vyberte zdroj importu souborů:"};
+
+QString userTree() {
+    return common::appPath(QStringLiteral("soubory_uzivatel"));
+}
+
+QString desktop() {
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+}
+
+void notFound() {
+    MsgBox(QStringLiteral("Zdrojový instalační adresář s texty a obrázky nelze najít!"), vbCritical,
+           QStringLiteral("Chyba instalace souborů"));
+}
+
+void writeError() {
+    MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical, QStringLiteral("Chyba"));
+}
+
+// Says what stopped a copy; true when it went through.
+bool copied(const common::CopyReport& report) {
+    switch (report.outcome) {
+        case common::CopyOutcome::Copied:
+            return true;
+        case common::CopyOutcome::Missing:
+        case common::CopyOutcome::Refused:
+            notFound();
+            return false;
+        case common::CopyOutcome::Failed:
+            writeError();
+            return false;
+        case common::CopyOutcome::Cancelled:
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
+const std::vector<DataChoice>& dataChoices() {
+    static const std::vector<DataChoice> rows = {
+        {.option = "Option1", .caption = "vytvořené testy", .stores = {"testy"}},
+        {.option = "Option2", .caption = "výsledky testů", .stores = {"vysledky"}},
+        {.option = "Option6", .caption = "výběry rostlin", .stores = {"rostliny_vyber"}},
+        {.option = "Option4", .caption = "zapsané poznámky [1. záložka]", .stores = {"poznamky"}},
+        {.option = "Option3",
+         .caption = "přidané obrázky včetně popisů [3. záložka]",
+         .stores = {"pridane_foto", "pridane_popisky"}},
+        {.option = "Option7",
+         .caption = "přidané soubory [4. záložka]",
+         .stores = {"pridane_soubory"}},
+        {.option = "Option5", .caption = "vše uvedené...", .stores = {""}},
+    };
+    return rows;
+}
+
+QString storeFolderName(const char* store) {
+    return *store ? QString::fromLatin1(store) : QStringLiteral("soubory_uzivatel");
+}
+
+const std::vector<WizardRow>& wizardRows() {
+    static const std::vector<WizardRow> rows = {
+        {.name = "Form120",
+         .caption = "průvodce EXPORTEM ---->",
+         .label1 = "1) - Co chcete EXPORTOVAT (kopírovat \"Z\" programu)?",
+         .label2 = kStepText[0],
+         .command2 = "Vybrat cíl..."},
+        {.name = "Form121",
+         .caption = "průvodce IMPORTEM <----",
+         .label1 = "1) - Co chcete IMPORTOVAT (kopírovat \"DO\" programu)?",
+         .label2 = kStepText[1],
+         .command2 = "Vybrat zdroj...",
+         .import = true},
+    };
+    return rows;
+}
+
+TransferWizard::TransferWizard(const WizardRow& row)
+    : ui::Form(QString::fromLatin1(row.name)), row_(row) {}
+
+void TransferWizard::setup() {
+    setCaption(QString::fromUtf8(row_.caption));
+    setClientSize(kClientWidth, kPanelHeight + 240);
+    setMaxButton(false);
+    useGradientBackground(*this);
+    const int width = kClientWidth - 240;
+    auto& step1 = add<PictureBox>("Picture1", 120, 120, width, kPanelHeight);
+    auto& l1 = addIn<Label>(&step1, "Label1", 120, 120, width - 240, 285);
+    l1.setCaption(QString::fromUtf8(row_.label1));
+    l1.setFont("Arial", 9, true);
+    styleOnGradient(l1);
+    int top = 540;
+    for (const DataChoice& c : dataChoices()) {
+        auto& o = addIn<OptionButton>(&step1, QString::fromLatin1(c.option), 360, top, width - 480,
+                                      330, QString::fromUtf8(c.caption));
+        o.setFont("Arial", 9, true);
+        styleChoiceOnGradient(o);
+        top += 390;
+    }
+    auto& next =
+        addIn<CommandButton>(&step1, "Command1", width - 2280, kPanelHeight - 600, 2160, 450);
+    next.setCaption(QStringLiteral("Další krok >>"));
+    next.setFont("Arial", 9, true);
+
+    auto& step2 = add<PictureBox>("Picture2", 120, 120, width, kPanelHeight);
+    auto& l2 = addIn<Label>(&step2, "Label2", 120, 120, width - 240, 285);
+    l2.setFont("Arial", 9, true);
+    styleOnGradient(l2);
+    auto& run = addIn<CommandButton>(&step2, "Command2", 360, 900, 2400, 450);
+    run.setCaption(QString::fromUtf8(row_.command2));
+    run.setFont("Arial", 9, true);
+    auto& back = addIn<CommandButton>(&step2, "Command3", 360, kPanelHeight - 600, 2160, 450);
+    back.setCaption(QStringLiteral("<< Zpět"));
+    back.setFont("Arial", 9, true);
+    setCancelButton(&back);
+
+    next.Click = [this, &step2, &run] {
+        step2.setVisible(true);
+        step2.raise();
+        run.SetFocus();
+    };
+    back.Click = [&step2] { step2.setVisible(false); };
+    run.Click = [this] { Command2_Click(); };
+}
+
+void TransferWizard::Form_Load() {
+    control<Label>("Label2").setCaption(QString::fromUtf8(row_.label2));
+    control<PictureBox>("Picture2").setVisible(false);
+    control<OptionButton>("Option5").setValue(true);
+}
+
+const DataChoice& TransferWizard::chosen() const {
+    for (const DataChoice& c : dataChoices())
+        if (control<OptionButton>(QString::fromLatin1(c.option)).Value()) return c;
+    return dataChoices().back();
+}
+
+void TransferWizard::Command2_Click() {
+    if (row_.import)
+        runImport();
+    else
+        runExport();
+}
+
+void TransferWizard::runExport() {
+    const QString target = dialogs().existingDirectory(
+        QStringLiteral("Vyberte cílovou složku pro export..."), desktop());
+    if (target.isEmpty()) {
+        MsgBox(QStringLiteral("Stornovali jste výběr."), vbExclamation, QStringLiteral("Storno"));
+        Unload();
+        return;
+    }
+    for (const char* store : chosen().stores) {
+        const QString source =
+            *store ? common::appPath("soubory_uzivatel/" + QString(store)) : userTree();
+        const common::CopyReport report =
+            copyWithProgress(source, target + '/' + storeFolderName(store), true);
+        if (report.outcome == common::CopyOutcome::Missing ||
+            report.outcome == common::CopyOutcome::Refused) {
+            notFound();
+            return;  // the wizard stays for another choice
+        }
+        if (!copied(report)) {
+            Unload();
+            return;
+        }
+    }
+    MsgBox(QStringLiteral("Exportované soubory byly uloženy do: ") + "\r\n" +
+               QDir::toNativeSeparators(target),
+           vbInformation, QStringLiteral("Export souborů"));
+    Unload();
+}
+
+void TransferWizard::runImport() {
+    auto& label = control<Label>("Label2");
+    QString source;
+    for (const char* store : chosen().stores) {
+        source = dialogs().existingDirectory(
+            QStringLiteral("Vyberte zdrojovou složku '") + storeFolderName(store) + "'", desktop());
+        // A cancelled choice stops before anything more is copied; the wizard stays.
+        if (source.isEmpty()) {
+            label.setCaption(QString::fromUtf8(row_.label2));
+            return;
+        }
+        label.setCaption(QStringLiteral("Probíhá kopírování souborů, čekejte prosím..."));
+        // A store comes in under its own folder's name; the whole tree merges into the tree.
+        const QString name = QFileInfo(QDir::cleanPath(source)).fileName();
+        if (*store && !common::isSafeName(name)) {
+            label.setCaption(QString::fromUtf8(row_.label2));
+            notFound();
+            return;
+        }
+        const QString target = *store ? userTree() + '/' + name : userTree();
+        if (!copied(copyWithProgress(source, target, false))) {
+            label.setCaption(QString::fromUtf8(row_.label2));
+            return;
+        }
+    }
+    MsgBox(QStringLiteral("Import proběhl z: ") + "\r\n" + QDir::toNativeSeparators(source),
+           vbInformation, QStringLiteral("Import souborů"));
+    Unload();
+}
+
+void registerWizards(ui::FormRegistry& registry) {
+    for (const WizardRow& row : wizardRows())
+        registry.add(QString::fromLatin1(row.name), [&row] { return new TransferWizard(row); });
+}
+
+}  // namespace admin

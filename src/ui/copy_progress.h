@@ -1,0 +1,15 @@
+#pragma once
+// A folder copy with a progress dialog that names no files, as the export, the import and the
+// installer show it. With `ask`, each file that would be replaced is asked for first:
+// "Ano", "Ano všem", "Ne" or "Storno".
+
+#include "common/copy_tree.h"
+
+namespace ui {
+
+// The question before `target` is replaced, through the message boxes.
+common::ReplaceAnswer askReplace(const QString& target);
+
+common::CopyReport copyWithProgress(const QString& source, const QString& target, bool ask);
+
+}  // namespace ui
