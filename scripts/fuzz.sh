@@ -23,6 +23,7 @@ targets=(
   "markers_settings_fuzz markers_settings"
   "geometry_file_fuzz geometry_file"
   "results_file_fuzz results_file"
+  "password_file_fuzz password_file"
 )
 
 # A few at a time, each for its share of the time, so the run takes about SECONDS whatever the

@@ -188,8 +188,7 @@ void AdminPanel::markerClick(const QString& box) {
         const bool ticked = control<CheckBox>(box).Value() == vbChecked;
         switch (applyMarker(row, ticked)) {
             case MarkerChange::WriteFailed:
-                MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical,
-                       QStringLiteral("Chyba"));
+                diskErrorBox();
                 break;
             case MarkerChange::Deleted:
                 if (row.zeroGeometry) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "ui/dialogs.h"
 #include "ui/gradient.h"
 
 namespace admin {
@@ -37,6 +38,10 @@ void styleChoiceOnGradient(ui::ControlBase& choice) {
 void standardText(QWidget& control) {
     // The frame's white text is not for the buttons and lists; disabled text stays grey.
     standardRoles(control, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text});
+}
+
+void diskErrorBox() {
+    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical, QStringLiteral("Chyba"));
 }
 
 }  // namespace admin

@@ -1,5 +1,6 @@
 #pragma once
-// What the administration windows on the gradient share.
+// What the administration windows share: the frames and choices on the gradient, and the
+// message of a disk that cannot be written.
 
 #include "ui/form.h"
 
@@ -14,5 +15,8 @@ void standardText(QWidget& control);
 // A check box or option button on the gradient: a white caption, and the mark in its box dark
 // as usual, so the choice can be seen.
 void styleChoiceOnGradient(ui::ControlBase& choice);
+
+// "Na disk nelze zapisovat!", titled "Chyba", with the error icon.
+void diskErrorBox();
 
 }  // namespace admin

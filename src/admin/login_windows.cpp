@@ -1,5 +1,6 @@
 #include "admin/login_windows.h"
 
+#include "admin/admin_style.h"
 #include "admin/password.h"
 #include "common/runtime_error.h"
 #include "common/settings.h"
@@ -62,6 +63,20 @@ CommandButton& PasswordWindow::addButton(const QString& name, const QString& cap
     return b;
 }
 
+void LoginBase::addLoginButtons(const QString& backCaption, int top) {
+    auto& ok = addButton("Command1", QStringLiteral("Přihlásit"), kBoxLeft, top);
+    auto& back = addButton("Command2", backCaption, kBoxLeft + kBoxWidth - 1700, top);
+    setDefaultButton(&ok);
+    setCancelButton(&back);
+    ok.Click = [this] { Command1_Click(); };
+    back.Click = [this] { Unload(CloseReason::User); };
+}
+
+bool LoginBase::Form_QueryUnload(CloseReason reason) {
+    if (reason == CloseReason::User) core::open("Form2");
+    return true;
+}
+
 // --- Form14 ------------------------------------------------------------------------------
 
 void FirstLogin::setup() {
@@ -69,24 +84,14 @@ void FirstLogin::setup() {
     addLabel("Label2", QStringLiteral("Zadejte výchozí heslo:"), kBoxLeft, 120, kBoxWidth, 255)
         .setFont("Arial", 9, true);
     auto& text = addPasswordBox("Text1", 420);
-    auto& ok = addButton("Command1", QStringLiteral("Přihlásit"), kBoxLeft, 900);
-    auto& back = addButton("Command2", QStringLiteral("<< Zpět"), kBoxLeft + kBoxWidth - 1700, 900);
+    addLoginButtons(QStringLiteral("<< Zpět"), 900);
     addLabel("Label1", QStringLiteral("Po přihlášení si změníte heslo!"), kBoxLeft, 1500,
              kClientWidth - 2 * kBoxLeft, 255)
         .setFont("Arial", 9, true);
     addLabel("Label3", QStringLiteral("Pozn.: výchozí heslo najdete v manuálu programu."), kBoxLeft,
              1860, kClientWidth - 2 * kBoxLeft, 500)
         .setFont("Arial", 8);
-    setDefaultButton(&ok);
-    setCancelButton(&back);
-    ok.Click = [this] { Command1_Click(); };
-    back.Click = [this] { Unload(CloseReason::User); };
     text.SetFocus();
-}
-
-bool FirstLogin::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) core::open("Form2");
-    return true;
 }
 
 void FirstLogin::Command1_Click() {
@@ -115,19 +120,8 @@ void LoginWindow::setup() {
                                QStringLiteral("Zůstat přihlášen do skončení programu"));
     keep.setFont("Arial", 8);
     keep.setValue(vbChecked);
-    auto& ok = addButton("Command1", QStringLiteral("Přihlásit"), kBoxLeft, 1380);
-    auto& back =
-        addButton("Command2", QStringLiteral("<< Úvod"), kBoxLeft + kBoxWidth - 1700, 1380);
-    setDefaultButton(&ok);
-    setCancelButton(&back);
-    ok.Click = [this] { Command1_Click(); };
-    back.Click = [this] { Unload(CloseReason::User); };
+    addLoginButtons(QStringLiteral("<< Úvod"), 1380);
     text.SetFocus();
-}
-
-bool LoginWindow::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) core::open("Form2");
-    return true;
 }
 
 void LoginWindow::Command1_Click() {
@@ -192,7 +186,7 @@ void PasswordChange::Command1_Click() {
         savePassword(first.Text());
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrPathFileAccess || e.number() == common::ErrPermissionDenied) {
-            MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical, QStringLiteral("Chyba"));
+            diskErrorBox();
             app().end();
         }
         return;

@@ -22,30 +22,36 @@ class PasswordWindow : public ui::Form {
     ui::CommandButton& addButton(const QString& name, const QString& caption, int left, int top);
 };
 
-class FirstLogin : public PasswordWindow {
+// The two login windows: "Přihlásit" (Enter) and a way back to the main menu (Esc), which
+// the close box takes too.
+class LoginBase : public PasswordWindow {
   public:
-    static constexpr const char* kName = "Form14";
-    FirstLogin() : PasswordWindow(kName) {}
+    using PasswordWindow::PasswordWindow;
 
   protected:
-    void setup() override;
+    void addLoginButtons(const QString& backCaption, int top);
     bool Form_QueryUnload(ui::CloseReason reason) override;
-
-  private:
-    void Command1_Click();
+    virtual void Command1_Click() = 0;
 };
 
-class LoginWindow : public PasswordWindow {
+class FirstLogin : public LoginBase {
   public:
-    static constexpr const char* kName = "Form15";
-    LoginWindow() : PasswordWindow(kName) {}
+    static constexpr const char* kName = "Form14";
+    FirstLogin() : LoginBase(kName) {}
 
   protected:
     void setup() override;
-    bool Form_QueryUnload(ui::CloseReason reason) override;
+    void Command1_Click() override;
+};
 
-  private:
-    void Command1_Click();
+class LoginWindow : public LoginBase {
+  public:
+    static constexpr const char* kName = "Form15";
+    LoginWindow() : LoginBase(kName) {}
+
+  protected:
+    void setup() override;
+    void Command1_Click() override;
 };
 
 class PasswordChange : public PasswordWindow {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "admin/admin_style.h"
 #include "common/app_folder.h"
 #include "common/user_data.h"
 #include "core/geometry_file.h"
@@ -19,10 +20,6 @@ namespace {
 constexpr const char* kAddedQuestion =
     "Složky jsou již vytvořené! Chcete je smazat a vytvořit znovu? POZOR! dojde k vymazání "
     "stávajícího obsahu!";
-
-void writeError() {
-    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical, QStringLiteral("Chyba"));
-}
 
 void done(const char* text, int icon = ui::vbInformation) {
     ui::MsgBox(QString::fromUtf8(text), icon, QStringLiteral("Hotovo!"));
@@ -110,7 +107,7 @@ void restoreStore(const StoreRow& row) {
         const QString path = common::appFolder() + '/' + relative;
         if (!makeFolder(path)) return;
         if (row.chapterFolders && !makeChapterFolders(path)) {
-            writeError();
+            diskErrorBox();
             return;
         }
         done(row.ready);
@@ -121,7 +118,7 @@ void restoreStore(const StoreRow& row) {
         return;
     if (!removeFolder(found) || !makeFolder(found) ||
         (row.chapterFolders && !makeChapterFolders(found))) {
-        writeError();
+        diskErrorBox();
         return;
     }
     done(row.restored);
@@ -134,18 +131,18 @@ void deleteAllResults() {
     // Not while a test saves its line, or the save would write the old files back.
     const auto lock = core::lockResults();
     if (!lock) {
-        writeError();
+        diskErrorBox();
         return;
     }
     const QString users = core::usersResultsFolder();
     const QFileInfo info(users);
     const bool existed = info.exists() || info.isSymLink();
     if (existed && !removeFolder(users)) {
-        writeError();
+        diskErrorBox();
         return;
     }
     if (!makeFolder(users) || !removeFileIfThere(core::allResultsPath())) {
-        writeError();
+        diskErrorBox();
         return;
     }
     if (existed)
@@ -159,7 +156,8 @@ void resetWindows() {
     core::state().geometry.height = 0;
     ui::MsgBox(QStringLiteral("Nastavení rozměrů oken bylo smazáno."), ui::vbInformation,
                QStringLiteral("Reset oken"));
-    if (!removeFileIfThere(common::appPath(QString::fromLatin1(core::kGeometryFile)))) writeError();
+    if (!removeFileIfThere(common::appPath(QString::fromLatin1(core::kGeometryFile))))
+        diskErrorBox();
 }
 
 }  // namespace admin

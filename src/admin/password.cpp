@@ -15,6 +15,7 @@ namespace {
 
 constexpr int kSaltBytes = 16;
 constexpr int kHashBytes = 32;
+constexpr int kMaxRounds = 10 * kRounds;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int rounds) {
     return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
@@ -26,7 +27,8 @@ bool recordMatches(const QString& typed, const QByteArray& stored) {
     if (parts.size() != 3) return false;
     bool ok = false;
     const int rounds = parts[0].toInt(&ok);
-    if (!ok || rounds < 1 || rounds > 10000000) return false;
+    // A damaged count must not hold the login for minutes.
+    if (!ok || rounds < 1 || rounds > kMaxRounds) return false;
     const QByteArray salt = QByteArray::fromBase64(parts[1]);
     const QByteArray hash = QByteArray::fromBase64(parts[2]);
     if (salt.isEmpty() || hash.size() != kHashBytes) return false;

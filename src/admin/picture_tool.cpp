@@ -67,9 +67,11 @@ void PictureTool::setup() {
                                 120, 3720, 5760);
     auto& dir = addIn<DirListBox>(&frame, "Dir1", 120, 360, 3480, 2880);
     dir.setFont("Arial", 8);
+    dir.setAccessibleName(QStringLiteral("Složky"));
     standardText(dir);
     auto& files = addIn<FileListBox>(&frame, "File1", 120, 3360, 3480, 2280);
     files.setFont("Arial", 8);
+    files.setAccessibleName(QStringLiteral("Obrázky ve složce"));
     standardText(files);
     auto& copy = add<CommandButton>("Command1", 120, 6000, 3720, 600);
     copy.setCaption(QStringLiteral("Vybrat a zkopírovat obrázek do programu"));
@@ -209,7 +211,7 @@ void PictureTool::Command2_Click() {
         return;
     }
     if (!QFile::remove(path)) {
-        MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical, QStringLiteral("Chyba"));
+        diskErrorBox();
         return;
     }
     MsgBox(QStringLiteral("Soubor byl smazán!"), vbInformation, QStringLiteral("Hotovo!"));

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include "admin/admin_style.h"
 #include "common/app_folder.h"
 #include "common/safe_name.h"
+#include "platform/services.h"
 #include "ui/choice_controls.h"
 #include "ui/copy_progress.h"
 #include "ui/dialogs.h"
@@ -21,24 +21,18 @@ namespace {
 
 constexpr int kClientWidth = 6600;
 constexpr int kPanelHeight = 3960;
-constexpr const char* kStepText[] = {"2) - Vyberte cíl pro export souborů:",
-                                     "2) - Vyberte zdroj importu souborů:"};
 
 QString userTree() {
     return common::appPath(QStringLiteral("soubory_uzivatel"));
 }
 
 QString desktop() {
-    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    return platform::systemInfo().desktopFolder();
 }
 
 void notFound() {
     MsgBox(QStringLiteral("Zdrojový instalační adresář s texty a obrázky nelze najít!"), vbCritical,
            QStringLiteral("Chyba instalace souborů"));
-}
-
-void writeError() {
-    MsgBox(QStringLiteral("Na disk nelze zapisovat!"), vbCritical, QStringLiteral("Chyba"));
 }
 
 // Says what stopped a copy; true when it went through.
@@ -51,7 +45,7 @@ bool copied(const common::CopyReport& report) {
             notFound();
             return false;
         case common::CopyOutcome::Failed:
-            writeError();
+            diskErrorBox();
             return false;
         case common::CopyOutcome::Cancelled:
             return false;
@@ -87,12 +81,12 @@ const std::vector<WizardRow>& wizardRows() {
         {.name = "Form120",
          .caption = "průvodce EXPORTEM ---->",
          .label1 = "1) - Co chcete EXPORTOVAT (kopírovat \"Z\" programu)?",
-         .label2 = kStepText[0],
+         .label2 = "2) - Vyberte cíl pro export souborů:",
          .command2 = "Vybrat cíl..."},
         {.name = "Form121",
          .caption = "průvodce IMPORTEM <----",
          .label1 = "1) - Co chcete IMPORTOVAT (kopírovat \"DO\" programu)?",
-         .label2 = kStepText[1],
+         .label2 = "2) - Vyberte zdroj importu souborů:",
          .command2 = "Vybrat zdroj...",
          .import = true},
     };
@@ -109,6 +103,7 @@ void TransferWizard::setup() {
     useGradientBackground(*this);
     const int width = kClientWidth - 240;
     auto& step1 = add<PictureBox>("Picture1", 120, 120, width, kPanelHeight);
+    step1.setAccessibleName(QStringLiteral("1. krok"));
     auto& l1 = addIn<Label>(&step1, "Label1", 120, 120, width - 240, 285);
     l1.setCaption(QString::fromUtf8(row_.label1));
     l1.setFont("Arial", 9, true);
@@ -127,6 +122,7 @@ void TransferWizard::setup() {
     next.setFont("Arial", 9, true);
 
     auto& step2 = add<PictureBox>("Picture2", 120, 120, width, kPanelHeight);
+    step2.setAccessibleName(QStringLiteral("2. krok"));
     auto& l2 = addIn<Label>(&step2, "Label2", 120, 120, width - 240, 285);
     l2.setFont("Arial", 9, true);
     styleOnGradient(l2);
@@ -176,18 +172,15 @@ void TransferWizard::runExport() {
     }
     for (const char* store : chosen().stores) {
         const QString source =
-            *store ? common::appPath("soubory_uzivatel/" + QString(store)) : userTree();
+            *store ? common::appPath("soubory_uzivatel/" + storeFolderName(store)) : userTree();
         const common::CopyReport report =
             copyWithProgress(source, target + '/' + storeFolderName(store), true);
-        if (report.outcome == common::CopyOutcome::Missing ||
-            report.outcome == common::CopyOutcome::Refused) {
-            notFound();
-            return;  // the wizard stays for another choice
-        }
-        if (!copied(report)) {
+        if (copied(report)) continue;
+        // A source that cannot be found leaves the wizard open for another choice.
+        if (report.outcome != common::CopyOutcome::Missing &&
+            report.outcome != common::CopyOutcome::Refused)
             Unload();
-            return;
-        }
+        return;
     }
     MsgBox(QStringLiteral("Exportované soubory byly uloženy do: ") + "\r\n" +
                QDir::toNativeSeparators(target),

@@ -9,8 +9,23 @@
 
 namespace ui {
 
-DirListBox::DirListBox(QWidget* parent, const QString& name) : ListBox(parent, name, false) {
-    QObject::connect(this, &QListWidget::itemActivated, this, [this] { openHighlighted(); });
+DirListBox::DirListBox(QWidget* parent, const QString& name) : ListBox(parent, name, false) {}
+
+void DirListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    ListBox::mouseDoubleClickEvent(e);
+    if (e->button() != Qt::LeftButton) return;
+    if (QListWidgetItem* item = itemAt(e->position().toPoint())) {
+        setCurrentItem(item);
+        openHighlighted();
+    }
+}
+
+void DirListBox::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        openHighlighted();
+        return;
+    }
+    ListBox::keyPressEvent(e);
 }
 
 QString DirListBox::folderAt(int index) const {
@@ -43,6 +58,12 @@ void DirListBox::up() {
     if (parent != path_) setPath(parent);
 }
 
+void DirListBox::addLine(int depth, const QString& name) {
+    // Indented on the screen; read out by its name alone.
+    auto* item = new QListWidgetItem(QString(depth * 2, ' ') + name, this);
+    item->setData(Qt::AccessibleTextRole, name);
+}
+
 void DirListBox::Refresh() {
     QSignalBlocker quiet(this);
     clear();
@@ -56,7 +77,7 @@ void DirListBox::Refresh() {
     int depth = 0;
     for (const QString& p : chain) {
         const QString name = QFileInfo(p).fileName();
-        addItem(QString(depth * 2, ' ') + (name.isEmpty() ? QDir::toNativeSeparators(p) : name));
+        addLine(depth, name.isEmpty() ? QDir::toNativeSeparators(p) : name);
         folders_ << p;
         ++depth;
     }
@@ -66,7 +87,7 @@ void DirListBox::Refresh() {
     std::sort(subs.begin(), subs.end(),
               [&](const QString& a, const QString& b) { return col.compare(a, b) < 0; });
     for (const QString& s : subs) {
-        addItem(QString(depth * 2, ' ') + s);
+        addLine(depth, s);
         folders_ << path_ + (path_.endsWith('/') ? "" : "/") + s;
     }
     setCurrentRow(-1);

@@ -28,7 +28,12 @@ class DirListBox : public ListBox {
 
     std::function<void()> Change;
 
+  protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
+    void addLine(int depth, const QString& name);
     QString path_;
     QStringList folders_;  // the folder of each line
 };

@@ -82,6 +82,8 @@ class Login : public QObject {
         QTest::newRow("no parts") << QByteArray("pbkdf2-sha256$");
         QTest::newRow("no rounds") << QByteArray("pbkdf2-sha256$x$AAAA$AAAA");
         QTest::newRow("zero rounds") << QByteArray("pbkdf2-sha256$0$AAAA$AAAA");
+        QTest::newRow("endless rounds")
+            << QByteArray("pbkdf2-sha256$2000000000$AAAAAAAA$") + QByteArray(32, 'A').toBase64();
         QTest::newRow("short hash") << QByteArray("pbkdf2-sha256$10$AAAAAAAA$AAAA");
         QTest::newRow("empty salt")
             << QByteArray("pbkdf2-sha256$10$$") + QByteArray(32, 'A').toBase64();
@@ -222,7 +224,13 @@ class Login : public QObject {
         QVERIFY(bytes.endsWith("\r\n"));
         QCOMPARE(bytes.count('\n'), 1);
         // Readable by the other accounts of a shared installation, as any file made there.
-        QVERIFY(QFileInfo(f_->path("data.dat")).permission(QFile::ReadOwner));
+        {
+            // The same mode as any file made in the folder, not one for the owner alone.
+            QFile plain(f_->path("plain"));
+            QVERIFY(plain.open(QIODevice::WriteOnly));
+            plain.close();
+            QCOMPARE(QFileInfo(f_->path("data.dat")).permissions(), plain.permissions());
+        }
 
         ui::forms().unloadAll();
         core::adminGate(gateOwner());

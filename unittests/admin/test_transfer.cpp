@@ -1,0 +1,331 @@
+// The export and import wizards of the user data.
+
+#include <QtTest>
+
+#include "support/fixture.h"
+#include "ui/choice_controls.h"
+
+using testing::Fixture;
+
+namespace {
+
+QByteArray read(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+
+const QString kNotFound =
+    QStringLiteral("Zdrojový instalační adresář s texty a obrázky nelze najít!");
+
+}  // namespace
+
+class Transfer : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        f_ = std::make_unique<Fixture>();
+        for (const char* d :
+             {"testy", "vysledky/uzivatele", "rostliny_vyber", "poznamky", "pridane_foto/bobovite",
+              "pridane_popisky/bobovite", "pridane_soubory/bobovite"})
+            QVERIFY(QDir(f_->root()).mkpath(QString("soubory_uzivatel/") + d));
+        f_->writeFile("soubory_uzivatel/testy/test.txt", "t");
+        f_->writeFile("soubory_uzivatel/vysledky/vysledky.txt", "v");
+        f_->writeFile("soubory_uzivatel/vysledky/uzivatele/Eva.txt", "e");
+        f_->writeFile("soubory_uzivatel/pridane_foto/bobovite/hrach.jpg", "f");
+        f_->writeFile("soubory_uzivatel/pridane_popisky/bobovite/hrach.txt", "p");
+        QVERIFY(QDir(f_->root()).mkpath("venku"));
+        QVERIFY(QDir(f_->root()).mkpath("Plocha"));
+        f_->fakes.system->desktop = f_->path("Plocha");
+    }
+    void cleanup() { f_.reset(); }
+
+    void wizardsOpenAtStepOne_data() {
+        QTest::addColumn<QString>("wizard");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("step2");
+        QTest::newRow("export") << "Form120"
+                                << "průvodce EXPORTEM ---->"
+                                << "2) - Vyberte cíl pro export souborů:";
+        QTest::newRow("import") << "Form121"
+                                << "průvodce IMPORTEM <----"
+                                << "2) - Vyberte zdroj importu souborů:";
+    }
+    void wizardsOpenAtStepOne() {
+        QFETCH(QString, wizard);
+        QFETCH(QString, caption);
+        QFETCH(QString, step2);
+        auto& w = ui::forms().show(wizard);
+        QCOMPARE(w.Caption(), caption);
+        QVERIFY(w.control<ui::OptionButton>("Option5").Value());
+        QVERIFY(!w.control<ui::PictureBox>("Picture2").Visible());
+        QCOMPARE(w.control<ui::Label>("Label2").Caption(), step2);
+        w.control<ui::OptionButton>("Option6").setValue(true);
+        w.control<ui::CommandButton>("Command1").click();
+        QVERIFY(w.control<ui::PictureBox>("Picture2").Visible());
+        w.control<ui::CommandButton>("Command3").click();
+        QVERIFY(!w.control<ui::PictureBox>("Picture2").Visible());
+        QVERIFY(w.control<ui::OptionButton>("Option6").Value());
+        QVERIFY(f_->dialogs->messages.isEmpty());
+    }
+
+    void exportCopiesTheChosenStores_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QStringList>("arrive");
+        QTest::newRow("tests") << "Option1" << QStringList{"testy/test.txt"};
+        QTest::newRow("results") << "Option2"
+                                 << QStringList{"vysledky/vysledky.txt",
+                                                "vysledky/uzivatele/Eva.txt"};
+        QTest::newRow("pictures") << "Option3"
+                                  << QStringList{"pridane_foto/bobovite/hrach.jpg",
+                                                 "pridane_popisky/bobovite/hrach.txt"};
+        QTest::newRow("everything")
+            << "Option5"
+            << QStringList{"soubory_uzivatel/testy/test.txt",
+                           "soubory_uzivatel/pridane_foto/bobovite/hrach.jpg"};
+    }
+    void exportCopiesTheChosenStores() {
+        QFETCH(QString, option);
+        QFETCH(QStringList, arrive);
+        auto& w = ui::forms().show("Form120");
+        w.control<ui::OptionButton>(option).setValue(true);
+        w.control<ui::CommandButton>("Command1").click();
+        f_->dialogs->folderAnswers = {f_->path("venku")};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->folderRequests.size(), 1);
+        QCOMPARE(f_->dialogs->folderRequests[0].title,
+                 QStringLiteral("Vyberte cílovou složku pro export..."));
+        QCOMPARE(f_->dialogs->folderRequests[0].start, f_->path("Plocha"));
+        for (const QString& a : arrive) QVERIFY2(f_->exists("venku/" + a), qPrintable(a));
+        QCOMPARE(f_->dialogs->texts(),
+                 QStringList{"Exportované soubory byly uloženy do: \r\n" + f_->path("venku")});
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Export souborů"));
+        QVERIFY(!ui::forms().isLoaded("Form120"));
+    }
+
+    void cancellingTheExportFolderClosesTheWizard() {
+        auto& w = ui::forms().show("Form120");
+        w.control<ui::CommandButton>("Command1").click();
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->texts(), QStringList{"Stornovali jste výběr."});
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Storno"));
+        QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbExclamation));
+        QVERIFY(!ui::forms().isLoaded("Form120"));
+    }
+
+    // Files that are there already are asked for one by one; "Storno" stops the export
+    // without the success message.
+    void exportAsksBeforeReplacing() {
+        f_->writeFile("venku/testy/test.txt", "old");
+        auto& w = ui::forms().show("Form120");
+        w.control<ui::OptionButton>("Option1").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path("venku")};
+        f_->dialogs->answers = {3};  // Storno
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->choices, (QList<QStringList>{{"Ano", "Ano všem", "Ne", "Storno"}}));
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(read(f_->path("venku/testy/test.txt")), QByteArray("old"));
+        QVERIFY(!ui::forms().isLoaded("Form120"));
+    }
+
+    // Success is told only when every copy went through: a failed one is reported instead.
+    void aFailedExportIsNoSuccess() {
+        QVERIFY(QDir(f_->root()).mkpath("venku/pridane_popisky/bobovite/hrach.txt/x"));
+        auto& w = ui::forms().show("Form120");
+        w.control<ui::OptionButton>("Option3").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path("venku")};
+        f_->dialogs->answers = {1};  // Ano všem
+        w.control<ui::CommandButton>("Command2").click();
+        QVERIFY(!f_->dialogs->texts().join(' ').contains("Exportované"));
+        QCOMPARE(f_->dialogs->texts().last(), QStringLiteral("Na disk nelze zapisovat!"));
+        QVERIFY(f_->exists("venku/pridane_foto/bobovite/hrach.jpg"));
+    }
+
+    void noCopyOntoItselfIntoItselfOrOfTheRoot_data() {
+        QTest::addColumn<QString>("wizard");
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("export all into the tree") << "Form120"
+                                                  << "Option5"
+                                                  << "soubory_uzivatel";
+        QTest::newRow("export all below the tree") << "Form120"
+                                                   << "Option5"
+                                                   << "soubory_uzivatel/testy";
+        QTest::newRow("export tests onto the store") << "Form120"
+                                                     << "Option1"
+                                                     << "soubory_uzivatel";
+        QTest::newRow("import all from the tree") << "Form121"
+                                                  << "Option5"
+                                                  << "soubory_uzivatel";
+        QTest::newRow("import tests onto the store") << "Form121"
+                                                     << "Option1"
+                                                     << "soubory_uzivatel/testy";
+        QTest::newRow("import the application folder") << "Form121"
+                                                       << "Option1"
+                                                       << ".";
+        QTest::newRow("import the root") << "Form121"
+                                         << "Option1"
+                                         << "/";
+        QTest::newRow("import all from the root") << "Form121"
+                                                  << "Option5"
+                                                  << "/";
+    }
+    void noCopyOntoItselfIntoItselfOrOfTheRoot() {
+        QFETCH(QString, wizard);
+        QFETCH(QString, option);
+        QFETCH(QString, folder);
+        auto tree = [&] {
+            QStringList out;
+            QDirIterator it(f_->root(), QDir::AllEntries | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) out << it.next();
+            out.sort();
+            return out;
+        };
+        const QStringList before = tree();
+        auto& w = ui::forms().show(wizard);
+        w.control<ui::OptionButton>(option).setValue(true);
+        f_->dialogs->folderAnswers = {folder == "/" ? folder : f_->path(folder)};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->texts(), QStringList{kNotFound});
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba instalace souborů"));
+        QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbCritical));
+        QCOMPARE(tree(), before);
+        QVERIFY(ui::forms().get(wizard).isVisible());
+    }
+
+    void exportOfAMissingStoreIsReported() {
+        QDir(f_->path("soubory_uzivatel/poznamky")).removeRecursively();
+        auto& w = ui::forms().show("Form120");
+        w.control<ui::OptionButton>("Option4").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path("venku")};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->texts(), QStringList{kNotFound});
+        QVERIFY(ui::forms().isLoaded("Form120"));
+    }
+
+    void importOfAStoreGoesUnderItsOwnName_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("arrives");
+        QTest::newRow("named testy") << "testy"
+                                     << "testy/novy.txt";
+        QTest::newRow("named otherwise") << "moje testy"
+                                         << "moje testy/novy.txt";
+    }
+    void importOfAStoreGoesUnderItsOwnName() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, arrives);
+        f_->writeFile("venku/" + chosen + "/novy.txt", "n");
+        f_->writeFile("venku/" + chosen + "/test.txt", "nový");
+        auto& w = ui::forms().show("Form121");
+        w.control<ui::OptionButton>("Option1").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path("venku/" + chosen)};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->folderRequests[0].title,
+                 QStringLiteral("Vyberte zdrojovou složku 'testy'"));
+        QVERIFY(f_->exists("soubory_uzivatel/" + arrives));
+        // Files of the same name are replaced without a question.
+        QVERIFY(f_->dialogs->choices.isEmpty());
+        QCOMPARE(read(f_->path("soubory_uzivatel/testy/test.txt")),
+                 chosen == "testy" ? QByteArray("nový") : QByteArray("t"));
+        QCOMPARE(f_->dialogs->texts(),
+                 QStringList{"Import proběhl z: \r\n" + f_->path("venku/" + chosen)});
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Import souborů"));
+        QVERIFY(!ui::forms().isLoaded("Form121"));
+    }
+
+    // Export and import round-trip a user data tree: what was exported comes back, and files
+    // that were made meanwhile stay.
+    void exportAndImportRoundTrip() {
+        auto& e = ui::forms().show("Form120");
+        f_->dialogs->folderAnswers = {f_->path("venku")};
+        e.control<ui::CommandButton>("Command2").click();
+        QVERIFY(f_->exists("venku/soubory_uzivatel/vysledky/uzivatele/Eva.txt"));
+        f_->writeFile("soubory_uzivatel/testy/test.txt", "změněný");
+        f_->writeFile("soubory_uzivatel/testy/pozdejsi.txt", "p");
+        QFile::remove(f_->path("soubory_uzivatel/pridane_foto/bobovite/hrach.jpg"));
+
+        auto& i = ui::forms().show("Form121");
+        f_->dialogs->folderAnswers = {f_->path("venku/soubory_uzivatel")};
+        i.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->folderRequests.last().title,
+                 QStringLiteral("Vyberte zdrojovou složku 'soubory_uzivatel'"));
+        QCOMPARE(read(f_->path("soubory_uzivatel/testy/test.txt")), QByteArray("t"));
+        QCOMPARE(read(f_->path("soubory_uzivatel/testy/pozdejsi.txt")), QByteArray("p"));
+        QCOMPARE(read(f_->path("soubory_uzivatel/pridane_foto/bobovite/hrach.jpg")),
+                 QByteArray("f"));
+        QVERIFY(!f_->exists("soubory_uzivatel/soubory_uzivatel"));
+    }
+
+    void importOfPicturesAsksForBothFolders() {
+        f_->writeFile("venku/pridane_foto/bobovite/novy.jpg", "n");
+        f_->writeFile("venku/pridane_popisky/bobovite/novy.txt", "n");
+        auto& w = ui::forms().show("Form121");
+        w.control<ui::OptionButton>("Option3").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path("venku/pridane_foto"),
+                                      f_->path("venku/pridane_popisky")};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->folderRequests.size(), 2);
+        QCOMPARE(f_->dialogs->folderRequests[1].title,
+                 QStringLiteral("Vyberte zdrojovou složku 'pridane_popisky'"));
+        QVERIFY(f_->exists("soubory_uzivatel/pridane_foto/bobovite/novy.jpg"));
+        QVERIFY(f_->exists("soubory_uzivatel/pridane_popisky/bobovite/novy.txt"));
+        QCOMPARE(f_->dialogs->texts(),
+                 QStringList{"Import proběhl z: \r\n" + f_->path("venku/pridane_popisky")});
+    }
+
+    // A cancelled folder choice stops before any copy: the wizard stays at its step text,
+    // and with the pictures the second folder is not asked for.
+    void cancellingAnImportFolderStops_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("tests") << "Option1";
+        QTest::newRow("pictures") << "Option3";
+        QTest::newRow("everything") << "Option5";
+    }
+    void cancellingAnImportFolderStops() {
+        QFETCH(QString, option);
+        auto& w = ui::forms().show("Form121");
+        w.control<ui::OptionButton>(option).setValue(true);
+        w.control<ui::CommandButton>("Command1").click();
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->folderRequests.size(), 1);
+        QVERIFY(f_->dialogs->messages.isEmpty());
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.control<ui::Label>("Label2").Caption(),
+                 QStringLiteral("2) - Vyberte zdroj importu souborů:"));
+        QVERIFY(!f_->exists("soubory_uzivatel/soubory_uzivatel"));
+    }
+
+    void importStopsAtItsFirstFailure() {
+        f_->writeFile("venku/pridane_foto/bobovite/novy.jpg", "n");
+        QVERIFY(QDir(f_->root()).mkpath("soubory_uzivatel/pridane_foto/bobovite/novy.jpg/x"));
+        auto& w = ui::forms().show("Form121");
+        w.control<ui::OptionButton>("Option3").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path("venku/pridane_foto"),
+                                      f_->path("venku/pridane_popisky")};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->folderRequests.size(), 1);
+        QCOMPARE(f_->dialogs->texts(), QStringList{"Na disk nelze zapisovat!"});
+        QVERIFY(w.isVisible());
+    }
+
+    // The import copies nothing a link in its source leads to.
+    void importDoesNotFollowLinksOutOfItsSource() {
+        f_->writeFile("tajne/heslo.txt", "h");
+        f_->writeFile("venku/testy/novy.txt", "n");
+        QVERIFY(QFile::link(f_->path("tajne"), f_->path("venku/testy/odkaz")));
+        QVERIFY(QFile::link(f_->path("tajne/heslo.txt"), f_->path("venku/testy/heslo.txt")));
+        auto& w = ui::forms().show("Form121");
+        w.control<ui::OptionButton>("Option1").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path("venku/testy")};
+        w.control<ui::CommandButton>("Command2").click();
+        QVERIFY(f_->exists("soubory_uzivatel/testy/novy.txt"));
+        QVERIFY(!f_->exists("soubory_uzivatel/testy/odkaz"));
+        QVERIFY(!f_->exists("soubory_uzivatel/testy/heslo.txt"));
+    }
+
+  private:
+    std::unique_ptr<Fixture> f_;
+};
+
+QTEST_MAIN(Transfer)
+#include "test_transfer.moc"
