@@ -137,7 +137,10 @@ void keepProgramsRunnable(const QString& source, const QString& target) {
 bool contentCopy(Form& owner, const QString& source, const QString& target,
                  const CopyErrors& errors) {
     const QString from = mediumPath(source);
-    const common::CopyReport r = copyWithProgress(from, target, true);
+    // A link in place of the source would lead out of the medium: taken as no source.
+    const common::CopyReport r = QFileInfo(from).isSymLink()
+                                     ? common::CopyReport{common::CopyOutcome::Missing, from}
+                                     : copyWithProgress(from, target, true);
     switch (r.outcome) {
         case common::CopyOutcome::Copied:
             keepProgramsRunnable(from, target);

@@ -501,6 +501,17 @@ class Installer : public QObject {
         QVERIFY(!QFileInfo::exists(m.dir1 + "/soubory/secret.txt"));
     }
 
+    // Nor is a link in place of the content tree: it counts as no content tree.
+    void copyNeverFollowsALinkInPlaceOfTheSource() {
+        Medium m;
+        QVERIFY(QFile::rename(m.f.path("Flavinka_chlorovka/soubory"), m.f.path("outside")));
+        QVERIFY(QFile::link(m.f.path("outside"), m.f.path("Flavinka_chlorovka/soubory")));
+        QDir().mkpath(m.dir1);
+        m.show("Form1").control<CommandButton>("Command2").click();
+        QCOMPARE(m.last().text, QStringLiteral("Zdrojový adresář s obrázky nelze najít!"));
+        QVERIFY(!QFileInfo::exists(m.dir1 + "/soubory/uvod.jpg"));
+    }
+
     // A target where nothing may be written: the rights message, and no success message.
     void copyThatMayNotWriteSaysSo() {
         if (!QFileInfo::exists("/sys/kernel")) QSKIP("no sysfs");
