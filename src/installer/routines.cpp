@@ -218,19 +218,23 @@ bool removeContent(const QString& programFolder) {
     return false;
 }
 
+namespace {
+template <class T>
+T& addPlaced(Form& w, const Placed& p) {
+    auto& c = w.add<T>(p.name, p.left, p.top, p.width, p.height);
+    c.setCaption(QString::fromUtf8(p.caption));
+    c.setFont("Arial", p.size, p.bold);
+    c.setWordWrap(true);
+    return c;
+}
+}  // namespace
+
 CommandButton& addButton(Form& w, const Placed& p) {
-    auto& b = w.add<CommandButton>(p.name, p.left, p.top, p.width, p.height);
-    b.setCaption(QString::fromUtf8(p.caption));
-    b.setFont("Arial", p.size, p.bold);
-    b.setWordWrap(true);
-    return b;
+    return addPlaced<CommandButton>(w, p);
 }
 
 Label& addHint(Form& w, const Placed& p) {
-    auto& l = w.add<Label>(p.name, p.left, p.top, p.width, p.height);
-    l.setCaption(QString::fromUtf8(p.caption));
-    l.setFont("Arial", p.size, p.bold);
-    l.setWordWrap(true);
+    auto& l = addPlaced<Label>(w, p);
     styleOnGradient(l);
     return l;
 }
