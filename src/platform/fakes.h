@@ -45,6 +45,14 @@ class FakeShell : public Shell {
         started.append({program, arguments, workingFolder});
         return result;
     }
+    QList<Start> waited;  // programs run to their end
+    bool runResult = true;
+    std::function<void(const Start&)> whileRunning;
+    bool runAndWait(const QString& program, const QStringList& arguments) override {
+        waited.append({program, arguments, QString()});
+        if (runResult && whileRunning) whileRunning(waited.back());
+        return runResult;
+    }
 };
 
 // Answers from a table of URLs; a URL not in the table never answers until answerAll().
@@ -88,6 +96,7 @@ class FakeSystemInfo : public SystemInfo {
     QSize screen = QSize(1280, 1024);
     QList<QRect> areas;  // available areas, the primary first; empty: the whole screen
     bool word64 = true;
+    bool administrator = false;
     QString desktop;                  // empty: no desktop folder
     QMap<QString, QString> programs;  // name -> full path of the programs "on PATH"
     QString logonName() const override { return logon; }
@@ -103,6 +112,7 @@ class FakeSystemInfo : public SystemInfo {
         return areas.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), screen)} : areas;
     }
     bool is64Bit() const override { return word64; }
+    bool isAdministrator() const override { return administrator; }
 };
 
 class FakeInstanceGuard : public InstanceGuard {

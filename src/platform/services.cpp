@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLockFile>
@@ -71,6 +72,18 @@ class RealShell : public Shell {
                       const QString& workingFolder) override {
         return QProcess::startDetached(program, arguments, workingFolder);
     }
+    bool runAndWait(const QString& program, const QStringList& arguments) override {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart) loop.quit();
+        });
+        process.start(program, arguments);
+        if (process.state() != QProcess::NotRunning) loop.exec();
+        return process.error() != QProcess::FailedToStart;
+    }
 };
 
 class RealHttp : public Http {
@@ -126,6 +139,7 @@ class RealSystemInfo : public SystemInfo {
         return out;
     }
     bool is64Bit() const override { return QSysInfo::WordSize == 64; }
+    bool isAdministrator() const override { return geteuid() == 0; }
     QString desktopFolder() const override {
         return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     }

@@ -14,6 +14,7 @@
 #include "content/flora.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/crossword/crossword_table.h"
+#include "installer/register.h"
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/run_state.h"
@@ -370,6 +371,30 @@ class AllWindows : public QObject {
         for (const worksheets::Sheet& s : worksheets::sheets())
             if (!QFileInfo::exists(worksheets::sheetPath(s))) missing << QString::fromUtf8(s.file);
         QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
+    }
+
+    // The installer's windows, in its own registry, on the demo medium of the build: each opens
+    // without a message.
+    void everyInstallerWindowOpens() {
+        const QString medium = qEnvironmentVariable("FLAVINKA_MEDIUM");
+        if (medium.isEmpty() || !QFileInfo::exists(medium + "/Instalace/setup"))
+            QSKIP("no demo medium");
+        testing::Fixture f;
+        common::setAppFolder(medium);
+        ui::forms().clearRegistrations();
+        installer::registerForms(ui::forms());
+        const QStringList names = ui::forms().names();
+        QCOMPARE(names, (QStringList{"Form1", "Form2", "Form3"}));
+        for (const QString& name : names) {
+            ui::Form& w = ui::forms().show(name);
+            for (const QString& control : w.controlNames())
+                if (auto* b = w.find<ui::CommandButton>(control))
+                    QVERIFY2(b->isEnabled(), qPrintable(name + "." + control));
+            QVERIFY2(f.dialogs->messages.isEmpty(),
+                     qPrintable(name + ": " + f.dialogs->texts().join(" | ")));
+            ui::forms().unloadAll();
+            testing::settle();
+        }
     }
 
     // Each family chapter lists its plants by each selector and shows the first of them.
