@@ -150,11 +150,13 @@ void ChapterScreen::File1_Click() {
                   << "Option5";
     }
     for (const QString& o : selectors) {
-        auto& b = control<OptionButton>(o);
-        b.setAutoExclusive(false);
-        b.setChecked(false);
-        b.setAutoExclusive(true);
+        auto* b = find<OptionButton>(o);
+        if (!b) continue;  // a chapter with one fixed list has none
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
     }
+    photoChosen();
     auto& pic = control<PictureBox>("Picture1");
     if (control<CheckBox>("Check3").Value()) pic.setVisible(true);
 
@@ -174,12 +176,13 @@ void ChapterScreen::File1_Click() {
         }
         return;  // an unreadable picture keeps the texts shown before
     }
-    auto& qr = control<PictureBox>(info_.qrBox);
-    try {
-        qr.setPicture(
-            loadPictureCovering(common::appPath("soubory/small/qr_vyber_polozku.jpg"), qr.size()));
-    } catch (const common::RuntimeError&) {
-        // The box stays empty without its placeholder.
+    if (auto* qr = find<PictureBox>(info_.qrBox)) {
+        try {
+            qr->setPicture(loadPictureCovering(
+                common::appPath("soubory/small/qr_vyber_polozku.jpg"), qr->size()));
+        } catch (const common::RuntimeError&) {
+            // The box stays empty without its placeholder.
+        }
     }
     // Each caption shows on its own: a photo with one caption file shows that one.
     const QString captions = addedCaptionsFolder(info_.key);
