@@ -19,11 +19,6 @@ using namespace ui;
 
 namespace {
 
-template <class Screen>
-ChapterScreen* screenOf(const ChapterInfo& info) {
-    return new Screen(info);
-}
-
 // Window, name and history code of each row come from its chapter's row in the catalogue.
 std::vector<ChapterInfo> familyRows() {
     return {
@@ -372,24 +367,12 @@ QPixmap galleryPicture(const QSize& size, int index) {
 }  // namespace
 
 const std::vector<ChapterInfo>& familyChapters() {
-    static const std::vector<ChapterInfo> infos = [] {
-        std::vector<ChapterInfo> rows = familyRows();
-        for (ChapterInfo& r : rows) {
-            const Chapter* c = findChapter(r.key);
-            if (!c) throw std::logic_error("family chapter missing from the catalogue");
-            r.window = c->window;
-            r.name = c->name;
-            r.historyCode = c->historyCode;
-        }
-        return rows;
-    }();
+    static const std::vector<ChapterInfo> infos = fromCatalogue(familyRows());
     return infos;
 }
 
 const ChapterInfo* familyChapter(const QString& window) {
-    for (const ChapterInfo& i : familyChapters())
-        if (i.window == window) return &i;
-    return nullptr;
+    return rowOf(familyChapters(), window);
 }
 
 const QStringList& appleSubfamily() {

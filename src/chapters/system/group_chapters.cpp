@@ -12,11 +12,6 @@ namespace {
 
 using ui::fromOle;
 
-template <class Screen>
-ChapterScreen* screenOf(const ChapterInfo& info) {
-    return new Screen(info);
-}
-
 const char* const kPlantPrompts[] = {"klikni na název plané rostliny...",
                                      "klikni na název pěstované rostliny...",
                                      "klikni na název rostliny..."};
@@ -78,9 +73,9 @@ std::vector<ChapterInfo> groupRows() {
                    wood({"jedle bělokorá"}, "jedle", "DŘEVO - jedle"),
                    wood({"borovice lesní"}, "borovice", "DŘEVO - borovice"),
                    wood({"modřín opadavý"}, "modřín", "DŘEVO - modřín")},
-         .links = {{"Picture7", "", 7200, 3840, 2295, 1815, "Form26"},
-                   {"Picture20", "", 7200, 6240, 1095, 1095, "Form26"},
-                   {"Command23", "dřevo", 7200, 5760, 975, 375, "Form26"}},
+         .links = {{"Picture7", "", 7200, 4800, 2295, 1815, "Form26"},
+                   {"Command23", "dřevo", 7200, 6720, 975, 375, "Form26"},
+                   {"Picture20", "", 7200, 7200, 1095, 1095, "Form26"}},
          .photos = {{"Picture5", "36_samici.jpg"},
                     {"Picture11", "36_samci.jpg"},
                     {"Picture4", "36_tis.jpg"},
@@ -105,6 +100,7 @@ std::vector<ChapterInfo> groupRows() {
          .qrTooltip = true,
          .panelHeading = "Charakteristika listnatých dřevin - STROMY a KEŘE:",
          .tabDoubleClick = true,
+         .characteristicWidth = 6495,
          .familyList = true,
          .panelFolder = "stromy",
          .listStem = "dřeviny",
@@ -116,6 +112,7 @@ std::vector<ChapterInfo> groupRows() {
          .prompts = {"klikni na název stromu...", "klikni na název keře...",
                      "klikni na název dřeviny..."},
          .userStem = "stromy_keře",
+         .qrStem = "stromy_keře",
          .qrNote = "Command30",
          .editButton = "Command29",
          .counter = "Label51",
@@ -190,24 +187,12 @@ std::vector<ChapterInfo> groupRows() {
 }  // namespace
 
 const std::vector<ChapterInfo>& groupChapters() {
-    static const std::vector<ChapterInfo> infos = [] {
-        std::vector<ChapterInfo> rows = groupRows();
-        for (ChapterInfo& r : rows) {
-            const Chapter* c = findChapter(r.key);
-            if (!c) throw std::logic_error("group chapter missing from the catalogue");
-            r.window = c->window;
-            r.name = c->name;
-            r.historyCode = c->historyCode;
-        }
-        return rows;
-    }();
+    static const std::vector<ChapterInfo> infos = fromCatalogue(groupRows());
     return infos;
 }
 
 const ChapterInfo* groupChapter(const QString& window) {
-    for (const ChapterInfo& i : groupChapters())
-        if (i.window == window) return &i;
-    return nullptr;
+    return rowOf(groupChapters(), window);
 }
 
 }  // namespace chapters

@@ -105,7 +105,12 @@ std::vector<SporePage> pages() {
                     .shrinkTop = 7560,
                     .iconTop = 8740,
                     .moves = {{"Image7", P::Top, 7800}, {"Label32", P::Top, 7800}},
-                    .panelButtons = {"Command12", "Command23", "Command24"}}},
+                    .panelButtons = {"Command12", "Command23", "Command24"}},
+         .listTop = 6240,
+         .buttonTop = 5520,
+         .buttonWidth = 2415,
+         .buttonHeight = 615,
+         .homeWidth = 1815},
         {.key = "preslicky",
          .items = {pic("Picture6", "panel", 120, 360, 7215, 5175, "40_preslicka.jpg",
                        &kHorsetailDetail, 1, "klikni..."),
@@ -139,7 +144,9 @@ std::vector<SporePage> pages() {
                               {"Image6", P::Top, 9360},
                               {"Label32", P::Top, 7320},
                               {"Label31", P::Top, 8280}},
-                    .panelButtons = {"Command24"}}},
+                    .panelButtons = {"Command24"}},
+         .buttonTop = 7560,
+         .buttonHeight = 615},
         {.key = "kapradiny",
          .items = {pic("Picture6", "panel", 120, 360, 3855, 4695, "41_kapradina.jpg", nullptr, 1),
                    lbl("Label23", "panel", 120, 120, 3855, 240, "Kapradiny mají vějířovité listy"),
@@ -177,7 +184,9 @@ std::vector<SporePage> pages() {
                               {"Image6", P::Top, 9360},
                               {"Label32", P::Top, 7320}},
                     .panelButtons = {"Command12", "Command23", "Command24"}},
-         .characteristicLeft = 1800},
+         .characteristicLeft = 1800,
+         .listTop = 6240,
+         .listWidth = 1755},
         {.key = "plavune",
          .items =
              {pic("Picture6", "panel", 120, 120, 12015, 5415, "42_plavun.jpg", &kClubmossCones, 1,
@@ -369,6 +378,13 @@ void SporeChapter::setup() {
     // The list and the two ways out lie in front of the panel; the rest of the column behind.
     for (const char* c : {"List1", "Command1", "Command14"})
         control<ControlBase>(c).widget()->raise();
+    list1().Move(120, page_.listTop, page_.listWidth, static_cast<int>(page_.layout.listHeight));
+    auto& characteristic = control<CommandButton>("Command3");
+    characteristic.Move(120, page_.buttonTop, page_.buttonWidth, page_.buttonHeight);
+    // The low buttons hold one line only; the taller ones wrap their long captions.
+    characteristic.setWordWrap(page_.buttonHeight >= 615);
+    for (const char* c : {"Command1", "Command14"})
+        control<CommandButton>(c).setWidth(page_.homeWidth);
     auto& photo = control<CheckBox>("Check3");
     photo.setCaption(QStringLiteral("obrázek"));
     photo.setWidth(975);

@@ -41,6 +41,11 @@ struct SporePage {
     std::vector<const char*> captions;  // labels on the pictures: "<picture>|<text>"
     SporeLayoutInput layout;            // the chapter's own layout values
     int characteristicLeft = 1920;
+    // The left column: List1's top and width, Command3's top, width and height, and the width
+    // of "> Úvod <" and "<<- Zpět".
+    int listTop = 6000, listWidth = 1845;
+    int buttonTop = 7680, buttonWidth = 2535, buttonHeight = 495;
+    int homeWidth = 1575;
 };
 
 const std::vector<SporePage>& sporePages();

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/app_folder.h"
 #include "common/text_file.h"
@@ -58,6 +59,23 @@ LayoutInput layoutInput(const ChapterInfo& info) {
             .qrNote = info.qrNote,
             .editButton = info.editButton,
             .counter = info.counter};
+}
+
+std::vector<ChapterInfo> fromCatalogue(std::vector<ChapterInfo> rows) {
+    for (ChapterInfo& r : rows) {
+        const Chapter* c = findChapter(r.key);
+        if (!c) throw std::logic_error("chapter missing from the catalogue");
+        r.window = c->window;
+        r.name = c->name;
+        r.historyCode = c->historyCode;
+    }
+    return rows;
+}
+
+const ChapterInfo* rowOf(const std::vector<ChapterInfo>& rows, const QString& window) {
+    for (const ChapterInfo& i : rows)
+        if (i.window == window) return &i;
+    return nullptr;
 }
 
 QString userStem(const ChapterInfo& info) {

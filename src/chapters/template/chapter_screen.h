@@ -92,6 +92,7 @@ struct ChapterInfo {
     QStringList selectorCaptions{};   // Option1, 2, 3; empty: the plant captions
     QStringList prompts{};            // the strip's prompt for Option1, 2, 3; empty: the plants'
     QString userStem{};               // the selection and legacy notes files of old; empty: the key
+    QString qrStem{};  // an added photo's QR picture "_<stem>_<file>.bmp"; empty: the name
     QString home = QStringLiteral("Form4");  // Command1 and its caption
     QString homeCaption = QStringLiteral("> Dvouděložné <");
     QString ownMenuItem{};                             // the chapter's own "Výuka" item, disabled
@@ -120,6 +121,17 @@ struct ChapterInfo {
     std::vector<PanelCaption> captions{};
     ChapterFactory make = &newChapterScreen;
 };
+
+// A chapter's window of its own class.
+template <class Screen>
+ChapterScreen* screenOf(const ChapterInfo& info) {
+    return new Screen(info);
+}
+
+// The rows with window, name and history code from their chapters' rows in the catalogue.
+std::vector<ChapterInfo> fromCatalogue(std::vector<ChapterInfo> rows);
+// The row of `window` among `rows`, or nullptr.
+const ChapterInfo* rowOf(const std::vector<ChapterInfo>& rows, const QString& window);
 
 // The stem of the selection file and of the legacy notes: the key, or the row's own.
 QString userStem(const ChapterInfo& info);
