@@ -137,6 +137,59 @@ class GroupChapters : public QObject {
         QVERIFY(w.control<PictureBox>("Picture13").isVisible());
     }
 
+    // The ways in: the main menu's buttons, the dicot menu's and a chapter's "Výuka" items.
+    void opensFromItsMenus_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Jehličnany") << "Form2"
+                                    << "Command7"
+                                    << "Form36";
+        QTest::newRow("Jednoděložné") << "Form2"
+                                      << "Command5"
+                                      << "Form38";
+        QTest::newRow("Mechorosty") << "Form2"
+                                    << "Command8"
+                                    << "Form39";
+        QTest::newRow("Přesličky") << "Form2"
+                                   << "Command9"
+                                   << "Form40";
+        QTest::newRow("Kapradiny") << "Form2"
+                                   << "Command10"
+                                   << "Form41";
+        QTest::newRow("Plavuně") << "Form2"
+                                 << "Command2"
+                                 << "Form42";
+        QTest::newRow("listnaté stromy a keře") << "Form4"
+                                                << "Command14"
+                                                << "Form20";
+        QTest::newRow("menu Plavuně") << "Form5"
+                                      << "plavune"
+                                      << "Form42";
+        QTest::newRow("menu Jehličnany") << "Form20"
+                                         << "jehlicnany"
+                                         << "Form36";
+    }
+    void opensFromItsMenus() {
+        QFETCH(QString, from);
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        Env e;
+        Form& w = open(from);
+        if (auto* item = w.find<MenuItem>(control)) {
+            QVERIFY(item->Enabled());
+            item->Click();
+        } else {
+            auto& button = w.control<CommandButton>(control);
+            QVERIFY(button.Enabled());
+            button.click();
+        }
+        testing::settle();
+        QVERIFY(forms().isLoaded(window));
+        QVERIFY(!forms().isLoaded(from));
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+    }
+
     // A request above 0 is one request, taken at the load and put back to 0.
     void familyRequestsAreTakenOnce_data() {
         QTest::addColumn<QString>("window");
