@@ -2,6 +2,7 @@
 
 #include "games/crossword/crossword_window.h"
 #include "games/menu/games_menu.h"
+#include "games/wordsearch/word_search_window.h"
 #include "ui/forms.h"
 
 namespace games {
@@ -9,6 +10,7 @@ namespace games {
 void registerForms(ui::FormRegistry& r) {
     r.add<GamesMenu>();
     registerCrosswords(r);
+    registerWordSearches(r);
 }
 
 }  // namespace games
