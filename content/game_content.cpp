@@ -5,8 +5,19 @@
 #include "content/card.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/crossword/crossword_table.h"
+#include "games/memory/memory_game.h"
 
 namespace content {
+
+namespace {
+
+QString path(const QString& appFolder, QString file) {
+    file.replace('\\', '/');
+    while (file.startsWith('/')) file.remove(0, 1);
+    return appFolder + "/" + file;
+}
+
+}  // namespace
 
 void writeGameContent(const QString& appFolder, bool small) {
     const QSize size = small ? QSize(80, 60) : QSize(400, 300);
@@ -26,6 +37,8 @@ void writeGameContent(const QString& appFolder, bool small) {
         // Drawn over a chapter's card of the same name: a card would write the answer.
         writePicture(path, games::drawClue(games::crosswordClue(file), size));
     }
+    for (const QString& file : games::memoryGameFiles())
+        writePicture(path(appFolder, file), drawCard(size, colourFor(file), QString()));
 }
 
 }  // namespace content
