@@ -1,6 +1,7 @@
 #include "games/register.h"
 
 #include "games/crossword/crossword_window.h"
+#include "games/habitat/habitat_game.h"
 #include "games/memory/memory_game.h"
 #include "games/menu/games_menu.h"
 #include "games/wordsearch/word_search_window.h"
@@ -13,6 +14,7 @@ void registerForms(ui::FormRegistry& r) {
     registerCrosswords(r);
     registerWordSearches(r);
     registerMemoryGame(r);
+    registerHabitatGame(r);
 }
 
 }  // namespace games

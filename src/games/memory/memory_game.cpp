@@ -154,7 +154,7 @@ void MemoryGame::setupSide() {
 }
 
 bool MemoryGame::lay() {
-    if (!loadGamePicture(control<PictureBox>("Picture31"), kCover)) return false;
+    if (!loadGamePicture(control<PictureBox>("Picture31"), kCover, true)) return false;
     try {
         back_ = loadPictureCovering(gameContentPath(kBack), card(1).size());
     } catch (const common::RuntimeError& e) {

@@ -20,9 +20,10 @@ QString gameContentPath(const QString& file) {
     return common::appPath(relative);
 }
 
-bool loadGamePicture(PictureBox& box, const QString& file) {
+bool loadGamePicture(PictureBox& box, const QString& file, bool cover) {
     try {
-        box.setPicture(loadPicture(gameContentPath(file)));
+        const QString path = gameContentPath(file);
+        box.setPicture(cover ? loadPictureCovering(path, box.size()) : loadPicture(path));
         return true;
     } catch (const common::RuntimeError& e) {
         if (core::isMissing(e)) core::missingContentStop();

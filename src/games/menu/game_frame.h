@@ -24,9 +24,9 @@ struct GameFrame {
 // A content file named as the games name them ("\\soubory\\mini\\x.jpg") under the
 // application folder.
 QString gameContentPath(const QString& file);
-// Loads a content picture into `box`; a missing file is the missing-content stop. False when
-// the load must stop here.
-bool loadGamePicture(ui::PictureBox& box, const QString& file);
+// Loads a content picture into `box`, at its own size or, with `cover`, scaled to cover the
+// box; a missing file is the missing-content stop. False when the load must stop here.
+bool loadGamePicture(ui::PictureBox& box, const QString& file, bool cover = false);
 
 // Says that the plant list holds too few plants to deal a game.
 void incompletePlantList();

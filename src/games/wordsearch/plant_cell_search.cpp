@@ -155,24 +155,16 @@ class PlantCellSearch : public WordSearchWindow {
         learn.setHover(learnHover());
         core::wire(learn, *this, "Form43", core::Leave::AfterShow);
 
-        auto& title = addIn<Label>(&page, "Label41", 240, 120, 2775, 495);
-        title.setCaption(QStringLiteral("Osmisměrka"));
-        title.setFont("Arial", 21.75, true);
-        title.setForeColor(rgb(0, 128, 0));
-        title.setAlignment(vbCenter);
-        title.setBackStyle(false);
-        auto& face = addIn<Image>(&page, "Image7", 3600, 0, 600, 825);
-        face.setPicture(smallPicture(SmallPicture::Flower, face.size()));
-        auto& help = addIn<Label>(&page, "Label10", 4440, 0, 9975, 855);
-        help.setCaption(QStringLiteral(
-            "   V osmisměrce hledej kliknutím na políčko správné pojmy související se stavbou "
-            "rostlinné buňky. Dávej ale pozor, ať neklikneš na nesprávné písmeno! :-)   Zbylá "
-            "písmena pak napiš do políček pod otazníky."));
-        help.setFont("Arial", 11.25, true);
-        help.setForeColor(rgb(0, 0, 192));
-        help.setAlignment(vbCenter);
-        help.setWordWrap(true);
-        help.setBackStyle(false);
+        setupHeading(page, {.title = "Osmisměrka",
+                            .titleWidth = 2775,
+                            .faceLeft = 3600,
+                            .helpTop = 0,
+                            .helpWidth = 9975,
+                            .helpHeight = 855,
+                            .help = "   V osmisměrce hledej kliknutím na políčko správné pojmy "
+                                    "související se stavbou rostlinné buňky. Dávej ale pozor, ať "
+                                    "neklikneš na nesprávné písmeno! :-)   Zbylá písmena pak "
+                                    "napiš do políček pod otazníky."});
         const char* credits[][2] = {{"Label16", "- zdroj 1. obrázku: vlastní kresba"},
                                     {"Label21", "- zdroj 2. obrázku: vlastní kresba"},
                                     {"Label22", "- zdroj 3. obrázku: vlastní kresba"}};

@@ -117,24 +117,16 @@ class PlantScienceSearch : public WordSearchWindow {
     void setup() override {
         setupFrame();
         auto& page = add<PictureBox>("Picture9", 0, 0, 15735, 10215);
-        auto& title = addIn<Label>(&page, "Label41", 240, 120, 3135, 495);
-        title.setCaption(QStringLiteral("Osmisměrka II"));
-        title.setFont("Arial", 21.75, true);
-        title.setForeColor(rgb(0, 128, 0));
-        title.setAlignment(vbCenter);
-        title.setBackStyle(false);
-        auto& face = addIn<Image>(&page, "Image7", 3720, 0, 600, 825);
-        face.setPicture(smallPicture(SmallPicture::Flower, face.size()));
-        auto& help = addIn<Label>(&page, "Label10", 4440, 120, 11175, 615);
-        help.setCaption(QStringLiteral(
-            "   V osmisměrce hledej klikáním na políčka správné pojmy související s vědmíni obory "
-            "biologie. Dávej ale pozor, ať neklikneš na nesprávné písmeno! :-)   Ze zbylých "
-            "písmen pak sestavíš tajenky..."));
-        help.setFont("Arial", 11.25, true);
-        help.setForeColor(rgb(0, 0, 192));
-        help.setAlignment(vbCenter);
-        help.setWordWrap(true);
-        help.setBackStyle(false);
+        setupHeading(page, {.title = "Osmisměrka II",
+                            .titleWidth = 3135,
+                            .faceLeft = 3720,
+                            .helpTop = 120,
+                            .helpWidth = 11175,
+                            .helpHeight = 615,
+                            .help = "   V osmisměrce hledej klikáním na políčka správné pojmy "
+                                    "související s vědmíni obory biologie. Dávej ale pozor, ať "
+                                    "neklikneš na nesprávné písmeno! :-)   Ze zbylých písmen pak "
+                                    "sestavíš tajenky..."});
 
         auto& panel = addIn<Frame>(&page, "Frame1", -360, 840, 16095, 8655);
         panel.setBackColor(rgb(252, 234, 131));

@@ -1,5 +1,6 @@
 #include "games/wordsearch/word_search_window.h"
 
+#include "games/crossword/clue_drawing.h"
 #include "ui/dialogs.h"
 
 namespace games {
@@ -40,6 +41,24 @@ void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
         t.setAccessibleName(QStringLiteral("řádek %1, sloupec %2").arg(r).arg(c));
         t.Click = [this, n] { cellClick(n); };
     }
+}
+
+void WordSearchWindow::setupHeading(QWidget& page, const SearchHeading& h) {
+    auto& title = addIn<Label>(&page, "Label41", 240, 120, h.titleWidth, 495);
+    title.setCaption(QString::fromUtf8(h.title));
+    title.setFont("Arial", 21.75, true);
+    title.setForeColor(rgb(0, 128, 0));
+    title.setAlignment(vbCenter);
+    title.setBackStyle(false);
+    auto& face = addIn<Image>(&page, "Image7", h.faceLeft, 0, 600, 825);
+    face.setPicture(smallPicture(SmallPicture::Flower, face.size()));
+    auto& help = addIn<Label>(&page, "Label10", 4440, h.helpTop, h.helpWidth, h.helpHeight);
+    help.setCaption(QString::fromUtf8(h.help));
+    help.setFont("Arial", 11.25, true);
+    help.setForeColor(rgb(0, 0, 192));
+    help.setAlignment(vbCenter);
+    help.setWordWrap(true);
+    help.setBackStyle(false);
 }
 
 void WordSearchWindow::setupPoll(int intervalMs) {

@@ -13,6 +13,15 @@ class FormRegistry;
 
 namespace games {
 
+// The title, the small face beside it and the instructions above the grid.
+struct SearchHeading {
+    const char* title;
+    int titleWidth;
+    int faceLeft;
+    int helpTop, helpWidth, helpHeight;
+    const char* help;
+};
+
 class WordSearchWindow : public GameWindow {
   public:
     WordSearchWindow(const GameFrame& frame, const SearchPuzzle& puzzle);
@@ -28,6 +37,7 @@ class WordSearchWindow : public GameWindow {
     // place (row and column from 1).
     void setupGrid(QWidget* panel, const QStringList& rows, int (*number)(int row, int column));
     void setupPoll(int intervalMs);
+    void setupHeading(QWidget& page, const SearchHeading& heading);
     virtual void markerFound(int word) = 0;
     virtual bool markersDone() const = 0;
     virtual void messageStage() = 0;
