@@ -122,6 +122,21 @@ class FakeInstanceGuard : public InstanceGuard {
     bool anotherWasRunning() const override { return another; }
 };
 
+class FakeSound : public Sound {
+  public:
+    QString playing;      // empty: silent
+    QStringList started;  // every playLoop, in order
+    int stops = 0;
+    void playLoop(const QString& path) override {
+        playing = path;
+        started << path;
+    }
+    void stop() override {
+        playing.clear();
+        ++stops;
+    }
+};
+
 struct FakeServices {
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
@@ -129,8 +144,11 @@ struct FakeServices {
     std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>();
     std::shared_ptr<FakeSystemInfo> system = std::make_shared<FakeSystemInfo>();
     std::shared_ptr<FakeInstanceGuard> instance = std::make_shared<FakeInstanceGuard>();
+    std::shared_ptr<FakeSound> sound = std::make_shared<FakeSound>();
 
-    Services services() const { return Services{clock, connection, shell, http, system, instance}; }
+    Services services() const {
+        return Services{clock, connection, shell, http, system, instance, sound};
+    }
     void install() const { setServices(services()); }
 };
 

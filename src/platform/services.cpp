@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextDocumentFragment>
@@ -209,6 +210,28 @@ Services& current() {
 
 }  // namespace
 
+namespace {
+
+class RealSound : public Sound {
+  public:
+    void playLoop(const QString& path) override {
+        stop();
+        // Made at the first sound: a program that plays none never opens the audio device.
+        if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+        effect_->setSource(QUrl::fromLocalFile(path));
+        effect_->setLoopCount(QSoundEffect::Infinite);
+        effect_->play();  // a file it cannot decode, or no audio device: nothing is heard
+    }
+    void stop() override {
+        if (effect_) effect_->stop();
+    }
+
+  private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+}  // namespace
+
 Services realServices() {
     Services s;
     s.clock = std::make_shared<RealClock>();
@@ -217,6 +240,7 @@ Services realServices() {
     s.http = std::make_shared<RealHttp>();
     s.system = std::make_shared<RealSystemInfo>();
     s.instance = std::make_shared<RealInstanceGuard>();
+    s.sound = std::make_shared<RealSound>();
     return s;
 }
 

@@ -95,6 +95,15 @@ class InstanceGuard {
     virtual bool anotherWasRunning() const = 0;
 };
 
+// Looping sounds (the habitat game's biotopes). A sound that cannot play stays silent.
+class Sound {
+  public:
+    virtual ~Sound() = default;
+    // Plays a WAV file over and over until stop(), in place of any sound playing.
+    virtual void playLoop(const QString& path) = 0;
+    virtual void stop() = 0;
+};
+
 struct Services {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Connection> connection;
@@ -102,6 +111,7 @@ struct Services {
     std::shared_ptr<Http> http;
     std::shared_ptr<SystemInfo> system;
     std::shared_ptr<InstanceGuard> instance;
+    std::shared_ptr<Sound> sound;
 };
 
 // The real implementations unless setServices() replaced them.
@@ -126,6 +136,9 @@ inline SystemInfo& systemInfo() {
 }
 inline InstanceGuard& instanceGuard() {
     return *services().instance;
+}
+inline Sound& sound() {
+    return *services().sound;
 }
 
 }  // namespace platform
