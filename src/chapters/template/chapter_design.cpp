@@ -194,6 +194,8 @@ void ChapterScreen::setupSelectors() {
     plus.setCaption(QStringLiteral("+"));
     plus.setFont("Arial", 10, true);
     core::wire(plus, *this, "Form103", core::Leave::Stay, [this] {
+        // The open editor holds its own group; a second "+" only brings it to the front.
+        if (forms().isLoaded("Form103")) return;
         list1().Clear();
         option(6).setAutoExclusive(false);
         option(6).setChecked(false);
