@@ -9,6 +9,7 @@
 #include "admin/list_editor.h"
 #include "content/card.h"
 #include "content/chapter_content.h"
+#include "content/custom_content.h"
 #include "content/game_content.h"
 #include "content/labelling_content.h"
 #include "content/lists.h"
@@ -109,6 +110,7 @@ void writeContentTree(const QString& appFolder) {
     writeSupportFolder(appFolder);
     writePlantContent(appFolder);
     writeTestContent(appFolder);
+    writeCustomContent(appFolder);
     writeChapterContent(appFolder);
     // After the chapters and before the labelling tests: a picture they share is drawn.
     writeGameContent(appFolder);

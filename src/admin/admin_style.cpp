@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "core/messages.h"
 #include "ui/dialogs.h"
 #include "ui/gradient.h"
 
@@ -41,7 +42,7 @@ void standardText(QWidget& control) {
 }
 
 void diskErrorBox() {
-    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical, QStringLiteral("Chyba"));
+    core::diskErrorBox();
 }
 
 }  // namespace admin

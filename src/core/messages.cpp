@@ -1,5 +1,7 @@
 #include "core/messages.h"
 
+#include "common/runtime_error.h"
+#include "common/text_file.h"
 #include "ui/dialogs.h"
 
 namespace core {
@@ -30,6 +32,20 @@ void writeErrorBox() {
 void writePermissionBox() {
     ui::MsgBox(QStringLiteral("Na disk nelze zapisovat! Ověřte povolení k zápisu."),
                ui::vbCritical | ui::vbOKOnly, QStringLiteral("Chyba zápisu"));
+}
+
+void diskErrorBox() {
+    ui::MsgBox(QStringLiteral("Na disk nelze zapisovat!"), ui::vbCritical, QStringLiteral("Chyba"));
+}
+
+bool writeListFile(const QString& path, const QStringList& lines) {
+    try {
+        common::writeLines(path, lines);
+        return true;
+    } catch (const common::RuntimeError&) {
+        diskErrorBox();
+        return false;
+    }
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 // The standard messages that many windows show with the same words, and their boxes.
 
 #include <QString>
+#include <QStringList>
 
 namespace core {
 
@@ -18,5 +19,11 @@ void writeErrorBox();
 // A write refused for want of permission: "Na disk nelze zapisovat! Ověřte povolení k zápisu.",
 // titled "Chyba zápisu", critical icon.
 void writePermissionBox();
+
+// "Na disk nelze zapisovat!", titled "Chyba", critical icon: the editors' word for a failed save.
+void diskErrorBox();
+// Writes `lines` as the file at `path`. A failed write, whatever its cause, shows diskErrorBox
+// and gives false, so the caller's window stays open.
+bool writeListFile(const QString& path, const QStringList& lines);
 
 }  // namespace core

@@ -48,6 +48,10 @@ struct State {
     // The "+" of a chapter raises its own flag (by chapter key); the selection editor clears them.
     QMap<QString, int16_t> selectionRequest;
 
+    // The custom test being edited or played: a test file name (".txt" included), or a random
+    // test's fixed name. Its last writer is in force.
+    QString customTest;
+
     // Tablet mode.
     QString tabletGroupKey;        // group or topic a tablet search led to; "X" clears it
     QString memoryGameFromTablet;  // "1" while the memory game was opened from the tablet
