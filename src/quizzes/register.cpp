@@ -1,6 +1,7 @@
 #include "quizzes/register.h"
 
 #include "quizzes/choice/choice_window.h"
+#include "quizzes/custom/test_editor.h"
 #include "quizzes/fillin/fillin_window.h"
 #include "quizzes/labelling/labelling_window.h"
 #include "quizzes/menu/quiz_menu.h"
@@ -15,6 +16,7 @@ void registerForms(ui::FormRegistry& r) {
     registerLabellingTests(r);
     registerChoiceTests(r);
     registerPhotoTests(r);
+    r.add<custom::TestEditor>();
 }
 
 }  // namespace quizzes
