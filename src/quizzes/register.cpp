@@ -1,6 +1,7 @@
 #include "quizzes/register.h"
 
 #include "quizzes/choice/choice_window.h"
+#include "quizzes/custom/custom_choice.h"
 #include "quizzes/custom/test_editor.h"
 #include "quizzes/fillin/fillin_window.h"
 #include "quizzes/labelling/labelling_window.h"
@@ -17,6 +18,7 @@ void registerForms(ui::FormRegistry& r) {
     registerChoiceTests(r);
     registerPhotoTests(r);
     r.add<custom::TestEditor>();
+    custom::registerCustomChoiceTests(r);
 }
 
 }  // namespace quizzes

@@ -20,6 +20,7 @@
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/run_state.h"
+#include "quizzes/custom/editor_categories.h"
 #include "quizzes/labelling/labelling_table.h"
 #include "quizzes/labelling/labelling_window.h"
 #include "quizzes/photo/photo_window.h"
@@ -29,6 +30,7 @@
 #include "ui/choice_controls.h"
 #include "ui/combo_box.h"
 #include "ui/drag.h"
+#include "ui/file_list_box.h"
 #include "worksheets/register.h"
 #include "worksheets/sheets.h"
 
@@ -169,6 +171,8 @@ class AllWindows : public QObject {
         QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
         // The picture tool opens on the added-pictures store, which the main menu makes.
         QDir(f.root()).mkpath("soubory_uzivatel/pridane_foto");
+        // The custom tests list their folder, which the main menu makes.
+        QDir(f.root()).mkpath("soubory_uzivatel/testy");
         // The results viewer reports a missing results file, which the main menu makes.
         f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
         const QStringList names = ui::forms().names();
@@ -230,6 +234,52 @@ class AllWindows : public QObject {
             }
         }
         QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(), runs);
+    }
+
+    // The custom multiple-choice test on each demo test and on a random set: every photo is
+    // there, and every list the editor offers.
+    void customTestsRunOnTheDemoContent() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        for (const QString& file : quizzes::custom::allCategoryFiles())
+            QVERIFY2(QFileInfo::exists(root + "/seznamy/" + file), qPrintable(file));
+        testing::Fixture f;
+        QVERIFY(QFile::link(root, f.path("soubory")));
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        const QString tests = QFileInfo(root).path() + "/soubory_uzivatel/testy";
+        QDir(f.root()).mkpath("soubory_uzivatel/testy");
+        QStringList files = QDir(tests).entryList({"*.txt"}, QDir::Files);
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files)
+            QVERIFY(QFile::copy(tests + "/" + file, f.path("soubory_uzivatel/testy/" + file)));
+        files << QString();  // a random set
+        for (const QString& file : files) {
+            auto& menu = ui::forms().show("Form46");
+            menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
+            menu.control<ui::CommandButton>("Command55").click();
+            testing::settle();
+            auto& w = ui::forms().get<quizzes::ChoiceWindow>("Form117");
+            QVERIFY(w.isVisible());
+            if (file.isEmpty()) {
+                w.control<ui::CommandButton>("Command24").click();
+            } else {
+                auto& list = w.control<ui::FileListBox>("File1");
+                list.setListIndex(int(list.items().indexOf(file)));
+                w.control<ui::CommandButton>("Command1").setEnabled(true);
+                w.control<ui::CommandButton>("Command1").click();
+            }
+            QVERIFY2(f.dialogs->messages.isEmpty(), qPrintable(f.dialogs->texts().join(" | ")));
+            for (int k = 1; k <= 20; ++k) {
+                QVERIFY2(w.control<ui::PictureBox>("Picture1").hasPicture(),
+                         qPrintable(QString("%1 q%2").arg(file).arg(k)));
+                w.control<ui::OptionButton>("Option1").setValue(true);
+                w.control<ui::CommandButton>(QStringLiteral("Command%1").arg(k + 1)).click();
+            }
+            QCOMPARE(w.control<ui::Label>("Label13").Caption(), QString("100"));
+            f.dialogs->messages.clear();
+            ui::forms().unloadAll();
+            testing::settle();
+        }
     }
 
     // Every picture a multiple-choice question can load, under any order, is in the tree.

@@ -243,7 +243,7 @@ class TestMenu : public QObject {
         QTest::newRow("leaves") << "Command37" << true;
         QTest::newRow("fleshy fruits") << "Command46" << true;
         QTest::newRow("dry fruits") << "Command47" << true;
-        QTest::newRow("custom") << "Command55" << false;
+        QTest::newRow("custom") << "Command55" << true;
         QTest::newRow("games") << "Command4" << true;
         QTest::newRow("search") << "Command48" << false;
         QTest::newRow("results") << "Command5" << true;

@@ -60,6 +60,13 @@ inline constexpr std::array<IntroPhoto, 4> kFourPhotos = {{
     {.name = "Picture8", .left = 6960},
 }};
 
+// A test on the teacher's own tests or a random catalogue set: its start screen lists the
+// saved tests, and START draws the 20 answer slots from the chosen set.
+struct CustomSet {
+    const char* selectedCaption = nullptr;  // followed by the test's file name; none: no custom set
+    const char* randomCaption = nullptr;
+};
+
 struct ChoiceTest {
     const char* form;                   // window name
     const char* menuButton;             // the test menu's button that opens it
@@ -84,7 +91,16 @@ struct ChoiceTest {
     int optionWidth = 3100;
     bool focusFirst = false;  // START focuses Command2 before it loads the first picture
     std::array<IntroPhoto, 4> photos = kFourPhotos;
+    // The same name offered twice counts as right under either copy; off, only the right
+    // option does.
+    bool sameNameRight = true;
+    // A custom set: the result line's test name is the custom test name and `testName`.
+    CustomSet custom{};
 };
+
+inline bool isCustomSet(const ChoiceTest& t) {
+    return t.custom.selectedCaption != nullptr;
+}
 
 const std::vector<ChoiceTest>& choiceTests();
 const ChoiceTest* choiceTest(const QString& form);

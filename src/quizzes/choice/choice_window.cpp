@@ -7,10 +7,14 @@
 #include "common/version.h"
 #include "core/messages.h"
 #include "core/navigation.h"
+#include "core/state.h"
 #include "quizzes/choice/placement.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/test_window.h"
+#include "quizzes/custom/start_screen.h"
+#include "quizzes/custom/test_files.h"
+#include "quizzes/custom/test_set.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -67,7 +71,10 @@ void ChoiceWindow::setup() {
     setClientSize(kClientWidth, kClientHeight);
     setCaption(QString::fromUtf8(test_.caption));
 
-    setupIntro();
+    if (isCustomSet(test_))
+        setupCustomIntro();
+    else
+        setupIntro();
 
     auto& photo = add<PictureBox>("Picture1", 600, -120, 9495, 6975);
     photo.setVisible(false);
@@ -131,6 +138,30 @@ void ChoiceWindow::setupIntro() {
     start.setFont("Arial", 10, true);
     start.setHover(rgb(210, 250, 10));
     start.Click = [this] { Command1_Click(); };
+}
+
+void ChoiceWindow::setupCustomIntro() {
+    auto& title = add<Label>("Label36", 1560, 840, 7575, 495);
+    title.setCaption(QStringLiteral("A,B,C,D ... a co je správně??"));
+    title.setFont("Arial", 14, true);
+    title.setForeColor(kBlue);
+    title.setAlignment(vbCenter);
+    title.setBackStyle(false);
+    auto& small = add<Image>("Image6", 840, 360, 600, 825);
+    small.setPicture(decorativeFlower(7, QSize(40, 55)));
+    for (int i = 0; i < 5; ++i) {
+        auto& photo =
+            add<Image>(QStringLiteral("Image%1").arg(7 + i), 600 + i * 1920, 1440, 1500, 1125);
+        photo.setPicture(decorativeFlower(117 + i, QSize(100, 75)));
+    }
+    auto& heading = add<Label>("Label1", 480, 2760, 9495, 375);
+    heading.setCaption(QString::fromUtf8(test_.heading));
+    heading.setFont("Arial", 12, true);
+    heading.setForeColor(kBlue);
+    heading.setAlignment(vbCenter);
+    heading.setBackStyle(false);
+    custom::addStartScreen(*this, {.startSelected = [this] { startCustom(true); },
+                                   .startRandom = [this] { startCustom(false); }});
 }
 
 void ChoiceWindow::setupQuestion() {
@@ -252,6 +283,7 @@ void ChoiceWindow::Form_Load() {
     r.startMs = 0;
     r.endMs = 0;
     loadTestBackground(*this);
+    if (isCustomSet(test_)) custom::loadStartScreen(*this);
     centreOnScreen();
 }
 
@@ -291,13 +323,21 @@ int ChoiceWindow::chosenOption() const {
 
 void ChoiceWindow::loadQuestionPicture(int k) {
     auto& photo = control<PictureBox>("Picture1");
-    const QString path = common::appPath("soubory/" + questionPicture(test_, k, run().odpoved));
+    // An item of a teacher's test is a line of a file: it names a picture only when it cannot
+    // leave the picture folder.
+    const QString path =
+        isCustomSet(test_) ? custom::itemPicture(run().odpoved[size_t(askedSlot(test_, k))])
+                           : common::appPath("soubory/" + questionPicture(test_, k, run().odpoved));
     try {
+        if (path.isEmpty()) throw common::RuntimeError(common::ErrFileNotFound, path);
         photo.setPicture(loadPictureCovering(path, photo.size()));
     } catch (const common::RuntimeError&) {
         // The test goes on without this picture.
         photo.setPicture(QPixmap());
-        core::fileNotFoundBox();
+        if (isCustomSet(test_) && k == 1)
+            custom::setNotFoundBox();
+        else
+            core::fileNotFoundBox();
     }
 }
 
@@ -337,6 +377,12 @@ void ChoiceWindow::Command1_Click() {
     } else {
         storeAnswerSlots(test_, 0, r.odpoved);
     }
+    beginRun();
+}
+
+// What every START does once the answer slots are stored: flags cleared, question 1 shown.
+void ChoiceWindow::beginRun() {
+    TestRun& r = run();
     for (int k = 1; k <= questionCount(test_); ++k) {
         r.spravne[size_t(k)] = 0;
         r.spatne[size_t(k)] = 0;
@@ -353,6 +399,19 @@ void ChoiceWindow::Command1_Click() {
     showQuestion(1);
 }
 
+void ChoiceWindow::startCustom(bool selected) {
+    // Covered by the first question, the start screen stays out of reach of the keyboard too.
+    if (started_) return;
+    if (!(selected ? custom::startSelected(*this) : custom::startRandom(*this))) return;
+    started_ = true;
+    custom::coverStartScreen(*this);
+    if (selected)
+        setCaption(QString::fromUtf8(test_.custom.selectedCaption) + core::state().customTest);
+    rozlosuj();
+    beginRun();
+    if (!selected) setCaption(QString::fromUtf8(test_.custom.randomCaption));
+}
+
 void ChoiceWindow::answer(int k) {
     // Each question is judged once, however its button is reached.
     if (answered_[size_t(k)]) return;
@@ -367,7 +426,8 @@ void ChoiceWindow::answer(int k) {
     TestRun& r = run();
     const QString title = messageTitle(test_, k);
     // The same name offered twice is right under either copy.
-    if (chosen == right || texts_[size_t(chosen)] == texts_[size_t(right)]) {
+    if (chosen == right ||
+        (test_.sameNameRight && texts_[size_t(chosen)] == texts_[size_t(right)])) {
         ++r.spravne[size_t(k)];
         MsgBox(QStringLiteral("Správná odpověď"), vbInformation, title);
         auto& score = control<ProgressBar>("ProgressBar1");
@@ -408,7 +468,9 @@ void ChoiceWindow::evaluate() {
 }
 
 void ChoiceWindow::Command22_Click() {
-    SavedResult r = evaluatedResult(*this, QString::fromUtf8(test_.testName));
+    const QString testName = QString::fromUtf8(test_.testName);
+    SavedResult r =
+        evaluatedResult(*this, isCustomSet(test_) ? core::state().customTest + testName : testName);
     if (test_.postName) r.postName = QString::fromUtf8(test_.postName);
     saveResult(r);
     Unload();

@@ -29,6 +29,9 @@ class ChoiceWindow : public ui::Form {
 
   private:
     void setupIntro();
+    void setupCustomIntro();
+    void startCustom(bool selected);
+    void beginRun();
     void setupQuestion();
     void setupEvaluation();
     void Picker_Timer();

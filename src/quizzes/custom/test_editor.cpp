@@ -39,6 +39,20 @@ QString countText(const ListBox& list) {
     return QStringLiteral("Počet položek: %1").arg(list.ListCount());
 }
 
+struct ButtonRow {
+    const char* name;
+    int left, top, width, height;
+    const char* caption;
+    QColor hover;  // none: no hover highlight
+};
+
+void styleButton(CommandButton& b, const ButtonRow& row) {
+    b.setCaption(QString::fromUtf8(row.caption));
+    b.setFont("Arial", 9, true);
+    b.setWordWrap(true);
+    if (row.hover.isValid()) b.setHover(row.hover);
+}
+
 }  // namespace
 
 void TestEditor::RemoveListBoxDuplicates(ListBox& list) {
@@ -65,24 +79,15 @@ void TestEditor::setupPanel() {
     files.setFont("Arial", 9);
     files.setAccessibleName(QStringLiteral("Uložené testy"));
 
-    struct ButtonRow {
-        const char* name;
-        int left, top, width, height;
-        const char* caption;
-        QColor hover;
-    };
     const ButtonRow buttons[] = {
         {"Command9", 4560, 480, 3015, 615, "Upravit vybraný test", rgb(250, 250, 10)},
         {"Command8", 4560, 1320, 3015, 375, "Smazat vybraný test", rgb(250, 20, 20)},
         {"Command7", 4440, 5160, 3255, 495, "Vytvořit nový test >>", rgb(210, 250, 10)},
         {"Command10", 4440, 6720, 3255, 375, "Zavřít", QColor()},
     };
-    for (const ButtonRow& row : buttons) {
-        auto& b = addIn<CommandButton>(&frame, row.name, row.left, row.top, row.width, row.height);
-        b.setCaption(QString::fromUtf8(row.caption));
-        b.setFont("Arial", 9, true);
-        if (row.hover.isValid()) b.setHover(row.hover);
-    }
+    for (const ButtonRow& row : buttons)
+        styleButton(
+            addIn<CommandButton>(&frame, row.name, row.left, row.top, row.width, row.height), row);
     control<CommandButton>("Command9").Click = [this] { Command9_Click(); };
     control<CommandButton>("Command8").Click = [this] { Command8_Click(); };
     control<CommandButton>("Command7").Click = [this] { Command7_Click(); };
@@ -118,16 +123,6 @@ void TestEditor::setupPanel() {
         c = QChar();
         refusedCharMessage();
     };
-    // Pasted or dropped text passes the same filter as typed keys.
-    QObject::connect(&name, &QLineEdit::textEdited, this, [this, &name](const QString& t) {
-        for (const QChar c : t) {
-            if (!refusedNameChar(c)) continue;
-            name.setText(lastGoodName_);
-            refusedCharMessage();
-            return;
-        }
-        lastGoodName_ = t;
-    });
     auto& kb = addIn<Image>(&frame, "Image1", 3780, 5160, 495, 495);
     kb.setPicture(core::keyboardIcon(QSize(30, 30)));
     kb.Click = [this] {
@@ -164,12 +159,6 @@ void TestEditor::setupEditing() {
     combo.setAccessibleName(QStringLiteral("Výběr do testu podle klíče"));
     combo.Click = [this] { Combo1_Click(); };
 
-    struct ButtonRow {
-        const char* name;
-        int left, top, width, height;
-        const char* caption;
-        QColor hover;
-    };
     const ButtonRow buttons[] = {
         {"Command5", 3000, 600, 2175, 975, "", QColor()},
         {"Command1", 3000, 3240, 2175, 735, "Přidat do výběru  >>>>", rgb(250, 250, 10)},
@@ -178,13 +167,8 @@ void TestEditor::setupEditing() {
         {"Command2", 5280, 6720, 1695, 495, "Uložit a zavřít", rgb(210, 250, 10)},
         {"Command4", 7080, 6720, 975, 495, "Storno", QColor()},
     };
-    for (const ButtonRow& row : buttons) {
-        auto& b = add<CommandButton>(row.name, row.left, row.top, row.width, row.height);
-        b.setCaption(QString::fromUtf8(row.caption));
-        b.setFont("Arial", 9, true);
-        b.setWordWrap(true);
-        if (row.hover.isValid()) b.setHover(row.hover);
-    }
+    for (const ButtonRow& row : buttons)
+        styleButton(add<CommandButton>(row.name, row.left, row.top, row.width, row.height), row);
     auto& show = control<CommandButton>("Command5");
     show.setAccessibleName(QStringLiteral("Zobrazit kategorii"));  // its caption comes later
     show.setVisible(false);

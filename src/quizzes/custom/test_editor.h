@@ -38,7 +38,6 @@ class TestEditor : public ui::Form {
     // The file this editor created or opened: the only one its save writes, whatever another
     // window did to the custom test name meanwhile.
     QString file_;
-    QString lastGoodName_;
 };
 
 }  // namespace quizzes::custom

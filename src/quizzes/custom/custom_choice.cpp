@@ -1,0 +1,54 @@
+#include "quizzes/custom/custom_choice.h"
+
+#include "quizzes/choice/choice_rows.h"
+#include "quizzes/choice/choice_window.h"
+#include "quizzes/common/test_window.h"
+
+namespace quizzes::custom {
+
+using namespace quizzes::rows;
+
+namespace {
+
+// Option1 is always the asked slot; the other three by question.
+const std::vector<ChoiceQuestion>& twentyQuestions() {
+    static const std::vector<ChoiceQuestion> q = join({
+        {plant(1, s(5), s(20), s(10))},
+        plantQuestions2to12(),
+        {
+            plant(13, s(7), s(18), s(20)),
+            plant(14, s(18), s(15), s(19)),
+            plant(15, s(12), s(10), s(1)),
+            plant(16, s(3), s(8), s(17)),
+            plant(17, s(9), s(1), s(12)),
+            plant(18, s(19), s(12), s(6)),
+            plant(19, s(14), s(11), s(13)),
+            plant(20, s(8), s(10), s(13), kLastPlantCaption),
+        },
+    });
+    return q;
+}
+
+}  // namespace
+
+const std::vector<ChoiceTest>& customChoiceTests() {
+    static const std::vector<ChoiceTest> rows = {
+        {.form = "Form117",
+         .menuButton = "Command55",
+         .caption = "Procvičovací test s výběrem správné odpovědi - 20 otázek",
+         .heading = "Procvičovací testy s výběrem správné odpovědi:",
+         .testName = "-výběr odpovědi",
+         .questions = twentyQuestions(),
+         .order = nullptr,
+         .sameNameRight = false,
+         .custom = {.selectedCaption = "Procvičovací test s výběrem správné odpovědi - ",
+                    .randomCaption = "Náhodný test s výběrem správné odpovědi"}},
+    };
+    return rows;
+}
+
+void registerCustomChoiceTests(ui::FormRegistry& r) {
+    registerTestWindows<ChoiceWindow>(r, customChoiceTests());
+}
+
+}  // namespace quizzes::custom
