@@ -264,6 +264,25 @@ class TestMenu : public QObject {
                      QStringLiteral("..::TESTY ZNALOSTÍ ::.."));
     }
 
+    // "* Editor testů *": the editor over the menu for the administrator, the login otherwise.
+    void testEditorButton_data() {
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("administrator") << true;
+        QTest::newRow("pupil") << false;
+    }
+    void testEditorButton() {
+        QFETCH(bool, admin);
+        if (admin) core::state().admin = QStringLiteral("ano");
+        auto& m = ui::forms().show("Form46");
+        auto& b = m.control<ui::CommandButton>("Command57");
+        QVERIFY(b.Enabled());
+        b.click();
+        testing::settle();
+        QCOMPARE(ui::forms().isLoaded("Form118"), admin);
+        QCOMPARE(ui::forms().isLoaded("Form46"), admin);
+        QCOMPARE(ui::forms().isLoaded("Form14"), !admin);  // no password file: the first login
+    }
+
     void previews_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("text");
