@@ -312,6 +312,18 @@ class TestEditorTest : public QObject {
         quizzes::custom::TestEditor::RemoveListBoxDuplicates(l);
         QCOMPARE(l.items(), (QStringList{"a", "b", "B"}));
     }
+
+    // With FLAVINKA_SHOTS set, a picture of the editing page is saved there for a look.
+    void pictures() {
+        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
+        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
+        Env e;
+        create(QStringLiteral("Jarní louka"));
+        selectAll(c<ListBox>("List1"), {"rostlina 02", "rostlina 03"});
+        click("Command1");
+        editor().timer("Timer1").tick();
+        editor().window()->grab().save(dir + "/form118_editing.png");
+    }
 };
 
 QTEST_MAIN(TestEditorTest)
