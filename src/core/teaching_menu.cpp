@@ -61,7 +61,7 @@ ui::MenuItem& addTeachingMenu(ui::Form& form, const TeachingMenu& menu) {
         }
         ui::MenuItem& item = form.addItem(e.kind == Kind::SubItem ? *submenu : top, name, caption);
         if (e.target)
-            wire(item, form, QString::fromLatin1(e.target), menu.leave);
+            wire(item, form, QString::fromLatin1(e.target), menu.leaveFor.value(name, menu.leave));
         else
             item.Click = menu.konec;
     }
