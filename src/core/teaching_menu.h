@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 
 #include "core/navigation.h"
 
@@ -26,5 +27,17 @@ struct TeachingMenu {
 };
 
 ui::MenuItem& addTeachingMenu(ui::Form& form, const TeachingMenu& menu);
+
+// An entry of the "Tisk" submenu; the window gives it its action.
+struct PrintEntry {
+    const char* name;
+    const char* caption;  // "-": a separator
+};
+
+// The menu bar of the chapter screens and the key: "Výuka" as `menu` says, "Testování",
+// "Nástroje" with the print entries, the admin gate, the on-screen keyboard and "Uložit rozměry
+// okna", the search "Vyhledat" and "Nápověda".
+void addChapterMenuBar(ui::Form& form, const TeachingMenu& menu,
+                       std::initializer_list<PrintEntry> print);
 
 }  // namespace core

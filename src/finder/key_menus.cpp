@@ -181,61 +181,21 @@ void KeyWindow::konec() {
 
 void KeyWindow::setupMenus() {
     using core::Leave;
-    core::addTeachingMenu(*this, {.title = QStringLiteral("&Výuka"),
-                                  .separators = {"nic1", "nic2", "nic3", "nic4"},
-                                  .leave = Leave::BeforeShow,
-                                  .konec = [this] { konec(); },
-                                  .leaveFor = {{"teorie", Leave::AfterShow},
-                                               {"plavune", Leave::AfterShow},
-                                               {"preslicky", Leave::AfterShow},
-                                               {"dvoudelozne", Leave::AfterShow},
-                                               {"plody", Leave::AfterShow}}});
+    core::addChapterMenuBar(*this,
+                            {.title = QStringLiteral("&Výuka"),
+                             .separators = {"nic1", "nic2", "nic3", "nic4"},
+                             .leave = Leave::BeforeShow,
+                             .konec = [this] { konec(); },
+                             .leaveFor = {{"teorie", Leave::AfterShow},
+                                          {"plavune", Leave::AfterShow},
+                                          {"preslicky", Leave::AfterShow},
+                                          {"dvoudelozne", Leave::AfterShow},
+                                          {"plody", Leave::AfterShow}}},
+                            {{"t_poznamky", "tisk poznámek"}});
     control<MenuItem>("klic").setEnabled(false);
-
-    auto& testy = addMenu("testy", QStringLiteral("&Testování"));
-    core::wire(addItem(testy, "testym", QStringLiteral("Nabídka testů")), *this, "Form46",
-               Leave::AfterShow);
-    core::wire(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
-               Leave::Stay);
-    addItem(testy, "nic5", "-");
-    core::wire(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), *this, "Form24",
-               Leave::AfterShow);
-    auto& listy = addItem(testy, "praclisty", QStringLiteral("Pracovní listy"));
-    listy.setEnabled(core::worksheetViewerExists());
-    listy.Click = [] { core::worksheetViewerStart(); };
-
-    auto& nastroje = addMenu("nastroje", QStringLiteral("&Nástroje"));
-    auto& tisk = addSubmenu(nastroje, "nastaveni", QStringLiteral("Tisk"));
-    addItem(tisk, "t_poznamky", QStringLiteral("tisk poznámek")).Click = [this] {
-        core::printNotes(notes());
-    };
-    addItem(nastroje, "nic7", "-");
-    auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
-    sprava.setEnabled(core::adminGateAvailable());
-    sprava.Click = [this] { core::adminGate(*this); };
-    addItem(nastroje, "nic8", "-");
-    addItem(nastroje, "klaves", QStringLiteral("Klávesnice na obrazovce")).Click = [] {
-        core::onScreenKeyboard();
-    };
-    addItem(nastroje, "nic9", "-");
-    addItem(nastroje, "nastav", QStringLiteral("Uložit rozměry okna")).Click = [this] {
-        core::saveWindowGeometry(*this);
-    };
-    addItem(nastroje, "kontr", QStringLiteral("Kontrola obrázků")).Click = [this] { kontr(); };
-
-    core::wire(addMenuAction("hledat", QStringLiteral("&Vyhledat")), *this, "Form105", Leave::Stay);
-
-    auto& napoveda = addMenu("napoveda", QStringLiteral("&Nápověda"));
-    addItem(napoveda, "napoveda_k_programu", QStringLiteral("Nápověda k programu")).Click = [] {
-        core::userManual();
-    };
-    addItem(napoveda, "web", QStringLiteral("Program na webu")).Click = [] {
-        core::openSitePage(QString());
-    };
-    core::wire(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), *this, "frmAbout",
-               Leave::Stay);
-    core::wire(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), *this, "Form60",
-               Leave::Stay);
+    control<MenuItem>("t_poznamky").Click = [this] { core::printNotes(notes()); };
+    addItem(control<MenuItem>("nastroje"), "kontr", QStringLiteral("Kontrola obrázků")).Click =
+        [this] { kontr(); };
 }
 
 }  // namespace finder
