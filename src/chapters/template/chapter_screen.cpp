@@ -12,7 +12,6 @@
 
 #include "common/app_folder.h"
 #include "common/text_file.h"
-#include "core/geometry_file.h"
 #include "core/messages.h"
 #include "core/picture_view.h"
 #include "core/services.h"
@@ -396,10 +395,6 @@ void ChapterScreen::Form_Unload() {
     st.geometry = {Width(), Height(), Top(), Left()};
     // The window closes all the same; a notes flag that was not saved stays set.
     saveClosingTexts();
-}
-
-void ChapterScreen::saveGeometry() {
-    core::saveWindowGeometry(*this);
 }
 
 }  // namespace chapters
