@@ -10,12 +10,13 @@
 #include <thread>
 
 #include "chapters/chapter_paths.h"
-#include "core/plant_catalogue.h"
 #include "chapters/families/dicot_families.h"
 #include "common/cp1250.h"
 #include "common/safe_name.h"
 #include "common/text_file.h"
 #include "content/card.h"
+#include "core/plant_catalogue.h"
+#include "finder/key_tables.h"
 
 namespace content {
 
@@ -147,7 +148,6 @@ const Wood kWoods[] = {
 constexpr const char* kWoodExtras[] = {"25_borovice_2", "25_briza_2", "25_dub_2", "25_smrk_2",
                                        "25_dub_pricny"};
 
-
 // Collects list files by name, so a file two groups name (a family that is both a minor
 // family and a tree family) is written once.
 class ListSet {
@@ -158,6 +158,7 @@ class ListSet {
         index_.insert(file, int(lists_.size()));
         lists_.push_back(ListFile{file, kind, lines});
     }
+    bool has(const QString& file) const { return index_.contains(file); }
     std::vector<ListFile> take() { return std::move(lists_); }
 
   private:
@@ -339,27 +340,37 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
         set.add(QString::fromUtf8(t.name), ItemKind::Term, lines);
     }
 
-    // Criteria of the identification key.
-    const QString key = QString::fromUtf8("klíč/");
+    // Criteria of the identification key: the files its table names, each from its rule here.
+    QHash<QString, QStringList> criteria;
     for (const ColourFile& c : kColourFiles)
-        set.add(key + QString::fromUtf8(c.file), ItemKind::Plant,
-                namesWhere(plants, [&](const Plant& p) {
-                    return p.colour == QString::fromUtf8(c.colours[0]) ||
-                           (c.colours[1] && p.colour == QString::fromUtf8(c.colours[1]));
-                }));
+        criteria.insert(QString::fromUtf8(c.file), namesWhere(plants, [&](const Plant& p) {
+                            return p.colour == QString::fromUtf8(c.colours[0]) ||
+                                   (c.colours[1] && p.colour == QString::fromUtf8(c.colours[1]));
+                        }));
     for (const KeyName& u : kUseFiles)
-        set.add(key + QString::fromUtf8(u.name), ItemKind::Plant,
-                namesWhere(plants, [&](const Plant& p) {
-                    return p.uses.contains(QString::fromUtf8(u.key));
-                }));
+        criteria.insert(QString::fromUtf8(u.name), namesWhere(plants, [&](const Plant& p) {
+                            return p.uses.contains(QString::fromUtf8(u.key));
+                        }));
     for (int m = 1; m <= 12; ++m)
-        set.add(key + QString::fromUtf8(kMonths[m - 1]), ItemKind::Plant,
-                namesWhere(plants, [&](const Plant& p) { return p.months.contains(m); }));
+        criteria.insert(QString::fromUtf8(kMonths[m - 1]),
+                        namesWhere(plants, [&](const Plant& p) { return p.months.contains(m); }));
     for (int c = 1; c <= 4; ++c)
-        set.add(key + QStringLiteral("c%1").arg(c), ItemKind::Plant,
-                namesWhere(plants, [&](const Plant& p) {
-                    return p.protection == QStringLiteral("C%1").arg(c);
-                }));
+        criteria.insert(QStringLiteral("c%1").arg(c), namesWhere(plants, [&](const Plant& p) {
+                            return p.protection == QStringLiteral("C%1").arg(c);
+                        }));
+    const QString key = QString::fromUtf8("klíč/");
+    for (const QString& stem : finder::criterionListStems()) {
+        if (!criteria.contains(stem))
+            throw std::runtime_error(("no rule for the key's list: " + stem).toStdString());
+        set.add(key + stem, ItemKind::Plant, criteria.value(stem));
+    }
+
+    // Every file the key's routing and family overview read is written above.
+    QStringList keyFiles = finder::familyListFiles();
+    for (const finder::KeyRoute& r : finder::keyRoutes()) keyFiles << r.file;
+    for (const QString& f : keyFiles)
+        if (!set.has(f))
+            throw std::runtime_error(("the key reads a file never written: " + f).toStdString());
     return set.take();
 }
 

@@ -4,6 +4,7 @@
 
 #include "admin/register.h"
 #include "chapters/register.h"
+#include "finder/register.h"
 #include "games/register.h"
 #include "platform/services.h"
 #include "quizzes/register.h"
@@ -18,6 +19,7 @@ void registerChlorovka() {
     shell::registerForms(r);
     quizzes::registerForms(r);
     chapters::registerForms(r);
+    finder::registerForms(r);
     games::registerForms(r);
     admin::registerForms(r);
 }

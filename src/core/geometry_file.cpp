@@ -2,8 +2,12 @@
 
 #include <QRegularExpression>
 
+#include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "core/messages.h"
+#include "ui/dialogs.h"
+#include "ui/form.h"
 
 namespace core {
 
@@ -38,6 +42,20 @@ QString geometryFileText(const WindowGeometry& g) {
 
 void writeGeometryFile(const QString& path, const WindowGeometry& g) {
     common::writeText(path, geometryFileText(g));
+}
+
+void saveWindowGeometry(const ui::Form& window) {
+    const WindowGeometry g{window.Width(), window.Height(), window.Top(), window.Left()};
+    try {
+        writeGeometryFile(common::appPath(kGeometryFile), g);
+    } catch (const common::RuntimeError&) {
+        // The old file and the geometry in memory stay as they were.
+        writePermissionBox();
+        return;
+    }
+    state().geometry = g;
+    ui::MsgBox(QStringLiteral("Rozměry okna byly uloženy!"), ui::vbInformation | ui::vbOKOnly,
+               QStringLiteral("Uloženo"));
 }
 
 }  // namespace core

@@ -7,6 +7,10 @@
 
 #include "core/state.h"
 
+namespace ui {
+class Form;
+}
+
 namespace core {
 
 constexpr const char* kGeometryFile = "nastaveni.dat";
@@ -16,5 +20,10 @@ constexpr const char* kGeometryFile = "nastaveni.dat";
 std::optional<WindowGeometry> readGeometryFile(const QString& path);
 void writeGeometryFile(const QString& path, const WindowGeometry& g);
 QString geometryFileText(const WindowGeometry& g);
+
+// "Uložit rozměry okna": writes the window's width, height, top and left to the geometry file
+// and keeps them as the window geometry, then says so. A failed write says that instead and
+// changes nothing.
+void saveWindowGeometry(const ui::Form& window);
 
 }  // namespace core

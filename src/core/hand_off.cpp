@@ -15,6 +15,10 @@ bool append(const QString& window, const QString& list, const QString& line) {
 }
 }  // namespace
 
+bool handOff(const QString& window, const QString& list, const QString& line) {
+    return append(window, list, line);
+}
+
 bool handOffItem(const QString& window, const QString& item) {
     return append(window, QStringLiteral("List1"), item);
 }

@@ -10,6 +10,9 @@ namespace core {
 // needed). False when there is no such window.
 bool handOffItem(const QString& window, const QString& item);
 
+// Appends `line` to the list `list` ("List1" or "List2") of the chapter window `window`.
+bool handOff(const QString& window, const QString& list, const QString& line);
+
 // Appends a family name to the family list List2 of the minor families chapter Form35.
 bool handOffFamily(const QString& family);
 

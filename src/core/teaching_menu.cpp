@@ -1,6 +1,10 @@
 #include "core/teaching_menu.h"
 
+#include "core/geometry_file.h"
+#include "core/services.h"
+#include "core/site.h"
 #include "ui/form.h"
+#include "ui/menu.h"
 
 namespace core {
 
@@ -61,11 +65,58 @@ ui::MenuItem& addTeachingMenu(ui::Form& form, const TeachingMenu& menu) {
         }
         ui::MenuItem& item = form.addItem(e.kind == Kind::SubItem ? *submenu : top, name, caption);
         if (e.target)
-            wire(item, form, QString::fromLatin1(e.target), menu.leave);
+            wire(item, form, QString::fromLatin1(e.target), menu.leaveFor.value(name, menu.leave));
         else
             item.Click = menu.konec;
     }
     return top;
+}
+
+void addChapterMenuBar(ui::Form& form, const TeachingMenu& menu,
+                       std::initializer_list<PrintEntry> print) {
+    addTeachingMenu(form, menu);
+
+    auto& testy = form.addMenu("testy", QStringLiteral("&Testování"));
+    wire(form.addItem(testy, "testym", QStringLiteral("Nabídka testů")), form, "Form46",
+         Leave::AfterShow);
+    wire(form.addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), form, "Form10",
+         Leave::Stay);
+    form.addItem(testy, "nic5", "-");
+    wire(form.addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), form, "Form24",
+         Leave::AfterShow);
+    auto& listy = form.addItem(testy, "praclisty", QStringLiteral("Pracovní listy"));
+    listy.setEnabled(worksheetViewerExists());
+    listy.Click = [] { worksheetViewerStart(); };
+
+    auto& nastroje = form.addMenu("nastroje", QStringLiteral("&Nástroje"));
+    auto& tisk = form.addSubmenu(nastroje, "nastaveni", QStringLiteral("Tisk"));
+    for (const PrintEntry& e : print)
+        form.addItem(tisk, QString::fromLatin1(e.name), QString::fromUtf8(e.caption));
+    form.addItem(nastroje, "nic7", "-");
+    auto& sprava = form.addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
+    sprava.setEnabled(adminGateAvailable());
+    sprava.Click = [&form] { adminGate(form); };
+    form.addItem(nastroje, "nic8", "-");
+    form.addItem(nastroje, "klaves", QStringLiteral("Klávesnice na obrazovce")).Click = [] {
+        onScreenKeyboard();
+    };
+    form.addItem(nastroje, "nic9", "-");
+    form.addItem(nastroje, "nastav", QStringLiteral("Uložit rozměry okna")).Click = [&form] {
+        saveWindowGeometry(form);
+    };
+
+    wire(form.addMenuAction("hledat", QStringLiteral("&Vyhledat")), form, "Form105", Leave::Stay);
+
+    auto& napoveda = form.addMenu("napoveda", QStringLiteral("&Nápověda"));
+    form.addItem(napoveda, "napoveda_k_programu", QStringLiteral("Nápověda k programu")).Click =
+        [] { userManual(); };
+    form.addItem(napoveda, "web", QStringLiteral("Program na webu")).Click = [] {
+        openSitePage(QString());
+    };
+    wire(form.addItem(napoveda, "oprogramu", QStringLiteral("O programu")), form, "frmAbout",
+         Leave::Stay);
+    wire(form.addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), form, "Form60",
+         Leave::Stay);
 }
 
 }  // namespace core

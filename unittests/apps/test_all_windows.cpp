@@ -14,6 +14,7 @@
 #include "content/card.h"
 #include "content/chapter_content.h"
 #include "content/flora.h"
+#include "finder/key_tables.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/crossword/crossword_table.h"
 #include "installer/register.h"
@@ -481,6 +482,35 @@ class AllWindows : public QObject {
                      qPrintable(name + ": " + f.dialogs->texts().join(" | ")));
             ui::forms().unloadAll();
             testing::settle();
+        }
+    }
+
+    // Every criterion of the key lists plants of the demo content, its first and last
+    // candidate show with all their pictures and texts, and the jump leaves for a chapter.
+    void keyShowsEveryCriterion() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        testing::Fixture f;
+        QVERIFY(QFile::link(root, f.path("soubory")));
+        QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
+        for (const finder::Criterion& c : finder::criteria()) {
+            if (c.source == finder::Source::Selection) continue;
+            const QString option = QStringLiteral("Option%1").arg(c.option);
+            for (bool last : {false, true}) {
+                ui::Form& key = ui::forms().show("Form7");
+                key.control<ui::OptionButton>(option).click();
+                auto& list = key.control<ui::ListBox>("List1");
+                QVERIFY2(list.ListCount() > 0, qPrintable(option));
+                list.setListIndex(last ? list.ListCount() - 1 : 0);
+                QVERIFY2(key.control<ui::PictureBox>("Picture1").hasPicture(), qPrintable(option));
+                QVERIFY2(f.dialogs->messages.isEmpty(),
+                         qPrintable(option + ": " + f.dialogs->texts().join(" | ")));
+                key.control<ui::CommandButton>("Command2").click();
+                testing::settle();
+                QVERIFY2(!f.app->ended(), qPrintable(option));
+                ui::forms().unloadAll();
+                testing::settle();
+            }
         }
     }
 

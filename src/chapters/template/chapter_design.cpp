@@ -84,64 +84,22 @@ void ChapterScreen::setup() {
 }
 
 void ChapterScreen::setupMenus() {
-    core::addTeachingMenu(*this, {.title = QStringLiteral("&Výuka"),
-                                  .separators = {"nic1", "nic2", "nic3", "nic4"},
-                                  .leave = core::Leave::BeforeShow,
-                                  .konec = [this] {
-                                      // After a failed write the texts stay open, unsaved.
-                                      if (saveClosingTexts()) app().end();
-                                  }});
+    core::addChapterMenuBar(*this,
+                            {.title = QStringLiteral("&Výuka"),
+                             .separators = {"nic1", "nic2", "nic3", "nic4"},
+                             .leave = core::Leave::BeforeShow,
+                             .konec =
+                                 [this] {
+                                     // After a failed write the texts stay open, unsaved.
+                                     if (saveClosingTexts()) app().end();
+                                 }},
+                            {{"t_poznamky", "tisk poznámek"},
+                             {"t_otazky", "tisk otázek"},
+                             {"nic6", "-"},
+                             {"t_obr_popis", "tisk obrázku + popisku"},
+                             {"t_popis", "tisk popisku"},
+                             {"t_obr", "tisk obrázku"}});
     if (!info_.ownMenuItem.isEmpty()) control<MenuItem>(info_.ownMenuItem).setEnabled(false);
-
-    auto& testy = addMenu("testy", QStringLiteral("&Testování"));
-    core::wire(addItem(testy, "testym", QStringLiteral("Nabídka testů")), *this, "Form46",
-               core::Leave::AfterShow);
-    core::wire(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
-               core::Leave::Stay);
-    addItem(testy, "nic5", "-");
-    core::wire(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), *this, "Form24",
-               core::Leave::AfterShow);
-    auto& listy = addItem(testy, "praclisty", QStringLiteral("Pracovní listy"));
-    listy.setEnabled(core::worksheetViewerExists());
-    listy.Click = [] { core::worksheetViewerStart(); };
-
-    auto& nastroje = addMenu("nastroje", QStringLiteral("&Nástroje"));
-    auto& tisk = addSubmenu(nastroje, "nastaveni", QStringLiteral("Tisk"));
-    for (const auto& [name, caption] : std::initializer_list<std::pair<const char*, const char*>>{
-             {"t_poznamky", "tisk poznámek"},
-             {"t_otazky", "tisk otázek"},
-             {"nic6", "-"},
-             {"t_obr_popis", "tisk obrázku + popisku"},
-             {"t_popis", "tisk popisku"},
-             {"t_obr", "tisk obrázku"}})
-        addItem(tisk, name, QString::fromUtf8(caption));
-    addItem(nastroje, "nic7", "-");
-    auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
-    sprava.setEnabled(core::adminGateAvailable());
-    sprava.Click = [this] { core::adminGate(*this); };
-    addItem(nastroje, "nic8", "-");
-    addItem(nastroje, "klaves", QStringLiteral("Klávesnice na obrazovce")).Click = [] {
-        core::onScreenKeyboard();
-    };
-    addItem(nastroje, "nic9", "-");
-    addItem(nastroje, "nastav", QStringLiteral("Uložit rozměry okna")).Click = [this] {
-        saveGeometry();
-    };
-
-    core::wire(addMenuAction("hledat", QStringLiteral("&Vyhledat")), *this, "Form105",
-               core::Leave::Stay);
-
-    auto& napoveda = addMenu("napoveda", QStringLiteral("&Nápověda"));
-    addItem(napoveda, "napoveda_k_programu", QStringLiteral("Nápověda k programu")).Click = [] {
-        core::userManual();
-    };
-    addItem(napoveda, "web", QStringLiteral("Program na webu")).Click = [] {
-        core::openSitePage(QString());
-    };
-    core::wire(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), *this, "frmAbout",
-               core::Leave::Stay);
-    core::wire(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), *this, "Form60",
-               core::Leave::Stay);
 }
 
 void ChapterScreen::setupLeftColumn() {

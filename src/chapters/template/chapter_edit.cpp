@@ -22,6 +22,18 @@
 
 namespace chapters {
 
+QStringList toolbarKeys(int toolbar) {
+    if (toolbar == 1)
+        return {"kone",  "",     "ulozit", "",      "vyjmout", "kopirovat", "vlozit",
+                "zpet",  "tisk", "",       "tucne", "kurziva", "podtrzene", "male",
+                "velke", "",     "barva",  "",      "barvaz",  "",          "klavesnice"};
+    const QString n = QString::number(toolbar);
+    QStringList keys;
+    for (const char* stem : {"tucne", "kurziva", "podtrzene", "male", "velke", "barva"})
+        keys << QString::fromLatin1(stem) + n;
+    return keys;
+}
+
 using namespace ui;
 
 namespace {
@@ -50,12 +62,7 @@ void ChapterScreen::setupEditing() {
     auto makeToolbar = [this](QWidget* in, int n, int left, int top) -> Toolbar& {
         auto& bar = addIn<Toolbar>(in, QStringLiteral("Toolbar%1").arg(n), left, top,
                                    n == 1 ? 15000 : 2175, n == 1 ? 345 : 315);
-        QList<ToolbarButton> buttons;
-        for (const QString& key : toolbarKeys(n))
-            buttons.append({.key = key,
-                            .picture = toolbarPicture(toolbarPictureNumber(keyStem(key))),
-                            .accessible = toolbarButtonName(key)});
-        bar.setButtons(buttons);
+        bar.setButtons(toolbarButtons(toolbarKeys(n)));
         bar.setAutoFillBackground(true);
         bar.setVisible(false);
         bar.ButtonClick = [this, n](const QString& key) { toolbarClick(n, key); };

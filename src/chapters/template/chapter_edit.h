@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ui/toolbar_pictures.h"
+
 namespace chapters {
 
 // The box a formatting command works on, by the suffix of its name ("tucne2": the notes).
@@ -25,14 +27,9 @@ inline constexpr EditTarget kEditTargets[] = {
 // The keys of Toolbar1 to Toolbar4, left to right; an empty key is a separator.
 QStringList toolbarKeys(int toolbar);
 
-// The name stem of a key: "tucne2" and "tucne" give "tucne", "barvaz" gives "barva".
-QString keyStem(const QString& key);
-
-// The picture of a stem, numbered 1 to 14 as the picture list holds them (0: none).
-int toolbarPictureNumber(const QString& stem);
-// The picture itself, 15 × 15 pixels on a transparent ground.
-QPixmap toolbarPicture(int number);
-// What a screen reader says of a button.
-QString toolbarButtonName(const QString& key);
+using ui::keyStem;
+using ui::toolbarButtonName;
+using ui::toolbarPicture;
+using ui::toolbarPictureNumber;
 
 }  // namespace chapters

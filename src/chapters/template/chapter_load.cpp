@@ -10,6 +10,7 @@
 #include "common/text_file.h"
 #include "common/version.h"
 #include "core/history.h"
+#include "core/notes.h"
 #include "core/state.h"
 #include "ui/toolbar.h"
 
@@ -141,29 +142,9 @@ bool ChapterScreen::loadQuestions() {
 }
 
 void ChapterScreen::loadNotes() {
-    auto& notes = control<RichTextBox>("RichTextBox4");
-    const QString legacy = common::appPath(legacyNotesFile(userStem(info_)));
-    const QString current = common::appPath(notesFile(info_.key));
-    try {
-        if (common::fileExists(legacy)) {
-            notes.setText(common::readText(legacy));
-            // The old plain notes become the rich notes now; the old file goes only once the
-            // new one is safely written.
-            try {
-                notes.SaveFile(current);
-                QFile::remove(legacy);
-            } catch (const common::RuntimeError&) {
-                core::state().notesDirty = info_.key;
-            }
-            return;
-        }
-        if (common::fileExists(current)) notes.LoadFile(current);
-    } catch (const common::RuntimeError&) {
-        // Notes that cannot be read leave the box empty; the chapter opens all the same, but
-        // the empty box never replaces the file it could not read.
-        notes.setText(QString());
-        notesWritable_ = false;
-    }
+    notesWritable_ = core::loadNotes(control<RichTextBox>("RichTextBox4"),
+                                     common::appPath(legacyNotesFile(userStem(info_))),
+                                     common::appPath(notesFile(info_.key)), info_.key);
 }
 
 void ChapterScreen::setFolders() {

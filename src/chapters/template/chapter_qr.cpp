@@ -6,6 +6,7 @@
 
 #include "common/app_folder.h"
 #include "core/navigation.h"
+#include "core/notes.h"
 #include "core/qr_code.h"
 #include "core/state.h"
 #include "ui/forms.h"
@@ -109,15 +110,7 @@ void ChapterScreen::QrBox_Click() {
 }
 
 void ChapterScreen::Command23_Click() {
-    if (!core::isBuilt("Form134")) return;
-    Form& window = forms().get("Form134");
-    auto& box = window.control<PictureBox>("Picture12");
-    const QSize size = core::qrBoxSize(box);
-    box.setPicture(core::ClsQrCode().GetPictureQrCode(control<RichTextBox>("RichTextBox4").Text(),
-                                                      size.width(), size.height()));
-    if (!box.hasPicture()) core::qrErrorBox();
-    core::state().qrKey = info_.key;
-    window.Show();
+    core::showNotesQr(control<RichTextBox>("RichTextBox4"), info_.key);
 }
 
 }  // namespace chapters

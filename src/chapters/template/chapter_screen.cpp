@@ -12,7 +12,6 @@
 
 #include "common/app_folder.h"
 #include "common/text_file.h"
-#include "core/geometry_file.h"
 #include "core/messages.h"
 #include "core/picture_view.h"
 #include "core/services.h"
@@ -379,30 +378,7 @@ void ChapterScreen::applyLayout() {
 }
 
 void ChapterScreen::applySteps(const LayoutResult& r) {
-    for (const LayoutStep& s : r.steps) {
-        ControlBase* c = find<ControlBase>(s.control);
-        if (!c) continue;  // drawn lines and toolbars are not on this screen
-        const int v = static_cast<int>(std::lround(s.value));
-        switch (s.property) {
-            case LayoutProperty::Left:
-                c->setLeft(v);
-                break;
-            case LayoutProperty::Top:
-                c->setTop(v);
-                break;
-            case LayoutProperty::Width:
-                c->setWidth(v);
-                break;
-            case LayoutProperty::Height:
-                c->setHeight(v);
-                break;
-            case LayoutProperty::X2:  // a line from its left end
-                c->setWidth(v - c->Left());
-                break;
-        }
-    }
-    for (const LayoutFont& f : r.fonts)
-        if (ControlBase* c = find<ControlBase>(f.control)) c->setFontSize(f.points);
+    ui::applyLayout(*this, r);
 }
 
 // --------------------------------------------------------------------------------- closing
@@ -419,20 +395,6 @@ void ChapterScreen::Form_Unload() {
     st.geometry = {Width(), Height(), Top(), Left()};
     // The window closes all the same; a notes flag that was not saved stays set.
     saveClosingTexts();
-}
-
-void ChapterScreen::saveGeometry() {
-    const core::WindowGeometry g{Width(), Height(), Top(), Left()};
-    try {
-        core::writeGeometryFile(common::appPath(core::kGeometryFile), g);
-    } catch (const common::RuntimeError&) {
-        // The old file and the geometry in memory stay as they were.
-        core::writePermissionBox();
-        return;
-    }
-    core::state().geometry = g;
-    MsgBox(QStringLiteral("Rozměry okna byly uloženy!"), vbInformation | vbOKOnly,
-           QStringLiteral("Uloženo"));
 }
 
 }  // namespace chapters

@@ -263,7 +263,6 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void Command16_Click();
     void Command3_Click();
     void SSTab1_DblClick();
-    void saveGeometry();
 
     // Editing (chapter_edit.cpp).
     void setupEditing();

@@ -131,10 +131,6 @@ double applied(double twips) {
 
 }  // namespace
 
-double layoutBaseWidth(const QString& osName) {
-    return osName == QLatin1String("Windows XP") ? 15120 : 15240;
-}
-
 LayoutResult familyLayout(const LayoutInput& in) {
     LayoutResult r;
     const double dW = in.outerWidth - layoutBaseWidth(in.osName);
@@ -205,14 +201,6 @@ LayoutResult familyLayout(const LayoutInput& in) {
     for (LayoutFont& f : r.fonts) f.control = named(f.control);
     r.complete = true;
     return r;
-}
-
-double layoutValue(const LayoutResult& r, const QString& control, LayoutProperty p,
-                   double fallback) {
-    double v = fallback;
-    for (const LayoutStep& s : r.steps)
-        if (s.control == control && s.property == p) v = s.value;
-    return v;
 }
 
 }  // namespace chapters

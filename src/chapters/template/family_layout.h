@@ -7,20 +7,14 @@
 #include <QString>
 #include <vector>
 
+#include "ui/layout_steps.h"
+
 namespace chapters {
 
-enum class LayoutProperty { Left, Top, Width, Height, X2 };
-
-struct LayoutStep {
-    QString control;
-    LayoutProperty property;
-    double value;  // twips
-};
-
-struct LayoutFont {
-    QString control;
-    double points;
-};
+using ui::LayoutFont;
+using ui::LayoutProperty;
+using ui::LayoutResult;
+using ui::LayoutStep;
 
 struct LayoutInput {
     double outerWidth = 0;           // twips
@@ -40,20 +34,11 @@ struct LayoutInput {
     QString counter = QStringLiteral("Label48");
 };
 
-struct LayoutResult {
-    std::vector<LayoutStep> steps;  // the steps applied, in order
-    bool complete = false;          // every step, the font step included, ran
-    bool largeFonts = false;
-    std::vector<LayoutFont> fonts;  // empty when the run ended before the font step
-};
-
-constexpr double kLayoutBaseHeight = 11265;
-double layoutBaseWidth(const QString& osName);
+using ui::kLayoutBaseHeight;
+using ui::layoutBaseWidth;
 
 LayoutResult familyLayout(const LayoutInput& in);
 
-// The value a result gives a control's property, or `fallback` when no step set it.
-double layoutValue(const LayoutResult& r, const QString& control, LayoutProperty p,
-                   double fallback = -1);
+using ui::layoutValue;
 
 }  // namespace chapters

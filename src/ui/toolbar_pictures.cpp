@@ -1,11 +1,11 @@
+#include "ui/toolbar_pictures.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
-#include "chapters/template/chapter_edit.h"
-
 // The 14 button pictures of the edit toolbars, our own drawings on a 15 × 15 grid.
 
-namespace chapters {
+namespace ui {
 
 namespace {
 
@@ -56,18 +56,6 @@ void arrow(QPainter& p, bool down) {
 }
 
 }  // namespace
-
-QStringList toolbarKeys(int toolbar) {
-    if (toolbar == 1)
-        return {"kone",  "",     "ulozit", "",      "vyjmout", "kopirovat", "vlozit",
-                "zpet",  "tisk", "",       "tucne", "kurziva", "podtrzene", "male",
-                "velke", "",     "barva",  "",      "barvaz",  "",          "klavesnice"};
-    const QString n = QString::number(toolbar);
-    QStringList keys;
-    for (const char* stem : {"tucne", "kurziva", "podtrzene", "male", "velke", "barva"})
-        keys << QString::fromLatin1(stem) + n;
-    return keys;
-}
 
 QString keyStem(const QString& key) {
     if (key == QLatin1String("barvaz")) return QStringLiteral("barva");
@@ -195,4 +183,13 @@ QPixmap toolbarPicture(int number) {
     return pm;
 }
 
-}  // namespace chapters
+QList<ToolbarButton> toolbarButtons(const QStringList& keys) {
+    QList<ToolbarButton> buttons;
+    for (const QString& key : keys)
+        buttons.append({.key = key,
+                        .picture = toolbarPicture(toolbarPictureNumber(keyStem(key))),
+                        .accessible = toolbarButtonName(key)});
+    return buttons;
+}
+
+}  // namespace ui

@@ -1,8 +1,8 @@
-#include "chapters/families/dicot_families.h"
+#include "core/dicot_families.h"
 
 #include <algorithm>
 
-namespace chapters {
+namespace core {
 
 const std::vector<DicotFamily>& dicotFamilies() {
     static const std::vector<DicotFamily> rows = {
@@ -148,4 +148,4 @@ const QStringList& minorFamilies() {
     return families;
 }
 
-}  // namespace chapters
+}  // namespace core

@@ -1,0 +1,32 @@
+#pragma once
+// The 76 dicot families: the chapter that covers each, whether opening it raises its family
+// request, and the minor families that chapter reads and honours. The dicot menu's lists and
+// the key's family overview both lead a family to its chapter through this one table.
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace core {
+
+struct DicotFamily {
+    QString czech;   // the line of the Czech list; also the family's request flag name
+    QString latin;   // the line of the Latin list
+    QString window;  // the chapter that covers it
+    bool raisesFlag = true;
+    int minorOrder = 0;  // its place in the minor families' reading order; 0: not read there
+    // A second chapter that honours the same request, and the row's place among its requests.
+    QString alsoWindow{};
+    int alsoOrder = 0;
+};
+
+// The 76 rows in the order of the lists, which is the order a double-click tries them.
+const std::vector<DicotFamily>& dicotFamilies();
+
+// The rows whose family request the chapter `window` honours at its load, in table order.
+std::vector<DicotFamily> familyRequests(const QString& window);
+
+// The 38 minor families in the order "všechny rostliny" reads their lists.
+const QStringList& minorFamilies();
+
+}  // namespace core
