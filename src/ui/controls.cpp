@@ -315,6 +315,14 @@ QString ListBox::Text() const {
     return List(currentRow());
 }
 
+int ListBox::findPrefix(const QString& text) const {
+    if (text.isEmpty()) return -1;
+    const QStringList& lines = model_->lines();
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(text, Qt::CaseInsensitive)) return i;
+    return -1;
+}
+
 void ListBox::setMultiSelect(int mode) {
     setSelectionMode(mode == 2   ? QAbstractItemView::ExtendedSelection
                      : mode == 1 ? QAbstractItemView::MultiSelection

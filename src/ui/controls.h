@@ -102,6 +102,9 @@ class ListBox : public Control<QListView> {
     int ListIndex() const { return currentRow(); }
     void setListIndex(int index);
     QString Text() const;  // the selected line, or empty
+    // The first line, in list order, that begins with `text`, letter case ignored; -1 when none
+    // does or `text` is empty. Case folding is Unicode's, so "č" finds "Čekanka".
+    int findPrefix(const QString& text) const;
 
     // Many lines at once, in the order given (a sorted list takes them as they come).
     void addItems(const QStringList& lines);

@@ -237,9 +237,21 @@ class AllWindows : public QObject {
         QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(), runs);
     }
 
-    // The custom multiple-choice test on each demo test and on a random set: every photo is
-    // there, and every list the editor offers.
+    // The custom multiple-choice and type-ahead tests on each demo test and on a random set:
+    // every photo is there, every list the editor offers, and every item can be named.
+    void customTestsRunOnTheDemoContent_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("typed");
+        QTest::newRow("multiple choice") << "Form117"
+                                         << "Command55" << false;
+        QTest::newRow("type-ahead") << "Form119"
+                                    << "Command56" << true;
+    }
     void customTestsRunOnTheDemoContent() {
+        QFETCH(QString, form);
+        QFETCH(QString, button);
+        QFETCH(bool, typed);
         const QString root = demoContent();
         if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
         for (const QString& file : quizzes::custom::allCategoryFiles())
@@ -257,9 +269,9 @@ class AllWindows : public QObject {
         for (const QString& file : files) {
             auto& menu = ui::forms().show("Form46");
             menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
-            menu.control<ui::CommandButton>("Command55").click();
+            menu.control<ui::CommandButton>(button).click();
             testing::settle();
-            auto& w = ui::forms().get<quizzes::ChoiceWindow>("Form117");
+            auto& w = ui::forms().get<quizzes::ChoiceWindow>(form);
             QVERIFY(w.isVisible());
             if (file.isEmpty()) {
                 w.control<ui::CommandButton>("Command24").click();
@@ -273,7 +285,10 @@ class AllWindows : public QObject {
             for (int k = 1; k <= 20; ++k) {
                 QVERIFY2(w.control<ui::PictureBox>("Picture1").hasPicture(),
                          qPrintable(QString("%1 q%2").arg(file).arg(k)));
-                w.control<ui::OptionButton>("Option1").setValue(true);
+                if (typed)
+                    w.control<ui::TextBox>("Text1").setText(quizzes::run().odpoved[size_t(k)]);
+                else
+                    w.control<ui::OptionButton>("Option1").setValue(true);
                 w.control<ui::CommandButton>(QStringLiteral("Command%1").arg(k + 1)).click();
             }
             QCOMPARE(w.control<ui::Label>("Label13").Caption(), QString("100"));

@@ -7,6 +7,7 @@
 #include "content/test_content.h"
 #include "core/plant_catalogue.h"
 #include "core/state.h"
+#include "custom_testing.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/custom/test_set.h"
@@ -21,7 +22,7 @@ using namespace ui;
 
 namespace {
 
-const QString kTests = QStringLiteral("soubory_uzivatel/testy/");
+const QString kTests = testing::CustomEnv::kTests;
 const QString kSetMissing = QStringLiteral(
     "Obrázek nebo seznam testu nebyl nalezen! Zkontrolujte instalaci obrázků nebo seznam "
     "zvoleného testu.");
@@ -32,37 +33,8 @@ QStringList plants(int n, const QString& stem = QStringLiteral("rostlina ")) {
     return out;
 }
 
-QByteArray linesBytes(const QStringList& lines) {
-    return common::encode1250(lines.isEmpty() ? QString() : lines.join("\r\n") + "\r\n");
-}
-
-struct Env {
-    testing::Fixture f;
-    Env() {
-        testing::registerStandIns();
-        content::writeTestContent(f.root(), true);
-        QDir(f.root()).mkpath(kTests);
-        QDir(f.root()).mkpath("soubory_uzivatel/vysledky/uzivatele");
-        QDir(f.root()).mkpath("soubory/seznamy");
-    }
-    void photos(const QStringList& names) const {
-        QImage img(8, 6, QImage::Format_RGB32);
-        img.fill(Qt::green);
-        for (const QString& n : names) img.save(f.path("soubory/" + n + ".jpg"), "JPG");
-    }
-    void test(const QString& file, const QStringList& lines) const {
-        f.writeFile(kTests + file, linesBytes(lines));
-        photos(lines);
-    }
-    // The catalogue: `lines` in its first file, the others empty.
-    void catalogue(const QStringList& lines) const {
-        for (const QString& file : core::plantCatalogueFiles())
-            f.writeFile("soubory/seznamy/" + file, QByteArray());
-        f.writeFile("soubory/seznamy/" + core::plantCatalogueFiles().first(), linesBytes(lines));
-        photos(lines);
-    }
-    QStringList texts() const { return f.dialogs->texts(); }
-};
+using Env = testing::CustomEnv;
+using testing::linesBytes;
 
 ChoiceWindow& open() {
     core::state().jmeno = QStringLiteral("Eva");

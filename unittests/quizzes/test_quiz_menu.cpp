@@ -206,6 +206,9 @@ class TestMenu : public QObject {
         QTest::newRow("multiple choice") << "Command11"
                                          << "Form52"
                                          << "Text21";
+        QTest::newRow("custom type-ahead") << "Command56"
+                                           << "Form119"
+                                           << "Text21";
         QTest::newRow("drag and drop") << "Command58"
                                        << "Form124"
                                        << "Text1";
@@ -244,6 +247,7 @@ class TestMenu : public QObject {
         QTest::newRow("fleshy fruits") << "Command46" << true;
         QTest::newRow("dry fruits") << "Command47" << true;
         QTest::newRow("custom") << "Command55" << true;
+        QTest::newRow("custom type-ahead") << "Command56" << true;
         QTest::newRow("games") << "Command4" << true;
         QTest::newRow("search") << "Command48" << false;
         QTest::newRow("results") << "Command5" << true;

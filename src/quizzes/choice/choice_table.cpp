@@ -178,9 +178,11 @@ QString frameCaption(const ChoiceTest& t, int k) {
 }
 
 QString messageTitle(const ChoiceTest& t, int k) {
-    if (k == questionCount(t)) return QString::number(k) + ". poslední otázka";
-    return QString::number(k) + ". otázka " + QString::fromUtf8(t.titleOf) + " " +
-           QString::number(questionCount(t));
+    const QString number = QString::number(k) + ". ";
+    if (k == questionCount(t)) return number + QString::fromUtf8(t.lastTitleWord);
+    const QString title = number + QString::fromUtf8(t.titleWord);
+    if (!t.titleOf) return title;
+    return title + " " + QString::fromUtf8(t.titleOf) + " " + QString::number(questionCount(t));
 }
 
 QString questionPicture(const ChoiceTest& t, int k, const std::array<QString, 31>& answers) {

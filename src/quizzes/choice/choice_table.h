@@ -17,6 +17,7 @@ enum class ChoiceKind {
     Pool26,       // the same over the 26-name order table; questions 17-20 ask slots 30-27
     FixedLetter,  // options never move, captions carry their letter, the right place is fixed
     FixedOrder,   // no pool and no order picker: every text is fixed, so are the missed lines
+    TypeAhead,    // no options: the name typed marks the answer in the whole catalogue
 };
 
 // One option of a question: the text of an answer slot, or a literal text (in fixed-letter
@@ -65,6 +66,10 @@ inline constexpr std::array<IntroPhoto, 4> kFourPhotos = {{
 struct CustomSet {
     const char* selectedCaption = nullptr;  // followed by the test's file name; none: no custom set
     const char* randomCaption = nullptr;
+    const char* introTitle = "A,B,C,D ... a co je správně??";  // Label36
+    // The refusal of a test of fewer than 20 items; none: the common one.
+    const char* shortTest = nullptr;
+    bool warnLonger = true;  // a test of more than 20 items says that only 20 are played
 };
 
 struct ChoiceTest {
@@ -79,10 +84,13 @@ struct ChoiceTest {
     std::vector<ChoiceQuestion> questions{};   // questions 1..N
     const OrderTable* order = &kOrder15Table;  // none in fixed-order tests
     ChoiceKind kind = ChoiceKind::Standard;
-    int step = 5;                // score bar step of a right answer, and the progress per question
-    int lastStep = 0;            // the step of the last question; 0: `step`
-    const char* titleOf = "ze";  // message titles "1. otázka ze 20", "1. otázka z 10"
-    const char* postName = nullptr;  // druh of the on-line post; none: the test name
+    int step = 5;      // score bar step of a right answer, and the progress per question
+    int lastStep = 0;  // the step of the last question; 0: `step`
+    const char* titleOf =
+        "ze";  // message titles "1. otázka ze 20", "1. otázka z 10"; none: "1. otázka"
+    const char* titleWord = "otázka";               // of every message title but the last
+    const char* lastTitleWord = "poslední otázka";  // of the last question's
+    const char* postName = nullptr;                 // druh of the on-line post; none: the test name
     const char* missed = "Seznam odpovědí, které jsi nevěděl:";  // Frame22
     const char* picker = "Timer2";                               // order picker
     const char* cover = "Timer3";                                // cover timer

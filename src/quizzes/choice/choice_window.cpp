@@ -5,8 +5,12 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/version.h"
+#include "core/content_stop.h"
+#include "core/icons.h"
 #include "core/messages.h"
 #include "core/navigation.h"
+#include "core/plant_catalogue.h"
+#include "core/services.h"
 #include "core/state.h"
 #include "quizzes/choice/placement.h"
 #include "quizzes/common/pictures.h"
@@ -80,7 +84,10 @@ void ChoiceWindow::setup() {
     photo.setVisible(false);
     photo.setBackColor(kWhite);
 
-    setupQuestion();
+    if (typeAhead())
+        setupTypeAhead();
+    else
+        setupQuestion();
     setupEvaluation();
 
     auto& version = add<Label>("Label37", 2520, 8640, 8055, 255);
@@ -102,7 +109,8 @@ void ChoiceWindow::setup() {
 
     if (test_.order)
         addTimer(QString::fromUtf8(test_.picker), 10, true).onTimer = [this] { Picker_Timer(); };
-    addTimer(QString::fromUtf8(test_.cover), 200, false).onTimer = [this] { Cover_Timer(); };
+    if (!typeAhead())
+        addTimer(QString::fromUtf8(test_.cover), 200, false).onTimer = [this] { Cover_Timer(); };
 }
 
 void ChoiceWindow::setupIntro() {
@@ -142,7 +150,7 @@ void ChoiceWindow::setupIntro() {
 
 void ChoiceWindow::setupCustomIntro() {
     auto& title = add<Label>("Label36", 1560, 840, 7575, 495);
-    title.setCaption(QStringLiteral("A,B,C,D ... a co je správně??"));
+    title.setCaption(QString::fromUtf8(test_.custom.introTitle));
     title.setFont("Arial", 14, true);
     title.setForeColor(kBlue);
     title.setAlignment(vbCenter);
@@ -164,15 +172,21 @@ void ChoiceWindow::setupCustomIntro() {
                                    .startRandom = [this] { startCustom(false); }});
 }
 
-void ChoiceWindow::setupQuestion() {
-    const int n = questionCount(test_);
-    const bool letters = test_.kind == ChoiceKind::FixedLetter;
+// Hidden until START.
+Frame& ChoiceWindow::addQuestionFrame() {
     auto& frame = add<Frame>("Frame1", 600, 6960, 9495, 1575);
     frame.setFrameShape(QFrame::StyledPanel);
     frame.setBackColor(kWhite);
     frame.setFont("Arial", 11, true);
     frame.setCaption(frameCaption(test_, 1));
     frame.setVisible(false);
+    return frame;
+}
+
+void ChoiceWindow::setupQuestion() {
+    const int n = questionCount(test_);
+    const bool letters = test_.kind == ChoiceKind::FixedLetter;
+    auto& frame = addQuestionFrame();
     auto& panel =
         addIn<PictureBox>(&frame, QString::fromUtf8(test_.optionPanel), 120, 360, 7335, 1095);
     panel.setBackColor(kWhite);
@@ -210,6 +224,45 @@ void ChoiceWindow::setupQuestion() {
     auto& cover = add<PictureBox>(QString::fromUtf8(test_.coverPicture), 840, 7320, 7215, 1095);
     cover.setBackColor(kWhite);
     cover.setVisible(false);
+}
+
+// The question panel of the type-ahead test: the typed name marks the answer in List2, one
+// row high, right above the box.
+void ChoiceWindow::setupTypeAhead() {
+    auto& frame = addQuestionFrame();
+    auto& flower = addIn<Image>(&frame, "Image12", 120, 360, 600, 825);
+    flower.setPicture(decorativeFlower(12, QSize(40, 55)));
+    auto& ask = addIn<Label>(&frame, "Label2", 720, 480, 1695, 735);
+    ask.setCaption(QStringLiteral("Vyber správnou rostlinu pomocí našeptávání:"));
+    ask.setFont("Arial", 10);
+    ask.setWordWrap(true);
+    auto& list = addIn<ListBox>(&frame, "List2", 2640, 360, 4215, 345, true);
+    list.setFont("Arial", 12, true);
+    list.setVisible(false);
+    list.setAccessibleName(QStringLiteral("našeptávač"));
+    auto& box = addIn<TextBox>(&frame, "Text1", 2640, 720, 4215, 375);
+    box.setFont("Arial", 12, true);
+    box.setAccessibleName(ask.Caption());
+    box.Change = [this] { typeAheadSearch(); };
+    auto& hint = addIn<Label>(&frame, "Label39", 2040, 1200, 5415, 255);
+    hint.setCaption(QStringLiteral("Správná položka musí být v horním řádku vždy označená! "));
+    hint.setFont("Arial", 9);
+    hint.setForeColor(rgb(128, 0, 128));
+    auto& keyboard = addIn<Image>(&frame, "Image13", 6840, 600, 480, 480);
+    keyboard.setPicture(core::keyboardIcon(QSize(32, 32)));
+    keyboard.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
+    keyboard.Click = [this] {
+        core::onScreenKeyboard();
+        control<TextBox>("Text1").SetFocus();
+    };
+    for (int k = 1; k <= 20; ++k) {
+        auto& b = addIn<CommandButton>(&frame, questionButton(k), 7440, 360, 1815, 495);
+        b.setCaption(k == 20 ? QStringLiteral("vyhodnocení >>")
+                             : QStringLiteral("další otázka >>"));
+        b.setFont("Arial", 10);
+        b.setVisible(k == 1);
+        b.Click = [this, k] { answerTyped(k); };
+    }
 }
 
 void ChoiceWindow::setupEvaluation() {
@@ -282,9 +335,38 @@ void ChoiceWindow::Form_Load() {
     TestRun& r = run();
     r.startMs = 0;
     r.endMs = 0;
-    loadTestBackground(*this);
-    if (isCustomSet(test_)) custom::loadStartScreen(*this);
+    if (typeAhead()) {
+        loadTypeAhead();
+    } else {
+        loadTestBackground(*this);
+        if (isCustomSet(test_)) custom::loadStartScreen(*this);
+    }
     centreOnScreen();
+}
+
+// A missing background or catalogue file is said once and ends the load there; the window stays
+// open with what was read.
+void ChoiceWindow::loadTypeAhead() {
+    for (int i = 1; i <= 24; ++i)
+        if (auto* b = find<CommandButton>(QStringLiteral("Command%1").arg(i))) b->setFontSize(10);
+    QStringList names;
+    try {
+        LoadPicture(common::appPath("soubory/pozadi_test.jpg"));
+        custom::loadStartScreen(*this);
+        core::readPlantCatalogue(names);
+    } catch (const common::RuntimeError& e) {
+        if (core::isMissing(e))
+            MsgBox(QStringLiteral("Soubor nebyl nalezen!"), vbCritical, QStringLiteral("Chyba"));
+    }
+    control<ListBox>("List2").addItems(names);
+}
+
+// Marks the first entry that begins with the typed text; the text itself is never changed.
+void ChoiceWindow::typeAheadSearch() {
+    auto& list = control<ListBox>("List2");
+    list.setVisible(true);
+    list.setEnabled(true);
+    list.setListIndex(list.findPrefix(control<TextBox>("Text1").Text()));
 }
 
 void ChoiceWindow::Picker_Timer() {
@@ -345,6 +427,14 @@ void ChoiceWindow::loadQuestionPicture(int k) {
 void ChoiceWindow::showQuestion(int k) {
     const TestRun& r = run();
     control<Frame>("Frame1").setCaption(frameCaption(test_, k));
+    if (typeAhead()) {
+        auto& button = control<CommandButton>(questionButton(k));
+        button.setVisible(true);
+        button.raise();
+        loadQuestionPicture(k);
+        control<TextBox>("Text1").SetFocus();
+        return;
+    }
     for (int o = 1; o <= 4; ++o) {
         texts_[size_t(o)] = optionText(test_, k, o, r.odpoved);
         auto& b = control<OptionButton>(option(o));
@@ -402,12 +492,14 @@ void ChoiceWindow::beginRun() {
 void ChoiceWindow::startCustom(bool selected) {
     // Covered by the first question, the start screen stays out of reach of the keyboard too.
     if (started_) return;
-    if (!(selected ? custom::startSelected(*this) : custom::startRandom(*this))) return;
+    const CustomSet& set = test_.custom;
+    if (!(selected ? custom::startSelected(*this, set.shortTest, set.warnLonger)
+                   : custom::startRandom(*this)))
+        return;
     started_ = true;
     custom::coverStartScreen(*this);
-    if (selected)
-        setCaption(QString::fromUtf8(test_.custom.selectedCaption) + core::state().customTest);
-    rozlosuj();
+    if (selected) setCaption(QString::fromUtf8(set.selectedCaption) + core::state().customTest);
+    if (!typeAhead()) rozlosuj();
     beginRun();
     if (!selected) setCaption(QString::fromUtf8(test_.custom.randomCaption));
 }
@@ -449,6 +541,46 @@ void ChoiceWindow::answer(int k) {
     if (test_.kind != ChoiceKind::FixedLetter) rozlosuj();
     showQuestion(k + 1);
     timer(QString::fromUtf8(test_.cover)).setEnabled(true);
+}
+
+// The marked entry, never the typed text, is the answer, compared exactly with the slot.
+void ChoiceWindow::answerTyped(int k) {
+    if (answered_[size_t(k)]) return;
+    auto& box = control<TextBox>("Text1");
+    auto& list = control<ListBox>("List2");
+    if (box.Text().isEmpty()) {
+        dialogs().beep();
+        box.SetFocus();
+        return;
+    }
+    const QString chosen = list.Text();
+    if (chosen.isEmpty()) {
+        dialogs().beep();
+        return;
+    }
+    answered_[size_t(k)] = true;
+    if (k == 1) control<Label>("Label39").setVisible(false);
+    TestRun& r = run();
+    const QString& slot = r.odpoved[size_t(askedSlot(test_, k))];
+    const QString title = messageTitle(test_, k);
+    if (chosen == slot) {
+        ++r.spravne[size_t(k)];
+        MsgBox(QStringLiteral("Správná odpověď"), vbInformation, title);
+        auto& score = control<ProgressBar>("ProgressBar1");
+        score.setValue(qMin(100, score.Value() + test_.step));
+    } else {
+        MsgBox(QStringLiteral("Špatná odpověď! správně: ") + slot, vbCritical, title);
+        ++r.spatne[size_t(k)];
+    }
+    control<ProgressBar>("ProgressBar2").setValue(k * test_.step);
+    if (k == questionCount(test_)) {
+        evaluate();
+        return;
+    }
+    showQuestion(k + 1);
+    box.clear();
+    box.SetFocus();
+    list.setEnabled(false);
 }
 
 void ChoiceWindow::evaluate() {

@@ -10,7 +10,8 @@
 
 namespace ui {
 class FormRegistry;
-}
+class Frame;
+}  // namespace ui
 
 namespace quizzes {
 
@@ -30,8 +31,14 @@ class ChoiceWindow : public ui::Form {
   private:
     void setupIntro();
     void setupCustomIntro();
+    void setupTypeAhead();
+    void loadTypeAhead();
+    void typeAheadSearch();
+    void answerTyped(int k);
+    bool typeAhead() const { return test_.kind == ChoiceKind::TypeAhead; }
     void startCustom(bool selected);
     void beginRun();
+    ui::Frame& addQuestionFrame();
     void setupQuestion();
     void setupEvaluation();
     void Picker_Timer();

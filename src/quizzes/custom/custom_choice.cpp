@@ -10,7 +10,8 @@ using namespace quizzes::rows;
 
 namespace {
 
-// Option1 is always the asked slot; the other three by question.
+// Option1 is always the asked slot; the other three by question. The type-ahead test asks
+// the same slots and offers no options.
 const std::vector<ChoiceQuestion>& twentyQuestions() {
     static const std::vector<ChoiceQuestion> q = join({
         {plant(1, s(5), s(20), s(10))},
@@ -43,6 +44,23 @@ const std::vector<ChoiceTest>& customChoiceTests() {
          .sameNameRight = false,
          .custom = {.selectedCaption = "Procvičovací test s výběrem správné odpovědi - ",
                     .randomCaption = "Náhodný test s výběrem správné odpovědi"}},
+        {.form = "Form119",
+         .menuButton = "Command56",
+         .caption = "Procvičovací test s výběrem správné odpovědi",
+         .heading = "Procvičovací testy s výběrem - \"našeptáváním\" správné odpovědi:",
+         .testName = "-našeptávání",
+         .questions = twentyQuestions(),
+         .order = nullptr,
+         .kind = ChoiceKind::TypeAhead,
+         .titleOf = nullptr,
+         .titleWord = "Otázka",
+         .lastTitleWord = "Poslední otázka",
+         .sameNameRight = false,
+         .custom = {.selectedCaption = "Procvičovací test s našeptávačem - ",
+                    .randomCaption = "Procvičovací náhodný test s našeptávačem",
+                    .introTitle = "Vítej v procvičovacích testech...",
+                    .shortTest = "Vybraný test neobsahuje minimálně 20 položek!",
+                    .warnLonger = false}},
     };
     return rows;
 }

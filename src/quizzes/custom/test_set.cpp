@@ -46,7 +46,7 @@ void fillSlots(const QStringList& items, const std::vector<int>& drawable) {
 
 }  // namespace
 
-bool startSelected(Form& w) {
+bool startSelected(Form& w, const char* tooShort, bool warnLonger) {
     const QString file = w.control<FileListBox>("File1").FileName();
     if (file.isEmpty()) {
         MsgBox(QStringLiteral("Musíte vybrat uložený test!"), vbCritical | vbOKOnly,
@@ -64,12 +64,13 @@ bool startSelected(Form& w) {
     core::state().customTest = file;
     const QStringList items = list.items();
     if (items.size() < kTestItems) {
-        MsgBox(QStringLiteral(
-                   "Vybraný test neobsahuje minimálně 20 položek! Zkuste zopakovat načtení."),
+        MsgBox(tooShort ? QString::fromUtf8(tooShort)
+                        : QStringLiteral("Vybraný test neobsahuje minimálně 20 položek! Zkuste "
+                                         "zopakovat načtení."),
                vbCritical | vbOKOnly, QStringLiteral("Špatný test"));
         return false;
     }
-    if (items.size() > kTestItems)
+    if (warnLonger && items.size() > kTestItems)
         MsgBox(QStringLiteral("Vybraný test obsahuje více položek. Bude načteno jen prvních 20!"),
                vbExclamation | vbOKOnly, QStringLiteral("Test"));
     std::vector<int> first(kTestItems);

@@ -1,0 +1,51 @@
+#pragma once
+// The application folder of the custom test windows' tests: the demo content, the test and
+// results folders, and saved tests and catalogue files written with a photo for each line.
+
+#include <QDir>
+#include <QImage>
+#include <QStringList>
+
+#include "common/cp1250.h"
+#include "content/test_content.h"
+#include "core/plant_catalogue.h"
+#include "stand_ins.h"
+#include "support/fixture.h"
+
+namespace testing {
+
+inline QByteArray linesBytes(const QStringList& lines) {
+    return common::encode1250(lines.isEmpty() ? QString() : lines.join("\r\n") + "\r\n");
+}
+
+struct CustomEnv {
+    static inline const QString kTests = QStringLiteral("soubory_uzivatel/testy/");
+    Fixture f;
+    CustomEnv() {
+        registerStandIns();
+        content::writeTestContent(f.root(), true);
+        QDir(f.root()).mkpath(kTests);
+        QDir(f.root()).mkpath("soubory_uzivatel/vysledky/uzivatele");
+        QDir(f.root()).mkpath("soubory/seznamy");
+    }
+    void photos(const QStringList& names) const {
+        QImage img(8, 6, QImage::Format_RGB32);
+        img.fill(Qt::green);
+        for (const QString& n : names) img.save(f.path("soubory/" + n + ".jpg"), "JPG");
+    }
+    void test(const QString& file, const QStringList& lines) const {
+        f.writeFile(kTests + file, linesBytes(lines));
+        photos(lines);
+    }
+    // The catalogue: `lines` in its first file, `second` in the second, the others empty.
+    void catalogue(const QStringList& lines, const QStringList& second = {}) const {
+        const QStringList& files = core::plantCatalogueFiles();
+        for (const QString& file : files) f.writeFile("soubory/seznamy/" + file, QByteArray());
+        f.writeFile("soubory/seznamy/" + files[0], linesBytes(lines));
+        f.writeFile("soubory/seznamy/" + files[1], linesBytes(second));
+        photos(lines + second);
+    }
+    QStringList texts() const { return f.dialogs->texts(); }
+};
+
+}  // namespace testing
