@@ -6,6 +6,7 @@
 
 #include "chapters/chapter_paths.h"
 #include "chapters/families/family_chapters.h"
+#include "chapters/structure/theory_chapters.h"
 #include "common/rtf/rtf_writer.h"
 #include "common/text_file.h"
 #include "content/card.h"
@@ -72,6 +73,30 @@ QString questions(const chapters::ChapterInfo& c) {
         .arg(c.name, QString::fromUtf8(w.examples));
 }
 
+// The theory chapters' pictures, texts and questions; files the chapters share with others are
+// written once.
+void writeTheoryContent(const QString& app) {
+    for (const chapters::TheoryMember& m : chapters::theoryMembers()) {
+        const QString text = app + m.chapterText();
+        if (!QFileInfo::exists(text))
+            writeRich(text,
+                      QString::fromUtf8("<p><b>%1</b></p><p>Text kapitoly o tom, co je %2.</p>")
+                          .arg(m.info.caption, m.info.name));
+        for (const chapters::TheoryFile& f : m.content) {
+            const QString path = app + QStringLiteral("soubory/") + QString::fromUtf8(f.file);
+            if (QFileInfo::exists(path)) continue;
+            if (QString::fromUtf8(f.box).startsWith(QLatin1String("RichTextBox"))) {
+                writeRich(path, QString::fromUtf8("<p><b>Otázky k procvičení:</b></p>"
+                                                  "<p>1. Co víš o tématu %1?</p>")
+                                    .arg(m.info.name));
+                continue;
+            }
+            const QString subject = QFileInfo(path).completeBaseName().replace('_', ' ');
+            writePicture(path, drawCard(QSize(300, 300), colourFor(subject), subject, m.info.name));
+        }
+    }
+}
+
 }  // namespace
 
 void writeRich(const QString& path, const QString& html) {
@@ -92,6 +117,9 @@ QStringList chapterContentFiles() {
         out << chapters::questionsFile(c.name);
         if (c.hasCharacteristic) out << chapters::characteristicFile(c.key);
     }
+    for (const QString& f : chapters::theoryContentFiles())
+        if (!out.contains(f)) out << f;
+    for (const chapters::TheoryMember& m : chapters::theoryMembers()) out << m.chapterText();
     return out;
 }
 
@@ -116,6 +144,7 @@ void writeChapterContent(const QString& appFolder) {
         if (c.hasCharacteristic)
             writeRich(app + chapters::characteristicFile(c.key), characteristic(c));
     }
+    writeTheoryContent(app);
 }
 
 }  // namespace content

@@ -137,7 +137,8 @@ bool ChapterScreen::loadQuestions() {
 
 void ChapterScreen::loadNotes() {
     auto& notes = control<RichTextBox>("RichTextBox4");
-    const QString legacy = common::appPath(legacyNotesFile(info_.key));
+    const QString legacy = common::appPath(info_.legacyNotes.isEmpty() ? legacyNotesFile(info_.key)
+                                                                       : info_.legacyNotes);
     const QString current = common::appPath(notesFile(info_.key));
     try {
         if (common::fileExists(legacy)) {

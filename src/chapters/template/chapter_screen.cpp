@@ -292,7 +292,10 @@ void ChapterScreen::applyLayout() {
     in.osName = core::osName();
     in.enlargedFlag = core::state().enlargedCaption;
     in.plantListSelected = plantListMode();
-    const LayoutResult r = familyLayout(in);
+    applySteps(familyLayout(in));
+}
+
+void ChapterScreen::applySteps(const LayoutResult& r) {
     for (const LayoutStep& s : r.steps) {
         ControlBase* c = find<ControlBase>(s.control);
         if (!c) continue;  // drawn lines and toolbars are not on this screen
@@ -322,7 +325,7 @@ void ChapterScreen::applyLayout() {
 // --------------------------------------------------------------------------------- closing
 
 bool ChapterScreen::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) forms().show("Form2");
+    if (reason == CloseReason::User) forms().show(info_.closeMenu);
     return true;
 }
 

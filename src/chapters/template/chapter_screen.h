@@ -70,6 +70,8 @@ struct ChapterInfo {
     bool familyList = false;         // the family selectors Option4 and Option5, List2 and Label48
     std::vector<PanelPhoto> photos{};
     std::vector<PanelCaption> captions{};
+    QString legacyNotes{};  // the plain notes of old, when not named by the key
+    QString closeMenu = QStringLiteral("Form2");  // what the close box shows
     ChapterFactory make = &newChapterScreen;
 };
 
@@ -132,11 +134,12 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void Form_KeyDown(int& key, int shift) override;
 
     // Hooks for the chapters that differ.
-    virtual void buildPanel();       // the family panel's design
-    virtual void loadPanel();        // its required content; raises 53/76 for the stop
-    virtual void afterGeometry() {}  // the load, after the window geometry
-    virtual void afterNotes() {}     // the load, after the notes
-    virtual void applyLayout();      // the resize
+    virtual void buildPanel();               // the family panel's design
+    virtual void loadPanel();                // its required content; raises 53/76 for the stop
+    virtual void afterGeometry() {}          // the load, after the window geometry
+    virtual void afterNotes() {}             // the load, after the notes
+    virtual void applyLayout();              // the resize
+    void applySteps(const LayoutResult& r);  // puts a layout's steps and fonts on the controls
     virtual bool plantListMode() const;
     virtual void plantSelector(int option);  // Option1, 2, 3, 6 Click
     virtual bool pictureButtonAllowed() { return true; }
@@ -145,6 +148,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // bad one is skipped so the rest still loads.
     bool loadRequired(const std::function<void()>& load);
     bool loadQuestions();  // the practice questions, required
+    // Whether the questions box may replace its file at the closing saves.
+    void setQuestionsWritable(bool writable) { questionsWritable_ = writable; }
     void highlightSelector(int option);
     void fillFromFile(ui::ListBox& list, const QString& path, bool silent);
     QString selectorFile(int option) const;
