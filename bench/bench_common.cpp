@@ -10,15 +10,15 @@
 #include <QTimer>
 #include <QtTest/QTest>
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <ctime>
 
 namespace bench {
 
 double monotonicMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_MONOTONIC, &ts);
-    return double(ts.tv_sec) * 1000.0 + double(ts.tv_nsec) / 1e6;
+    // The same clock across processes, so a child's stamp compares with ours.
+    const auto since = std::chrono::steady_clock::now().time_since_epoch();
+    return std::chrono::duration<double, std::milli>(since).count();
 }
 
 double peakRssMb() {

@@ -1,13 +1,15 @@
 // Developer tool: shows one window of the main program on the content tree of the current
 // folder and saves a picture of it, e.g. `flavinka_snapshot Form133 help.png`, optionally at
 // a window size in pixels. A window of the worksheet viewer is named with "listy:" in front
-// (`flavinka_snapshot listy:Form1 catalogue.png`).
+// (`flavinka_snapshot listy:Form1 catalogue.png`), one of the installer with "start:", run on
+// the medium (`flavinka_snapshot start:Form2 welcome.png`).
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
 
 #include "apps/program.h"
+#include "installer/register.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "worksheets/register.h"
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
     if (name.startsWith(QStringLiteral("listy:"))) {
         name.remove(0, 6);
         worksheets::registerForms(ui::forms());
+    } else if (name.startsWith(QStringLiteral("start:"))) {
+        name.remove(0, 6);
+        installer::registerForms(ui::forms());
     } else {
         apps::registerChlorovka();
     }

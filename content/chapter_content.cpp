@@ -7,6 +7,8 @@
 #include "chapters/chapter_paths.h"
 #include "chapters/families/family_chapters.h"
 #include "chapters/structure/theory_chapters.h"
+#include "chapters/system/group_chapters.h"
+#include "chapters/system/spore_chapters.h"
 #include "common/rtf/rtf_writer.h"
 #include "common/text_file.h"
 #include "content/card.h"
@@ -44,8 +46,30 @@ const FamilyWords kWords[] = {
      "pryskyřník, blatouch, sasanka a orlíček"},
     {"mirikovite", "drobné květy ve složených okolících a dutou lodyhu", "dvounažka",
      "mrkev, petržel, kmín a celer"},
+    {"jehlicnany", "jehlice nebo šupiny a samčí a samičí šištice", "šiška se semeny",
+     "smrk, borovice, modřín a tis"},
+    {"stromy_kere", "dřevnatý stonek a listy, které na podzim většinou opadají",
+     "nažka, oříšek, peckovice nebo bobule", "buk, dub, lípa a líska"},
+    {"jednodelozne", "jeden děložní list a listy se souběžnou žilnatinou",
+     "tobolka, bobule nebo obilka", "tulipán, cibule, kukuřice a pšenice"},
+    {"mechorosty", "místo květů výtrusnice na štětech", "tobolka s výtrusy",
+     "ploník, rašeliník, měřík a játrovky"},
+    {"preslicky", "článkované lodyhy s přesleny a výtrusnicové klasy", "výtrusy s mrštníky",
+     "přeslička rolní, přeslička lesní a přeslička bahenní"},
+    {"kapradiny", "velké listy, na jejichž rubu jsou kupky výtrusnic", "výtrusy",
+     "kapraď samec, papratka samičí a osladič"},
+    {"plavune", "drobné lístky a výtrusné klásky", "výtrusy", "plavuň vidlačka a plavuň pučivá"},
     {"ostatni", "velmi rozmanité květy", "různé plody", "hvozdík, kopřiva, violka a hořec"},
 };
+
+// Every chapter row whose panel, questions and characteristic the generator writes.
+std::vector<const chapters::ChapterInfo*> chapterRows() {
+    std::vector<const chapters::ChapterInfo*> out;
+    for (const auto* rows :
+         {&chapters::familyChapters(), &chapters::groupChapters(), &chapters::sporeChapters()})
+        for (const chapters::ChapterInfo& c : *rows) out.push_back(&c);
+    return out;
+}
 
 const FamilyWords& wordsFor(const QString& key) {
     for (const FamilyWords& w : kWords)
@@ -111,15 +135,20 @@ QStringList chapterContentFiles() {
     QStringList out = {QString::fromUtf8("soubory/pozadi.jpg"),
                        QString::fromUtf8("soubory/pozadi_dvoudelozne.jpg"),
                        QString::fromUtf8("soubory/small/qr_vyber_polozku.jpg")};
-    for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
+    for (const chapters::ChapterInfo* row : chapterRows()) {
+        const chapters::ChapterInfo& c = *row;
         for (const chapters::PanelPhoto& p : c.photos)
-            out << chapters::panelPictureFile(c.name, p.file);
+            out << chapters::panelPictureFile(chapters::panelFolderOf(c), p.file);
         out << chapters::questionsFile(c.name);
         if (c.hasCharacteristic) out << chapters::characteristicFile(c.key);
+        const QString background = QStringLiteral("soubory/") + c.panelBackground;
+        if (!out.contains(background)) out << background;
     }
     for (const QString& f : chapters::theoryContentFiles())
         if (!out.contains(f)) out << f;
     for (const chapters::TheoryMember& m : chapters::theoryMembers()) out << m.chapterText();
+    for (const QString& f : chapters::sporeCallPictures())
+        if (!out.contains(f)) out << f;
     return out;
 }
 
@@ -132,14 +161,25 @@ void writeChapterContent(const QString& appFolder) {
                  drawCard(QSize(254, 254), QColor(245, 245, 245), QString::fromUtf8("QR"),
                           QString::fromUtf8("vyber položku")));
     const QString app = appFolder + "/";
-    for (const chapters::ChapterInfo& c : chapters::familyChapters()) {
+    // The pictures the spore pages open; those of items are the items' own.
+    for (const QString& f : chapters::sporeCallPictures())
+        if (!QFileInfo::exists(app + f)) {
+            const QString subject = QFileInfo(f).completeBaseName().replace('_', ' ');
+            writePicture(app + f, drawCard(QSize(600, 450), colourFor(subject), subject));
+        }
+    for (const chapters::ChapterInfo* row : chapterRows()) {
+        const chapters::ChapterInfo& c = *row;
         for (const chapters::PanelPhoto& p : c.photos) {
-            const QString path = app + chapters::panelPictureFile(c.name, p.file);
+            const QString path =
+                app + chapters::panelPictureFile(chapters::panelFolderOf(c), p.file);
             // Pictures of other chapters (the fruit chapter's poppy, the kohlrabi) are theirs.
             if (p.file.startsWith('/') && QFileInfo::exists(path)) continue;
             QString subject = QFileInfo(p.file).completeBaseName().mid(3).replace('_', ' ');
             writePicture(path, drawCard(QSize(300, 300), colourFor(subject), subject, c.name));
         }
+        const QString background = app + "soubory/" + c.panelBackground;
+        if (!QFileInfo::exists(background))
+            writePicture(background, drawCard(QSize(817, 657), QColor(225, 240, 215), QString()));
         writeRich(app + chapters::questionsFile(c.name), questions(c));
         if (c.hasCharacteristic)
             writeRich(app + chapters::characteristicFile(c.key), characteristic(c));

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "chapters/chapter_paths.h"
+#include "core/plant_catalogue.h"
 #include "chapters/families/dicot_families.h"
 #include "common/cp1250.h"
 #include "common/safe_name.h"
@@ -146,80 +147,6 @@ const Wood kWoods[] = {
 constexpr const char* kWoodExtras[] = {"25_borovice_2", "25_briza_2", "25_dub_2", "25_smrk_2",
                                        "25_dub_pricny"};
 
-constexpr const char* kCatalogue[] = {
-    "mechorosty",
-    "plavuně",
-    "přesličky",
-    "kapradiny",
-    "nahosemenné",
-    "blahočetovité",
-    "borovicovité",
-    "cypřišovité",
-    "tisovcovité",
-    "chřestovité",
-    "amarylkovité",
-    "arekovité-palmy",
-    "áronovité",
-    "banánovité",
-    "broméliovité",
-    "kosatcovité",
-    "liliovité",
-    "lipnicovité",
-    "orobincovité",
-    "vstavačovité",
-    "žlutokapovité",
-    "ocúnovité",
-    "sítinovité",
-    "šáchorovité",
-    "bobovité vše",
-    "brutnákovité vše",
-    "brukvovité vše",
-    "hluchavkovité vše",
-    "hvězdnicovité vše",
-    "růžovité vše",
-    "dřeviny",
-    "lilkovité vše",
-    "makovité vše",
-    "pryskyřníkovité vše",
-    "miříkovité vše",
-    "hvozdíkovité",
-    "jitrocelovité",
-    "kakostovité",
-    "konopovité",
-    "kopřivovité",
-    "krtičníkovité",
-    "kyprejovité",
-    "laskavcovité",
-    "leknínovité",
-    "lichořeřišnicovité",
-    "lnovité",
-    "merlíkovité",
-    "mořenovité",
-    "netýkavkovité",
-    "pivoňkovité",
-    "podražcovité",
-    "prvosenkovité",
-    "pryšcovité",
-    "pupalkovité",
-    "rdesnovité",
-    "slézovité",
-    "svlačcovité",
-    "štětkovité",
-    "toješťovité",
-    "třezalkovité",
-    "tykvovité",
-    "violkovité",
-    "zemědýmovité",
-    "zvonkovité",
-    "šťavelovité",
-    "lomikamenovité",
-    "stružkovcovité",
-    "tlusticovité",
-    "routovité",
-    "vachtovité",
-    "prustkovité",
-    "rosnatkovité",
-};
 
 // Collects list files by name, so a file two groups name (a family that is both a minor
 // family and a tree family) is written once.
@@ -284,9 +211,7 @@ const QStringList& biotopes() {
 }
 
 QStringList catalogueFiles() {
-    QStringList out;
-    for (const char* c : kCatalogue) out << QString::fromUtf8(c) + ".txt";
-    return out;
+    return core::plantCatalogueFiles();
 }
 
 std::vector<ListFile> buildLists(const std::vector<Plant>& plants,

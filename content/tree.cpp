@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QPainter>
 
+#include "admin/list_editor.h"
 #include "content/card.h"
 #include "content/chapter_content.h"
 #include "content/game_content.h"
@@ -39,6 +40,8 @@ void writeShellContent(const QString& appFolder, bool small) {
                    QStringLiteral("FLAVINKA - Chlorovka"));
     }
     writePicture(root + "pozadi_menu.jpg", menu);
+    writePicture(appFolder + "/" + QString::fromLatin1(admin::kEditorBackground),
+                 drawCard(size(640, 512), QColor(200, 225, 190), QString()));
     for (const core::SeasonalPhoto& row : core::seasonalPhotos()) {
         const QString season = QString::fromLatin1(row.normal).section('.', 0, 0);
         const QString when = QStringLiteral("%1. %2. - %3. %4.")

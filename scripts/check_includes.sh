@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The libraries of src/ use one another one way only: each folder may include itself and the
-# folders before it; the subsystems (shell, chapters, quizzes, games, admin) reach each other only through
-# core; the worksheet viewer, a program of its own, uses only common, platform and ui. Prints every include that goes the wrong way and fails when there is one.
+# folders before it; the subsystems (shell, chapters, quizzes, games, admin) reach each other only
+# through core; the worksheet viewer and the installer, programs of their own, use only common,
+# platform and ui. Prints every include that goes the wrong way and fails when there is one.
 set -euo pipefail
 cd "$(dirname "$0")/../src"
 
@@ -13,6 +14,7 @@ allowed() {
         core) echo "common platform ui core" ;;
         shell | chapters | quizzes | games | admin) echo "common platform ui core $1" ;;
         worksheets) echo "common platform ui worksheets" ;;
+        installer) echo "common platform ui installer" ;;
         *) echo "*" ;;  # apps put the program together
     esac
 }

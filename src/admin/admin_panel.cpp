@@ -3,6 +3,7 @@
 #include "admin/admin_style.h"
 #include "admin/login_windows.h"
 #include "admin/maintenance.h"
+#include "admin/selection_editor.h"
 #include "admin/setting_markers.h"
 #include "common/version.h"
 #include "core/navigation.h"
@@ -35,6 +36,7 @@ struct ButtonRow {
     const char* target = nullptr;  // the window it shows beside the panel
     core::Leave leave = core::Leave::Stay;
     QColor hover = QColor();
+    void (*before)() = nullptr;  // runs before the target shows
 };
 
 const std::vector<ButtonRow>& buttonRows() {
@@ -59,7 +61,8 @@ const std::vector<ButtonRow>& buttonRows() {
          .frame = 1,
          .caption = "Editor výběrů rostlin",
          .target = "Form103",
-         .hover = rgb(250, 200, 10)},
+         .hover = rgb(250, 200, 10),
+         .before = SelectionEditor::prepareChoiceMode},
         {.name = "Command14",
          .frame = 1,
          .caption = "Editor vlastních testů",
@@ -149,7 +152,9 @@ void AdminPanel::setupButtons() {
         b.setFont("Arial", 8, true);
         standardText(b);
         if (row.hover.isValid()) b.setHover(row.hover);
-        if (row.target) core::wire(b, *this, QString::fromLatin1(row.target), row.leave);
+        if (row.target)
+            core::wire(b, *this, QString::fromLatin1(row.target), row.leave,
+                       row.before ? std::function<void()>(row.before) : std::function<void()>());
     }
     control<CommandButton>("Command2").Click = [] { core::openSitePage("/aktualizace.php"); };
     control<CommandButton>("Command4").Click = [] { deleteAllResults(); };

@@ -4,6 +4,8 @@
 #include "chapters/families/dicot_menu.h"
 #include "chapters/families/family_chapters.h"
 #include "chapters/structure/theory_chapters.h"
+#include "chapters/system/group_chapters.h"
+#include "chapters/system/spore_chapters.h"
 #include "core/user_tree.h"
 #include "ui/forms.h"
 
@@ -12,10 +14,11 @@ namespace chapters {
 void registerForms(ui::FormRegistry& r) {
     core::setChapterFolderKeys(chapterKeys());
     r.add<DicotMenu>();
-    for (const ChapterInfo& info : familyChapters()) {
-        const ChapterInfo* row = &info;
-        r.add(info.window, [row] { return row->make(*row); });
-    }
+    for (const auto* rows : {&familyChapters(), &groupChapters(), &sporeChapters()})
+        for (const ChapterInfo& info : *rows) {
+            const ChapterInfo* row = &info;
+            r.add(info.window, [row] { return row->make(*row); });
+        }
     for (const TheoryMember& m : theoryMembers()) {
         const ChapterInfo* row = &m.info;
         r.add(row->window, [row] { return row->make(*row); });

@@ -50,7 +50,7 @@ bool foldersOverlap(const QString& a, const QString& b) {
     return inside(x, y) || inside(y, x);
 }
 
-bool copyFile(const QString& source, const QString& target) {
+bool copyFile(const QString& source, const QString& target, bool keepRunnable) {
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly)) return false;
     if (QFileInfo(target).isSymLink() && !QFile::remove(target)) return false;
@@ -72,6 +72,9 @@ bool copyFile(const QString& source, const QString& target) {
     }
     if (!out.commit()) return false;
     if (made && inUserData(target)) shareLikeFolder(target);
+    constexpr auto run = QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup | QFile::ExeOther;
+    if (keepRunnable && (in.permissions() & run))
+        QFile::setPermissions(target, QFile::permissions(target) | (in.permissions() & run));
     return true;
 }
 
@@ -129,7 +132,8 @@ CopyReport copyFolder(const QString& source, const QString& target, const CopyHo
                     return {CopyOutcome::Cancelled, {}};
             }
         }
-        if (write && !copyFile(from + '/' + e.relative, to)) return {CopyOutcome::Failed, to};
+        if (write && !copyFile(from + '/' + e.relative, to, hooks.keepRunnable))
+            return {CopyOutcome::Failed, to};
         ++done;
         if (hooks.progress && !hooks.progress(done, files)) return {CopyOutcome::Cancelled, {}};
     }

@@ -23,6 +23,9 @@ struct CopyHooks {
     std::function<bool(int done, int total)> progress;
     // Asked before a file that exists is replaced; without it every such file is replaced.
     std::function<ReplaceAnswer(const QString& target)> replace;
+    // Programs stay programs: a source file's execute bits go with it (the installer). Users'
+    // data is copied without them.
+    bool keepRunnable = false;
 };
 
 struct CopyReport {
@@ -41,6 +44,6 @@ bool foldersOverlap(const QString& a, const QString& b);
 CopyReport copyFolder(const QString& source, const QString& target, const CopyHooks& hooks = {});
 
 // One file to `target`, replacing a file there; false when it could not be read or written.
-bool copyFile(const QString& source, const QString& target);
+bool copyFile(const QString& source, const QString& target, bool keepRunnable = false);
 
 }  // namespace common

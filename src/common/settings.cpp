@@ -82,6 +82,9 @@ QString authorName() {
 QString pdfReaderSite() {
     return value("FLAVINKA_PDF_READER_SITE", "https://get.adobe.com/cz/reader/");
 }
+QString installDir1() {
+    return value("FLAVINKA_INSTALL_DIR_1", "/opt/Flavinka_chlorovka");
+}
 QString installDir2() {
     return value("FLAVINKA_INSTALL_DIR_2", QDir::homePath() + "/Flavinka_chlorovka");
 }

@@ -30,6 +30,9 @@ lockFolder();  // FLAVINKA_LOCK_DIR, where the single-instance lock lives (empty
 QString contactEmail();   // FLAVINKA_CONTACT_EMAIL, the maker's contact address
 QString authorName();     // FLAVINKA_AUTHOR_NAME, as the credits and signatures give it
 QString pdfReaderSite();  // FLAVINKA_PDF_READER_SITE, the PDF reader's download page
+// FLAVINKA_INSTALL_DIR_1: the system-wide installation folder (default /opt/Flavinka_chlorovka),
+// looked for before the usual one.
+QString installDir1();
 // FLAVINKA_INSTALL_DIR_2: the usual installation folder (default ~/Flavinka_chlorovka).
 QString installDir2();
 

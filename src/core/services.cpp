@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/topmost.h"
 
 namespace core {
 
@@ -126,11 +127,7 @@ bool wow64Test() {
 }
 
 void topmostSwitch(ui::Form& form, bool on) {
-    QWidget* w = form.window();
-    if (!w) return;
-    const bool visible = w->isVisible();
-    w->setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    if (visible) w->show();  // changing the flags hides the window
+    ui::setTopmost(form, on);
 }
 
 }  // namespace core

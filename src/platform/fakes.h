@@ -45,6 +45,14 @@ class FakeShell : public Shell {
         started.append({program, arguments, workingFolder});
         return result;
     }
+    QList<Start> waited;  // programs run to their end
+    bool runResult = true;
+    std::function<void(const Start&)> whileRunning;
+    bool runAndWait(const QString& program, const QStringList& arguments) override {
+        waited.append({program, arguments, QString()});
+        if (runResult && whileRunning) whileRunning(waited.back());
+        return runResult;
+    }
 };
 
 // Answers from a table of URLs; a URL not in the table never answers until answerAll().
@@ -88,6 +96,7 @@ class FakeSystemInfo : public SystemInfo {
     QSize screen = QSize(1280, 1024);
     QList<QRect> areas;  // available areas, the primary first; empty: the whole screen
     bool word64 = true;
+    bool administrator = false;
     QString desktop;                  // empty: no desktop folder
     QMap<QString, QString> programs;  // name -> full path of the programs "on PATH"
     QString logonName() const override { return logon; }
@@ -103,6 +112,7 @@ class FakeSystemInfo : public SystemInfo {
         return areas.isEmpty() ? QList<QRect>{QRect(QPoint(0, 0), screen)} : areas;
     }
     bool is64Bit() const override { return word64; }
+    bool isAdministrator() const override { return administrator; }
 };
 
 class FakeInstanceGuard : public InstanceGuard {
@@ -112,6 +122,21 @@ class FakeInstanceGuard : public InstanceGuard {
     bool anotherWasRunning() const override { return another; }
 };
 
+class FakeSound : public Sound {
+  public:
+    QString playing;      // empty: silent
+    QStringList started;  // every playLoop, in order
+    int stops = 0;
+    void playLoop(const QString& path) override {
+        playing = path;
+        started << path;
+    }
+    void stop() override {
+        playing.clear();
+        ++stops;
+    }
+};
+
 struct FakeServices {
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
     std::shared_ptr<FakeConnection> connection = std::make_shared<FakeConnection>();
@@ -119,8 +144,11 @@ struct FakeServices {
     std::shared_ptr<FakeHttp> http = std::make_shared<FakeHttp>();
     std::shared_ptr<FakeSystemInfo> system = std::make_shared<FakeSystemInfo>();
     std::shared_ptr<FakeInstanceGuard> instance = std::make_shared<FakeInstanceGuard>();
+    std::shared_ptr<FakeSound> sound = std::make_shared<FakeSound>();
 
-    Services services() const { return Services{clock, connection, shell, http, system, instance}; }
+    Services services() const {
+        return Services{clock, connection, shell, http, system, instance, sound};
+    }
     void install() const { setServices(services()); }
 };
 

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLockFile>
@@ -16,6 +17,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextDocumentFragment>
@@ -70,6 +72,18 @@ class RealShell : public Shell {
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override {
         return QProcess::startDetached(program, arguments, workingFolder);
+    }
+    bool runAndWait(const QString& program, const QStringList& arguments) override {
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        QEventLoop loop;
+        QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
+        QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
+            if (e == QProcess::FailedToStart) loop.quit();
+        });
+        process.start(program, arguments);
+        if (process.state() != QProcess::NotRunning) loop.exec();
+        return process.error() != QProcess::FailedToStart;
     }
 };
 
@@ -126,6 +140,7 @@ class RealSystemInfo : public SystemInfo {
         return out;
     }
     bool is64Bit() const override { return QSysInfo::WordSize == 64; }
+    bool isAdministrator() const override { return geteuid() == 0; }
     QString desktopFolder() const override {
         return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     }
@@ -195,6 +210,28 @@ Services& current() {
 
 }  // namespace
 
+namespace {
+
+class RealSound : public Sound {
+  public:
+    void playLoop(const QString& path) override {
+        stop();
+        // Made at the first sound: a program that plays none never opens the audio device.
+        if (!effect_) effect_ = std::make_unique<QSoundEffect>();
+        effect_->setSource(QUrl::fromLocalFile(path));
+        effect_->setLoopCount(QSoundEffect::Infinite);
+        effect_->play();  // a file it cannot decode, or no audio device: nothing is heard
+    }
+    void stop() override {
+        if (effect_) effect_->stop();
+    }
+
+  private:
+    std::unique_ptr<QSoundEffect> effect_;
+};
+
+}  // namespace
+
 Services realServices() {
     Services s;
     s.clock = std::make_shared<RealClock>();
@@ -203,6 +240,7 @@ Services realServices() {
     s.http = std::make_shared<RealHttp>();
     s.system = std::make_shared<RealSystemInfo>();
     s.instance = std::make_shared<RealInstanceGuard>();
+    s.sound = std::make_shared<RealSound>();
     return s;
 }
 

@@ -36,6 +36,9 @@ class Shell {
     // Start a program, not waiting for it. An empty working folder inherits ours.
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder) = 0;
+    // Start a program and wait for its end, the event loop running meanwhile so that our
+    // windows repaint; false when it could not be started at all.
+    virtual bool runAndWait(const QString& program, const QStringList& arguments) = 0;
 };
 
 struct HttpReply {
@@ -77,6 +80,7 @@ class SystemInfo {
     // What windows may cover of each screen (no panels), in pixels, the primary screen first.
     virtual QList<QRect> availableAreas() const = 0;
     virtual bool is64Bit() const = 0;
+    virtual bool isAdministrator() const = 0;   // running as root
     virtual QString desktopFolder() const = 0;  // the user's desktop; may not exist
     // The first of `candidates` found as a program on PATH, as a full path; empty when none.
     virtual QString findProgram(const QStringList& candidates) const = 0;
@@ -91,6 +95,15 @@ class InstanceGuard {
     virtual bool anotherWasRunning() const = 0;
 };
 
+// Looping sounds (the habitat game's biotopes). A sound that cannot play stays silent.
+class Sound {
+  public:
+    virtual ~Sound() = default;
+    // Plays a WAV file over and over until stop(), in place of any sound playing.
+    virtual void playLoop(const QString& path) = 0;
+    virtual void stop() = 0;
+};
+
 struct Services {
     std::shared_ptr<Clock> clock;
     std::shared_ptr<Connection> connection;
@@ -98,6 +111,7 @@ struct Services {
     std::shared_ptr<Http> http;
     std::shared_ptr<SystemInfo> system;
     std::shared_ptr<InstanceGuard> instance;
+    std::shared_ptr<Sound> sound;
 };
 
 // The real implementations unless setServices() replaced them.
@@ -122,6 +136,9 @@ inline SystemInfo& systemInfo() {
 }
 inline InstanceGuard& instanceGuard() {
     return *services().instance;
+}
+inline Sound& sound() {
+    return *services().sound;
 }
 
 }  // namespace platform

@@ -20,7 +20,8 @@ common::ReplaceAnswer askReplace(const QString& target) {
     return answers[i >= 0 && i < 4 ? i : 3];
 }
 
-common::CopyReport copyWithProgress(const QString& source, const QString& target, bool ask) {
+common::CopyReport copyWithProgress(const QString& source, const QString& target, bool ask,
+                                    bool keepRunnable) {
     QProgressDialog progress(QStringLiteral("Kopírování souborů..."), QStringLiteral("Storno"), 0,
                              0, QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Kopírování"));
@@ -36,6 +37,7 @@ common::CopyReport copyWithProgress(const QString& source, const QString& target
         return !progress.wasCanceled();
     };
     if (ask) hooks.replace = askReplace;
+    hooks.keepRunnable = keepRunnable;
     return common::copyFolder(source, target, hooks);
 }
 

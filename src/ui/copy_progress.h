@@ -10,6 +10,7 @@ namespace ui {
 // The question before `target` is replaced, through the message boxes.
 common::ReplaceAnswer askReplace(const QString& target);
 
-common::CopyReport copyWithProgress(const QString& source, const QString& target, bool ask);
+common::CopyReport copyWithProgress(const QString& source, const QString& target, bool ask,
+                                    bool keepRunnable = false);
 
 }  // namespace ui

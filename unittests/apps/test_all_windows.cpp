@@ -7,6 +7,8 @@
 #include "chapters/chapter_paths.h"
 #include "chapters/families/dicot_families.h"
 #include "chapters/families/family_chapters.h"
+#include "chapters/system/group_chapters.h"
+#include "chapters/system/spore_chapters.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "content/card.h"
@@ -14,6 +16,7 @@
 #include "content/flora.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/crossword/crossword_table.h"
+#include "installer/register.h"
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/run_state.h"
@@ -89,6 +92,41 @@ class AllWindows : public QObject {
         for (const QStringList* l : {&chapters::appleSubfamily(), &chapters::almondSubfamily()})
             for (const QString& item : *l)
                 if (!QFileInfo::exists(root + "/" + item + ".jpg")) missing << item + ".jpg";
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
+    }
+
+    // The group chapters' lists, every family line's own list (Latin and Czech), their woods.
+    void generatorForgetsNothingTheGroupChaptersRead() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        QStringList missing;
+        for (const auto* rows : {&chapters::groupChapters(), &chapters::sporeChapters()})
+            for (const chapters::ChapterInfo& c : *rows) {
+                for (chapters::PlantList l : chapters::kPlantLists)
+                    if (chapters::hasPlantList(*chapters::findChapter(c.key), l))
+                        missingFor(root, chapters::plantListStem(c.name, l) + ".txt", missing);
+                for (const QString& stem : c.allLists) missingFor(root, stem + ".txt", missing);
+                for (const QString& stem : {c.wildList, c.cultivatedList})
+                    if (!stem.isEmpty()) missingFor(root, stem + ".txt", missing);
+                if (c.familyList) {
+                    const QString stem = c.listStem.isEmpty() ? c.name : c.listStem;
+                    for (const QString& names :
+                         {stem + QString::fromUtf8(" čeledi.txt"),
+                          stem + QString::fromUtf8(" čeledi latinsky.txt")}) {
+                        const QString path = root + "/seznamy/" + names;
+                        if (!QFileInfo::exists(path)) {
+                            missing << "seznamy/" + names;
+                            continue;
+                        }
+                        for (const QString& family : common::readLines(path))
+                            missingFor(root, family + ".txt", missing);
+                    }
+                }
+                for (const chapters::WoodRow& w : c.woods)
+                    for (const QString& f : {w.picture, "texty/" + w.text})
+                        if (!QFileInfo::exists(root + "/" + f)) missing << f;
+            }
         missing.removeDuplicates();
         QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
     }
@@ -370,6 +408,30 @@ class AllWindows : public QObject {
         for (const worksheets::Sheet& s : worksheets::sheets())
             if (!QFileInfo::exists(worksheets::sheetPath(s))) missing << QString::fromUtf8(s.file);
         QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
+    }
+
+    // The installer's windows, in its own registry, on the demo medium of the build: each opens
+    // without a message.
+    void everyInstallerWindowOpens() {
+        const QString medium = qEnvironmentVariable("FLAVINKA_MEDIUM");
+        if (medium.isEmpty() || !QFileInfo::exists(medium + "/Instalace/setup"))
+            QSKIP("no demo medium");
+        testing::Fixture f;
+        common::setAppFolder(medium);
+        ui::forms().clearRegistrations();
+        installer::registerForms(ui::forms());
+        const QStringList names = ui::forms().names();
+        QCOMPARE(names, (QStringList{"Form1", "Form2", "Form3"}));
+        for (const QString& name : names) {
+            ui::Form& w = ui::forms().show(name);
+            for (const QString& control : w.controlNames())
+                if (auto* b = w.find<ui::CommandButton>(control))
+                    QVERIFY2(b->isEnabled(), qPrintable(name + "." + control));
+            QVERIFY2(f.dialogs->messages.isEmpty(),
+                     qPrintable(name + ": " + f.dialogs->texts().join(" | ")));
+            ui::forms().unloadAll();
+            testing::settle();
+        }
     }
 
     // Each family chapter lists its plants by each selector and shows the first of them.

@@ -1,11 +1,13 @@
-// Every window of the main program and of the worksheet viewer at its design size, on the demo
-// content: no caption of a button, option button or check box is cut off, and every control a pupil
-// can press or toggle has a name for assistive technology (and a clickable picture can be pressed).
+// Every window of the main program, of the worksheet viewer and of the installer at its design
+// size, on the demo content: no caption of a button, option button or check box is cut off, and
+// every control a pupil can press or toggle has a name for assistive technology (and a clickable
+// picture can be pressed).
 
 #include <QAccessible>
 #include <QtTest>
 
 #include "apps/program.h"
+#include "installer/register.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 #include "worksheets/register.h"
@@ -54,6 +56,9 @@ void everyControl(F check) {
     ui::forms().clearRegistrations();
     worksheets::registerForms(ui::forms());
     each(QStringLiteral("Flavinka_pracovni_listy: "));
+    ui::forms().clearRegistrations();
+    installer::registerForms(ui::forms());
+    each(QStringLiteral("start: "));
 }
 
 }  // namespace

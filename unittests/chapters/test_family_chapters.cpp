@@ -621,8 +621,9 @@ class FamilyChapters : public QObject {
         QTest::newRow("family chapter")
             << false << QString::fromUtf8("bobovité (motýlokvěté)") << "Form5"
             << QString::fromUtf8("Charakteristika BOBOVITÝCH rostlin:");
-        QTest::newRow("chapter not built") << false << QString::fromUtf8("aralkovité") << ""
-                                           << "";
+        QTest::newRow("trees and shrubs")
+            << false << QString::fromUtf8("aralkovité") << "Form20"
+            << QString::fromUtf8("Vybraná čeleď: ARALKOVITÉ - Araliaceae");
         QTest::newRow("no line") << false << QString() << ""
                                  << "";
     }
@@ -646,7 +647,8 @@ class FamilyChapters : public QObject {
         if (opened.isEmpty()) return;
         Form& w = forms().get(opened);
         QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), strip);
-        if (opened == "Form35") QCOMPARE(w.control<ListBox>("List2").ListCount(), 1);
+        if (opened == "Form35" || opened == "Form20")
+            QCOMPARE(w.control<ListBox>("List2").ListCount(), 1);
     }
 
     void mainMenuOpensTheDicotMenu() {

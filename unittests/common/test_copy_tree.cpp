@@ -65,6 +65,25 @@ class CopyTree : public QObject {
         QCOMPARE(last, 3);
     }
 
+    // Programs copied by the installer stay runnable; users' data never becomes runnable.
+    void executeBitsOnlyWhenAsked_data() {
+        QTest::addColumn<bool>("keepRunnable");
+        QTest::newRow("users' data") << false;
+        QTest::newRow("programs") << true;
+    }
+    void executeBitsOnlyWhenAsked() {
+        QFETCH(bool, keepRunnable);
+        write(src_ + "/pod/program", "#!/bin/sh\n");
+        QVERIFY(QFile::setPermissions(
+            src_ + "/pod/program",
+            QFile::permissions(src_ + "/pod/program") | QFile::ExeOwner | QFile::ExeUser));
+        common::CopyHooks hooks;
+        hooks.keepRunnable = keepRunnable;
+        QCOMPARE(common::copyFolder(src_, dst_, hooks).outcome, CopyOutcome::Copied);
+        QCOMPARE(bool(QFile::permissions(dst_ + "/pod/program") & QFile::ExeOwner), keepRunnable);
+        QVERIFY(!(QFile::permissions(dst_ + "/a.txt") & QFile::ExeOwner));
+    }
+
     void mergesIntoAFolderThatIsThere() {
         write(dst_ + "/vlastni.txt", "v");
         write(dst_ + "/a.txt", "staré");

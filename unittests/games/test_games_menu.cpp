@@ -81,7 +81,10 @@ class GamesMenu : public QObject {
         }
         QVERIFY(!ui::forms().isLoaded("Form24"));
         QVERIFY(ui::forms().get(game).isVisible());
-        QCOMPARE(core::history::entries(), (QStringList{"24", game.mid(4)}));
+        // The memory and habitat games append no code.
+        const bool appends = game != "Form129" && game != "Form131";
+        QCOMPARE(core::history::entries(),
+                 (appends ? QStringList{"24", game.mid(4)} : QStringList{"24"}));
     }
 
     // Back returns to the window that opened the games menu.

@@ -132,9 +132,10 @@ class TabletViewer : public QObject {
         const QStringList groups = w.control<ComboBox>("Combo1").items();
         QCOMPARE(groups.size(), 30);
         for (int i = 0; i < groups.size(); ++i) QCOMPARE(groups[i].startsWith('*'), i < 10);
-        // The windows beside the viewer are not built yet.
-        for (const char* b : {"Command10", "Command7", "Command20", "Command19", "Command18"})
+        // The windows beside the viewer that are not built yet; the memory game is.
+        for (const char* b : {"Command10", "Command7", "Command20", "Command18"})
             QVERIFY2(!w.control<CommandButton>(b).isEnabled(), b);
+        QVERIFY(w.control<CommandButton>("Command19").isEnabled());
     }
 
     void escapeEndsOrGoesBack() {

@@ -43,7 +43,9 @@ const std::vector<DicotFamily>& dicotFamilies() {
         {.czech = "krtičníkovité",
          .latin = "Scrophulariaceae",
          .window = "Form35",
-         .minorOrder = 6},
+         .minorOrder = 6,
+         .alsoWindow = "Form20",
+         .alsoOrder = 30},
         {.czech = "kyprejovité", .latin = "Lythraceae", .window = "Form35", .minorOrder = 7},
         {.czech = "laskavcovité", .latin = "Amaranthaceae", .window = "Form35", .minorOrder = 8},
         {.czech = "ledvinovníkovité", .latin = "Anacardiaceae", .window = "Form20"},
@@ -123,6 +125,11 @@ std::vector<DicotFamily> familyRequests(const QString& window) {
     std::vector<DicotFamily> out;
     for (const DicotFamily& f : dicotFamilies())
         if (f.window == window && f.raisesFlag) out.push_back(f);
+    for (const DicotFamily& f : dicotFamilies())
+        if (f.alsoWindow == window) {
+            const auto at = std::min(out.size(), static_cast<size_t>(f.alsoOrder - 1));
+            out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), f);
+        }
     return out;
 }
 

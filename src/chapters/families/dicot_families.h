@@ -14,6 +14,9 @@ struct DicotFamily {
     QString window;  // the chapter that covers it
     bool raisesFlag = true;
     int minorOrder = 0;  // its place in the minor families' reading order; 0: not read there
+    // A second chapter that honours the same request, and the row's place among its requests.
+    QString alsoWindow{};
+    int alsoOrder = 0;
 };
 
 // The 76 rows in the order of the lists, which is the order a double-click tries them.

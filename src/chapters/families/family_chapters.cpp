@@ -19,11 +19,6 @@ using namespace ui;
 
 namespace {
 
-template <class Screen>
-ChapterScreen* screenOf(const ChapterInfo& info) {
-    return new Screen(info);
-}
-
 // Window, name and history code of each row come from its chapter's row in the catalogue.
 std::vector<ChapterInfo> familyRows() {
     return {
@@ -347,6 +342,8 @@ std::vector<ChapterInfo> familyRows() {
          .hasCharacteristic = false,
          .tabDoubleClick = true,
          .familyList = true,
+         .allLists = minorFamilies(),
+         .requestWindow = "Form35",
          .make = screenOf<MinorFamiliesChapter>},
     };
 }
@@ -392,24 +389,12 @@ QPixmap galleryPicture(const QSize& size, int index) {
 }  // namespace
 
 const std::vector<ChapterInfo>& familyChapters() {
-    static const std::vector<ChapterInfo> infos = [] {
-        std::vector<ChapterInfo> rows = familyRows();
-        for (ChapterInfo& r : rows) {
-            const Chapter* c = findChapter(r.key);
-            if (!c) throw std::logic_error("family chapter missing from the catalogue");
-            r.window = c->window;
-            r.name = c->name;
-            r.historyCode = c->historyCode;
-        }
-        return rows;
-    }();
+    static const std::vector<ChapterInfo> infos = fromCatalogue(familyRows());
     return infos;
 }
 
 const ChapterInfo* familyChapter(const QString& window) {
-    for (const ChapterInfo& i : familyChapters())
-        if (i.window == window) return &i;
-    return nullptr;
+    return rowOf(familyChapters(), window);
 }
 
 const QStringList& appleSubfamily() {
@@ -446,26 +431,6 @@ void RoseFamilyChapter::afterGeometry() {
 
 // ------------------------------------------------------------------------------- Form35
 
-void MinorFamiliesChapter::setup() {
-    ChapterScreen::setup();
-    auto& lat = add<OptionButton>("Option4", 1560, 3000, 1095, 255, QStringLiteral("čeledi lat."));
-    auto& cz = add<OptionButton>("Option5", 240, 3000, 1215, 255, QStringLiteral("čeledi čes."));
-    for (OptionButton* o : {&lat, &cz}) o->setFont("Arial", 9, true);
-    lat.Click = [this] { familySelector(true); };
-    cz.Click = [this] { familySelector(false); };
-    lat.GotFocus = [] { core::state().focusedSelector = QStringLiteral("Option4"); };
-    cz.GotFocus = [] { core::state().focusedSelector = QStringLiteral("Option5"); };
-    auto& families = add<ListBox>("List2", 120, 3360, 2535, 1380, true);
-    families.setFont("Arial", 10);
-    families.setBackColor(info_.colour);
-    families.Click = [this] { List2_Click(); };
-    list1().Move(120, 4800, 2535, 2190);
-    auto& count = add<Label>("Label48", 120, 7200, 2535, 300);
-    count.setFont("Arial", 10, true);
-    count.setCaption(QStringLiteral("Počet položek: 0"));
-    addTimer("Timer2", 100, true).onTimer = [this] { Timer2_Timer(); };
-}
-
 void MinorFamiliesChapter::buildPanel() {
     auto& p = panel();
     constexpr int kCellWidth = 1560, kCellHeight = 2300, kPicture = 1440;
@@ -497,104 +462,6 @@ void MinorFamiliesChapter::loadPanel() {
         }))
         return;
     loadQuestions();
-}
-
-void MinorFamiliesChapter::afterNotes() {
-    core::State& st = core::state();
-    for (const DicotFamily& r : familyRequests(info_.window)) {
-        auto it = st.familyRequest.find(r.czech);
-        if (it == st.familyRequest.end() || !core::takeFlag(it.value())) continue;
-        control<ListBox>("List2").AddItem(r.czech);
-        strip().setText(QStringLiteral("Vybraná čeleď: ") + r.czech.toUpper() + " - " + r.latin);
-    }
-}
-
-bool MinorFamiliesChapter::plantListMode() const {
-    for (const char* o : {"Option1", "Option2", "Option3", "Option6"})
-        if (control<OptionButton>(o).Value()) return true;
-    return false;
-}
-
-void MinorFamiliesChapter::plantSelector(int n) {
-    if (n == 3) {
-        allPlants();
-        return;
-    }
-    control<ListBox>("List2").Clear();
-    list1().setTop(3360);
-    list1().setHeight(3810 + heightDelta());
-    ChapterScreen::plantSelector(n);
-}
-
-void MinorFamiliesChapter::allPlants() {
-    list1().Clear();
-    control<ListBox>("List2").Clear();
-    list1().setTop(3360);
-    list1().setHeight(3810 + heightDelta());
-    control<Frame>("Frame3").setVisible(false);
-    control<PictureBox>("Picture1").setVisible(false);
-    highlightSelector(3);
-    strip().setText(QStringLiteral("klikni na název rostliny..."));
-    for (const QString& family : minorFamilies()) {
-        try {
-            for (const QString& line :
-                 common::readLines(itemPath("soubory/seznamy", "", family, ".txt")))
-                list1().AddItem(line);
-        } catch (const common::RuntimeError& e) {
-            if (core::isMissing(e))
-                MsgBox(
-                    QStringLiteral("Seznam čeledí nebyl nalezen! Zkontrolujte instalaci adresáři "
-                                   "programu."),
-                    vbCritical | vbOKOnly, QStringLiteral("Chyba seznamu čeledí"));
-            return;
-        }
-    }
-}
-
-void MinorFamiliesChapter::familySelector(bool latin) {
-    list1().setTop(4800);
-    list1().setHeight(2190 + heightDelta());
-    control<Frame>("Frame3").setVisible(false);
-    highlightSelector(0);
-    control<PictureBox>("Picture1").setVisible(false);
-    strip().setText(QStringLiteral("klikni na název čeledi..."));
-    list1().Clear();
-    auto& families = control<ListBox>("List2");
-    families.Clear();
-    fillFromFile(
-        families,
-        common::appPath(latin ? QStringLiteral("soubory/seznamy/ostatní čeledi latinsky.txt")
-                              : QStringLiteral("soubory/seznamy/ostatní čeledi.txt")),
-        false);
-}
-
-void MinorFamiliesChapter::List2_Click() {
-    const QString family = control<ListBox>("List2").Text();
-    if (family.isEmpty()) {
-        strip().setText(QStringLiteral("klikni na název čeledi..."));
-        dialogs().beep();
-        return;
-    }
-    list1().Clear();
-    try {
-        for (const QString& line :
-             common::readLines(itemPath("soubory/seznamy", "", family, ".txt")))
-            list1().AddItem(line);
-        strip().setText(QStringLiteral("vybraná čeleď: ") + family);
-    } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound) core::listNotFoundBox();
-    }
-}
-
-bool MinorFamiliesChapter::pictureButtonAllowed() {
-    if (!list1().Text().isEmpty()) return true;
-    MsgBox(QStringLiteral("Vyberte položku!"), vbExclamation | vbOKOnly, QStringLiteral("Výběr"));
-    return false;
-}
-
-void MinorFamiliesChapter::Timer2_Timer() {
-    const int n = list1().Text() == QLatin1String("Výběr nevytvořen!") ? 0 : list1().ListCount();
-    control<Label>("Label48").setCaption(QStringLiteral("Počet položek: %1").arg(n));
 }
 
 }  // namespace chapters

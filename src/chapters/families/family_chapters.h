@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "chapters/template/chapter_screen.h"
+#include "chapters/template/family_list.h"
 
 namespace chapters {
 
@@ -28,24 +28,13 @@ class RoseFamilyChapter : public ChapterScreen {
 
 // The minor families: family selectors and the family list, an item counter and a gallery of
 // the families in place of a characteristic.
-class MinorFamiliesChapter : public ChapterScreen {
+class MinorFamiliesChapter : public FamilyListChapter {
   public:
-    explicit MinorFamiliesChapter(const ChapterInfo& info) : ChapterScreen(info) {}
+    explicit MinorFamiliesChapter(const ChapterInfo& info) : FamilyListChapter(info) {}
 
   protected:
-    void setup() override;
     void buildPanel() override;
     void loadPanel() override;
-    void afterNotes() override;
-    bool plantListMode() const override;
-    void plantSelector(int option) override;
-    bool pictureButtonAllowed() override;
-
-  private:
-    void familySelector(bool latin);
-    void allPlants();
-    void List2_Click();
-    void Timer2_Timer();
 };
 
 }  // namespace chapters

@@ -150,11 +150,13 @@ void ChapterScreen::File1_Click() {
                   << "Option5";
     }
     for (const QString& o : selectors) {
-        auto& b = control<OptionButton>(o);
-        b.setAutoExclusive(false);
-        b.setChecked(false);
-        b.setAutoExclusive(true);
+        auto* b = find<OptionButton>(o);
+        if (!b) continue;  // a chapter with one fixed list has none
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
     }
+    photoChosen();
     auto& pic = control<PictureBox>("Picture1");
     if (control<CheckBox>("Check3").Value()) pic.setVisible(true);
 
@@ -192,7 +194,7 @@ void ChapterScreen::File1_Click() {
     descriptionWritable_ = fill(description, ".rtf");
     featureWritable_ = fill(feature, "_znak.rtf");
     strip().setTextRTF(description.TextRTF());
-    if (control<CheckBox>("Check5").Value()) showQrCode(name);
+    if (qrViewOn()) showQrCode(name);
 }
 
 void ChapterScreen::Command19_Click() {

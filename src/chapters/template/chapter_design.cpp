@@ -2,6 +2,8 @@
 
 // The design of the chapter screen: its controls, menus and hover colours, made once a load.
 
+#include <QPainter>
+
 #include "common/app_folder.h"
 #include "core/history.h"
 #include "core/icons.h"
@@ -26,6 +28,21 @@ constexpr int kClientHeight = 10500;
 constexpr int kAllowanceWidth = 240;
 constexpr int kAllowanceHeight = 765;
 constexpr int kTabBar = 360;  // the tab captions above each page
+
+// A picture of the window's own design: a quiet landscape in a hue of the name it leads to.
+QPixmap designedPicture(const QSize& size, const QString& seed) {
+    QPixmap pm(size);
+    const QColor hue = QColor::fromHsv(static_cast<int>(qHash(seed) % 360), 90, 200);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, hue.lighter(140));
+    sky.setColorAt(1, QColor(70, 120, 60));
+    QPainter painter(&pm);
+    painter.fillRect(pm.rect(), sky);
+    painter.setPen(QPen(QColor(90, 60, 30), 4));
+    for (int x = size.width() / 5; x < size.width(); x += size.width() / 4)
+        painter.drawLine(x, size.height(), x, size.height() / 3);
+    return pm;
+}
 
 }  // namespace
 
@@ -74,6 +91,7 @@ void ChapterScreen::setupMenus() {
                                       // After a failed write the texts stay open, unsaved.
                                       if (saveClosingTexts()) app().end();
                                   }});
+    if (!info_.ownMenuItem.isEmpty()) control<MenuItem>(info_.ownMenuItem).setEnabled(false);
 
     auto& testy = addMenu("testy", QStringLiteral("&Testování"));
     core::wire(addItem(testy, "testym", QStringLiteral("Nabídka testů")), *this, "Form46",
@@ -127,9 +145,11 @@ void ChapterScreen::setupMenus() {
 }
 
 void ChapterScreen::setupLeftColumn() {
-    auto& l1 = add<Label>("Label1", 0, 0, 2535, 255);
-    l1.setCaption(info_.groupLabel);
-    l1.setFont("Arial", 10, true);
+    if (info_.selectors) {
+        auto& l1 = add<Label>("Label1", 0, 0, 2535, 255);
+        l1.setCaption(info_.groupLabel);
+        l1.setFont("Arial", 10, true);
+    }
     auto& l2 = add<Label>("Label2", 0, 360, 2775, 375);
     l2.setCaption(info_.heading);
     l2.setFont("Arial", 14, true);
@@ -141,13 +161,24 @@ void ChapterScreen::setupLeftColumn() {
         line.setAutoFillBackground(true);
     }
 
-    const QStringList captions = {"",
-                                  QStringLiteral("planě rostoucí rostliny"),
-                                  QStringLiteral("pěstované rostliny"),
-                                  QStringLiteral("všechny rostliny"),
-                                  "",
-                                  "",
-                                  QStringLiteral("vybrané rostliny")};
+    if (info_.selectors) setupSelectors();
+
+    auto& list = add<ListBox>("List1", 120, 3000, 2535, 4350, info_.selectors);
+    list.setFont("Arial", 10);
+    list.Click = [this] { List1_Click(); };
+    setupColumnButtons();
+}
+
+void ChapterScreen::setupSelectors() {
+    QStringList captions = {"",
+                            QStringLiteral("planě rostoucí rostliny"),
+                            QStringLiteral("pěstované rostliny"),
+                            QStringLiteral("všechny rostliny"),
+                            "",
+                            "",
+                            QStringLiteral("vybrané rostliny")};
+    if (info_.selectorCaptions.size() == 3)
+        for (int n = 1; n <= 3; ++n) captions[n] = info_.selectorCaptions[n - 1];
     const int tops[] = {0, 840, 1320, 1800, 0, 0, 2520};
     for (int n : kPlantOptions) {
         const int width = n == 6 ? 1935 : 2295;
@@ -163,6 +194,8 @@ void ChapterScreen::setupLeftColumn() {
     plus.setCaption(QStringLiteral("+"));
     plus.setFont("Arial", 10, true);
     core::wire(plus, *this, "Form103", core::Leave::Stay, [this] {
+        // The open editor holds its own group; a second "+" only brings it to the front.
+        if (forms().isLoaded("Form103")) return;
         list1().Clear();
         option(6).setAutoExclusive(false);
         option(6).setChecked(false);
@@ -171,11 +204,9 @@ void ChapterScreen::setupLeftColumn() {
         forms().get("Form103").control<Label>("Label3").setCaption(
             control<Label>("Label2").Caption());
     });
+}
 
-    auto& list = add<ListBox>("List1", 120, 3000, 2535, 4350, true);
-    list.setFont("Arial", 10);
-    list.Click = [this] { List1_Click(); };
-
+void ChapterScreen::setupColumnButtons() {
     auto& characteristic = add<CommandButton>("Command3", 120, 7560, 1815, 615);
     characteristic.setCaption(info_.characteristicButton);
     characteristic.setFont("Arial", 10, true);
@@ -197,14 +228,14 @@ void ChapterScreen::setupLeftColumn() {
     obr.Click = [this] {
         control<PictureBox>("Picture1").setVisible(control<CheckBox>("Check3").Value());
     };
-    add<CheckBox>("Check5", 960, 8280, 615, 375, QStringLiteral("QR"));
+    if (!info_.qrBox.isEmpty()) add<CheckBox>("Check5", 960, 8280, 615, 375, QStringLiteral("QR"));
     auto& popisek = add<CheckBox>("Check4", 1800, 8280, 975, 375, QStringLiteral("popisek"));
     popisek.setValue(vbChecked);
     popisek.Click = [this] {
         control<Frame>("Frame3").setVisible(control<CheckBox>("Check4").Value());
     };
     for (const char* c : {"Check3", "Check5", "Check4"})
-        control<CheckBox>(c).setFont("Arial", 8, true);
+        if (auto* box = find<CheckBox>(c)) box->setFont("Arial", 8, true);
 
     auto& tests = add<CommandButton>("Command2", 120, 8640, 1455, 615);
     tests.setCaption(QStringLiteral("Testy"));
@@ -219,10 +250,10 @@ void ChapterScreen::setupLeftColumn() {
                            .height = 440,
                            .caption = "vyhledat",
                            .hover = rgb(250, 200, 10)});
-    auto& dicots = add<CommandButton>("Command1", 120, 9360, 2535, 375);
-    dicots.setCaption(QStringLiteral("> Dvouděložné <"));
-    dicots.setFont("Arial", 10, true);
-    core::wire(dicots, *this, "Form4", core::Leave::AfterShow);
+    auto& home = add<CommandButton>("Command1", 120, 9360, 2535, 375);
+    home.setCaption(info_.homeCaption);
+    home.setFont("Arial", 10, true);
+    core::wire(home, *this, info_.home, core::Leave::AfterShow);
     auto& back = add<CommandButton>("Command14", 120, 9840, 2535, 375);
     back.setCaption(QStringLiteral("<<- Zpět"));
     back.setFont("Arial", 10, true);
@@ -237,12 +268,22 @@ void ChapterScreen::setupPicture() {
         if (list1().Text().isEmpty()) return;
         openPicture("_2");
     };
-    auto& qr = addIn<PictureBox>(&pic, info_.qrBox, 5760, 120, 3810, 3810);
-    qr.setVisible(false);
+    if (!info_.qrBox.isEmpty())
+        addIn<PictureBox>(&pic, info_.qrBox, 5760, 120, 3810, 3810).setVisible(false);
     auto& fruit = addIn<CommandButton>(&pic, "Command9", 8520, 6720, 975, 375);
     fruit.setCaption(QStringLiteral("plod >>"));
     fruit.setVisible(false);
     fruit.Click = [this] { Command9_Click(); };
+    if (!info_.woodButton.isEmpty()) {
+        // The wood viewer's button; a chapter without fruits gives it Command9's place.
+        CommandButton* wood = find<CommandButton>(info_.woodButton);
+        if (!wood)
+            wood = &addIn<CommandButton>(&pic, info_.woodButton, 8520, info_.woodTop, 975, 375);
+        wood->setCaption(info_.woodCaption);
+        wood->setVisible(false);
+        wood->setHover(rgb(0, 200, 20));
+        wood->Click = [this] { openWood(); };
+    }
 }
 
 void ChapterScreen::setupCaptionFrame() {
@@ -282,7 +323,7 @@ void ChapterScreen::buildPanel() {
         addIn<RichTextBox>(&p, "RichTextBox6", 120, info_.characteristicTop,
                            info_.characteristicWidth, static_cast<int>(info_.characteristicHeight));
     text.setLocked(true);
-    addIn<CommandButton>(&p, "Command26", info_.characteristicTools + 2160, 9480, 375, 315)
+    addIn<CommandButton>(&p, info_.editButton, info_.characteristicTools + 2160, 9480, 375, 315)
         .setCaption(QStringLiteral("E"));
 
     // Ten places for the photos in two rows above the text; the captions of the panel itself
@@ -323,6 +364,22 @@ void ChapterScreen::buildPanel() {
             l.setForeColor(rgb(0, 0, 128));
             columnTop += 210 * lines + 60;
         }
+    }
+    for (const PanelLink& link : info_.links) {
+        ControlBase* c;
+        if (link.caption.isEmpty()) {
+            auto& pic =
+                addIn<PictureBox>(&p, link.name, link.left, link.top, link.width, link.height);
+            pic.setPicture(designedPicture(pic.size(), link.target));
+            c = &pic;
+        } else {
+            auto& b =
+                addIn<CommandButton>(&p, link.name, link.left, link.top, link.width, link.height);
+            b.setCaption(link.caption);
+            b.setFont("Arial", 10, true);
+            c = &b;
+        }
+        core::wire(*c, *this, link.target, core::Leave::BeforeShow);
     }
 }
 
@@ -365,7 +422,7 @@ void ChapterScreen::setupTabs() {
     auto& manual = addIn<CommandButton>(notes, "Command6", 60, in(8160) - 780, 1815, 375);
     manual.setCaption(QStringLiteral("Manuál k programu"));
     manual.Click = [] { core::userManual(); };
-    auto& qrNote = addIn<CommandButton>(notes, "Command23", 60, in(8160), 1815, 375);
+    auto& qrNote = addIn<CommandButton>(notes, info_.qrNote, 60, in(8160), 1815, 375);
     qrNote.setCaption(QStringLiteral("poznámka do QR"));
     addIn<CommandButton>(notes, "Command10", 60, in(8640), 1815, 375);
     addIn<CommandButton>(notes, "Command11", 60, in(9120), 1815, 375);
@@ -429,7 +486,8 @@ void ChapterScreen::setupHover() {
         {"Command17", green},
         {"Command18", yellow},
     };
-    for (const auto& [name, colour] : colours) control<CommandButton>(name).setHover(colour);
+    for (const auto& [name, colour] : colours)
+        if (auto* b = find<CommandButton>(name)) b->setHover(colour);
 }
 
 }  // namespace chapters

@@ -103,7 +103,7 @@ void ChapterScreen::setupEditing() {
 
     control<CommandButton>("Command18").Click = [this] { Command18_Click(); };
     control<CommandButton>("Command7").Click = [this] { Command7_Click(); };
-    if (auto* e26 = find<CommandButton>("Command26")) e26->Click = [this] { Command26_Click(); };
+    if (auto* e = find<CommandButton>(info_.editButton)) e->Click = [this] { Command26_Click(); };
 }
 
 // ------------------------------------------------------------------------------- commands
@@ -253,7 +253,7 @@ void ChapterScreen::Command26_Click() {
     bar.setEnabled(true);
     bar.raise();
     control<RichTextBox>("RichTextBox6").setLocked(false);
-    control<CommandButton>("Command26").setVisible(false);
+    control<CommandButton>(info_.editButton).setVisible(false);
     core::state().characteristicDirty = info_.key;
 }
 
@@ -324,7 +324,7 @@ bool ChapterScreen::saveClosingTexts() {
             return false;
         }
     };
-    if (st.notesDirty == info_.key &&
+    if (st.notesDirty == info_.key && notesWritable_ &&
         write(control<RichTextBox>("RichTextBox4"), common::appPath(notesFile(info_.key))))
         st.notesDirty.clear();
     // A box that a failed read left empty never replaces its file.

@@ -38,6 +38,7 @@ void ChapterScreen::stepItemList(int by) {
 
 void ChapterScreen::Form_KeyDown(int& key, int) {
     if (core::helpKey(key)) return;
+    if (!info_.presenterKeys) return;
     switch (key) {
         case Qt::Key_F5:
             sendPresenterKey(key);

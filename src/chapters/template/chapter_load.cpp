@@ -22,13 +22,41 @@ void ChapterScreen::Form_Load() {
     core::State& st = core::state();
     // 1. The QR controls, only where the QR feature is switched on.
     if (st.qrSwitch != QLatin1String("zobrazit")) {
-        control<CheckBox>("Check5").setVisible(false);
-        control<CommandButton>("Command23").setVisible(false);
+        if (auto* check = find<CheckBox>("Check5")) check->setVisible(false);
+        control<CommandButton>(info_.qrNote).setVisible(false);
     }
-    if (info_.qrTooltip)
+    if (info_.qrTooltip && !info_.qrBox.isEmpty())
         control<PictureBox>(info_.qrBox)
             .setToolTipText(QStringLiteral("Kliknutím ulož QR kód do složky uživatele..."));
     // 2. Tab order: the selectors, the main buttons and the description only.
+    if (info_.tabStops) limitTabStops();
+    // 3.
+    control<Image>("Image9").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
+    control<FileListBox>("File2").setToolTipText(QStringLiteral("Pro otevření dvakrát klikni..."));
+    // 4.-5.
+    core::history::append(info_.historyCode);
+    control<Label>("Label3").setCaption(common::versionText());
+    // 6.-8.
+    applyMarkers();
+    // 9. The family panel and the texts without which the chapter cannot be shown.
+    loadPanel();
+    if (stopped_) return;
+    // 10.
+    if (info_.colourList) list1().setBackColor(info_.colour);
+    if (auto* all = find<OptionButton>("Option3")) all->setBackColor(info_.colour);
+    // 11.
+    const core::WindowGeometry& g = st.geometry;
+    if (g.width > 1 && g.height > 1) setSavedGeometry(g.width, g.height, g.top, g.left);
+    applyLayout();
+    afterGeometry();
+    // 12.-14.
+    loadNotes();
+    afterNotes();
+    setFolders();
+    loading_ = false;
+}
+
+void ChapterScreen::limitTabStops() {
     for (const QString& name : controlNames())
         if (auto* c = find<ControlBase>(name)) c->setTabStop(false);
     QStringList tabbed = {"Option1", "Option2", "Option3"};
@@ -44,38 +72,14 @@ void ChapterScreen::Form_Load() {
            << "RichTextBox1";
     for (const QString& name : tabbed)
         if (auto* c = find<ControlBase>(name)) c->setTabStop(true);
-    // 3.
-    control<Image>("Image9").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
-    control<FileListBox>("File2").setToolTipText(QStringLiteral("Pro otevření dvakrát klikni..."));
-    // 4.-5.
-    core::history::append(info_.historyCode);
-    control<Label>("Label3").setCaption(common::versionText());
-    // 6.-8.
-    applyMarkers();
-    // 9. The family panel and the texts without which the chapter cannot be shown.
-    loadPanel();
-    if (stopped_) return;
-    // 10.
-    if (info_.colourList) list1().setBackColor(info_.colour);
-    option(3).setBackColor(info_.colour);
-    // 11.
-    const core::WindowGeometry& g = st.geometry;
-    if (g.width > 1 && g.height > 1) setSavedGeometry(g.width, g.height, g.top, g.left);
-    applyLayout();
-    afterGeometry();
-    // 12.-14.
-    loadNotes();
-    afterNotes();
-    setFolders();
-    loading_ = false;
 }
 
 void ChapterScreen::applyMarkers() {
     const bool admin = core::state().admin == QLatin1String("ano");
-    if (auto* e26 = find<CommandButton>("Command26")) {
-        e26->setToolTipText(
+    if (auto* e = find<CommandButton>(info_.editButton)) {
+        e->setToolTipText(
             QStringLiteral("Editovat charakteristiku - změny se uloží automaticky..."));
-        e26->setVisible(common::markerExists("edi_ch.dat"));
+        e->setVisible(common::markerExists("edi_ch.dat") || (admin && info_.adminShowsEdit));
     }
     auto& notes = control<RichTextBox>("RichTextBox4");
     if (!common::markerExists("needi_pozn.dat") || admin) {
@@ -110,13 +114,14 @@ bool ChapterScreen::loadRequired(const std::function<void()>& load) {
 void ChapterScreen::loadPanel() {
     auto& p = panel();
     if (!loadRequired([&] {
-            p.setPicture(loadPictureCovering(common::appPath("soubory/pozadi.jpg"), p.size()));
+            p.setPicture(loadPictureCovering(
+                common::appPath(QStringLiteral("soubory/") + info_.panelBackground), p.size()));
         }))
         return;
     for (const PanelPhoto& ph : info_.photos) {
         auto* box = find<PictureBox>(ph.box);
         if (!box) continue;
-        const QString path = common::appPath(panelPictureFile(info_.name, ph.file));
+        const QString path = common::appPath(panelPictureFile(panelFolderOf(info_), ph.file));
         if (!loadRequired([&] { box->setPicture(loadPictureCovering(path, box->size())); })) return;
     }
     if (!loadQuestions()) return;
@@ -137,7 +142,7 @@ bool ChapterScreen::loadQuestions() {
 
 void ChapterScreen::loadNotes() {
     auto& notes = control<RichTextBox>("RichTextBox4");
-    const QString legacy = common::appPath(info_.legacyNotes.isEmpty() ? legacyNotesFile(info_.key)
+    const QString legacy = common::appPath(info_.legacyNotes.isEmpty() ? legacyNotesFile(userStem(info_))
                                                                        : info_.legacyNotes);
     const QString current = common::appPath(notesFile(info_.key));
     try {
@@ -155,7 +160,10 @@ void ChapterScreen::loadNotes() {
         }
         if (common::fileExists(current)) notes.LoadFile(current);
     } catch (const common::RuntimeError&) {
-        // Notes that cannot be read leave the box empty; the chapter opens all the same.
+        // Notes that cannot be read leave the box empty; the chapter opens all the same, but
+        // the empty box never replaces the file it could not read.
+        notes.setText(QString());
+        notesWritable_ = false;
     }
 }
 

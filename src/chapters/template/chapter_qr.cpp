@@ -29,17 +29,25 @@ QString photoSubject(const QString& photo) {
 }  // namespace
 
 void ChapterScreen::setupQrCodes() {
-    control<CheckBox>("Check5").Click = [this] { Check5_Click(); };
-    auto& box = qrBox();
-    // Not every chapter gives the box its tooltip; a screen reader still needs a name.
-    box.setAccessibleName(QStringLiteral("uložit QR kód"));
-    box.Click = [this] { QrBox_Click(); };
-    auto& note = control<CommandButton>("Command23");
+    if (!info_.qrBox.isEmpty()) {
+        control<CheckBox>("Check5").Click = [this] { Check5_Click(); };
+        auto& box = qrBox();
+        // Not every chapter gives the box its tooltip; a screen reader still needs a name.
+        box.setAccessibleName(QStringLiteral("uložit QR kód"));
+        box.Click = [this] { QrBox_Click(); };
+    }
+    auto& note = control<CommandButton>(info_.qrNote);
     note.setEnabled(core::isBuilt("Form134"));
     note.Click = [this] { Command23_Click(); };
 }
 
+bool ChapterScreen::qrViewOn() {
+    auto* view = find<CheckBox>("Check5");
+    return view && view->Value();
+}
+
 void ChapterScreen::showQrPlaceholder() {
+    if (info_.qrBox.isEmpty()) return;
     auto& box = qrBox();
     qrMadeFor_.clear();
     try {
@@ -52,6 +60,7 @@ void ChapterScreen::showQrPlaceholder() {
 }
 
 void ChapterScreen::showQrCode(const QString& photo) {
+    if (info_.qrBox.isEmpty()) return;
     auto& box = qrBox();
     const QSize size = core::qrBoxSize(box);
     const QPixmap code =
@@ -88,8 +97,11 @@ void ChapterScreen::QrBox_Click() {
     const QString photo = control<FileListBox>("File1").FileName();
     QString path;
     try {
-        path = photo.isEmpty() ? itemPath(kQrFolder, "", core::state().currentItem, ".bmp")
-                               : itemPath(kQrFolder, "_" + info_.name + "_", photo, ".bmp");
+        path = photo.isEmpty()
+                   ? itemPath(kQrFolder, "", core::state().currentItem, ".bmp")
+                   : itemPath(kQrFolder,
+                              "_" + (info_.qrStem.isEmpty() ? info_.name : info_.qrStem) + "_",
+                              photo, ".bmp");
     } catch (const common::RuntimeError&) {
         return;  // a name that cannot be a file stem
     }

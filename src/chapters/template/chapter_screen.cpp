@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/app_folder.h"
 #include "common/text_file.h"
@@ -54,7 +55,35 @@ LayoutInput layoutInput(const ChapterInfo& info) {
             .characteristicHeight = info.characteristicHeight,
             .familyList = info.familyList,
             .headingLarge = info.headingLarge,
-            .headingSmall = info.headingSmall};
+            .headingSmall = info.headingSmall,
+            .qrNote = info.qrNote,
+            .editButton = info.editButton,
+            .counter = info.counter};
+}
+
+std::vector<ChapterInfo> fromCatalogue(std::vector<ChapterInfo> rows) {
+    for (ChapterInfo& r : rows) {
+        const Chapter* c = findChapter(r.key);
+        if (!c) throw std::logic_error("chapter missing from the catalogue");
+        r.window = c->window;
+        r.name = c->name;
+        r.historyCode = c->historyCode;
+    }
+    return rows;
+}
+
+const ChapterInfo* rowOf(const std::vector<ChapterInfo>& rows, const QString& window) {
+    for (const ChapterInfo& i : rows)
+        if (i.window == window) return &i;
+    return nullptr;
+}
+
+QString userStem(const ChapterInfo& info) {
+    return info.userStem.isEmpty() ? info.key : info.userStem;
+}
+
+QString panelFolderOf(const ChapterInfo& info) {
+    return info.panelFolder.isEmpty() ? info.name : info.panelFolder;
 }
 
 ChapterScreen::ChapterScreen(const ChapterInfo& info) : ui::Form(info.window), info_(info) {}
@@ -66,15 +95,20 @@ int ChapterScreen::heightDelta() const {
 // ---------------------------------------------------------------------------- the selectors
 
 QString ChapterScreen::selectorFile(int n) const {
+    auto list = [](const QString& stem) {
+        return common::appPath(QStringLiteral("soubory/seznamy/") + stem + ".txt");
+    };
     switch (n) {
         case 1:
+            if (!info_.wildList.isEmpty()) return list(info_.wildList);
             return common::appPath(plantListFile(info_.name, PlantList::Wild));
         case 2:
+            if (!info_.cultivatedList.isEmpty()) return list(info_.cultivatedList);
             return common::appPath(plantListFile(info_.name, PlantList::Cultivated));
         case 3:
             return common::appPath(plantListFile(info_.name, PlantList::All));
         default:
-            return common::appPath(selectionFile(info_.key));
+            return common::appPath(selectionFile(userStem(info_)));
     }
 }
 
@@ -95,8 +129,13 @@ void ChapterScreen::plantSelector(int n) {
     control<Frame>("Frame3").setVisible(false);
     highlightSelector(n);
     control<PictureBox>("Picture1").setVisible(false);
-    strip().setText(QString::fromUtf8(kHints[n]));
+    strip().setText(selectorPrompt(n));
     fillFromFile(list1(), selectorFile(n), n == 6);
+}
+
+QString ChapterScreen::selectorPrompt(int n) const {
+    if (n >= 1 && n <= 3 && info_.prompts.size() == 3) return info_.prompts[n - 1];
+    return QString::fromUtf8(kHints[n]);
 }
 
 bool ChapterScreen::plantListMode() const {
@@ -128,6 +167,7 @@ void ChapterScreen::List1_Click() {
     control<CommandButton>("Command16").setEnabled(true);
     auto& fruit = control<CommandButton>("Command9");
     fruit.setVisible(false);
+    if (auto* wood = find<CommandButton>(info_.woodButton)) wood->setVisible(false);
     control<Label>("Label4").setVisible(false);
     panel().setVisible(false);
     control<Frame>("Frame3").setVisible(control<CheckBox>("Check4").Value());
@@ -169,9 +209,13 @@ void ChapterScreen::List1_Click() {
         else
             feature.setText(QString());
         featureWritable_ = true;
-        if (itemExists("soubory", "plod_", item, ".jpg")) fruit.setVisible(true);
+        if (info_.fruitButton && itemExists("soubory", "plod_", item, ".jpg"))
+            fruit.setVisible(true);
+        if (auto* wood = find<CommandButton>(info_.woodButton))
+            for (const WoodRow& w : info_.woods)
+                if (w.items.contains(item)) wood->setVisible(true);
         strip().setTextRTF(text);
-        if (control<CheckBox>("Check5").Value()) showQrCode();
+        if (qrViewOn()) showQrCode();
     } catch (const common::RuntimeError&) {
         // Anything else (a picture that cannot be decoded) ends the display silently; nothing
         // of the item shown before may stay under the new name.
@@ -186,42 +230,81 @@ void ChapterScreen::List1_Click() {
 
 // --------------------------------------------------------------------------- picture views
 
+bool ChapterScreen::popUp(const QString& window, const QString& picture,
+                          const std::function<void(Form&, core::PictureView&)>& fill) {
+    const bool wasOpen = forms().isLoaded(window);
+    try {
+        if (!common::fileExists(picture)) common::raiseMissing(picture);
+        Form& w = forms().get(window);
+        auto& view = dynamic_cast<core::PictureView&>(w);
+        view.setWindowPicture(picture);
+        fill(w, view);
+        w.Show();
+        return true;
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
+        if (!wasOpen) forms().unload(window);
+        return false;
+    }
+}
+
 void ChapterScreen::openPicture(const QString& suffix) {
     const QString item = list1().Text();
     core::state().currentItem = item;
-    const bool wasOpen = forms().isLoaded("Form28");
+    QString path;
     try {
-        const QString path = itemPath("soubory", "", item, suffix + ".jpg");
-        if (!common::fileExists(path)) common::raiseMissing(path);
-        Form& window = forms().get("Form28");
-        auto& w = dynamic_cast<core::PictureView&>(window);
-        w.setWindowPicture(path);
-        w.strip().setTextRTF(strip().TextRTF());
-        window.Show();
-    } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
-        if (!wasOpen) forms().unload("Form28");
+        path = itemPath("soubory", "", item, suffix + ".jpg");
+    } catch (const common::RuntimeError&) {
+        core::fileNotFoundBox();
+        return;
     }
+    const bool wide =
+        suffix == QLatin1String("_3") && !info_.widePicture.isEmpty() && item == info_.widePicture;
+    popUp(QStringLiteral("Form28"), path, [this, wide](Form& window, core::PictureView& w) {
+        w.strip().setTextRTF(strip().TextRTF());
+        if (wide) window.setWidth(info_.widePictureWidth);
+    });
 }
 
 void ChapterScreen::Command9_Click() {
     const QString item = core::state().currentItem;
-    const bool wasOpen = forms().isLoaded("Form22");
+    QString path;
     try {
-        const QString path = itemPath("soubory", "plod_", item, ".jpg");
-        if (!common::fileExists(path)) common::raiseMissing(path);
-        Form& window = forms().get("Form22");
-        auto& w = dynamic_cast<core::PictureView&>(window);
-        w.setWindowPicture(path);
+        path = itemPath("soubory", "plod_", item, ".jpg");
+    } catch (const common::RuntimeError&) {
+        core::fileNotFoundBox();
+        return;
+    }
+    popUp(QStringLiteral("Form22"), path, [item](Form& window, core::PictureView& w) {
         if (itemExists("soubory/texty", "plod_", item, ".rtf"))
             w.strip().LoadFile(itemPath("soubory/texty", "plod_", item, ".rtf"));
         else
             w.strip().setText(QStringLiteral("PLOD"));
         window.setCaption(QStringLiteral("PLOD - ") + item);
-        window.Show();
-    } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound) core::fileNotFoundBox();
-        if (!wasOpen) forms().unload("Form22");
+    });
+}
+
+void ChapterScreen::openWood() {
+    const QString item = list1().Text();
+    if (item.isEmpty()) {
+        MsgBox(QStringLiteral("Vyberte položku!"), vbExclamation | vbOKOnly,
+               QStringLiteral("Výběr"));
+        return;
+    }
+    for (const WoodRow& w : info_.woods) {
+        if (!w.items.contains(item)) continue;
+        const QString text = common::appPath(QStringLiteral("soubory/texty/") + w.text);
+        // Picture and text are both needed: without the text the viewer is not shown.
+        if (!common::fileExists(text)) {
+            core::fileNotFoundBox();
+            return;
+        }
+        popUp(QStringLiteral("Form25"), common::appPath(QStringLiteral("soubory/") + w.picture),
+              [&](Form& window, core::PictureView& view) {
+                  window.setCaption(w.caption);
+                  view.strip().LoadFile(text);
+              });
+        return;
     }
 }
 

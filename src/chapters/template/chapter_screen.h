@@ -13,6 +13,7 @@
 #include "chapters/chapter_paths.h"
 #include "chapters/template/family_layout.h"
 #include "core/content_stop.h"
+#include "core/picture_view.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
 #include "ui/form.h"
@@ -31,6 +32,23 @@ struct PanelPhoto {
 struct PanelCaption {
     QString box;
     QString text;
+};
+
+// A button or designed picture of the family panel that leads to another chapter; the chapter
+// unloads before its target shows.
+struct PanelLink {
+    QString name;
+    QString caption;  // a button's; empty: a designed picture
+    int left, top, width, height;
+    QString target;
+};
+
+// A tree whose wood the wood viewer shows when the item is chosen.
+struct WoodRow {
+    QStringList items;  // the List1 lines, compared exactly
+    QString picture;    // below soubory/
+    QString caption;    // the viewer's caption
+    QString text;       // below soubory/texty/
 };
 
 struct ChapterInfo;
@@ -68,12 +86,61 @@ struct ChapterInfo {
     double headingLarge = 16;        // Label2 in the large font set, points
     double headingSmall = 14;        // and in the small one
     bool familyList = false;         // the family selectors Option4 and Option5, List2 and Label48
+    // The group chapters' differences; the defaults are the family chapters' own.
+    QString panelFolder{};     // below soubory/image/ for the panel photos; empty: the name
+    QString listStem{};        // "<stem> čeledi.txt" and "… latinsky.txt"; empty: the name
+    QString wildList{};        // Option1's list below soubory/seznamy/; empty: "<name> plané"
+    QString cultivatedList{};  // Option2's; empty: "<name> pěstované"
+    QStringList allLists{};    // Option3 reads these in turn; empty: "<name> vše"
+    bool allListsAreFamilies = true;  // a missing one of allLists: the family list message
+    QStringList selectorCaptions{};   // Option1, 2, 3; empty: the plant captions
+    QStringList prompts{};            // the strip's prompt for Option1, 2, 3; empty: the plants'
+    QString userStem{};               // the selection and legacy notes files of old; empty: the key
+    QString qrStem{};  // an added photo's QR picture "_<stem>_<file>.bmp"; empty: the name
+    QString home = QStringLiteral("Form4");  // Command1 and its caption
+    QString homeCaption = QStringLiteral("> Dvouděložné <");
+    QString ownMenuItem{};                             // the chapter's own "Výuka" item, disabled
+    QString qrNote = QStringLiteral("Command23");      // the "poznámka do QR" button
+    QString editButton = QStringLiteral("Command26");  // the characteristic's "E"
+    QString counter = QStringLiteral("Label48");       // the item counter of a family list
+    bool selectors = true;        // Option1-6, "+", Label1; without them List1 is fixed
+    bool presenterKeys = true;    // F5, ".", Page Up and Page Down of the chapter screen
+    bool tabStops = true;         // the load limits the tab order to the selectors and buttons
+    bool adminShowsEdit = false;  // the administrator sees "E" without its marker file
+    bool colourCounter = false;   // the item counter in the chapter colour
+    QString preselect{};          // a family whose own request flag the load honours
+    QString requestWindow{};      // the load honours the dicot family requests of this window
+    bool fruitButton = true;      // Command9 "plod >>" for an item with a fruit picture
+    QString woodButton{};         // the wood viewer's button on the photo, with woods
+    QString woodCaption{};
+    int woodTop = 6720;
+    std::vector<WoodRow> woods{};
+    std::vector<PanelLink> links{};
+    QString panelBackground = QStringLiteral("pozadi.jpg");  // below soubory/
+    QString widePicture{};  // the item whose second picture opens in a window this wide
+    int widePictureWidth = 0;
     std::vector<PanelPhoto> photos{};
     std::vector<PanelCaption> captions{};
     QString legacyNotes{};  // the plain notes of old, when not named by the key
     QString closeMenu = QStringLiteral("Form2");  // what the close box shows
     ChapterFactory make = &newChapterScreen;
 };
+
+// A chapter's window of its own class.
+template <class Screen>
+ChapterScreen* screenOf(const ChapterInfo& info) {
+    return new Screen(info);
+}
+
+// The rows with window, name and history code from their chapters' rows in the catalogue.
+std::vector<ChapterInfo> fromCatalogue(std::vector<ChapterInfo> rows);
+// The row of `window` among `rows`, or nullptr.
+const ChapterInfo* rowOf(const std::vector<ChapterInfo>& rows, const QString& window);
+
+// The stem of the selection file and of the legacy notes: the key, or the row's own.
+QString userStem(const ChapterInfo& info);
+// The folder below soubory/image/ of the panel photos.
+QString panelFolderOf(const ChapterInfo& info);
 
 // What the row gives the layout; the caller adds the window's size and state.
 LayoutInput layoutInput(const ChapterInfo& info);
@@ -105,6 +172,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void ulozit();
     void kone();
 
+    // The term of web search 1 or 2: the chosen line, else the row's own term.
+
     // Every dirty text of this chapter, each tried on its own; a failed write says so.
     // False when any write failed.
     bool saveClosingTexts();
@@ -123,6 +192,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // current item or the added photo `photo`. A click on the box saves only a code made here
     // for what is shown.
     void showQrPlaceholder();
+    // The QR view is on: the chapter has its QR box and `Check5` is ticked.
+    bool qrViewOn();
     void showQrCode(const QString& photo = QString());
 
   protected:
@@ -150,9 +221,16 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     bool loadQuestions();  // the practice questions, required
     // Whether the questions box may replace its file at the closing saves.
     void setQuestionsWritable(bool writable) { questionsWritable_ = writable; }
+    // Fills and shows a picture pop-up (Form22, Form25, Form28) with `picture`; a missing
+    // picture says so and leaves a pop-up that was closed closed. False when not shown.
+    bool popUp(const QString& window, const QString& picture,
+               const std::function<void(ui::Form&, core::PictureView&)>& fill);
     void highlightSelector(int option);
     void fillFromFile(ui::ListBox& list, const QString& path, bool silent);
     QString selectorFile(int option) const;
+    QString selectorPrompt(int option) const;
+    // The choice of an added photo, after the lists were cleared.
+    virtual void photoChosen() {}
     void List1_Click();
 
     ui::OptionButton& option(int n) {
@@ -171,15 +249,19 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
   private:
     void setupMenus();
     void setupLeftColumn();
+    void setupSelectors();
+    void setupColumnButtons();
     void setupPicture();
     void setupCaptionFrame();
     void setupTabs();
     void setupHover();
     void applyMarkers();
+    void limitTabStops();
     void loadNotes();
     void setFolders();
     void refreshPhotos();
     void openPicture(const QString& suffix);
+    void openWood();
     void Command9_Click();
     void Command15_Click();
     void Command16_Click();
@@ -237,6 +319,7 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     bool descriptionWritable_ = false;
     bool featureWritable_ = false;
     bool questionsWritable_ = false;
+    bool notesWritable_ = true;  // false once the notes file was there but could not be read
     bool characteristicWritable_ = false;
     QColor colour_ = Qt::black;  // the colour dialog's colour, kept for the next one
 };

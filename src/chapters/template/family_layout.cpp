@@ -142,9 +142,16 @@ LayoutResult familyLayout(const LayoutInput& in) {
     const bool enlarged = in.enlargedFlag == QLatin1String("1");
 
     // Returns false when the step would give a negative size: the run ends there.
-    auto apply = [&r](const QString& control, P p, double v) {
+    // The rules name the template's controls; a chapter may call three of them otherwise.
+    auto named = [&in](const QString& control) {
+        if (control == QLatin1String("Command23")) return in.qrNote;
+        if (control == QLatin1String("Command26")) return in.editButton;
+        if (control == QLatin1String("Label48")) return in.counter;
+        return control;
+    };
+    auto apply = [&r, &named](const QString& control, P p, double v) {
         if ((p == P::Width || p == P::Height) && v < 0) return false;
-        r.steps.push_back({control, p, v});
+        r.steps.push_back({named(control), p, v});
         return true;
     };
     auto ruleValue = [&](const Rule& rule) {
@@ -195,6 +202,7 @@ LayoutResult familyLayout(const LayoutInput& in) {
     const double listWidth = applied(layoutValue(r, "List1", P::Width));
     r.largeFonts = listWidth > 2900;
     r.fonts = fontsFor(in, r.largeFonts);
+    for (LayoutFont& f : r.fonts) f.control = named(f.control);
     r.complete = true;
     return r;
 }

@@ -34,6 +34,10 @@ struct LayoutInput {
     bool familyList = false;             // List2, Option4, Option5 and Label48 are there
     double headingLarge = 16;            // Label2's points in the large font set
     double headingSmall = 14;            // and in the small one
+    // The names some chapters give the QR note button, the "E" and the item counter.
+    QString qrNote = QStringLiteral("Command23");
+    QString editButton = QStringLiteral("Command26");
+    QString counter = QStringLiteral("Label48");
 };
 
 struct LayoutResult {

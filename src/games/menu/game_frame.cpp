@@ -1,13 +1,41 @@
 #include "games/menu/game_frame.h"
 
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "core/content_stop.h"
 #include "core/history.h"
 #include "core/navigation.h"
 #include "core/services.h"
 #include "ui/app.h"
+#include "ui/dialogs.h"
 
 namespace games {
 
 using namespace ui;
+
+QString gameContentPath(const QString& file) {
+    QString relative = file;
+    relative.replace('\\', '/');
+    while (relative.startsWith('/')) relative.remove(0, 1);
+    return common::appPath(relative);
+}
+
+bool loadGamePicture(PictureBox& box, const QString& file, bool cover) {
+    try {
+        const QString path = gameContentPath(file);
+        box.setPicture(cover ? loadPictureCovering(path, box.size()) : loadPicture(path));
+        return true;
+    } catch (const common::RuntimeError& e) {
+        if (core::isMissing(e)) core::missingContentStop();
+        return false;
+    }
+}
+
+void incompletePlantList() {
+    MsgBox(QStringLiteral("Seznam rostlin je neúplný! Zkontrolujte instalaci seznamů v adresáři "
+                          "programu."),
+           vbCritical, QStringLiteral("Chyba"));
+}
 
 QColor backHover() {
     return rgb(220, 250, 230);

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace games {
@@ -19,6 +20,16 @@ struct GameFrame {
     const char* mainMenuItem = "menu";  // name of the "Hlavní menu" item
     bool menuBar = true;
 };
+
+// A content file named as the games name them ("\\soubory\\mini\\x.jpg") under the
+// application folder.
+QString gameContentPath(const QString& file);
+// Loads a content picture into `box`, at its own size or, with `cover`, scaled to cover the
+// box; a missing file is the missing-content stop. False when the load must stop here.
+bool loadGamePicture(ui::PictureBox& box, const QString& file, bool cover = false);
+
+// Says that the plant list holds too few plants to deal a game.
+void incompletePlantList();
 
 // Hover colours of the game windows' buttons.
 QColor backHover();   // "<<- Zpět"

@@ -1,0 +1,198 @@
+#include "chapters/system/group_chapters.h"
+
+#include <stdexcept>
+
+#include "chapters/catalogue.h"
+#include "chapters/template/family_list.h"
+#include "ui/colors.h"
+
+namespace chapters {
+
+namespace {
+
+using ui::fromOle;
+
+const char* const kPlantPrompts[] = {"klikni na název plané rostliny...",
+                                     "klikni na název pěstované rostliny...",
+                                     "klikni na název rostliny..."};
+
+QStringList plantPrompts() {
+    QStringList out;
+    for (const char* p : kPlantPrompts) out << QString::fromUtf8(p);
+    return out;
+}
+
+// The monocot families in the order "všechny rostliny" reads their lists.
+QStringList monocotLists() {
+    QStringList out;
+    for (const char* f :
+         {"chřestovité", "amarylkovité", "arekovité-palmy", "áronovité", "banánovité",
+          "broméliovité", "kosatcovité", "liliovité", "lipnicovité", "orobincovité", "vstavačovité",
+          "žlutokapovité", "ocúnovité", "sítinovité", "šáchorovité"})
+        out << QString::fromUtf8(f);
+    return out;
+}
+
+WoodRow wood(std::initializer_list<const char*> items, const char* stem, const char* caption,
+             const char* text = nullptr) {
+    WoodRow w;
+    for (const char* i : items) w.items << QString::fromUtf8(i);
+    w.picture = QString::fromUtf8("25_") + QString::fromUtf8(stem) + ".jpg";
+    w.caption = QString::fromUtf8(caption);
+    w.text = QString::fromUtf8("25_") + QString::fromUtf8(text ? text : stem) + ".rtf";
+    return w;
+}
+
+// Window, name and history code of each row come from its chapter's row in the catalogue.
+std::vector<ChapterInfo> groupRows() {
+    return {
+        {.key = "jehlicnany",
+         .caption = "FLAVINKA - NAHOSEMENNÉ - JEHLIČNANY",
+         .groupLabel = "- nahosemenné rostliny:",
+         .heading = "- JEHLIČNANY",
+         .characteristicButton = "charakteristika JEHLIČNANŮ",
+         .colour = fromOle(6287314u),
+         .colourList = false,
+         .panelHeading = "Charakteristika nahosemenných - třída: JEHLIČNANY",
+         .searchLatin = "Pinopsida",
+         .searchCzech = "jehličnany",
+         .familyList = true,
+         .panelFolder = "nahosemenné",
+         .allLists = {"blahočetovité", "borovicovité", "cypřišovité", "tisovcovité"},
+         .prompts = plantPrompts(),
+         .home = "Form2",
+         .homeCaption = "> Úvod <",
+         .ownMenuItem = "jehlicnany",
+         .qrNote = "Command24",
+         .colourCounter = true,
+         .preselect = "borovicovité",
+         .fruitButton = false,
+         .woodButton = "Command9",
+         .woodCaption = "dřevo >",
+         .woods = {wood({"smrk ztepilý"}, "smrk", "DŘEVO - smrk"),
+                   wood({"jedle bělokorá"}, "jedle", "DŘEVO - jedle"),
+                   wood({"borovice lesní"}, "borovice", "DŘEVO - borovice"),
+                   wood({"modřín opadavý"}, "modřín", "DŘEVO - modřín")},
+         .links = {{"Picture7", "", 7200, 4800, 2295, 1815, "Form26"},
+                   {"Command23", "dřevo", 7200, 6720, 975, 375, "Form26"},
+                   {"Picture20", "", 7200, 7200, 1095, 1095, "Form26"}},
+         .photos = {{"Picture5", "36_samici.jpg"},
+                    {"Picture11", "36_samci.jpg"},
+                    {"Picture4", "36_tis.jpg"},
+                    {"Picture3", "/small/jedle numidská.jpg"},
+                    {"Picture6", "36_cypris.jpg"}},
+         .captions = {{"Picture5", "dozrávající samičí šištice modřínu"},
+                      {"Picture11", "samčí šištice borovice"},
+                      {"Picture4", "semena v dužnatém míšku Tisu"},
+                      {"Picture6", "šupiny namísto jehlic - ZERAV"},
+                      {"Picture3", "okrasné dřeviny"},
+                      {"", "kvalitní dřevo"},
+                      {"", "Při návštěvě lesa si vždycky \"někde\" ulepím ruce a ty..?!"}},
+         .make = screenOf<FamilyListChapter>},
+        {.key = "stromy_kere",
+         .caption = "FLAVINKA - Stromy a keře - dvouděložných krytosemenných rostlin",
+         .groupLabel = "- dvouděložné dřeviny:",
+         .heading = "- Stromy a keře",
+         .characteristicButton = "charakteristika stromů a keřů",
+         .colour = QColor(192, 255, 192),
+         .colourList = false,
+         .qrBox = "Picture24",
+         .qrTooltip = true,
+         .panelHeading = "Charakteristika listnatých dřevin - STROMY a KEŘE:",
+         .searchLatin = "Magnoliopsida",
+         .searchCzech = "dvouděložné",
+         .tabDoubleClick = true,
+         .characteristicWidth = 6495,
+         .familyList = true,
+         .panelFolder = "stromy",
+         .listStem = "dřeviny",
+         .wildList = "stromy",
+         .cultivatedList = "keře",
+         .allLists = {"stromy", "keře"},
+         .allListsAreFamilies = false,
+         .selectorCaptions = {"stromy", "keře", "stromy i keře"},
+         .prompts = {"klikni na název stromu...", "klikni na název keře...",
+                     "klikni na název dřeviny..."},
+         .userStem = "stromy_keře",
+         .qrStem = "stromy_keře",
+         .qrNote = "Command30",
+         .editButton = "Command29",
+         .counter = "Label51",
+         .colourCounter = true,
+         .requestWindow = "Form20",
+         .woodButton = "Command24",
+         .woodCaption = "dřevo >>",
+         .woodTop = 6360,
+         .woods = {wood({"bříza bělokorá"}, "bříza",
+                        "DŘEVO - bříza bělokorá - Betula pendula - Břízovité"),
+                   wood({"buk lesní"}, "buk", "DŘEVO - buk lesní - Fagus sylvatica - bukovité"),
+                   wood({"dub letní"}, "dub", "DŘEVO - dub letní - Quercus robur - bukovité"),
+                   wood({"dub zimní"}, "dub_pricny",
+                        "DŘEVO - příčný řez - dub zimní - Quercus petraea - bukovité", "dub"),
+                   wood({"jasan ztepilý"}, "jasan",
+                        "DŘEVO - jasan ztepilý - Fraxinus excelsior - Olivovníkovité"),
+                   wood({"javor mléčný", "javor klen", "javor japonský", "javor dlanitolistý"},
+                        "javor", "DŘEVO - javor - Acer - javorovité"),
+                   wood({"lípa evropská", "lípa srdčitá", "lípa velkolistá"}, "lípa",
+                        "DŘEVO - lípa - Tilia - Lípovité"),
+                   wood({"olše lepkavá"}, "olše",
+                        "DŘEVO - olše lepkavé - Alnus glutinosa - Břízovité"),
+                   wood({"jilm habrolistý"}, "jilm",
+                        "DŘEVO - jilm habrolistý - Ulmus minor - Jilmovité")},
+         .links = {{"Command25", "> LISTY <", 6720, 6840, 1335, 495, "Form78"},
+                   {"Command26", "> STONKY <", 6720, 7440, 1335, 495, "Form88"},
+                   {"Command23", "> DŘEVO <", 6720, 8040, 1335, 495, "Form26"},
+                   {"Command27", "> PLODY <", 6720, 8640, 1335, 495, "Form8"},
+                   {"Command28", "> BIOTOPY<", 6720, 9240, 1335, 495, "Form122"}},
+         .photos = {{"Picture3", "20_podzim.jpg"}},
+         .captions = {{"", "Listnaté stromy našich lesů"},
+                      {"", "Ovocné stromy a keře"},
+                      {"", "Jsou všechny listnaté stromy a keře na podzim opadavé?"},
+                      {"", "Související:"}},
+         .make = screenOf<FamilyListChapter>},
+        {.key = "jednodelozne",
+         .caption = "FLAVINKA - Krytosemenné - třída: JEDNODĚLOŽNÉ ROSTLINY",
+         .groupLabel = "- krytosemenné rostliny:",
+         .heading = "JEDNODĚLOŽNÉ",
+         .characteristicButton = "charakteristika jednoděložných",
+         .colour = fromOle(11984103u),
+         .colourList = false,
+         .panelHeading = "Charakteristika JEDNODĚLOŽNÝCH rostlin:",
+         .searchLatin = "Liliopsida",
+         .searchCzech = "jednoděložné",
+         .tabDoubleClick = true,
+         .characteristicHeight = 4965,
+         .characteristicWidth = 6975,
+         .familyList = true,
+         .allLists = monocotLists(),
+         .prompts = plantPrompts(),
+         .home = "Form2",
+         .homeCaption = "> Úvod <",
+         .ownMenuItem = "jednodelozne",
+         .colourCounter = true,
+         .photos = {{"Picture5", "38_cibule.jpg"},
+                    {"Picture4", "38_ananas.jpg"},
+                    {"Picture6", "38_porek.jpg"},
+                    {"Picture3", "38_kukurice.jpg"}},
+         .captions = {{"Picture5", "Řez cibule kuchyňské"},
+                      {"Picture5", "podpučí"},
+                      {"Picture4", "exotické ovoce - ananas"},
+                      {"Picture6", "cibulová zelenina - pór"},
+                      {"Picture3", "klas kukuřice seté"},
+                      {"", "Proč se při krájení cibule \"musí\" brečet..?!"}},
+         .make = screenOf<FamilyListChapter>},
+    };
+}
+
+}  // namespace
+
+const std::vector<ChapterInfo>& groupChapters() {
+    static const std::vector<ChapterInfo> infos = fromCatalogue(groupRows());
+    return infos;
+}
+
+const ChapterInfo* groupChapter(const QString& window) {
+    return rowOf(groupChapters(), window);
+}
+
+}  // namespace chapters

@@ -1,0 +1,40 @@
+#pragma once
+// The layout of the spore-plant chapter screens as a pure function of the window's outer size.
+// The whole width change goes to the tab control on the right; heights and tops follow the
+// height change. The first step that would give a negative width or height ends the run (the
+// steps before it stand); nothing is clamped.
+
+#include <QString>
+#include <vector>
+
+#include "chapters/template/family_layout.h"
+
+namespace chapters {
+
+// A control of a chapter's designed panel that moves with the height: its top (or a line's
+// ends) at base + dH.
+struct SporeMove {
+    QString control;
+    LayoutProperty property;
+    double base;
+};
+
+struct SporeLayoutInput {
+    double outerWidth = 0;
+    double outerHeight = 0;
+    QString osName{};
+    QString enlargedFlag{};
+    // What the chapter's row changes.
+    double characteristicHeight = 4100;  // RichTextBox6
+    double listHeight = 1380;            // List1
+    double shrinkTop = 6840;             // "+ >>" and "- >>"
+    double iconTop = 8745;               // Picture2 beside "Testy"
+    double characteristicButtonTop = 0;  // Command3; 0: not moved
+    QString qrNote = QStringLiteral("Command25");
+    std::vector<SporeMove> moves{};       // the panel's own texts and icons
+    std::vector<QString> panelButtons{};  // the panel buttons in the font rule
+};
+
+LayoutResult sporeLayout(const SporeLayoutInput& in);
+
+}  // namespace chapters

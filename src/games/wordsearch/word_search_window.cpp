@@ -1,0 +1,108 @@
+#include "games/wordsearch/word_search_window.h"
+
+#include "games/crossword/clue_drawing.h"
+#include "ui/dialogs.h"
+
+namespace games {
+
+using namespace ui;
+
+WordSearchWindow::WordSearchWindow(const GameFrame& frame, const SearchPuzzle& puzzle)
+    : GameWindow(frame), play_(puzzle) {}
+
+QColor WordSearchWindow::unmarkedColor() {
+    return QApplication::palette().color(QPalette::Base);
+}
+
+TextBox& WordSearchWindow::cell(int number) const {
+    return control<TextBox>(QStringLiteral("Text%1").arg(number));
+}
+
+void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
+                                 int (*number)(int row, int column)) {
+    const int columns = play_.puzzle().columns;
+    // Made in number order, so Tab runs through the cells as they are numbered.
+    std::vector<std::pair<int, int>> place(size_t(play_.puzzle().cells + 1));
+    for (int r = 1; r <= int(rows.size()); ++r)
+        for (int c = 1; c <= columns; ++c) place[size_t(number(r, c))] = {r, c};
+    for (int n = 1; n <= play_.puzzle().cells; ++n) {
+        const auto [r, c] = place[size_t(n)];
+        auto& t = addIn<TextBox>(panel, QStringLiteral("Text%1").arg(n), 480 + 600 * (c - 1),
+                                 480 + 480 * (r - 1), 615, 495);
+        const QString letter = rows[r - 1].mid(c - 1, 1);
+        t.setText(letter);
+        if (n == 90)
+            t.setFont("MS Sans Serif", 17.25);
+        else
+            t.setFont("Arial", 18);
+        t.setAlignment(Qt::AlignCenter);
+        t.setLocked(true);
+        t.setBackColor(unmarkedColor());
+        t.setAccessibleName(QStringLiteral("řádek %1, sloupec %2").arg(r).arg(c));
+        t.Click = [this, n] { cellClick(n); };
+    }
+}
+
+void WordSearchWindow::setupHeading(QWidget& page, const SearchHeading& h) {
+    auto& title = addIn<Label>(&page, "Label41", 240, 120, h.titleWidth, 495);
+    title.setCaption(QString::fromUtf8(h.title));
+    title.setFont("Arial", 21.75, true);
+    title.setForeColor(rgb(0, 128, 0));
+    title.setAlignment(vbCenter);
+    title.setBackStyle(false);
+    auto& face = addIn<Image>(&page, "Image7", h.faceLeft, 0, 600, 825);
+    face.setPicture(smallPicture(SmallPicture::Flower, face.size()));
+    auto& help = addIn<Label>(&page, "Label10", 4440, h.helpTop, h.helpWidth, h.helpHeight);
+    help.setCaption(QString::fromUtf8(h.help));
+    help.setFont("Arial", 11.25, true);
+    help.setForeColor(rgb(0, 0, 192));
+    help.setAlignment(vbCenter);
+    help.setWordWrap(true);
+    help.setBackStyle(false);
+}
+
+void WordSearchWindow::setupPoll(int intervalMs) {
+    auto& poll = addTimer("Timer2", intervalMs, true);
+    poll.onTimer = [this, &poll] {
+        if (!markersDone()) return;
+        // Off before any box opens, so no tick shows the stage twice.
+        poll.setEnabled(false);
+        messageStage();
+    };
+}
+
+void WordSearchWindow::cellClick(int number) {
+    const bool trap = !play_.isWordCell(number);
+    const std::vector<int> words = play_.click(number);
+    if (trap) {
+        paint(number);
+        MsgBox(trapText(number), vbCritical, QStringLiteral("Chyba"));
+        return;
+    }
+    paint(number);
+    for (int w : words) {
+        for (int c : play_.puzzle().words[size_t(w)].cells) paint(c);
+        markerFound(w);
+    }
+}
+
+void WordSearchWindow::paint(int number) {
+    TextBox& t = cell(number);
+    switch (play_.state(number)) {
+        case CellState::Unmarked:
+            t.setBackColor(unmarkedColor());
+            break;
+        case CellState::Marked:
+            t.setBackColor(markedColor());
+            break;
+        case CellState::Found:
+            t.setBackColor(foundColor());
+            break;
+        case CellState::Trapped:
+            t.setBackColor(Qt::black);
+            t.setText(QString());
+            break;
+    }
+}
+
+}  // namespace games

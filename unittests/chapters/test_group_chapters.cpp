@@ -1,0 +1,504 @@
+// The group chapters on a small content tree: conifers, trees and shrubs and monocots with their
+// family lists, requests and woods; the four spore-plant chapters with their fixed list, their
+// panel's picture calls and their layout.
+
+#include <QUrl>
+#include <QtTest>
+
+#include "chapters/system/spore_layout.h"
+#include "chapters/template/chapter_screen.h"
+#include "common/settings.h"
+#include "common/text_file.h"
+#include "core/hand_off.h"
+#include "core/history.h"
+#include "core/state.h"
+#include "support/chapter_tree.h"
+#include "support/fixture.h"
+#include "ui/choice_controls.h"
+#include "ui/file_list_box.h"
+#include "ui/rich_text_box.h"
+
+using namespace ui;
+
+namespace {
+
+const QString kListMissing = QString::fromUtf8(
+    "Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů v adresáři programu.");
+const QString kFamiliesMissing =
+    QString::fromUtf8("Seznam čeledí nebyl nalezen! Zkontrolujte instalaci adresáři programu.");
+
+struct Env {
+    testing::Fixture f;
+    Env() {
+        testing::copyChapterTree(f.root());
+        f.makeShellContent();
+        for (const char* key : {"jehlicnany", "stromy_kere", "jednodelozne", "mechorosty"}) {
+            QDir(f.root()).mkpath(QStringLiteral("soubory_uzivatel/pridane_foto/") + key);
+            QDir(f.root()).mkpath(QStringLiteral("soubory_uzivatel/pridane_soubory/") + key);
+        }
+    }
+    void item(const QString& name) {
+        testing::writeItemPicture(f.root(), name + ".jpg");
+        testing::writeItemText(f.root(), "texty/" + name + ".rtf", QString::fromUtf8("Popis"));
+    }
+    QStringList list(const QString& stem) const {
+        return common::readLines(f.path("soubory/seznamy/" + stem + ".txt"));
+    }
+};
+
+Form& open(const QString& window) {
+    return forms().show(window);
+}
+
+void choose(Form& w, const QString& list, const QString& line) {
+    auto& l = w.control<ListBox>(list);
+    const int i = l.items().indexOf(line);
+    QVERIFY2(i >= 0, qPrintable(line));
+    l.setListIndex(i);
+}
+
+QString strip(Form& w) {
+    return w.control<RichTextBox>("RichTextBox2").Text();
+}
+
+}  // namespace
+
+class GroupChapters : public QObject {
+    Q_OBJECT
+  private slots:
+    void eachChapterOpensWithItsIdentity_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("ownItem");  // empty: none disabled
+        QTest::addColumn<QString>("home");
+        QTest::addColumn<QString>("fixedList");  // the spore chapters' list file
+        QTest::newRow("Form36") << "Form36"
+                                << QString::fromUtf8("FLAVINKA - NAHOSEMENNÉ - JEHLIČNANY")
+                                << QString::fromUtf8("- JEHLIČNANY") << "jehlicnany"
+                                << QString::fromUtf8("> Úvod <") << "";
+        QTest::newRow("Form20")
+            << "Form20"
+            << QString::fromUtf8("FLAVINKA - Stromy a keře - dvouděložných krytosemenných rostlin")
+            << QString::fromUtf8("- Stromy a keře") << "" << QString::fromUtf8("> Dvouděložné <")
+            << "";
+        QTest::newRow("Form38") << "Form38"
+                                << QString::fromUtf8(
+                                       "FLAVINKA - Krytosemenné - třída: JEDNODĚLOŽNÉ ROSTLINY")
+                                << QString::fromUtf8("JEDNODĚLOŽNÉ") << "jednodelozne"
+                                << QString::fromUtf8("> Úvod <") << "";
+        QTest::newRow("Form39") << "Form39"
+                                << QString::fromUtf8("FLAVINKA - nadoddělení: MECHOROSTY")
+                                << QString::fromUtf8("- MECHOROSTY") << "mechorosty"
+                                << QString::fromUtf8("> Úvod <") << "mechorosty";
+        QTest::newRow("Form40") << "Form40"
+                                << QString::fromUtf8(
+                                       "FLAVINKA - nadoddělení: KAPRAĎOROSTY -- > "
+                                       "oddělení:  PŘESLIČKY - CÉVNATÉ ROSTLINY")
+                                << QString::fromUtf8("- PŘESLIČKY") << "preslicky"
+                                << QString::fromUtf8("> Úvod <") << QString::fromUtf8("přesličky");
+        QTest::newRow("Form41") << "Form41"
+                                << QString::fromUtf8(
+                                       "FLAVINKA - nadoddělení: KAPRAĎOROSTY -- > "
+                                       "oddělení: KAPRADINY - CÉVNATÉ ROSTLINY")
+                                << QString::fromUtf8("- KAPRADINY") << "kapradiny"
+                                << QString::fromUtf8("> Úvod <") << "kapradiny";
+        QTest::newRow("Form42") << "Form42"
+                                << QString::fromUtf8(
+                                       "FLAVINKA - nadoddělení: KAPRAĎOROSTY -- > "
+                                       "oddělení:  PLAVUNĚ - CÉVNATÉ ROSTLINY")
+                                << QString::fromUtf8("- PLAVUNĚ") << "plavune"
+                                << QString::fromUtf8("> Úvod <") << QString::fromUtf8("plavuně");
+    }
+    void eachChapterOpensWithItsIdentity() {
+        QFETCH(QString, window);
+        QFETCH(QString, caption);
+        QFETCH(QString, heading);
+        QFETCH(QString, ownItem);
+        QFETCH(QString, home);
+        QFETCH(QString, fixedList);
+        Env e;
+        Form& w = open(window);
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+        QVERIFY(!e.f.app->ended());
+        QCOMPARE(w.Caption(), caption);
+        QCOMPARE(w.control<Label>("Label2").Caption(), heading);
+        QCOMPARE(w.control<CommandButton>("Command1").Caption(), home);
+        QCOMPARE(core::history::entries().last(), window.mid(4));
+        if (!ownItem.isEmpty()) QVERIFY(!w.control<MenuItem>(ownItem).Enabled());
+        auto& list = w.control<ListBox>("List1");
+        if (fixedList.isEmpty()) {
+            QCOMPARE(list.ListCount(), 0);
+            QVERIFY(w.hasControl("Option4") && w.hasControl("List2"));
+            return;
+        }
+        // One fixed list in the file's order, and none of the template's selectors or QR box.
+        QCOMPARE(list.items(), e.list(fixedList));
+        for (const char* absent : {"Option1", "Option3", "Option6", "Check5", "Picture12"})
+            QVERIFY2(!w.hasControl(absent), absent);
+        QVERIFY(w.control<PictureBox>("Picture13").isVisible());
+    }
+
+    // The ways in: the main menu's buttons, the dicot menu's and a chapter's "Výuka" items.
+    void opensFromItsMenus_data() {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("Jehličnany") << "Form2"
+                                    << "Command7"
+                                    << "Form36";
+        QTest::newRow("Jednoděložné") << "Form2"
+                                      << "Command5"
+                                      << "Form38";
+        QTest::newRow("Mechorosty") << "Form2"
+                                    << "Command8"
+                                    << "Form39";
+        QTest::newRow("Přesličky") << "Form2"
+                                   << "Command9"
+                                   << "Form40";
+        QTest::newRow("Kapradiny") << "Form2"
+                                   << "Command10"
+                                   << "Form41";
+        QTest::newRow("Plavuně") << "Form2"
+                                 << "Command2"
+                                 << "Form42";
+        QTest::newRow("listnaté stromy a keře") << "Form4"
+                                                << "Command14"
+                                                << "Form20";
+        QTest::newRow("menu Plavuně") << "Form5"
+                                      << "plavune"
+                                      << "Form42";
+        QTest::newRow("menu Jehličnany") << "Form20"
+                                         << "jehlicnany"
+                                         << "Form36";
+    }
+    void opensFromItsMenus() {
+        QFETCH(QString, from);
+        QFETCH(QString, control);
+        QFETCH(QString, window);
+        Env e;
+        Form& w = open(from);
+        if (auto* item = w.find<MenuItem>(control)) {
+            QVERIFY(item->Enabled());
+            item->Click();
+        } else {
+            auto& button = w.control<CommandButton>(control);
+            QVERIFY(button.Enabled());
+            button.click();
+        }
+        testing::settle();
+        QVERIFY(forms().isLoaded(window));
+        QVERIFY(!forms().isLoaded(from));
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+    }
+
+    // A request above 0 is one request, taken at the load and put back to 0.
+    void familyRequestsAreTakenOnce_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("flags");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("families");
+        QTest::addColumn<QString>("heading");
+        const QString trees =
+            QString::fromUtf8("Charakteristika listnatých dřevin - STROMY a KEŘE:");
+        QTest::newRow("one") << "Form20" << QStringList{QString::fromUtf8("bukovité")} << 1
+                             << QStringList{QString::fromUtf8("bukovité")}
+                             << QString::fromUtf8("Vybraná čeleď: BUKOVITÉ - Fagaceae");
+        QTest::newRow("raised twice") << "Form20" << QStringList{QString::fromUtf8("bukovité")} << 2
+                                      << QStringList{QString::fromUtf8("bukovité")}
+                                      << QString::fromUtf8("Vybraná čeleď: BUKOVITÉ - Fagaceae");
+        QTest::newRow("two families")
+            << "Form20" << QStringList{QString::fromUtf8("vrbovité"), QString::fromUtf8("lípovité")}
+            << 1 << QStringList{QString::fromUtf8("lípovité"), QString::fromUtf8("vrbovité")}
+            << QString::fromUtf8("Vybraná čeleď: VRBOVITÉ - Salicaceae");
+        QTest::newRow("shared with the minor families")
+            << "Form20" << QStringList{QString::fromUtf8("krtičníkovité")} << 1
+            << QStringList{QString::fromUtf8("krtičníkovité")}
+            << QString::fromUtf8("Vybraná čeleď: KRTIČNÍKOVITÉ - Scrophulariaceae");
+        QTest::newRow("conifers") << "Form36" << QStringList{QString::fromUtf8("borovicovité")} << 2
+                                  << QStringList{QString::fromUtf8("borovicovité")}
+                                  << QString::fromUtf8(
+                                         "Charakteristika nahosemenných - třída: JEHLIČNANY");
+        QTest::newRow("monocots read none")
+            << "Form38" << QStringList{QString::fromUtf8("bukovité")} << 1 << QStringList{}
+            << QString::fromUtf8("Charakteristika JEDNODĚLOŽNÝCH rostlin:");
+        (void)trees;
+    }
+    void familyRequestsAreTakenOnce() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, flags);
+        QFETCH(int, count);
+        QFETCH(QStringList, families);
+        QFETCH(QString, heading);
+        Env e;
+        QVERIFY(!e.f.exists("soubory_uzivatel/poznamky/stromy_kere.rtf"));  // no notes yet
+        for (const QString& f : flags) core::state().familyRequest[f] = int16_t(count);
+        Form& w = open(window);
+        QCOMPARE(w.control<ListBox>("List2").items(), families);
+        QCOMPARE(strip(w), heading);
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
+        const int16_t left = families.isEmpty() ? int16_t(count) : int16_t(0);
+        for (const QString& f : flags) QCOMPARE(core::state().familyRequest.value(f), left);
+        // The load went on after the notes: the tabs' file lists are set.
+        QVERIFY(!w.control<FileListBox>("File1").Path().isEmpty());
+        if (families.isEmpty()) return;
+        choose(w, "List2", families.first());
+        QCOMPARE(w.control<ListBox>("List1").items().size(), e.list(families.first()).size());
+        QCOMPARE(strip(w), QString::fromUtf8("vybraná čeleď: ") + families.first());
+    }
+
+    // A family line becomes a file stem only through the path helper.
+    void aRefusedFamilyLineCountsAsAMissingList() {
+        Env e;
+        Form& w = open("Form36");
+        w.control<ListBox>("List2").AddItem(QStringLiteral("../../poznamky"));
+        choose(w, "List2", QStringLiteral("../../poznamky"));
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kListMissing});
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
+    }
+
+    void allPlantsStopAtTheFirstMissingList_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("missing");
+        QTest::addColumn<QStringList>("readBefore");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("monocots") << "Form38" << QString::fromUtf8("kosatcovité")
+                                  << QStringList{QString::fromUtf8("chřestovité"),
+                                                 QString::fromUtf8("amarylkovité"),
+                                                 QString::fromUtf8("arekovité-palmy"),
+                                                 QString::fromUtf8("áronovité"),
+                                                 QString::fromUtf8("banánovité"),
+                                                 QString::fromUtf8("broméliovité")}
+                                  << kFamiliesMissing;
+        QTest::newRow("conifers") << "Form36" << QString::fromUtf8("borovicovité")
+                                  << QStringList{QString::fromUtf8("blahočetovité")}
+                                  << kFamiliesMissing;
+        QTest::newRow("trees and shrubs")
+            << "Form20" << QString::fromUtf8("keře") << QStringList{QString::fromUtf8("stromy")}
+            << kListMissing;
+    }
+    void allPlantsStopAtTheFirstMissingList() {
+        QFETCH(QString, window);
+        QFETCH(QString, missing);
+        QFETCH(QStringList, readBefore);
+        QFETCH(QString, message);
+        Env e;
+        int expected = 0;
+        for (const QString& stem : readBefore) expected += e.list(stem).size();
+        e.f.removeFile("soubory/seznamy/" + missing + ".txt");
+        Form& w = open(window);
+        w.control<OptionButton>("Option3").click();
+        QCOMPARE(e.f.dialogs->texts(), QStringList{message});
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), expected);
+        QCOMPARE(w.control<ListBox>("List2").ListCount(), 0);
+    }
+
+    void woodViewer_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("caption");  // empty: the button stays hidden
+        QTest::newRow("spruce") << "Form36" << QString::fromUtf8("smrk ztepilý") << "Command9"
+                                << QString::fromUtf8("DŘEVO - smrk");
+        QTest::newRow("no wood") << "Form36" << QString::fromUtf8("jedle numidská") << "Command9"
+                                 << "";
+        QTest::newRow("maple") << "Form20" << QString::fromUtf8("javor klen") << "Command24"
+                               << QString::fromUtf8("DŘEVO - javor - Acer - javorovité");
+        QTest::newRow("sessile oak")
+            << "Form20" << QString::fromUtf8("dub zimní") << "Command24"
+            << QString::fromUtf8("DŘEVO - příčný řez - dub zimní - Quercus petraea - bukovité");
+    }
+    void woodViewer() {
+        QFETCH(QString, window);
+        QFETCH(QString, item);
+        QFETCH(QString, button);
+        QFETCH(QString, caption);
+        Env e;
+        e.item(item);
+        for (const char* wood : {"smrk", "javor", "dub_pricny", "dub"}) {
+            testing::writeItemPicture(e.f.root(), QStringLiteral("25_%1.jpg").arg(wood));
+            testing::writeItemText(e.f.root(), QStringLiteral("texty/25_%1.rtf").arg(wood),
+                                   QString::fromUtf8("dřevo"));
+        }
+        Form& w = open(window);
+        w.control<ListBox>("List1").AddItem(item);
+        choose(w, "List1", item);
+        auto& wood = w.control<CommandButton>(button);
+        QCOMPARE(wood.Visible(), !caption.isEmpty());
+        if (caption.isEmpty()) return;
+        wood.click();
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+        QVERIFY(forms().isLoaded("Form25"));
+        QCOMPARE(forms().get("Form25").Caption(), caption);
+    }
+
+    // The web search looks up the plant, else the family, else the group.
+    void webSearchWord_data() {
+        QTest::addColumn<QString>("plant");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("nothing chosen") << ""
+                                        << ""
+                                        << "Pinopsida" << QString::fromUtf8("jehličnany");
+        QTest::newRow("a family") << "" << QString::fromUtf8("borovicovité")
+                                  << QString::fromUtf8("borovicovité")
+                                  << QString::fromUtf8("borovicovité");
+        QTest::newRow("a plant and a family")
+            << QString::fromUtf8("smrk ztepilý") << QString::fromUtf8("borovicovité")
+            << QString::fromUtf8("smrk ztepilý") << QString::fromUtf8("smrk ztepilý");
+    }
+    void webSearchWord() {
+        QFETCH(QString, plant);
+        QFETCH(QString, family);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        Env e;
+        auto& w = dynamic_cast<chapters::ChapterScreen&>(open("Form36"));
+        if (!family.isEmpty()) {
+            w.control<OptionButton>("Option5").click();
+            choose(w, "List2", family);
+        }
+        if (!plant.isEmpty()) {
+            e.item(plant);
+            choose(w, "List1", plant);
+        }
+        e.f.fakes.shell->opened.clear();
+        w.control<CommandButton>("Command10").click();
+        w.control<CommandButton>("Command11").click();
+        QCOMPARE(e.f.fakes.shell->opened,
+                 (QStringList{settings::search1() + QUrl::toPercentEncoding(first),
+                              settings::search2() + QUrl::toPercentEncoding(second)}));
+    }
+
+    // The spore chapters' list: a missing file says so and the load goes on; an added photo
+    // reads the file again, and a file gone by then costs the list only.
+    void sporeListMissingAtLoad() {
+        Env e;
+        e.f.removeFile("soubory/seznamy/mechorosty.txt");
+        Form& w = open("Form39");
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kListMissing});
+        QCOMPARE(e.f.dialogs->messages.first().title, QString::fromUtf8("Chyba"));
+        QVERIFY(!e.f.app->ended());
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
+        QVERIFY(!w.control<FileListBox>("File1").Path().isEmpty());
+    }
+
+    void sporeAddedPhotoRefillsTheList() {
+        Env e;
+        testing::writeItemPicture(e.f.root(),
+                                  "../soubory_uzivatel/pridane_foto/mechorosty/mech.jpg");
+        Form& w = open("Form39");
+        const QStringList lines = e.list("mechorosty");
+        QVERIFY(!lines.isEmpty());
+        core::handOffItem("Form39", lines.first());
+        auto& list = w.control<ListBox>("List1");
+        QCOMPARE(list.items().last(), lines.first());  // unsorted: the hand-off comes last
+        auto& photos = w.control<FileListBox>("File1");
+        photos.Refresh();
+        photos.setListIndex(photos.items().indexOf("mech.jpg"));
+        QCOMPARE(list.items(), lines);
+        e.f.removeFile("soubory/seznamy/mechorosty.txt");
+        photos.setListIndex(-1);
+        photos.setListIndex(photos.items().indexOf("mech.jpg"));
+        QCOMPARE(list.ListCount(), 0);
+        QVERIFY(e.f.dialogs->messages.isEmpty());
+    }
+
+    // A picture and its "+" make the same call; a call without caption or size keeps the
+    // picture window's own.
+    void sporePanelCalls_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("width");  // 0: the window's own
+        QTest::newRow("fossil picture")
+            << "Form40"
+            << "Picture3" << QString::fromUtf8("FOSILIE - otisk pravěké PŘESLIČKY") << 9000;
+        QTest::newRow("fossil +") << "Form40"
+                                  << "Command23"
+                                  << QString::fromUtf8("FOSILIE - otisk pravěké PŘESLIČKY") << 9000;
+        QTest::newRow("moss detail")
+            << "Form39"
+            << "Command12" << QString::fromUtf8("- obrázek - FLAVINKA") << 0;
+        QTest::newRow("fern question") << "Form41"
+                                       << "Label10"
+                                       << QString::fromUtf8(
+                                              "ŽIVOTNÍ CYKLUS KAPRAĎOROSTŮ - PLAVUNĚ, "
+                                              "PŘESLIČKY A KAPRADINY")
+                                       << 0;
+    }
+    void sporePanelCalls() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, caption);
+        QFETCH(int, width);
+        Env e;
+        Form& w = open(window);
+        const int own = forms().get("Form28").Width();
+        forms().unload("Form28");
+        testing::settle();
+        auto* c = w.find<ControlBase>(control);
+        QVERIFY(c && c->Click);
+        c->Click();
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+        Form& pictures = forms().get("Form28");
+        QCOMPARE(pictures.Caption(), caption);
+        QVERIFY(qAbs(pictures.Width() - (width ? width : own)) < 15);
+    }
+
+    void sporePanelPictureMissing() {
+        Env e;
+        e.f.removeFile(QString::fromUtf8("soubory/image/výtrusné/40_otisk2.jpg"));
+        Form& w = open("Form40");
+        w.control<PictureBox>("Picture3").Click();
+        QCOMPARE(e.f.dialogs->texts(),
+                 QStringList{QString::fromUtf8(
+                     "Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.")});
+        QVERIFY(!forms().isLoaded("Form28"));
+    }
+
+    void sporeLayout_data() {
+        QTest::addColumn<double>("dW");
+        QTest::addColumn<double>("dH");
+        QTest::addColumn<bool>("complete");
+        QTest::addColumn<bool>("large");
+        QTest::newRow("base") << 0.0 << 0.0 << true << false;
+        QTest::newRow("notes exactly 3200") << 900.0 << 0.0 << true << false;
+        QTest::newRow("wider") << 915.0 << 300.0 << true << true;
+        QTest::newRow("too narrow") << -2400.0 << 0.0 << false << false;
+        QTest::newRow("too low") << 0.0 << -1500.0 << false << false;
+    }
+    void sporeLayout() {
+        QFETCH(double, dW);
+        QFETCH(double, dH);
+        QFETCH(bool, complete);
+        QFETCH(bool, large);
+        chapters::SporeLayoutInput in{.outerWidth = 15240 + dW, .outerHeight = 11265 + dH};
+        const chapters::LayoutResult r = chapters::sporeLayout(in);
+        QCOMPARE(r.complete, complete);
+        for (const chapters::LayoutStep& s : r.steps)
+            if (s.property == chapters::LayoutProperty::Width ||
+                s.property == chapters::LayoutProperty::Height)
+                QVERIFY2(s.value >= 0, qPrintable(s.control));  // stopped, never clamped
+        if (!complete) {
+            QVERIFY(r.fonts.empty());
+            return;
+        }
+        QCOMPARE(r.largeFonts, large);
+        QCOMPARE(chapters::layoutValue(r, "SSTab1", chapters::LayoutProperty::Width), 2500 + dW);
+        QCOMPARE(chapters::layoutValue(r, "Command1", chapters::LayoutProperty::Top), 9360 + dH);
+        // The left column and the panel keep their widths.
+        QCOMPARE(chapters::layoutValue(r, "List1", chapters::LayoutProperty::Width), -1.0);
+    }
+    void sporeLayoutStopsAtTheFirstRejectedValue() {
+        // dW -2400: the tab control still fits (100), the notes box (-100) does not.
+        const chapters::LayoutResult r =
+            chapters::sporeLayout({.outerWidth = 15240 - 2400, .outerHeight = 11265});
+        QCOMPARE(int(r.steps.size()), 1);
+        QCOMPARE(r.steps.front().control, QStringLiteral("SSTab1"));
+    }
+};
+
+QTEST_MAIN(GroupChapters)
+#include "test_group_chapters.moc"

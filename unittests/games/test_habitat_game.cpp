@@ -1,0 +1,144 @@
+// The habitat game: the biotope chooser, its sound, drops and the score.
+
+#include <QtTest>
+#include <cmath>
+
+#include "content/game_content.h"
+#include "games/habitat/habitat_game.h"
+#include "games/menu/game_random.h"
+#include "support/fixture.h"
+#include "ui/drag.h"
+#include "ui/forms.h"
+#include "ui/rich_text_box.h"
+
+using testing::Fixture;
+
+class HabitatGameTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        f_ = std::make_unique<Fixture>();
+        f_->makeShellContent();
+        content::writeGameContent(f_->root(), true);
+        for (const char* plant : games::biotopes()[1].plants)
+            f_->writeFile("soubory/texty/hádej/" + QString::fromUtf8(plant) + ".rtf",
+                          "{\\rtf1\\ansi Kde roste?\\par}");
+        games::setGameRandomSource(
+            [n = 0]() mutable { return std::fmod(++n * 0.6180339887, 1.0); });
+    }
+    void cleanup() {
+        games::setGameRandomSource({});
+        f_.reset();
+    }
+
+    // The chooser's biotope plays its sound; a missing sound is said under "ticho".
+    void chooseBiotope_data() {
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("with sound") << true;
+        QTest::newRow("without") << false;
+    }
+    void chooseBiotope() {
+        QFETCH(bool, sound);
+        if (!sound) f_->removeFile("soubory/sounds/park.wav");
+        games::HabitatGame& g = open();
+        QVERIFY(g.cancelButton());
+        g.control<ui::CommandButton>("Command6").click();
+        QVERIFY(!g.control<ui::PictureBox>("Picture3").Visible());
+        QVERIFY(!g.cancelButton());
+        QCOMPARE(g.control<ui::CommandButton>("Command3").Visible(), sound);
+        QCOMPARE(f_->fakes.sound->playing.endsWith("sounds/park.wav"), sound);
+        QCOMPARE(g.control<ui::Label>("Label19").Caption(),
+                 sound ? QString() : QStringLiteral("chybí zvukový soubor"));
+        g.control<ui::CommandButton>("Command2").click();
+        testing::settle();
+        QVERIFY(ui::forms().isLoaded("Form24"));
+        QCOMPARE(f_->fakes.sound->playing, QString());
+    }
+
+    void quietStopsTheSound() {
+        games::HabitatGame& g = chosen();
+        g.control<ui::CommandButton>("Command3").click();
+        QCOMPARE(f_->fakes.sound->playing, QString());
+        QVERIFY(!g.control<ui::CommandButton>("Command3").Visible());
+    }
+
+    void perfectGame() {
+        games::HabitatGame& g = chosen();
+        g.control<ui::CommandButton>("Command1").click();
+        QCOMPARE(g.control<ui::Label>("Label18").Caption(), QString());
+        for (int k = 1; k <= 16; ++k) {
+            g.control<ui::Image>(QStringLiteral("Image%1").arg(k)).click();
+            QVERIFY(g.control<ui::Frame>("Frame1").Visible());
+            QVERIFY(ui::dragDrop(label(g, g.spotPlant(k)), spot(g, k)));
+            QVERIFY(g.control<ui::Image>("Image18").Visible());
+            if (k < 16) g.timer("Timer1").tick();
+        }
+        QCOMPARE(g.score(), 160);
+        QCOMPARE(g.control<ui::Label>("Label18").Caption(), QStringLiteral("Bodů: 160"));
+        auto& t = g.timer("Timer1");
+        f_->dialogs->whileShown = [&](const ui::Message&) { QVERIFY(!t.tick()); };
+        t.tick();
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(f_->dialogs->messages[0].text,
+                 QStringLiteral("Výborně, všechny rostliny jsi poznal(a)!"));
+    }
+
+    // A wrong drop loses the spot; a drop on a decided spot changes nothing.
+    void wrongDrop() {
+        games::HabitatGame& g = chosen();
+        g.control<ui::CommandButton>("Command1").click();
+        int other = g.spotPlant(1) == g.spotPlant(2) ? 3 : 2;
+        QVERIFY(ui::dragDrop(label(g, g.spotPlant(other)), spot(g, 1)));
+        QCOMPARE(g.score(), -10);
+        QCOMPARE(g.control<ui::Label>("Label18").Caption(), QStringLiteral("Bodů: -10"));
+        QCOMPARE(f_->dialogs->beeps, 1);
+        QVERIFY(g.control<ui::Image>("Image17").Visible());
+        g.timer("Timer1").tick();
+        QCOMPARE(g.control<ui::Label>("Label18").ForeColor(), QColor(255, 0, 0));
+        ui::dragDrop(label(g, g.spotPlant(1)), spot(g, 1));
+        QCOMPARE(g.score(), -10);
+        QCOMPARE(f_->dialogs->beeps, 1);
+    }
+
+    void missingHint() {
+        games::HabitatGame& g = chosen();
+        g.control<ui::CommandButton>("Command1").click();
+        f_->removeFile("soubory/texty/hádej/" + g.spotPlant(1) + ".rtf");
+        spot(g, 1).click();
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Méně závažná chyba"));
+        QVERIFY(!g.control<ui::Frame>("Frame1").Visible());
+    }
+
+    void missingSceneStops() {
+        f_->removeFile("soubory/pozadi_park.jpg");
+        open().control<ui::CommandButton>("Command6").click();
+        QVERIFY(f_->app->ended());
+    }
+
+    void hintIsReadOnly() { QVERIFY(open().control<ui::RichTextBox>("RichTextBox1").Locked()); }
+
+  private:
+    games::HabitatGame& open() {
+        return static_cast<games::HabitatGame&>(ui::forms().show("Form131"));
+    }
+    games::HabitatGame& chosen() {
+        games::HabitatGame& g = open();
+        g.control<ui::CommandButton>("Command6").click();
+        return g;
+    }
+    static ui::Image& spot(games::HabitatGame& g, int k) {
+        return g.control<ui::Image>(QStringLiteral("Image%1").arg(k));
+    }
+    static ui::Label& label(games::HabitatGame& g, const QString& plant) {
+        for (int k = 1; k <= 16; ++k) {
+            auto& l = g.control<ui::Label>(QStringLiteral("Label%1").arg(k));
+            if (l.Caption() == plant) return l;
+        }
+        throw std::logic_error("no label");
+    }
+    std::unique_ptr<Fixture> f_;
+};
+
+QTEST_MAIN(HabitatGameTest)
+#include "test_habitat_game.moc"

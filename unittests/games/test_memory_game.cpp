@@ -1,0 +1,176 @@
+// The memory game: dealing, turns, the end of a game and the ways out.
+
+#include <QtTest>
+#include <cmath>
+
+#include "content/game_content.h"
+#include "core/plant_catalogue.h"
+#include "games/memory/memory_game.h"
+#include "games/menu/game_random.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+using testing::Fixture;
+
+class MemoryGameTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void init() {
+        f_ = std::make_unique<Fixture>();
+        f_->makeShellContent();
+        content::writeGameContent(f_->root(), true);
+        for (const QString& file : core::plantCatalogueFiles())
+            f_->writeFile("soubory/seznamy/" + file, QByteArray());
+        QByteArray plants;
+        for (int i = 1; i <= 15; ++i) plants += "rostlina " + QByteArray::number(i) + "\r\n\r\n";
+        f_->writeFile("soubory/seznamy/mechorosty.txt", plants);
+        // Spread evenly over [0, 1), so every distinct draw ends.
+        games::setGameRandomSource(
+            [n = 0]() mutable { return std::fmod(++n * 0.6180339887, 1.0); });
+    }
+    void cleanup() {
+        games::setGameRandomSource({});
+        f_.reset();
+    }
+
+    // Empty lines are never dealt, and every plant lies on exactly two cards.
+    void startDeals() {
+        games::MemoryGame& g = open();
+        QVERIFY(g.control<ui::PictureBox>("Picture31").Visible());
+        start(g);
+        QVERIFY(!g.control<ui::PictureBox>("Picture31").Visible());
+        QVERIFY(!g.control<ui::CommandButton>("Command2").Enabled());
+        QMap<QString, int> count;
+        for (int k = 1; k <= 30; ++k) ++count[g.cardName(k)];
+        QCOMPARE(count.size(), 15);
+        QVERIFY(!count.contains(QString()));
+        for (int c : count) QCOMPARE(c, 2);
+    }
+
+    void playToTheEnd() {
+        games::MemoryGame& g = open();
+        start(g);
+        auto& hider = g.timer("Timer1");
+        auto& display = g.timer("Timer2");
+        for (int k = 1; k <= 30; ++k) {
+            if (!g.card(k).Visible()) continue;
+            g.card(k).click();
+            g.card(partner(g, k)).click();
+            hider.tick();
+            QVERIFY(!g.card(k).Visible());
+            if (g.control<ui::ListBox>("List3").ListCount() < 15) display.tick();
+        }
+        QCOMPARE(g.control<ui::ListBox>("List3").ListCount(), 15);
+        QVERIFY(!g.control<ui::Image>("Image9").Visible());
+        f_->fakes.clock->advanceMs(65'000);
+        f_->dialogs->whileShown = [&](const ui::Message&) { QVERIFY(!display.tick()); };
+        display.tick();
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("P E X E S O"));
+        QCOMPARE(g.control<ui::Label>("Label7").Caption(), QStringLiteral("Tvůj čas: 0:01:05"));
+        QCOMPARE(g.control<ui::Label>("Label8").Caption(), QStringLiteral("Počet kol: 15"));
+        QCOMPARE(g.control<ui::ProgressBar>("ProgressBar1").Value(), 100);
+        QCOMPARE(f_->dialogs->beeps, 15);
+
+        auto& again = g.control<ui::CommandButton>("Command3");
+        QVERIFY(again.Visible());
+        again.click();
+        QVERIFY(g.control<ui::PictureBox>("Picture31").Visible());
+        QVERIFY(g.control<ui::CommandButton>("Command2").Enabled());
+        QVERIFY(g.card(1).Visible() && g.card(1).Enabled());
+        QCOMPARE(g.control<ui::ListBox>("List3").ListCount(), 0);
+        QVERIFY(!g.control<ui::Image>("Image9").Visible());  // the laughing face stays
+    }
+
+    // A failed turn waits until both its cards are clicked back; face-down cards ignore clicks.
+    void failedTurn() {
+        games::MemoryGame& g = open();
+        start(g);
+        const int a = 1;
+        int b = 2;
+        while (g.cardName(b) == g.cardName(a)) ++b;
+        const int c = partner(g, a);
+        g.card(a).click();
+        g.card(a).click();
+        QCOMPARE(f_->dialogs->beeps, 1);  // its own open card beeps
+        g.card(b).click();
+        QVERIFY(g.faceUp(a) && g.faceUp(b));
+        g.card(c).click();
+        QVERIFY(!g.faceUp(c));
+        g.card(a).click();
+        QVERIFY(!g.faceUp(a));
+        g.card(c).click();
+        QVERIFY(!g.faceUp(c));
+        g.card(b).click();
+        QVERIFY(!g.faceUp(b));
+        g.card(c).click();
+        QVERIFY(g.faceUp(c));
+        g.timer("Timer2").tick();
+        QCOMPARE(g.control<ui::Label>("Label8").Caption(), QStringLiteral("Počet kol: 1"));
+    }
+
+    // Fewer than 15 plants: said once, and the game stays at its cover.
+    void tooFewPlants() {
+        QByteArray plants;
+        for (int i = 1; i <= 14; ++i) plants += "rostlina " + QByteArray::number(i) + "\r\n\r\n";
+        f_->writeFile("soubory/seznamy/mechorosty.txt", plants);
+        games::MemoryGame& g = open();
+        g.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(f_->dialogs->messages[0].text,
+                 QStringLiteral("Seznam rostlin je neúplný! Zkontrolujte instalaci seznamů v "
+                                "adresáři programu."));
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba"));
+        QVERIFY(g.control<ui::PictureBox>("Picture31").Visible());
+        QVERIFY(g.control<ui::CommandButton>("Command2").Enabled());
+    }
+
+    void missingBackStops() {
+        f_->removeFile("soubory/mini/pexeso.jpg");
+        ui::forms().show("Form129");
+        QVERIFY(f_->app->ended());
+    }
+
+    // The close box leads to the games menu, unless the tablet viewer opened the game.
+    void closeBox_data() {
+        QTest::addColumn<bool>("tablet");
+        QTest::newRow("games menu") << false;
+        QTest::newRow("tablet") << true;
+    }
+    void closeBox() {
+        QFETCH(bool, tablet);
+        games::MemoryGame& g = open();
+        g.control<ui::CommandButton>("Command4").setVisible(tablet);
+        g.window()->close();
+        testing::settle();
+        QVERIFY(!ui::forms().isLoaded("Form129"));
+        QCOMPARE(ui::forms().isLoaded("Form24"), !tablet);
+    }
+
+    void elapsedText_data() {
+        QTest::addColumn<qint64>("ms");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("seconds") << qint64(9'999) << "0:00:09";
+        QTest::newRow("hours") << qint64((2 * 3600 + 3 * 60 + 4) * 1000) << "2:03:04";
+    }
+    void elapsedText() {
+        QFETCH(qint64, ms);
+        QFETCH(QString, text);
+        QCOMPARE(games::MemoryGame::elapsedText(ms), text);
+    }
+
+  private:
+    games::MemoryGame& open() {
+        return static_cast<games::MemoryGame&>(ui::forms().show("Form129"));
+    }
+    void start(games::MemoryGame& g) { g.control<ui::CommandButton>("Command2").click(); }
+    static int partner(games::MemoryGame& g, int k) {
+        for (int j = 1; j <= 30; ++j)
+            if (j != k && g.cardName(j) == g.cardName(k)) return j;
+        return 0;
+    }
+    std::unique_ptr<Fixture> f_;
+};
+
+QTEST_MAIN(MemoryGameTest)
+#include "test_memory_game.moc"

@@ -1,0 +1,143 @@
+#include <QtTest>
+
+#include "common/app_folder.h"
+#include "installer/register.h"
+#include "support/fixture.h"
+#include "support/real_program.h"
+#include "ui/forms.h"
+
+// From the demo medium of the build, on a temporary root: a local and a network installation
+// with the real setup program, each into a folder the main program then starts from, and the
+// removal of the content tree, which also says when it fails.
+
+namespace {
+
+using ui::CommandButton;
+
+struct OnRoot {
+    testing::Fixture f;
+    QTemporaryDir root;
+    QString home = root.path() + "/home";
+
+    explicit OnRoot(const QString& medium) {
+        QDir(root.path()).mkpath("home/Plocha");
+        QDir(root.path()).mkpath("runtime");
+        QFile::setPermissions(root.path() + "/runtime",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        // The setup program inherits these: its folders and the menu lie under the root.
+        qputenv("FLAVINKA_INSTALL_DIR_1", (root.path() + "/opt/Flavinka_chlorovka").toUtf8());
+        qputenv("FLAVINKA_INSTALL_DIR_2", (home + "/Flavinka_chlorovka").toUtf8());
+        qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
+        // The installer's folder is the medium; the setup program runs for real.
+        common::setAppFolder(medium);
+        platform::Services s = f.fakes.services();
+        s.shell = platform::realServices().shell;
+        platform::setServices(s);
+        ui::forms().clearRegistrations();
+        installer::registerForms(ui::forms());
+    }
+    ~OnRoot() {
+        for (const char* v : {"FLAVINKA_INSTALL_DIR_1", "FLAVINKA_INSTALL_DIR_2", "XDG_DATA_HOME"})
+            qunsetenv(v);
+    }
+    QString installed() const {
+        for (const QString& d :
+             {root.path() + "/opt/Flavinka_chlorovka", home + "/Flavinka_chlorovka"})
+            if (QFileInfo::exists(d + "/Flavinka_chlorovka")) return d;
+        return QString();
+    }
+
+    // The main program starts from `folder` and brings up its main menu.
+    void startsFrom(const QString& folder) {
+        QVERIFY2(QFileInfo(folder + "/Flavinka_chlorovka").isExecutable(), qPrintable(folder));
+        QVERIFY(QFileInfo::exists(folder + "/soubory/uvod.jpg"));
+        QProcess p;
+        QProcessEnvironment env = testing::programEnvironment(home, root.path() + "/runtime");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.insert("XDG_DESKTOP_DIR", home + "/Plocha");
+        env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
+        QVERIFY(testing::startProgram(p, folder + "/Flavinka_chlorovka", env, folder));
+        QByteArray out;
+        const bool menu = testing::readUntil(p, out, "shown Form2", 60000);
+        p.terminate();
+        if (!p.waitForFinished(5000)) p.kill();
+        QVERIFY2(menu, out.constData());
+        QVERIFY2(!out.contains("ERROR: AddressSanitizer"), out.constData());
+    }
+};
+
+QString medium() {
+    const QString m = qEnvironmentVariable("FLAVINKA_MEDIUM");
+    return QFileInfo::exists(m + "/Flavinka_chlorovka/soubory") ? m : QString();
+}
+
+}  // namespace
+
+class Installation : public QObject {
+    Q_OBJECT
+  private slots:
+    void localInstallationAndRemoval() {
+        if (medium().isEmpty()) QSKIP("no demo medium");
+        OnRoot i(medium());
+        ui::Form& w = ui::forms().show("Form1");
+        QVERIFY2(i.f.dialogs->messages.isEmpty(), qPrintable(i.f.dialogs->texts().join('|')));
+        w.control<CommandButton>("Command1").click();  // OK to the copy question
+        const QString folder = i.installed();
+        QVERIFY2(!folder.isEmpty(), qPrintable(i.f.dialogs->texts().join('|')));
+        QCOMPARE(i.f.dialogs->messages.last().text,
+                 QStringLiteral("HOTOVO! Soubory byly úspěšně nainstalovány."));
+        // The setup program made the menu entry.
+        QVERIFY(
+            QFileInfo::exists(i.home + "/.local/share/applications/flavinka_chlorovka.desktop"));
+        i.startsFrom(folder);
+        if (QTest::currentTestFailed()) return;
+
+        // The removal, offered afresh, takes the content tree and nothing else.
+        w.control<CommandButton>("Command4").click();
+        testing::settle();
+        ui::Form& again = ui::forms().show("Form1");
+        const QString button = folder.startsWith(i.home) ? "Command8" : "Command6";
+        QVERIFY(again.control<CommandButton>(button).isVisibleTo(again.window()));
+        again.control<CommandButton>(button).click();  // Yes
+        QVERIFY(!QFileInfo::exists(folder + "/soubory"));
+        QVERIFY(QFileInfo::exists(folder + "/Flavinka_chlorovka"));
+        QCOMPARE(i.f.dialogs->messages.last().text, QStringLiteral("Obrázky byly odinstalovány!"));
+
+        // A link in its place is not removed, and the failure is said.
+        QVERIFY(QFile::link(medium() + "/Flavinka_chlorovka/soubory", folder + "/soubory"));
+        again.control<CommandButton>("Command4").click();
+        testing::settle();
+        ui::forms().show("Form1").control<CommandButton>(button).click();
+        QCOMPARE(i.f.dialogs->messages.last().text,
+                 QStringLiteral("Obrázky se nepodařilo odinstalovat!"));
+        QVERIFY(QFileInfo::exists(medium() + "/Flavinka_chlorovka/soubory/uvod.jpg"));
+    }
+
+    void networkInstallationByCopy() {
+        if (medium().isEmpty()) QSKIP("no demo medium");
+        OnRoot i(medium());
+        const QString shared = i.root.path() + "/server";
+        QDir().mkpath(shared);
+        i.f.dialogs->folderAnswers = {shared};
+        ui::forms().show("Form3").control<CommandButton>("Command6").click();
+        QCOMPARE(i.f.dialogs->messages.last().text,
+                 "Obrázky a texty byly nainstalovány do: \r\n" + shared);
+        i.startsFrom(shared + "/Flavinka_chlorovka");
+    }
+
+    void networkInstallationBySetupAndContent() {
+        if (medium().isEmpty()) QSKIP("no demo medium");
+        OnRoot i(medium());
+        ui::Form& w = ui::forms().show("Form3");
+        w.control<CommandButton>("Command2").click();  // A1: the setup program
+        const QString folder = i.installed();
+        QVERIFY2(!folder.isEmpty(), qPrintable(i.f.dialogs->texts().join('|')));
+        QVERIFY(!QFileInfo::exists(folder + "/soubory"));
+        i.f.dialogs->folderAnswers = {folder};
+        w.control<CommandButton>("Command1").click();  // A2: the content tree
+        i.startsFrom(folder);
+    }
+};
+
+QTEST_MAIN(Installation)
+#include "test_installation.moc"
