@@ -40,6 +40,12 @@ QString search1() {
 QString search2() {
     return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q=");
 }
+QString protectionPage1() {
+    return value("FLAVINKA_PROTECTION_PAGE_1", "https://www.csop.cz/");
+}
+QString protectionPage2() {
+    return value("FLAVINKA_PROTECTION_PAGE_2", "https://www.ochranaprirody.cz/");
+}
 namespace {
 QString siteName(const char* variable, const QString& address) {
     QString host = hostOf(address);

@@ -43,4 +43,9 @@ QString search2Name();  // FLAVINKA_SEARCH_2_NAME
 // The QR service's transfer time-out, in milliseconds.
 int qrTimeoutMs();  // FLAVINKA_QR_TIMEOUT_MS
 
+// The home pages of a nature conservation union and of the nature protection agency, which
+// the nature protection chapter's web buttons open.
+QString protectionPage1();  // FLAVINKA_PROTECTION_PAGE_1
+QString protectionPage2();  // FLAVINKA_PROTECTION_PAGE_2
+
 }  // namespace settings

@@ -43,7 +43,9 @@ std::vector<TheoryMember> theoryRows() {
          .title = "ROSTLINNÁ BUŇKA - základní stavební jednotka rostlin",
          .content = {{"Picture13", "pozadi.jpg"},
                      {"RichTextBox1", "texty/teorie buňka.rtf"},
-                     {"RichTextBox5", "otázky/teorie buňka.rtf"}}},
+                     {"RichTextBox5", "otázky/teorie buňka.rtf"}},
+         .search1 = "Rostlinna bunka",
+         .search2 = "Rostlinná buňka"},
         {.info = theoryInfo("teorie_koreny", "FLAVINKA - KOŘENY"),
          .qrKey = "teorie_koreny",
          .textButton = "popis kořenů...",
@@ -56,7 +58,10 @@ std::vector<TheoryMember> theoryRows() {
                      {"Picture6", "image/teorie/70_monstera.jpg"},
                      {"Picture7", "image/teorie/70_brectan.jpg"},
                      {"Picture8", "image/teorie/70_jmeli.jpg"},
-                     {"RichTextBox5", "otázky/teorie kořeny.rtf"}}},
+                     {"RichTextBox5", "otázky/teorie kořeny.rtf"}},
+         .search1 = "koreny rostlin",
+         .search2 = "Kořeny rostlin",
+         .homeCaption = "> Úvod - teorie<"},
         {.info = theoryInfo("teorie_listy", "FLAVINKA - LISTY"),
          .variant = V::Leaves,
          .qrKey = "teorie_listy",
@@ -84,7 +89,9 @@ std::vector<TheoryMember> theoryRows() {
                      {"Picture17", "image/teorie/78_jirovec.jpg"},
                      {"Picture25", "image/stromy/20_drezovec.jpg"},
                      {"Picture21", "image/stromy/20_briza.jpg"},
-                     {"RichTextBox5", "otázky/teorie listy.rtf"}}},
+                     {"RichTextBox5", "otázky/teorie listy.rtf"}},
+         .search1 = "listy rostlin",
+         .search2 = "folium"},
         {.info = theoryInfo("teorie_kvety", "FLAVINKA - KVĚTY"),
          .qrKey = "teorie_kvety",
          .command1Large = 10,
@@ -98,7 +105,10 @@ std::vector<TheoryMember> theoryRows() {
                      {"Picture9", "image/teorie/82_svlacec.jpg"},
                      {"Picture33", "image/teorie/82_dyne.jpg"},
                      {"Picture26", "image/teorie/82_topolovka.jpg"},
-                     {"RichTextBox5", "otázky/teorie květy.rtf"}}},
+                     {"RichTextBox5", "otázky/teorie květy.rtf"}},
+         .search1 = "kvety rostlin",
+         .search2 = "Květy rostlin",
+         .homeCaption = "> Úvod - teorie<"},
         {.info = theoryInfo("teorie_kvetenstvi", "FLAVINKA - KVĚTENSTVÍ"),
          .qrKey = "teorie_kvetenstvi",
          .command1Large = 10,
@@ -108,7 +118,10 @@ std::vector<TheoryMember> theoryRows() {
          .content = {{"Picture11", "pozadi.jpg"},
                      {"Picture9", "image/teorie/84_jirovec.jpg"},
                      {"Picture26", "image/teorie/84_bojinek.jpg"},
-                     {"RichTextBox5", "otázky/teorie květenství.rtf"}}},
+                     {"RichTextBox5", "otázky/teorie květenství.rtf"}},
+         .search1 = "kvetenstvi rostlin",
+         .search2 = "Květenství rostlin",
+         .homeCaption = "> Úvod - teorie<"},
         {.info =
              [] {
                  ChapterInfo i = theoryInfo("teorie_stonky", "FLAVINKA - STONKY");
@@ -127,7 +140,9 @@ std::vector<TheoryMember> theoryRows() {
                      {"Picture13", "image/teorie/68_stvol.jpg"},
                      {"Picture14", "image/teorie/68_lodyha.jpg"},
                      {"Picture12", "image/teorie/68_steblo.jpg"},
-                     {"RichTextBox5", "otázky/teorie stonky.rtf"}}},
+                     {"RichTextBox5", "otázky/teorie stonky.rtf"}},
+         .search1 = "stonky rostlin",
+         .search2 = "Stonky rostlin"},
         {.info = theoryInfo("teorie_opyleni", "FLAVINKA - OPYLENÍ a OPLOZENÍ"),
          .qrKey = "teorie_opyleni",
          .command1Large = 10,
@@ -142,7 +157,10 @@ std::vector<TheoryMember> theoryRows() {
                      {"Picture33", "image/teorie/90_opylovaci2.jpg"},
                      {"Picture26", "image/teorie/90_opylovaci3.jpg"},
                      {"Picture11", "pozadi.jpg"},
-                     {"RichTextBox5", "otázky/teorie opylení.rtf"}}},
+                     {"RichTextBox5", "otázky/teorie opylení.rtf"}},
+         .search1 = "opyleni rostlin",
+         .search2 = "Opylení rostlin",
+         .homeCaption = "> Úvod - teorie<"},
         {.info =
              theoryInfo("teorie_flavinka", "FLAVINKA - úvod do flavinky - vědy o rostlinách..."),
          .variant = V::Introduction,
@@ -154,7 +172,10 @@ std::vector<TheoryMember> theoryRows() {
                      {"Picture3", "image/růžovité/27_ruze.jpg"},
                      {"Picture4", "image/les.jpg"},
                      {"Picture5", "image/ostatní/35_stetka_lesni.jpg"},
-                     {"RichTextBox5", "otázky/teorie flavinka.rtf"}}},
+                     {"RichTextBox5", "otázky/teorie flavinka.rtf"}},
+         .search1 = "Flavinka",
+         .search2 = "Flavinka",
+         .homeCaption = "> Úvod - teorie<"},
         {.info = theoryInfo("ochrana", "FLAVINKA - Ochrana přírody"),
          .variant = V::Protection,
          .textName = QString::fromUtf8("teorie ochrana"),
@@ -176,7 +197,9 @@ std::vector<TheoryMember> theoryRows() {
          .qrKey = "teorie_biotopy",
          .textButton = "charakteristika biotopů...",
          .drawingButton = "obrázek",
-         .content = {{"Picture13", "pozadi.jpg"}, {"RichTextBox5", "otázky/teorie biotopy.rtf"}}},
+         .content = {{"Picture13", "pozadi.jpg"}, {"RichTextBox5", "otázky/teorie biotopy.rtf"}},
+         .search1 = "biotopy",
+         .search2 = "biotop"},
     };
 }
 
@@ -200,6 +223,7 @@ const std::vector<TheoryMember>& theoryMembers() {
             m.info.window = c->window;
             m.info.name = c->name;
             m.info.historyCode = c->historyCode;
+            completeTheoryRow(m);
         }
         return r;
     }();
@@ -252,6 +276,7 @@ void TheoryChapter::setup() {
         drawing.setWidth(std::max(control<CommandButton>("Command3").Width(), 2535));
     }
     strip().setText(QString::fromUtf8(member_.title));
+    setupExtras();
 }
 
 void TheoryChapter::buildPanel() {
@@ -307,17 +332,21 @@ void TheoryChapter::loadPanel() {
 void TheoryChapter::loadRich(const QString& name, const QString& path) {
     auto& box = control<RichTextBox>(name);
     const bool questions = name == QLatin1String("RichTextBox5");
+    const bool text = name == QLatin1String("RichTextBox1");
     box.setText(QString());
     if (!common::fileExists(path)) {
         if (questions) setQuestionsWritable(true);
+        if (text) chapterTextShown(path);
         return;
     }
     try {
         box.LoadFile(path);
         if (questions) setQuestionsWritable(true);
+        if (text) chapterTextShown(path);
     } catch (const common::RuntimeError&) {
         box.setText(QString());
         if (questions) setQuestionsWritable(false);
+        if (text) chapterTextShown(QString());
     }
 }
 

@@ -32,6 +32,8 @@ bool isAdmin() {
     return core::state().admin == QLatin1String("ano");
 }
 
+}  // namespace
+
 void readingLook(RichTextBox& feature) {
     feature.setLocked(true);
     feature.setFrameShape(QFrame::NoFrame);
@@ -43,8 +45,6 @@ void editingLook(RichTextBox& feature) {
     feature.setFrameShape(QFrame::StyledPanel);
     feature.setBackColor(QApplication::palette().color(QPalette::Base));
 }
-
-}  // namespace
 
 void ChapterScreen::setupEditing() {
     auto makeToolbar = [this](QWidget* in, int n, int left, int top) -> Toolbar& {

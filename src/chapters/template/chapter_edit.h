@@ -36,3 +36,15 @@ QPixmap toolbarPicture(int number);
 QString toolbarButtonName(const QString& key);
 
 }  // namespace chapters
+
+namespace ui {
+class RichTextBox;
+}
+
+namespace chapters {
+
+// The feature box as plain text, and as an input field while the caption is edited.
+void readingLook(ui::RichTextBox& feature);
+void editingLook(ui::RichTextBox& feature);
+
+}  // namespace chapters

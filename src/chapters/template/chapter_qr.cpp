@@ -116,7 +116,7 @@ void ChapterScreen::Command23_Click() {
     box.setPicture(core::ClsQrCode().GetPictureQrCode(control<RichTextBox>("RichTextBox4").Text(),
                                                       size.width(), size.height()));
     if (!box.hasPicture()) core::qrErrorBox();
-    core::state().qrKey = info_.key;
+    core::state().qrKey = info_.qrKey.isEmpty() ? info_.key : info_.qrKey;
     window.Show();
 }
 

@@ -54,6 +54,10 @@ struct WoodRow {
 struct ChapterInfo;
 class ChapterScreen;
 
+// What Page Up and Page Down do: move between the list selectors (or through the item list),
+// send the arrow keys, or always step through the item list.
+enum class PageKeys { Selectors, Arrows, ItemList };
+
 // Makes a chapter's window; a chapter that adds something of its own names its subclass.
 using ChapterFactory = ChapterScreen* (*)(const ChapterInfo&);
 ChapterScreen* newChapterScreen(const ChapterInfo& info);
@@ -124,6 +128,12 @@ struct ChapterInfo {
     QString legacyNotes{};  // the plain notes of old, when not named by the key
     QString closeMenu = QStringLiteral("Form2");  // what the close box shows
     ChapterFactory make = &newChapterScreen;
+    QString qrKey{};  // the key of the notes' QR picture; empty: the chapter key
+    PageKeys pageKeys = PageKeys::Selectors;
+    bool searchesItem = true;  // the web search looks up the chosen line and makes it current
+    QString webPage1{};        // pages the web buttons open in place of a search
+    QString webPage2{};
+    bool addMakesFolder = false;  // adding makes a missing folder and reports a failed copy
 };
 
 // A chapter's window of its own class.
@@ -169,8 +179,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // The rich-text commands by the names the toolbars give them ("tucne", "tucne2",
     // "barvaz", "ulozit"); false for a name that is no command of this screen.
     bool runCommand(const QString& name);
-    void ulozit();
-    void kone();
+    virtual void ulozit();
+    virtual void kone();
 
     // The term of web search 1 or 2: the chosen line, else the row's own term.
 
@@ -232,6 +242,13 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // The choice of an added photo, after the lists were cleared.
     virtual void photoChosen() {}
     void List1_Click();
+    virtual void Command18_Click();  // "<< editovat text"
+    bool mayEditTexts() const;
+    // Whether the caption box (or the feature box) holds the text of its file, or was emptied
+    // for a file that is absent, since the last display; typing into it also sets it.
+    bool captionWritable(bool feature) const {
+        return feature ? featureWritable_ : descriptionWritable_;
+    }
 
     ui::OptionButton& option(int n) {
         return control<ui::OptionButton>(QStringLiteral("Option%1").arg(n));
@@ -278,10 +295,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void vlozit();
     void zpet();
     void klavesnice();
-    void Command18_Click();
     void Command7_Click();
     void Command26_Click();
-    bool mayEditTexts() const;
     bool writeBox(ui::RichTextBox& box, const QString& path);
 
     // Added pictures and files (chapter_added.cpp).
