@@ -59,25 +59,18 @@ void TheoryChapter::setupSaving() {
         };
     }
     // The displays and the delete fill the boxes; afterwards the boxes hold what they read.
-    for (auto* c : {static_cast<ControlBase*>(&list1()), find<ControlBase>("File1"),
-                    find<ControlBase>("Command20")}) {
-        if (auto* list = dynamic_cast<ListBox*>(c)) {
-            list->Click = [this, old = list->Click] {
-                old();
-                displayed();
-            };
-        } else if (auto* files = dynamic_cast<FileListBox*>(c)) {
-            files->Click = [this, old = files->Click] {
-                old();
-                displayed();
-            };
-        } else if (auto* button = dynamic_cast<CommandButton*>(c)) {
-            button->Click = [this, old = button->Click] {
-                old();
-                displayed();
-            };
-        }
+    for (const char* name : {"List1", "File1"}) {
+        auto& list = control<ListBox>(name);
+        list.Click = [this, old = list.Click] {
+            old();
+            displayed();
+        };
     }
+    auto& remove = control<CommandButton>("Command20");
+    remove.Click = [this, old = remove.Click] {
+        old();
+        displayed();
+    };
 }
 
 void TheoryChapter::displayed() {
