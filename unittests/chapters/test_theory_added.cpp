@@ -14,7 +14,7 @@
 #include "ui/toolbar.h"
 
 using namespace ui;
-using testing::openTheory;
+using testing::openTheoryScreen;
 
 namespace {
 
@@ -77,7 +77,7 @@ class TheoryAdded : public QObject {
         testing::TheoryEnv e;
         const chapters::TheoryMember* m = chapters::theoryMember(window);
         addPicture(e, m->info.key, "buk.jpg");
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         w.setHeight(w.Height() + extraHeight);
         core::state().characteristicDirty = "1";
         auto& view = w.control<CommandButton>(stays);
@@ -110,7 +110,7 @@ class TheoryAdded : public QObject {
         testing::TheoryEnv e;
         addPicture(e, "teorie_biotopy", "buk.jpg");
         e.biotope(QString::fromUtf8("bučina"));
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         w.control<OptionButton>("Option1").click();
         testing::chooseLine(w, QString::fromUtf8("bučina"));
         choose(w, "buk.jpg");
@@ -141,7 +141,7 @@ class TheoryAdded : public QObject {
         core::state().admin = "ano";
         QDir(e.f.path(folder)).removeRecursively();
         testing::writeItemPicture(e.f.root(), "../zdroj/lipa.jpg");
-        Form& w = openTheory("Form82");
+        Form& w = openTheoryScreen("Form82");
         e.f.dialogs->fileAnswers << e.f.path("zdroj/lipa.jpg");
         w.control<CommandButton>(button).click();
         QVERIFY(e.f.exists(folder + "/lipa.jpg"));
@@ -156,7 +156,7 @@ class TheoryAdded : public QObject {
         QDir(e.f.path(folder)).removeRecursively();
         e.f.writeFile(folder, "x");  // a file where the folder belongs
         testing::writeItemPicture(e.f.root(), "../zdroj/lipa.jpg");
-        Form& w = openTheory("Form82");
+        Form& w = openTheoryScreen("Form82");
         e.f.dialogs->fileAnswers << e.f.path("zdroj/lipa.jpg");
         w.control<CommandButton>("Command19").click();
         QCOMPARE(e.f.dialogs->texts(), QStringList{kWriteError});
@@ -187,7 +187,7 @@ class TheoryAdded : public QObject {
         if (executable)
             QFile::setPermissions(e.f.path(source),
                                   QFile::permissions(e.f.path(source)) | QFileDevice::ExeOwner);
-        Form& w = openTheory("Form88");
+        Form& w = openTheoryScreen("Form88");
         auto& files = w.control<FileListBox>("File2");
         if (copied) {
             e.f.dialogs->fileAnswers << e.f.path(source);
@@ -206,7 +206,7 @@ class TheoryAdded : public QObject {
 
     void checkBoxesHideAndShow() {
         testing::TheoryEnv e;
-        Form& w = openTheory("Form84");
+        Form& w = openTheoryScreen("Form84");
         auto& notes = w.control<RichTextBox>("RichTextBox4");
         auto& toolbar = w.control<Toolbar>("Toolbar2");
         testing::typeAtEnd(notes, "a");
@@ -227,7 +227,7 @@ class TheoryAdded : public QObject {
 
     void rereadOfAMissingFolderHidesTheList() {
         testing::TheoryEnv e;
-        chapters::TheoryChapter& w = openTheory("Form90");
+        chapters::TheoryChapter& w = openTheoryScreen("Form90");
         QDir(e.f.path(pictures("teorie_opyleni"))).removeRecursively();
         w.rereadPictures();
         QVERIFY(!w.control<FileListBox>("File1").Visible());
@@ -250,7 +250,7 @@ class TheoryAdded : public QObject {
         const QString text = QString::fromUtf8("soubory/texty/teorie buňka.rtf");
         addPicture(e, "teorie_bunka", "buk.jpg");
         testing::writeItemPicture(e.f.root(), "../zdroj/lipa.jpg");
-        chapters::TheoryChapter& w = openTheory("Form44");
+        chapters::TheoryChapter& w = openTheoryScreen("Form44");
         const QString before = e.plainFile(text);
         if (chooseFirst) choose(w, "buk.jpg");
         e.f.dialogs->fileAnswers << e.f.path("zdroj/lipa.jpg");
@@ -269,7 +269,7 @@ class TheoryAdded : public QObject {
         testing::TheoryEnv e;
         core::state().admin = "ano";
         addPicture(e, "teorie_koreny", "buk.jpg");
-        chapters::TheoryChapter& w = openTheory("Form70");
+        chapters::TheoryChapter& w = openTheoryScreen("Form70");
         choose(w, "buk.jpg");
         w.control<CommandButton>("Command15").click();
         w.control<CommandButton>("Command18").click();

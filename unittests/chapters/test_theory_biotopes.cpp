@@ -11,7 +11,7 @@
 #include "ui/rich_text_box.h"
 
 using namespace ui;
-using testing::openTheory;
+using testing::openTheoryScreen;
 
 namespace {
 
@@ -32,7 +32,7 @@ class TheoryBiotopes : public QObject {
     // The option has the focus at opening; that alone fills nothing.
     void openingShowsTheIntroductionOnly() {
         testing::TheoryEnv e;
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         QApplication::setActiveWindow(w.window());
         auto& show = w.control<OptionButton>("Option1");
         QCOMPARE(show.Caption(), QStringLiteral("zobrazit BIOTOPY "));
@@ -47,7 +47,7 @@ class TheoryBiotopes : public QObject {
     void listIsSortedAndRefilledWithoutDuplicates() {
         testing::TheoryEnv e;
         e.f.writeFile(kList, "smrk\r\nbuk\r\nlouka\r\n");
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         auto& show = w.control<OptionButton>("Option1");
         show.click();
         show.click();
@@ -62,7 +62,7 @@ class TheoryBiotopes : public QObject {
     void missingListIsReported() {
         testing::TheoryEnv e;
         e.f.removeFile(kList);
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         w.control<OptionButton>("Option1").click();
         QCOMPARE(e.f.dialogs->texts(), QStringList{kListMissing});
         QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
@@ -92,7 +92,7 @@ class TheoryBiotopes : public QObject {
             testing::writeItemPicture(e.f.root(), x == QLatin1String("plod")
                                                       ? "plod_" + name + ".jpg"
                                                       : name + x + ".jpg");
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         if (!caption) w.control<CheckBox>("Check4").click();
         w.control<OptionButton>("Option1").click();
         testing::chooseLine(w, name);
@@ -115,7 +115,7 @@ class TheoryBiotopes : public QObject {
         const QString name = QStringLiteral("rybnik");
         e.f.writeFile(kList, name.toUtf8() + "\r\n");
         e.biotope(name);
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         w.control<OptionButton>("Option1").click();
         testing::chooseLine(w, name);
         auto& characteristic = w.control<CommandButton>("Command3");

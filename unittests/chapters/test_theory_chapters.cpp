@@ -8,10 +8,10 @@
 #include "common/cp1250.h"
 #include "core/history.h"
 #include "core/state.h"
-#include "support/chapter_tree.h"
-#include "support/fixture.h"
+#include "support/theory_tree.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
+#include "ui/menu.h"
 #include "ui/rich_text_box.h"
 
 using namespace ui;
@@ -21,18 +21,10 @@ namespace {
 const QString kMissingPicture =
     QString::fromUtf8("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
 
-struct Env {
-    testing::Fixture f;
-    Env() {
-        testing::copyChapterTree(f.root());
-        f.makeShellContent();
-        for (const chapters::TheoryMember& m : chapters::theoryMembers())
-            testing::addUserFolders(f.root(), m.info.key);
-    }
-};
+using Env = testing::TheoryTree;
 
 Form& open(const QString& window) {
-    return forms().show(window);
+    return testing::openTheory(window);
 }
 
 bool unreadable(const QString& path) {
@@ -215,6 +207,74 @@ class TheoryChapters : public QObject {
         QCOMPARE(e.f.exists(path), !imported);
         const QString key = chapters::theoryMember(window)->info.key;
         QCOMPARE(e.f.exists("soubory_uzivatel/poznamky/" + key + ".rtf"), imported);
+    }
+
+    // At the closing each dirty text is tried on its own: notes that cannot be written say so
+    // and stay dirty, the questions are written all the same, and "Konec" then keeps the
+    // program open.
+    void eachDirtyTextOnItsOwn_data() {
+        QTest::addColumn<bool>("konec");
+        QTest::newRow("unload") << false;
+        QTest::newRow("Konec") << true;
+    }
+
+    void eachDirtyTextOnItsOwn() {
+        QFETCH(bool, konec);
+        Env e;
+        Form& w = open("Form70");
+        w.control<RichTextBox>("RichTextBox4").setText(QString::fromUtf8("moje poznámky"));
+        core::state().notesDirty = "teorie_koreny";
+        w.control<RichTextBox>("RichTextBox5").setText(QString::fromUtf8("nové otázky"));
+        core::state().questionsDirty = "teorie_koreny";
+        // A folder where the notes file belongs: no write can replace it.
+        QVERIFY(QDir().mkpath(e.f.path("soubory_uzivatel/poznamky/teorie_koreny.rtf")));
+        if (konec)
+            w.control<MenuItem>("konec").Click();
+        else
+            w.Unload();
+        testing::settle();
+        QCOMPARE(
+            e.f.dialogs->texts(),
+            QStringList{QString::fromUtf8("Na disk nelze zapisovat! Ověřte povolení k zápisu.")});
+        QCOMPARE(e.f.dialogs->messages[0].title, QString::fromUtf8("Chyba zápisu"));
+        QCOMPARE(core::state().notesDirty, QStringLiteral("teorie_koreny"));
+        QVERIFY(!e.f.app->ended());
+        QCOMPARE(forms().isLoaded("Form70"), konec);
+        forms().unloadAll();
+        testing::settle();
+        core::state().notesDirty.clear();
+        core::state().questionsDirty.clear();
+        Form& again = open("Form70");
+        QCOMPARE(again.control<RichTextBox>("RichTextBox5").Text(),
+                 QString::fromUtf8("nové otázky"));
+    }
+
+    // The missing-content stop writes the open chapter's dirty notes before the program ends.
+    void stopSavesDirtyTextsFirst() {
+        Env e;
+        Form& roots = open("Form70");
+        roots.control<RichTextBox>("RichTextBox4").setText(QString::fromUtf8("před koncem"));
+        core::state().notesDirty = "teorie_koreny";
+        e.f.removeFile("soubory/pozadi.jpg");
+        open("Form82");
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kMissingPicture});
+        QVERIFY(e.f.app->ended());
+        QVERIFY(e.f.exists("soubory_uzivatel/poznamky/teorie_koreny.rtf"));
+        QVERIFY(core::state().notesDirty.isEmpty());
+    }
+
+    // Without its pictures folder a chapter hides the picture list; its files stay listed.
+    void filesWithoutThePicturesFolder() {
+        Env e;
+        QVERIFY(QDir(e.f.path("soubory_uzivatel/pridane_foto/teorie_listy")).removeRecursively());
+        e.f.writeFile("soubory_uzivatel/pridane_soubory/teorie_listy/list.pdf", QByteArray("%PDF"));
+        Form& w = open("Form78");
+        QVERIFY(e.f.dialogs->messages.isEmpty());
+        QVERIFY(!w.control<FileListBox>("File1").Visible());
+        QCOMPARE(w.control<CheckBox>("Check2").Value(), int(vbUnchecked));
+        auto& files = w.control<FileListBox>("File2");
+        QVERIFY(files.Path().contains("pridane_soubory/teorie_listy"));
+        QCOMPARE(files.ListCount(), 1);
     }
 
     void closeBoxBringsTheTheoryMenu() {

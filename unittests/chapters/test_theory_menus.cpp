@@ -15,7 +15,7 @@
 #include "ui/tab_control.h"
 
 using namespace ui;
-using testing::openTheory;
+using testing::openTheoryScreen;
 
 namespace {
 
@@ -59,7 +59,7 @@ class TheoryMenus : public QObject {
         QFETCH(QString, caption);
         QFETCH(bool, escape);
         testing::TheoryEnv e;
-        Form& w = openTheory(window);
+        Form& w = openTheoryScreen(window);
         auto& home = w.control<CommandButton>("Command1");
         QCOMPARE(home.Caption(), caption);
         if (escape) {
@@ -86,7 +86,7 @@ class TheoryMenus : public QObject {
         if (!core::isBuilt("Form128")) QSKIP("the word search is not built");
         core::history::append("2");
         core::history::append("128");
-        Form& w = openTheory(window);
+        Form& w = openTheoryScreen(window);
         w.control<CommandButton>("Command14").click();
         testing::settle();
         QVERIFY(!forms().isLoaded(window));
@@ -98,7 +98,7 @@ class TheoryMenus : public QObject {
         testing::TheoryEnv e;
         core::history::append("2");
         forms().show("Form43");
-        Form& w = openTheory("Form70");
+        Form& w = openTheoryScreen("Form70");
         forms().unload("Form43");
         w.control<CommandButton>("Command14").click();
         testing::settle();
@@ -126,7 +126,7 @@ class TheoryMenus : public QObject {
         testing::TheoryEnv e;
         e.f.writeFile("soubory/seznamy/teorie_biotopy.txt", "a\r\nb\r\nc\r\n");
         for (const char* b : {"a", "b", "c"}) e.biotope(QString::fromLatin1(b));
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         auto& show = w.control<OptionButton>("Option1");
         show.click();
         auto& list = w.control<ListBox>("List1");
@@ -163,7 +163,7 @@ class TheoryMenus : public QObject {
         QFETCH(QString, key);
         testing::TheoryEnv e;
         if (!core::isBuilt("Form134")) QSKIP("the QR note window is not built");
-        Form& w = openTheory(window);
+        Form& w = openTheoryScreen(window);
         w.control<CommandButton>(button).click();
         QCOMPARE(core::state().qrKey, key);
         QVERIFY(forms().isLoaded("Form134"));
@@ -225,7 +225,7 @@ class TheoryMenus : public QObject {
         qputenv("FLAVINKA_PROTECTION_PAGE_2", "http://agentura.example/");
         testing::TheoryEnv e;
         e.biotope(kBeech);
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         if (!line.isEmpty()) {
             w.control<OptionButton>("Option1").click();
             testing::chooseLine(w, line);
@@ -241,7 +241,7 @@ class TheoryMenus : public QObject {
 
     void sidePanelGestureTogglesItsPlace() {
         testing::TheoryEnv e;
-        Form& w = openTheory("Form82");
+        Form& w = openTheoryScreen("Form82");
         auto& tabs = w.control<TabControl>("SSTab1");
         QVERIFY(tabs.DblClick);
         const int places[][3] = {{2760, 12135, 11895}, {12480, 2500, 2300}};
@@ -277,7 +277,7 @@ class TheoryMenus : public QObject {
         QFETCH(QString, target);
         testing::TheoryEnv e;
         for (const char* window : {"Form44", "Form122"}) {
-            Form& w = openTheory(QString::fromLatin1(window));
+            Form& w = openTheoryScreen(QString::fromLatin1(window));
             const bool enabled = w.find<MenuItem>(control)
                                      ? w.control<MenuItem>(control).Enabled()
                                      : w.control<ControlBase>(control).Enabled();

@@ -13,7 +13,7 @@
 #include "ui/rich_text_box.h"
 
 using namespace ui;
-using testing::openTheory;
+using testing::openTheoryScreen;
 
 namespace {
 
@@ -74,9 +74,11 @@ class TheoryPrint : public QObject {
         QTest::addColumn<QString>("text");  // the refusal, or none: a page is printed
         QTest::addColumn<QString>("title");
         for (const char* c : {"t_popis", "t_obr", "t_obr_popis"}) {
+            // The caption frame waits behind the drawings, so a drawing chapter prints it.
+            QTest::addRow("%s, roots, frame behind the drawings", c) << "Form70" << c << ""
+                                                                     << ""
+                                                                     << "";
             // Every theory chapter speaks of a plant, also where it lists none.
-            QTest::addRow("%s, roots, nothing chosen", c)
-                << "Form70" << c << "" << kChoose << QString::fromUtf8("Vybrat položku");
             QTest::addRow("%s, biotopes, nothing chosen", c)
                 << "Form122" << c << "" << kChoose << QString::fromUtf8("Vybrat položku");
             QTest::addRow("%s, biotope shown", c) << "Form122" << c << "biotope"
@@ -116,7 +118,7 @@ class TheoryPrint : public QObject {
         QFETCH(QString, text);
         QFETCH(QString, title);
         Env e;
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         e.prepare(w, state);
         e.f.dialogs->messages.clear();
         run(w, command);
@@ -134,7 +136,7 @@ class TheoryPrint : public QObject {
 
     void cancelPrintsNothing() {
         Env e;
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         e.prepare(w, "biotope");
         e.f.dialogs->printerAnswers << false;
         run(w, "t_obr_popis");

@@ -16,7 +16,7 @@
 #include "ui/toolbar.h"
 
 using namespace ui;
-using testing::openTheory;
+using testing::openTheoryScreen;
 using testing::typeAtEnd;
 
 namespace {
@@ -87,7 +87,7 @@ class TheorySaving : public QObject {
         Env e;
         core::state().characteristicDirty = left;
         const QString before = e.plainFile(file);
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         QCOMPARE(w.chapterTextMode(), mode);
         startEditing(w);
         typeAtEnd(w.control<RichTextBox>("RichTextBox1"), "+");
@@ -122,7 +122,7 @@ class TheorySaving : public QObject {
         if (state == QLatin1String("absent")) e.f.removeFile(file);
         if (state == QLatin1String("unreadable"))
             QFile::setPermissions(e.f.path(file), QFileDevice::WriteOwner);
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         startEditing(w);
         auto& text = w.control<RichTextBox>("RichTextBox1");
         typeAtEnd(text, QStringLiteral("novy radek"));
@@ -148,7 +148,7 @@ class TheorySaving : public QObject {
         QFETCH(QString, window);
         Env e;
         const QString before = e.plainFile(kProtectionText);
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         startEditing(w);
         typeAtEnd(w.control<RichTextBox>("RichTextBox1"), "x");
         QVERIFY(w.control<Label>("Label4").Visible());
@@ -176,7 +176,7 @@ class TheorySaving : public QObject {
         const QString feature = "soubory/znak/" + kMeadow + ".rtf";
         const QString textBefore = e.plainFile(text);
         const QString featureBefore = e.plainFile(feature);
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         showBiotopes(w);
         testing::chooseLine(w, kBeech);
         testing::chooseLine(w, kMeadow);
@@ -197,7 +197,7 @@ class TheorySaving : public QObject {
         Env e;
         e.biotope(kMeadow, true, false, false);
         const QString text = "soubory/texty/" + kMeadow + ".rtf";
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         showBiotopes(w);
         testing::chooseLine(w, kMeadow);
         startEditing(w);
@@ -214,7 +214,7 @@ class TheorySaving : public QObject {
     void shownBiotopeSavesBothTexts() {
         Env e;
         e.biotope(kBeech);
-        chapters::TheoryChapter& w = openTheory("Form122");
+        chapters::TheoryChapter& w = openTheoryScreen("Form122");
         showBiotopes(w);
         testing::chooseLine(w, kBeech);
         startEditing(w);
@@ -247,7 +247,7 @@ class TheorySaving : public QObject {
         if (readOnly && fails && root()) QSKIP("root writes anywhere");
         Env e;
         e.biotope(kBeech);
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         if (window == QLatin1String("Form109"))
             w.chapterTextShown(e.f.path(kProtectionText));  // as its text view does
         if (window == QLatin1String("Form122")) {
@@ -270,7 +270,7 @@ class TheorySaving : public QObject {
 
     void konecReportsAFailedWriteAndStays() {
         Env e;
-        chapters::TheoryChapter& w = openTheory("Form70");
+        chapters::TheoryChapter& w = openTheoryScreen("Form70");
         typeAtEnd(w.control<RichTextBox>("RichTextBox4"), "pozn");
         QCOMPARE(core::state().notesDirty, QStringLiteral("teorie_koreny"));
         QDir(e.f.path("soubory_uzivatel/poznamky")).removeRecursively();
@@ -283,7 +283,7 @@ class TheorySaving : public QObject {
 
     void konecSavesNotesAndEnds() {
         Env e;
-        chapters::TheoryChapter& w = openTheory("Form109");
+        chapters::TheoryChapter& w = openTheoryScreen("Form109");
         typeAtEnd(w.control<RichTextBox>("RichTextBox4"), "pozn");
         w.control<MenuItem>("konec").click();
         QVERIFY(e.f.app->ended());
@@ -314,7 +314,7 @@ class TheorySaving : public QObject {
         QFETCH(int, endTextHeight);
         QFETCH(bool, enlarge);
         Env e;
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         auto& frame = w.control<Frame>("Frame3");
         auto& text = w.control<RichTextBox>("RichTextBox1");
         startEditing(w);
@@ -344,7 +344,7 @@ class TheorySaving : public QObject {
         QFETCH(QString, window);
         QFETCH(bool, hidden);
         Env e;
-        chapters::TheoryChapter& w = openTheory(window);
+        chapters::TheoryChapter& w = openTheoryScreen(window);
         auto& feature = w.control<RichTextBox>("RichTextBox3");
         feature.setVisible(true);
         const int frameTop = w.control<Frame>("Frame3").Top();

@@ -10,19 +10,23 @@
 
 namespace testing {
 
+namespace {
+const QString kBiotopeList = QStringLiteral("soubory/seznamy/teorie_biotopy.txt");
+}  // namespace
+
 TheoryEnv::TheoryEnv() {
-    copyChapterTree(f.root());
-    f.makeShellContent();
-    for (const chapters::TheoryMember& m : chapters::theoryMembers())
-        addUserFolders(f.root(), m.info.key);
     for (const char* d : {"pridane_popisky", "poznamky"})
         QDir(f.root()).mkpath(QStringLiteral("soubory_uzivatel/") + d);
+    // The biotopes are the ones each test writes.
+    common::writeLines(f.path(kBiotopeList), {});
 }
 
 void TheoryEnv::biotope(const QString& name, bool photo, bool description, bool feature) const {
     if (photo) writeItemPicture(f.root(), name + ".jpg");
     if (description) writeItemText(f.root(), "texty/" + name + ".rtf", "Popis: " + name);
     if (feature) writeItemText(f.root(), "znak/" + name + ".rtf", "znak " + name);
+    QStringList lines = common::readLines(f.path(kBiotopeList));
+    if (!lines.contains(name)) common::writeLines(f.path(kBiotopeList), lines << name);
 }
 
 QString TheoryEnv::plainFile(const QString& relative) const {
@@ -32,7 +36,7 @@ QString TheoryEnv::plainFile(const QString& relative) const {
     return box.Text();
 }
 
-chapters::TheoryChapter& openTheory(const QString& window) {
+chapters::TheoryChapter& openTheoryScreen(const QString& window) {
     return dynamic_cast<chapters::TheoryChapter&>(ui::forms().show(window));
 }
 

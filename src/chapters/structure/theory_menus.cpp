@@ -12,9 +12,6 @@ using namespace ui;
 
 void completeTheoryRow(TheoryMember& m) {
     ChapterInfo& i = m.info;
-    i.home = QStringLiteral("Form43");
-    i.homeCaption = QString::fromUtf8(m.homeCaption);
-    i.qrNote = m.qrButton;
     i.qrKey = m.qrKey;
     i.tabStops = false;  // the designed tab order stays
     i.tabDoubleClick = true;
@@ -25,7 +22,6 @@ void completeTheoryRow(TheoryMember& m) {
     i.searchesItem = m.keepsItemList();
     i.pageKeys = m.keepsItemList() ? PageKeys::ItemList : PageKeys::Arrows;
     if (m.keepsItemList()) {
-        i.groupLabel = QString::fromUtf8("- vybrané biotopy:");
         i.wildList = QStringLiteral("teorie_biotopy");
         i.prompts = {QString::fromUtf8("klikni na vybraný biotop..."), QString(), QString()};
         i.panelHeading = QString::fromUtf8("BIOTOPY - přírodní stanoviště podle výskytu organismů");

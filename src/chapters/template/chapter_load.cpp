@@ -142,8 +142,8 @@ bool ChapterScreen::loadQuestions() {
 
 void ChapterScreen::loadNotes() {
     auto& notes = control<RichTextBox>("RichTextBox4");
-    const QString legacy = common::appPath(info_.legacyNotes.isEmpty() ? legacyNotesFile(userStem(info_))
-                                                                       : info_.legacyNotes);
+    const QString legacy = common::appPath(
+        info_.legacyNotes.isEmpty() ? legacyNotesFile(userStem(info_)) : info_.legacyNotes);
     const QString current = common::appPath(notesFile(info_.key));
     try {
         if (common::fileExists(legacy)) {
@@ -172,12 +172,16 @@ void ChapterScreen::setFolders() {
     photos.setPattern(QStringLiteral("*.bmp;*.cur;*.gif;*.ico;*.jpg;*.rle;*.jpeg;*."));
     try {
         photos.setPath(common::appPath(addedPicturesFolder(info_.key)));
-        control<FileListBox>("File2").setPath(common::appPath(addedFilesFolder(info_.key)));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrPathNotFound) {
             control<CheckBox>("Check2").setValue(vbUnchecked);
             photos.setVisible(false);
         }
+    }
+    // The added files stay reachable when only the pictures folder is missing.
+    try {
+        control<FileListBox>("File2").setPath(common::appPath(addedFilesFolder(info_.key)));
+    } catch (const common::RuntimeError&) {
     }
 }
 

@@ -249,6 +249,11 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     bool captionWritable(bool feature) const {
         return feature ? featureWritable_ : descriptionWritable_;
     }
+    // Re-reads the added pictures, which clears the chosen one.
+    void refreshPhotos();
+    // "+ >>" and "- >>" of the caption frame.
+    void Command15_Click();
+    void Command16_Click();
 
     ui::OptionButton& option(int n) {
         return control<ui::OptionButton>(QStringLiteral("Option%1").arg(n));
@@ -276,12 +281,9 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void limitTabStops();
     void loadNotes();
     void setFolders();
-    void refreshPhotos();
     void openPicture(const QString& suffix);
     void openWood();
     void Command9_Click();
-    void Command15_Click();
-    void Command16_Click();
     void Command3_Click();
     void SSTab1_DblClick();
     void saveGeometry();
