@@ -6,6 +6,7 @@
 
 #include "chapters/chapter_paths.h"
 #include "chapters/families/family_chapters.h"
+#include "chapters/structure/theory_chapters.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
 #include "common/rtf/rtf_writer.h"
@@ -96,6 +97,64 @@ QString questions(const chapters::ChapterInfo& c) {
         .arg(c.name, QString::fromUtf8(w.examples));
 }
 
+// The demo biotopes, out of alphabetical order as a list typed by hand may be; the last one
+// has a single photo.
+const char* const kBiotopes[] = {"smíšený les", "louka", "listnatý les", "jehličnatý les",
+                                 "rybník",      "potok", "rašeliniště",  "skalní step",
+                                 "pole",        "park"};
+
+// Each biotope of the list with its photos, description and feature text.
+void writeBiotopes(const QString& app) {
+    for (const chapters::TheoryMember& m : chapters::theoryMembers()) {
+        if (!*m.itemList) continue;
+        QStringList names;
+        for (const char* b : kBiotopes) names << QString::fromUtf8(b);
+        common::writeLines(app + QStringLiteral("soubory/") + QString::fromUtf8(m.itemList), names);
+        for (const QString& name : names) {
+            const QColor hue = colourFor(name);
+            const int photos = name == names.last() ? 1 : 3;
+            for (int i = 1; i <= photos; ++i) {
+                const QString suffix = i == 1 ? QString() : QStringLiteral("_%1").arg(i);
+                writePicture(app + QStringLiteral("soubory/") + name + suffix + ".jpg",
+                             drawCard(QSize(640, 480), hue.darker(100 + 15 * i), name,
+                                      QString::fromUtf8("biotop")));
+            }
+            writeRich(app + QStringLiteral("soubory/texty/") + name + ".rtf",
+                      QString::fromUtf8("<p><b>%1</b></p><p>Biotop %1: kde leží, jaké rostliny "
+                                        "a živočichové v něm žijí a co ho ohrožuje.</p>")
+                          .arg(name));
+            writeRich(app + QStringLiteral("soubory/znak/") + name + ".rtf",
+                      QString::fromUtf8("<p>Typická rostlina: %1</p>").arg(name));
+        }
+    }
+}
+
+// The theory chapters' pictures, texts and questions; files the chapters share with others are
+// written once.
+void writeTheoryContent(const QString& app) {
+    for (const chapters::TheoryMember& m : chapters::theoryMembers()) {
+        const QString text = app + m.chapterText();
+        if (!QFileInfo::exists(text))
+            writeRich(text,
+                      QString::fromUtf8("<p><b>%1</b></p><p>Text kapitoly o tom, co je %2.</p>")
+                          .arg(m.info.caption, m.info.name));
+    }
+    writeBiotopes(app);
+    for (const QString& file : chapters::theoryContentFiles()) {
+        const QString path = app + file;
+        if (QFileInfo::exists(path)) continue;
+        const QString subject = QFileInfo(path).completeBaseName().replace('_', ' ');
+        if (path.endsWith(QLatin1String(".rtf"))) {
+            writeRich(path, QString::fromUtf8("<p><b>Otázky k procvičení:</b></p>"
+                                              "<p>1. Co víš o tématu %1?</p>")
+                                .arg(subject));
+            continue;
+        }
+        writePicture(path, drawCard(QSize(600, 450), colourFor(subject), subject,
+                                    QString::fromUtf8("teorie")));
+    }
+}
+
 }  // namespace
 
 void writeRich(const QString& path, const QString& html) {
@@ -118,6 +177,12 @@ QStringList chapterContentFiles() {
         if (c.hasCharacteristic) out << chapters::characteristicFile(c.key);
         const QString background = QStringLiteral("soubory/") + c.panelBackground;
         if (!out.contains(background)) out << background;
+    }
+    for (const QString& f : chapters::theoryContentFiles())
+        if (!out.contains(f)) out << f;
+    for (const chapters::TheoryMember& m : chapters::theoryMembers()) {
+        out << m.chapterText();
+        if (*m.itemList) out << QStringLiteral("soubory/") + QString::fromUtf8(m.itemList);
     }
     for (const QString& f : chapters::sporeCallPictures())
         if (!out.contains(f)) out << f;
@@ -156,6 +221,7 @@ void writeChapterContent(const QString& appFolder) {
         if (c.hasCharacteristic)
             writeRich(app + chapters::characteristicFile(c.key), characteristic(c));
     }
+    writeTheoryContent(app);
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include "chapters/catalogue.h"
 #include "chapters/families/dicot_menu.h"
 #include "chapters/families/family_chapters.h"
+#include "chapters/structure/theory_chapters.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
 #include "core/user_tree.h"
@@ -18,6 +19,10 @@ void registerForms(ui::FormRegistry& r) {
             const ChapterInfo* row = &info;
             r.add(info.window, [row] { return row->make(*row); });
         }
+    for (const TheoryMember& m : theoryMembers()) {
+        const ChapterInfo* row = &m.info;
+        r.add(row->window, [row] { return row->make(*row); });
+    }
 }
 
 }  // namespace chapters

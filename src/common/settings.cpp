@@ -40,6 +40,12 @@ QString search1() {
 QString search2() {
     return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q=");
 }
+QString protectionPage1() {
+    return value("FLAVINKA_PROTECTION_PAGE_1", "https://www.csop.cz/");
+}
+QString protectionPage2() {
+    return value("FLAVINKA_PROTECTION_PAGE_2", "https://www.ochranaprirody.cz/");
+}
 namespace {
 QString siteName(const char* variable, const QString& address) {
     QString host = hostOf(address);
@@ -87,6 +93,37 @@ QString installDir1() {
 }
 QString installDir2() {
     return value("FLAVINKA_INSTALL_DIR_2", QDir::homePath() + "/Flavinka_chlorovka");
+}
+
+const std::vector<ProtectedArea>& protectedAreas() {
+    static const std::vector<ProtectedArea> areas = {
+        {"krkonose", "Krkonošský národní park", "FLAVINKA_AREA_KRKONOSE", "https://www.krnap.cz"},
+        {"sumava", "Národní park Šumava", "FLAVINKA_AREA_SUMAVA", "https://www.npsumava.cz"},
+        {"bile_karpaty", "CHKO Bílé Karpaty", "FLAVINKA_AREA_BILE_KARPATY",
+         "https://www.bilekarpaty.cz"},
+        {"jeseniky", "CHKO Jeseníky", "FLAVINKA_AREA_JESENIKY",
+         "https://jeseniky.ochranaprirody.cz"},
+        {"beskydy", "CHKO Beskydy", "FLAVINKA_AREA_BESKYDY", "https://beskydy.ochranaprirody.cz"},
+        {"orlicke_hory", "CHKO Orlické hory", "FLAVINKA_AREA_ORLICKE_HORY",
+         "https://orlickehory.ochranaprirody.cz"},
+        {"zdarske_vrchy", "CHKO Žďárské vrchy", "FLAVINKA_AREA_ZDARSKE_VRCHY",
+         "https://zdarskevrchy.ochranaprirody.cz"},
+        {"ceske_svycarsko", "Národní park České Švýcarsko", "FLAVINKA_AREA_CESKE_SVYCARSKO",
+         "https://www.npcs.cz"},
+        {"ceske_stredohori", "CHKO České středohoří", "FLAVINKA_AREA_CESKE_STREDOHORI",
+         "https://ceskestredohori.ochranaprirody.cz"},
+        {"luzicke_hory", "CHKO Lužické hory", "FLAVINKA_AREA_LUZICKE_HORY",
+         "https://luzickehory.ochranaprirody.cz"},
+        {"jizerske_hory", "CHKO Jizerské hory", "FLAVINKA_AREA_JIZERSKE_HORY",
+         "https://jizerskehory.ochranaprirody.cz"},
+    };
+    return areas;
+}
+
+QString protectedAreaSite(const QString& key) {
+    for (const ProtectedArea& a : protectedAreas())
+        if (key == QLatin1String(a.key)) return value(a.variable, QString::fromUtf8(a.address));
+    return QString();
 }
 
 }  // namespace settings

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 namespace settings {
 
@@ -42,5 +43,21 @@ QString search1Name();  // FLAVINKA_SEARCH_1_NAME
 QString search2Name();  // FLAVINKA_SEARCH_2_NAME
 // The QR service's transfer time-out, in milliseconds.
 int qrTimeoutMs();  // FLAVINKA_QR_TIMEOUT_MS
+
+// The home pages of a nature conservation union and of the nature protection agency, which
+// the nature protection chapter's web buttons open.
+QString protectionPage1();  // FLAVINKA_PROTECTION_PAGE_1
+QString protectionPage2();  // FLAVINKA_PROTECTION_PAGE_2
+// The official web sites of the national parks and protected landscape areas that the nature
+// protection chapter links to; each address is overridden by its own variable.
+struct ProtectedArea {
+    const char* key;       // "krkonose"
+    const char* name;      // as a pupil reads it on the logo
+    const char* variable;  // "FLAVINKA_AREA_KRKONOSE"
+    const char* address;   // built-in default
+};
+const std::vector<ProtectedArea>& protectedAreas();
+// The address of the area `key`; empty for a key not in the table.
+QString protectedAreaSite(const QString& key);
 
 }  // namespace settings

@@ -5,6 +5,7 @@
 
 #include "content/tablet_content.h"
 #include "core/history.h"
+#include "core/navigation.h"
 #include "quizzes/stand_ins.h"
 #include "shell/menus/theory_menu.h"
 #include "support/chapter_tree.h"
@@ -52,7 +53,8 @@ class TheoryMenu : public QObject {
     void unbuiltTargetsStayPlain() {
         Form& m = forms().show("Form43");
         QStringList names;
-        for (const shell::TheoryButton& b : shell::theoryButtons()) names << b.name;
+        for (const shell::TheoryButton& b : shell::theoryButtons())
+            if (!core::isBuilt(QString::fromUtf8(b.target))) names << b.name;
         names << "Command14";
         for (const QString& n : names) {
             auto& b = m.control<CommandButton>(n);

@@ -10,6 +10,7 @@
 #include "common/app_folder.h"
 #include "common/safe_name.h"
 #include "common/user_data.h"
+#include "core/messages.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
 
@@ -91,12 +92,14 @@ constexpr AddedTab kFileTab{.list = "File2",
                             .question = "Chcete smazat označený soubor?"};
 
 // Asks for one file and copies it into the tab's folder; the list reads the folder again.
-void addChosen(const AddedTab& tab, FileListBox& list, const QString& key) {
+// `sound`: a missing folder is made first and a copy that fails says so.
+void addChosen(const AddedTab& tab, FileListBox& list, const QString& key, bool sound) {
     const QString chosen = dialogs().openFileName(QString::fromUtf8(tab.title), QString(),
                                                   qtFileFilter(QString::fromUtf8(tab.filter)));
     if (chosen.isEmpty()) return;
     const QString folder = common::appPath(tab.folder(key));
-    copyInto(chosen, folder);
+    if (sound) common::makeFolders(folder);  // when it cannot be made, the copy says so
+    if (!copyInto(chosen, folder) && sound) core::writePermissionBox();
     reread(list, folder);
 }
 
@@ -198,7 +201,7 @@ void ChapterScreen::File1_Click() {
 }
 
 void ChapterScreen::Command19_Click() {
-    addChosen(kPhotoTab, control<FileListBox>("File1"), info_.key);
+    addChosen(kPhotoTab, control<FileListBox>("File1"), info_.key, info_.addMakesFolder);
 }
 
 void ChapterScreen::Command20_Click() {
@@ -239,7 +242,7 @@ void ChapterScreen::File2_DblClick() {
 }
 
 void ChapterScreen::Command22_Click() {
-    addChosen(kFileTab, control<FileListBox>("File2"), info_.key);
+    addChosen(kFileTab, control<FileListBox>("File2"), info_.key, info_.addMakesFolder);
 }
 
 void ChapterScreen::Command21_Click() {

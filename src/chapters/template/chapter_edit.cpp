@@ -44,6 +44,8 @@ bool isAdmin() {
     return core::state().admin == QLatin1String("ano");
 }
 
+}  // namespace
+
 void readingLook(RichTextBox& feature) {
     feature.setLocked(true);
     feature.setFrameShape(QFrame::NoFrame);
@@ -55,8 +57,6 @@ void editingLook(RichTextBox& feature) {
     feature.setFrameShape(QFrame::StyledPanel);
     feature.setBackColor(QApplication::palette().color(QPalette::Base));
 }
-
-}  // namespace
 
 void ChapterScreen::setupEditing() {
     auto makeToolbar = [this](QWidget* in, int n, int left, int top) -> Toolbar& {

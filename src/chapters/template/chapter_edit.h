@@ -33,3 +33,15 @@ using ui::toolbarPicture;
 using ui::toolbarPictureNumber;
 
 }  // namespace chapters
+
+namespace ui {
+class RichTextBox;
+}
+
+namespace chapters {
+
+// The feature box as plain text, and as an input field while the caption is edited.
+void readingLook(ui::RichTextBox& feature);
+void editingLook(ui::RichTextBox& feature);
+
+}  // namespace chapters

@@ -48,7 +48,9 @@ void ChapterScreen::Form_KeyDown(int& key, int) {
             break;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            if (isListSelector(core::state().focusedSelector, info_.familyList))
+            if (info_.pageKeys == PageKeys::Arrows ||
+                (info_.pageKeys == PageKeys::Selectors &&
+                 isListSelector(core::state().focusedSelector, info_.familyList)))
                 sendPresenterKey(key);
             else
                 stepItemList(key == Qt::Key_PageDown ? 1 : -1);

@@ -142,9 +142,11 @@ bool ChapterScreen::loadQuestions() {
 }
 
 void ChapterScreen::loadNotes() {
-    notesWritable_ = core::loadNotes(control<RichTextBox>("RichTextBox4"),
-                                     common::appPath(legacyNotesFile(userStem(info_))),
-                                     common::appPath(notesFile(info_.key)), info_.key);
+    notesWritable_ = core::loadNotes(
+        control<RichTextBox>("RichTextBox4"),
+        common::appPath(info_.legacyNotes.isEmpty() ? legacyNotesFile(userStem(info_))
+                                                    : info_.legacyNotes),
+        common::appPath(notesFile(info_.key)), info_.key);
 }
 
 void ChapterScreen::setFolders() {
@@ -152,12 +154,16 @@ void ChapterScreen::setFolders() {
     photos.setPattern(QStringLiteral("*.bmp;*.cur;*.gif;*.ico;*.jpg;*.rle;*.jpeg;*."));
     try {
         photos.setPath(common::appPath(addedPicturesFolder(info_.key)));
-        control<FileListBox>("File2").setPath(common::appPath(addedFilesFolder(info_.key)));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrPathNotFound) {
             control<CheckBox>("Check2").setValue(vbUnchecked);
             photos.setVisible(false);
         }
+    }
+    // The added files stay reachable when only the pictures folder is missing.
+    try {
+        control<FileListBox>("File2").setPath(common::appPath(addedFilesFolder(info_.key)));
+    } catch (const common::RuntimeError&) {
     }
 }
 

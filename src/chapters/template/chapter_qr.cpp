@@ -110,7 +110,8 @@ void ChapterScreen::QrBox_Click() {
 }
 
 void ChapterScreen::Command23_Click() {
-    core::showNotesQr(control<RichTextBox>("RichTextBox4"), info_.key);
+    core::showNotesQr(control<RichTextBox>("RichTextBox4"),
+                      info_.qrKey.isEmpty() ? info_.key : info_.qrKey);
 }
 
 }  // namespace chapters

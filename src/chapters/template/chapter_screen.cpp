@@ -384,7 +384,7 @@ void ChapterScreen::applySteps(const LayoutResult& r) {
 // --------------------------------------------------------------------------------- closing
 
 bool ChapterScreen::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) forms().show("Form2");
+    if (reason == CloseReason::User) forms().show(info_.closeMenu);
     return true;
 }
 

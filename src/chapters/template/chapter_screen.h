@@ -54,6 +54,10 @@ struct WoodRow {
 struct ChapterInfo;
 class ChapterScreen;
 
+// What Page Up and Page Down do: move between the list selectors (or through the item list),
+// send the arrow keys, or always step through the item list.
+enum class PageKeys { Selectors, Arrows, ItemList };
+
 // Makes a chapter's window; a chapter that adds something of its own names its subclass.
 using ChapterFactory = ChapterScreen* (*)(const ChapterInfo&);
 ChapterScreen* newChapterScreen(const ChapterInfo& info);
@@ -121,7 +125,15 @@ struct ChapterInfo {
     int widePictureWidth = 0;
     std::vector<PanelPhoto> photos{};
     std::vector<PanelCaption> captions{};
+    QString legacyNotes{};  // the plain notes of old, when not named by the key
+    QString closeMenu = QStringLiteral("Form2");  // what the close box shows
     ChapterFactory make = &newChapterScreen;
+    QString qrKey{};  // the key of the notes' QR picture; empty: the chapter key
+    PageKeys pageKeys = PageKeys::Selectors;
+    bool searchesItem = true;  // the web search looks up the chosen line and makes it current
+    QString webPage1{};        // pages the web buttons open in place of a search
+    QString webPage2{};
+    bool addMakesFolder = false;  // adding makes a missing folder and reports a failed copy
 };
 
 // A chapter's window of its own class.
@@ -167,8 +179,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // The rich-text commands by the names the toolbars give them ("tucne", "tucne2",
     // "barvaz", "ulozit"); false for a name that is no command of this screen.
     bool runCommand(const QString& name);
-    void ulozit();
-    void kone();
+    virtual void ulozit();
+    virtual void kone();
 
     // The term of web search 1 or 2: the chosen line, else the row's own term.
 
@@ -203,12 +215,12 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void Form_KeyDown(int& key, int shift) override;
 
     // Hooks for the chapters that differ.
-    virtual void buildPanel();       // the family panel's design
-    virtual void loadPanel();        // its required content; raises 53/76 for the stop
-    virtual void afterGeometry() {}  // the load, after the window geometry
-    virtual void afterNotes() {}     // the load, after the notes
-    virtual void applyLayout();      // the resize
-    void applySteps(const LayoutResult& r);
+    virtual void buildPanel();               // the family panel's design
+    virtual void loadPanel();                // its required content; raises 53/76 for the stop
+    virtual void afterGeometry() {}          // the load, after the window geometry
+    virtual void afterNotes() {}             // the load, after the notes
+    virtual void applyLayout();              // the resize
+    void applySteps(const LayoutResult& r);  // puts a layout's steps and fonts on the controls
     virtual bool plantListMode() const;
     virtual void plantSelector(int option);  // Option1, 2, 3, 6 Click
     virtual bool pictureButtonAllowed() { return true; }
@@ -217,6 +229,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // bad one is skipped so the rest still loads.
     bool loadRequired(const std::function<void()>& load);
     bool loadQuestions();  // the practice questions, required
+    // Whether the questions box may replace its file at the closing saves.
+    void setQuestionsWritable(bool writable) { questionsWritable_ = writable; }
     // Fills and shows a picture pop-up (Form22, Form25, Form28) with `picture`; a missing
     // picture says so and leaves a pop-up that was closed closed. False when not shown.
     bool popUp(const QString& window, const QString& picture,
@@ -228,6 +242,18 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // The choice of an added photo, after the lists were cleared.
     virtual void photoChosen() {}
     void List1_Click();
+    virtual void Command18_Click();  // "<< editovat text"
+    bool mayEditTexts() const;
+    // Whether the caption box (or the feature box) holds the text of its file, or was emptied
+    // for a file that is absent, since the last display; typing into it also sets it.
+    bool captionWritable(bool feature) const {
+        return feature ? featureWritable_ : descriptionWritable_;
+    }
+    // Re-reads the added pictures, which clears the chosen one.
+    void refreshPhotos();
+    // "+ >>" and "- >>" of the caption frame.
+    void Command15_Click();
+    void Command16_Click();
 
     ui::OptionButton& option(int n) {
         return control<ui::OptionButton>(QStringLiteral("Option%1").arg(n));
@@ -255,12 +281,9 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void limitTabStops();
     void loadNotes();
     void setFolders();
-    void refreshPhotos();
     void openPicture(const QString& suffix);
     void openWood();
     void Command9_Click();
-    void Command15_Click();
-    void Command16_Click();
     void Command3_Click();
     void SSTab1_DblClick();
 
@@ -273,10 +296,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void vlozit();
     void zpet();
     void klavesnice();
-    void Command18_Click();
     void Command7_Click();
     void Command26_Click();
-    bool mayEditTexts() const;
     bool writeBox(ui::RichTextBox& box, const QString& path);
 
     // Added pictures and files (chapter_added.cpp).

@@ -46,12 +46,17 @@ QString ChapterScreen::searchWord(int engine) {
         if (families.ListIndex() >= 0) return families.Text();
         return fallback;
     }
+    if (!info_.searchesItem) return fallback;
     const QString item = list1().Text();
     core::state().currentItem = item;
     return item.isEmpty() ? fallback : item;
 }
 
 void ChapterScreen::webSearch(int engine) {
+    if (const QString& page = engine == 0 ? info_.webPage1 : info_.webPage2; !page.isEmpty()) {
+        platform::shell().open(page);
+        return;
+    }
     const QString word = searchWord(engine);
     // Encoded, a name with blanks, diacritics or "&" stays one search word.
     platform::shell().open(kEngines[engine].address() +

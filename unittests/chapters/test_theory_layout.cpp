@@ -1,0 +1,159 @@
+// The theory chapters' layout as a pure function: the side panel's share, the introduction and
+// nature protection columns, the spread, the font switch and the stop at a refused row.
+
+#include <QtTest>
+
+#include "chapters/structure/theory_layout.h"
+
+using namespace chapters;
+using P = LayoutProperty;
+using V = TheoryVariant;
+
+Q_DECLARE_METATYPE(chapters::TheoryVariant)
+Q_DECLARE_METATYPE(chapters::LayoutProperty)
+
+namespace {
+
+constexpr double kBaseWidth = 15240;
+
+LayoutResult run(V variant, double dW, double dH, const QString& os = QString(),
+                 const QString& flag = QString()) {
+    return theoryLayout({.outerWidth = kBaseWidth + dW,
+                         .outerHeight = kLayoutBaseHeight + dH,
+                         .osName = os,
+                         .enlargedFlag = flag,
+                         .variant = variant,
+                         .qrButton = variant == V::Protection || variant == V::Biotopes
+                                         ? QStringLiteral("Command23")
+                                         : QStringLiteral("Command28")});
+}
+
+double fontOf(const LayoutResult& r, const QString& control) {
+    for (const LayoutFont& f : r.fonts)
+        if (f.control == control) return f.points;
+    return -1;
+}
+
+}  // namespace
+
+class TheoryLayout : public QObject {
+    Q_OBJECT
+  private slots:
+    void rows_data() {
+        QTest::addColumn<V>("variant");
+        QTest::addColumn<double>("dW");
+        QTest::addColumn<double>("dH");
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<P>("property");
+        QTest::addColumn<double>("expected");  // -1: not set
+        QTest::newRow("base notes") << V::Drawing << 0.0 << 0.0 << ""
+                                    << "RichTextBox4" << P::Width << 2300.0;
+        QTest::newRow("side panel takes the width") << V::Drawing << 600.0 << 0.0 << ""
+                                                    << "SSTab1" << P::Width << 3100.0;
+        QTest::newRow("side panel keeps its left") << V::Drawing << 600.0 << 0.0 << ""
+                                                   << "SSTab1" << P::Left << -1.0;
+        QTest::newRow("qr button follows") << V::Biotopes << 300.0 << 300.0 << ""
+                                           << "Command23" << P::Top << 8460.0;
+        QTest::newRow("drawing keeps its column") << V::Drawing << 0.0 << 900.0 << ""
+                                                  << "Command14" << P::Top << -1.0;
+        QTest::newRow("drawing keeps its frame") << V::Leaves << 0.0 << 900.0 << ""
+                                                 << "Frame3" << P::Height << -1.0;
+        QTest::newRow("introduction column") << V::Introduction << 0.0 << 900.0 << "1"
+                                             << "Command14" << P::Top << 10860.0;
+        QTest::newRow("introduction enlarged") << V::Introduction << 0.0 << 900.0 << "1"
+                                               << "Frame3" << P::Height << 10755.0;
+        QTest::newRow("protection not enlarged") << V::Protection << 0.0 << 900.0 << "0"
+                                                 << "RichTextBox1" << P::Height << 3200.0;
+        QTest::newRow("protection panel") << V::Protection << 0.0 << 900.0 << ""
+                                          << "Picture13" << P::Height << 10755.0;
+        QTest::newRow("protection spread") << V::Protection << 0.0 << 900.0 << ""
+                                           << "Picture21" << P::Top << 5190.0;
+        QTest::newRow("spread a third") << V::Protection << 0.0 << 900.0 << ""
+                                        << "Line24" << P::Top << 6560.0;
+        QTest::newRow("no spread at the base height") << V::Protection << 0.0 << 0.0 << ""
+                                                      << "Picture21" << P::Top << -1.0;
+        QTest::newRow("no spread when lower") << V::Protection << 0.0 << -300.0 << ""
+                                              << "Picture3" << P::Top << -1.0;
+        // A window far too narrow ends the pass at the first refused width.
+        QTest::newRow("narrow: notes set") << V::Drawing << -2000.0 << 0.0 << ""
+                                           << "RichTextBox4" << P::Width << 300.0;
+        QTest::newRow("narrow: stops at Command10") << V::Drawing << -2000.0 << 0.0 << ""
+                                                    << "Command11" << P::Width << -1.0;
+        QTest::newRow("narrow: no heights") << V::Drawing << -2000.0 << 0.0 << ""
+                                            << "RichTextBox4" << P::Height << -1.0;
+        QTest::newRow("low: no heights") << V::Drawing << 0.0 << -9200.0 << ""
+                                         << "SSTab1" << P::Height << -1.0;
+        QTest::newRow("low protection: stops at the frame")
+            << V::Protection << 0.0 << -2400.0 << "0"
+            << "Command14" << P::Top << -1.0;
+        QTest::newRow("low protection: frame set") << V::Protection << 0.0 << -2400.0 << "0"
+                                                   << "Frame3" << P::Height << 255.0;
+    }
+
+    void rows() {
+        QFETCH(V, variant);
+        QFETCH(double, dW);
+        QFETCH(double, dH);
+        QFETCH(QString, flag);
+        QFETCH(QString, control);
+        QFETCH(P, property);
+        QFETCH(double, expected);
+        const LayoutResult r = run(variant, dW, dH, QString(), flag);
+        QCOMPARE(layoutValue(r, control, property), expected);
+    }
+
+    void fonts_data() {
+        QTest::addColumn<double>("dW");
+        QTest::addColumn<bool>("large");
+        QTest::addColumn<QString>("os");
+        QTest::newRow("base") << 0.0 << false << "";
+        QTest::newRow("900 wider keeps small") << 900.0 << false << "";
+        QTest::newRow("901 wider") << 901.0 << true << "";
+        QTest::newRow("XP base is narrower") << 800.0 << true << "Windows XP";
+    }
+
+    void fonts() {
+        QFETCH(double, dW);
+        QFETCH(bool, large);
+        QFETCH(QString, os);
+        const LayoutResult r = run(V::Leaves, dW, 0, os);
+        QVERIFY(r.complete);
+        QCOMPARE(r.largeFonts, large);
+        QCOMPARE(fontOf(r, "Command2"), large ? 11.0 : 10.0);
+        QCOMPARE(fontOf(r, "Command4"), large ? 11.0 : 10.0);
+        QCOMPARE(fontOf(r, "Command28"), large ? 9.0 : 8.0);
+        QCOMPARE(fontOf(r, "Check3"), large ? 10.0 : 8.0);
+    }
+
+    void fontsOfTheScreen() {
+        const LayoutResult intro = run(V::Introduction, 1000, 0, {}, "1");
+        QCOMPARE(fontOf(intro, "Command8"), -1.0);
+        QCOMPARE(fontOf(intro, "Command1"), 11.0);
+        const LayoutResult prot = run(V::Protection, 1000, 0);
+        QCOMPARE(fontOf(prot, "Command9"), 11.0);
+        QCOMPARE(fontOf(prot, "Command4"), -1.0);
+        // A stopped pass changes no font.
+        const LayoutResult narrow = run(V::Drawing, -2000, 0);
+        QVERIFY(!narrow.complete);
+        QVERIFY(narrow.fonts.empty());
+    }
+
+    void protectionOrder() {
+        // The version label is set with the left column, after the caption frame.
+        const LayoutResult r = run(V::Protection, 0, 0, {}, "0");
+        int frame = -1, label = -1, labels = 0;
+        for (int i = 0; i < int(r.steps.size()); ++i) {
+            if (r.steps[i].control == "Frame3") frame = i;
+            if (r.steps[i].control == "Label3" && r.steps[i].property == P::Top) {
+                label = i;
+                ++labels;
+            }
+        }
+        QCOMPARE(labels, 1);
+        QVERIFY(frame >= 0 && label > frame);
+    }
+};
+
+QTEST_MAIN(TheoryLayout)
+#include "test_theory_layout.moc"
