@@ -195,6 +195,9 @@ void TheoryChapter::setupOrganelles() {
     cell.setPicture(cellDrawing(cell.size(), member_.organelles));
     const int centre = (kDrawingLeft + kDrawingRight) / 2;
     for (const TheoryOrganelle& o : member_.organelles) {
+        // The template's heading and separator of these names have no place on this screen.
+        for (const char* name : {o.label, o.line})
+            if (auto* old = find<ControlBase>(QString::fromUtf8(name))) delete old->widget();
         const bool left = o.reach < centre;
         const int labelLeft = left ? 120 : kDrawingRight + 250;
         auto& l =
