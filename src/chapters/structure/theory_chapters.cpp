@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "chapters/catalogue.h"
+#include "chapters/structure/theory_panels.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "core/services.h"
@@ -29,6 +30,7 @@ ChapterInfo theoryInfo(const char* key, const char* caption) {
     i.qrBox = QStringLiteral("Picture40");  // the item QR box, which no theory chapter shows
     i.hasCharacteristic = false;
     i.closeMenu = QStringLiteral("Form43");
+    i.tabStops = false;  // the designed tab order stays
     i.make = &theoryScreen;
     return i;
 }
@@ -252,6 +254,7 @@ void TheoryChapter::setup() {
         drawing.setWidth(std::max(control<CommandButton>("Command3").Width(), 2535));
     }
     strip().setText(QString::fromUtf8(member_.title));
+    wireCrossSections(*this);
 }
 
 void TheoryChapter::buildPanel() {
