@@ -2,11 +2,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "chapters/chapter_paths.h"
 #include "chapters/families/family_chapters.h"
 #include "chapters/structure/theory_chapters.h"
+#include "chapters/structure/theory_panels.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
 #include "common/rtf/rtf_writer.h"
@@ -127,6 +131,38 @@ void writeBiotopes(const QString& app) {
                       QString::fromUtf8("<p>Typická rostlina: %1</p>").arg(name));
         }
     }
+// A cross-section drawn as layers of cells, one layer at each term's height, so every leader
+// line points into the layer it names.
+QImage drawCrossSection(const chapters::CrossSection& c) {
+    const QSize size(c.clientWidth / 15, c.clientHeight / 15);
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF body(size.width() * 0.16, 45, size.width() * 0.68, size.height() - 70);
+    QPainterPath outline;
+    outline.addRoundedRect(body, 60, 60);
+    p.setClipPath(outline);
+    std::vector<const chapters::CrossSectionTerm*> terms;
+    for (const chapters::CrossSectionTerm& t : c.terms) terms.push_back(&t);
+    std::sort(terms.begin(), terms.end(), [](auto* a, auto* b) { return a->top < b->top; });
+    auto centre = [](const chapters::CrossSectionTerm* t) { return (t->top + 135) / 15.0; };
+    for (size_t i = 0; i < terms.size(); ++i) {
+        const double top = i == 0 ? body.top() : (centre(terms[i - 1]) + centre(terms[i])) / 2;
+        const double bottom =
+            i + 1 == terms.size() ? body.bottom() : (centre(terms[i]) + centre(terms[i + 1])) / 2;
+        const QColor layer =
+            QColor::fromHsv(colourFor(QString::fromUtf8(terms[i]->caption)).hsvHue(), 70, 235);
+        p.fillRect(QRectF(body.left(), top, body.width(), bottom - top), layer);
+        p.setPen(QPen(layer.darker(140), 1));
+        const double cell = std::max(6.0, (bottom - top) * 0.7);
+        for (double x = body.left() + cell / 2; x < body.right(); x += cell * 1.2)
+            p.drawEllipse(QPointF(x, (top + bottom) / 2), cell / 2, (bottom - top) * 0.35);
+    }
+    p.setClipping(false);
+    p.setPen(QPen(QColor(40, 90, 40), 2));
+    p.drawPath(outline);
+    return img;
 }
 
 // The theory chapters' pictures, texts and questions; files the chapters share with others are
@@ -152,6 +188,11 @@ void writeTheoryContent(const QString& app) {
         }
         writePicture(path, drawCard(QSize(600, 450), colourFor(subject), subject,
                                     QString::fromUtf8("teorie")));
+    }
+    // The cross-sections fill their windows.
+    for (const chapters::CrossSection& c : chapters::crossSections()) {
+        const QString path = app + QStringLiteral("soubory/") + QString::fromUtf8(c.picture);
+        writePicture(path, drawCrossSection(c));
     }
 }
 
@@ -184,6 +225,7 @@ QStringList chapterContentFiles() {
         out << m.chapterText();
         if (*m.itemList) out << QStringLiteral("soubory/") + QString::fromUtf8(m.itemList);
     }
+    out << chapters::crossSectionFiles();
     for (const QString& f : chapters::sporeCallPictures())
         if (!out.contains(f)) out << f;
     return out;

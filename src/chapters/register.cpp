@@ -4,6 +4,7 @@
 #include "chapters/families/dicot_menu.h"
 #include "chapters/families/family_chapters.h"
 #include "chapters/structure/theory_chapters.h"
+#include "chapters/structure/theory_panels.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
 #include "core/user_tree.h"
@@ -22,6 +23,10 @@ void registerForms(ui::FormRegistry& r) {
     for (const TheoryMember& m : theoryMembers()) {
         const ChapterInfo* row = &m.info;
         r.add(row->window, [row] { return row->make(*row); });
+    }
+    for (const CrossSection& c : crossSections()) {
+        const CrossSection* row = &c;
+        r.add(QString::fromUtf8(c.window), [row] { return new CrossSectionWindow(*row); });
     }
 }
 

@@ -7,6 +7,7 @@
 #include "chapters/chapter_paths.h"
 #include "chapters/families/dicot_families.h"
 #include "chapters/families/family_chapters.h"
+#include "chapters/structure/theory_panels.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
 #include "common/app_folder.h"
@@ -546,6 +547,26 @@ class AllWindows : public QObject {
             }
             QVERIFY2(f.dialogs->messages.isEmpty(),
                      qPrintable(c.window + ": " + f.dialogs->texts().join(" | ")));
+            ui::forms().unloadAll();
+            testing::settle();
+        }
+    }
+
+    // Each cross-section opens from its drawing in the chapter, with its picture.
+    void crossSectionsOpenFromTheirChapter() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        testing::Fixture f;
+        QVERIFY(QFile::link(root, f.path("soubory")));
+        QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
+        for (const chapters::CrossSection& c : chapters::crossSections()) {
+            const QString window = QString::fromUtf8(c.window);
+            ui::Form& chapter = ui::forms().show(QString::fromUtf8(c.opener));
+            chapter.control<ui::PictureBox>(QString::fromUtf8(c.openerBox)).click();
+            QVERIFY2(ui::forms().isLoaded(window), c.window);
+            QVERIFY2(!ui::forms().get(window).Picture().isNull(), c.window);
+            QVERIFY2(f.dialogs->messages.isEmpty(),
+                     qPrintable(window + ": " + f.dialogs->texts().join(" | ")));
             ui::forms().unloadAll();
             testing::settle();
         }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "chapters/catalogue.h"
+#include "chapters/structure/theory_panels.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "core/services.h"
@@ -39,6 +40,7 @@ ChapterInfo theoryInfo(const char* key, const char* caption, const char* home) {
     i.qrBox = QStringLiteral("Picture40");  // the item QR box, which no theory chapter shows
     i.hasCharacteristic = false;
     i.closeMenu = QStringLiteral("Form43");
+    i.tabStops = false;  // the designed tab order stays
     i.make = &theoryScreen;
     return i;
 }
@@ -141,8 +143,6 @@ std::vector<TheoryMember> theoryRows() {
                .top = 360,
                .width = 6015,
                .height = 9495}},
-         .openers = {{.control = "Picture5", .target = "Form79", .picture = "78_list_3.jpg"},
-                     {.control = "Picture3", .target = "Form80", .picture = "78_jehlice_3.jpg"}},
          .search1 = "listy rostlin",
          .search2 = "folium"},
         {.info = theoryInfo("teorie_kvety", "FLAVINKA - KVĚTY", kHomeTight),
@@ -382,6 +382,8 @@ void TheoryChapter::setup() {
     setupOpeners();
     setupLogos();
     setupExtras();
+    // The leaves' two drawings open their cross-sections.
+    wireCrossSections(*this);
     // The drawing panel lies over the left column but for the ways out and the text view.
     if (ControlBase* p = drawingPanel(); p && !member_.keepsItemList()) {
         p->widget()->raise();
