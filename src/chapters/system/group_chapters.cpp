@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "chapters/catalogue.h"
+#include "chapters/chapter_paths.h"
+#include "chapters/system/cycad_chapter.h"
 #include "chapters/template/family_list.h"
 #include "ui/colors.h"
 
@@ -73,9 +75,9 @@ std::vector<ChapterInfo> groupRows() {
                    wood({"jedle bělokorá"}, "jedle", "DŘEVO - jedle"),
                    wood({"borovice lesní"}, "borovice", "DŘEVO - borovice"),
                    wood({"modřín opadavý"}, "modřín", "DŘEVO - modřín")},
-         .links = {{"Picture7", "", 7200, 4800, 2295, 1815, "Form26"},
+         .links = {{"Picture7", "", 7200, 4800, 2295, 1815, "Form26", "dřevo a kůra stromů"},
                    {"Command23", "dřevo", 7200, 6720, 975, 375, "Form26"},
-                   {"Picture20", "", 7200, 7200, 1095, 1095, "Form26"}},
+                   {"Picture20", "", 7200, 7200, 1095, 1095, "Form26", "dřevo a kůra stromů"}},
          .photos = {{"Picture5", "36_samici.jpg"},
                     {"Picture11", "36_samci.jpg"},
                     {"Picture4", "36_tis.jpg"},
@@ -181,6 +183,35 @@ std::vector<ChapterInfo> groupRows() {
                       {"Picture3", "klas kukuřice seté"},
                       {"", "Proč se při krájení cibule \"musí\" brečet..?!"}},
          .make = screenOf<FamilyListChapter>},
+        {.key = "cykasy_jinany",
+         .caption = "FLAVINKA - Nahosemenné - CYKASY a JINANY",
+         .groupLabel = "",
+         .heading = "- další čeledi",
+         .characteristicButton = "charakteristika cykasy a jinany",
+         .colour = QColor(),
+         .qrBox = "",
+         .panelHeading = "Charakteristika nahosemenných:  CYKASY a JINANY - živoucí fosílie",
+         .searchLatin = "Cycadopsida",
+         .searchCzech = "Cykasy",
+         .characteristicTools = 3600,
+         .panelFolder = "nahosemenné",
+         .home = "Form2",
+         .homeCaption = "> Úvod <",
+         .ownMenuItem = "jinany",
+         .qrNote = "Command25",
+         .selectors = false,
+         .presenterKeys = false,
+         .tabStops = false,
+         .adminShowsEdit = true,
+         .photos = {{"Picture6", "37_cykas.jpg"},
+                    {"Picture3", "37_jinan.jpg"},
+                    {"Picture7", "37_jinan2.jpg"},
+                    {"Picture8", "37_cykas2.jpg"}},
+         .dirtyName = "jinany",
+         .characteristicKey = "cykasy",
+         .strictSaves = true,
+         .requiredTexts = {characteristicFile(QString::fromLatin1(kGinkgoCharacteristic))},
+         .make = screenOf<CycadChapter>},
     };
 }
 

@@ -48,7 +48,8 @@ void ChapterScreen::Form_KeyDown(int& key, int) {
             break;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            if (isListSelector(core::state().focusedSelector, info_.familyList))
+            if (isListSelector(core::state().focusedSelector, info_.familyList) ||
+                info_.moreSelectors.contains(core::state().focusedSelector))
                 sendPresenterKey(key);
             else
                 stepItemList(key == Qt::Key_PageDown ? 1 : -1);

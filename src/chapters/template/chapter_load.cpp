@@ -42,8 +42,11 @@ void ChapterScreen::Form_Load() {
     loadPanel();
     if (stopped_) return;
     // 10.
-    if (info_.colourList) list1().setBackColor(info_.colour);
-    if (auto* all = find<OptionButton>("Option3")) all->setBackColor(info_.colour);
+    // A chapter without a colour keeps the design's.
+    if (info_.colour.isValid()) {
+        if (info_.colourList) list1().setBackColor(info_.colour);
+        if (auto* all = find<OptionButton>("Option3")) all->setBackColor(info_.colour);
+    }
     // 11.
     const core::WindowGeometry& g = st.geometry;
     if (g.width > 1 && g.height > 1) setSavedGeometry(g.width, g.height, g.top, g.left);
@@ -128,7 +131,7 @@ void ChapterScreen::loadPanel() {
     if (info_.hasCharacteristic)
         loadRequired([&] {
             control<RichTextBox>("RichTextBox6")
-                .LoadFile(common::appPath(characteristicFile(info_.key)));
+                .LoadFile(common::appPath(characteristicFile(characteristicKeyOf(info_))));
             characteristicWritable_ = true;
         });
 }
@@ -153,7 +156,7 @@ void ChapterScreen::loadNotes() {
                 notes.SaveFile(current);
                 QFile::remove(legacy);
             } catch (const common::RuntimeError&) {
-                core::state().notesDirty = info_.key;
+                core::state().notesDirty = dirtyNameOf(info_);
             }
             return;
         }
