@@ -5,6 +5,7 @@
 #include "chapters/catalogue.h"
 #include "chapters/chapter_paths.h"
 #include "chapters/system/cycad_chapter.h"
+#include "chapters/system/fruit_chapter.h"
 #include "chapters/template/family_list.h"
 #include "ui/colors.h"
 
@@ -212,6 +213,44 @@ std::vector<ChapterInfo> groupRows() {
          .strictSaves = true,
          .requiredTexts = {characteristicFile(QString::fromLatin1(kGinkgoCharacteristic))},
          .make = screenOf<CycadChapter>},
+        {.key = "plody",
+         .caption = "FLAVINKA - PLODY a SEMENA rostlin",
+         .groupLabel = "",
+         .heading = "PLODY a SEMENA",
+         .characteristicButton = "popis PLODY a SEMENA...",
+         .colour = QColor(),
+         .qrBox = "",
+         .panelHeading = "PLODY a SEMENA rostlin - rozdělení...",
+         .searchLatin = "Plod (fructus)",
+         .searchCzech = "plody rostlin",
+         .hasCharacteristic = false,
+         .panelFolder = "plody",
+         .home = "Form2",
+         .homeCaption = "> Úvod <",
+         .ownMenuItem = "plody",
+         .qrNote = "Command28",
+         .selectors = false,
+         .sortedList = true,
+         .moreSelectors = {"Option1", "Option2", "Option3", "Option4"},
+         .fruitButton = false,
+         .panelBackground = "pozadi_3.jpg",
+         .photos = {{"Picture14", "13_liska.jpg"},
+                    {"Picture18", "13_oves.jpg"},
+                    {"Picture15", "13_proso.jpg"},
+                    {"Picture16", "13_slunecnice.jpg"},
+                    {"Picture17", "/image/brutnákovité/06_brutnak.jpg"},
+                    {"Picture10", "08_mak2.jpg"},
+                    {"Picture11", "08_fazol.jpg"},
+                    {"Picture8", "08_vikev.jpg"},
+                    {"Picture9", "13_repka.jpg"},
+                    {"Picture20", "13_ostruzinik.jpg"},
+                    {"Picture5", "13_jablko.jpg"},
+                    {"Picture4", "13_nektarinka.jpg"},
+                    {"Picture6", "13_rajce.jpg"},
+                    {"Picture7", "13_vino.jpg"}},
+         .strictSaves = true,
+         .requiredTexts = {fruitTheoryFile()},
+         .make = screenOf<FruitChapter>},
     };
 }
 
