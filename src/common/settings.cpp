@@ -40,6 +40,9 @@ QString search1() {
 QString search2() {
     return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q=");
 }
+QString encyclopedia() {
+    return value("FLAVINKA_ENCYCLOPEDIA", "https://cs.wikipedia.org");
+}
 namespace {
 QString siteName(const char* variable, const QString& address) {
     QString host = hostOf(address);

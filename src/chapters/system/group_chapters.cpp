@@ -6,6 +6,7 @@
 #include "chapters/chapter_paths.h"
 #include "chapters/system/cycad_chapter.h"
 #include "chapters/system/fruit_chapter.h"
+#include "chapters/system/wood_chapter.h"
 #include "chapters/template/family_list.h"
 #include "ui/colors.h"
 
@@ -251,6 +252,41 @@ std::vector<ChapterInfo> groupRows() {
          .strictSaves = true,
          .requiredTexts = {fruitTheoryFile()},
          .make = screenOf<FruitChapter>},
+        {.key = "drevo",
+         .caption = "FLAVINKA - Dřevo a kůra stromů",
+         .groupLabel = "",
+         .heading = "- výběr vzorků:",
+         .characteristicButton = "o dřevě...",
+         .colour = fromOle(9366269u),
+         .qrBox = "",
+         .panelHeading = "Charakteristika a stavba DŘEVA",
+         .searchLatin = "drevo rostlin",
+         .searchCzech = "dřevo rostlin",
+         .tabDoubleClick = true,
+         .characteristicHeight = 3165,
+         .characteristicTop = 6600,
+         .characteristicWidth = 6975,
+         .characteristicTools = 3960,
+         .home = "Form43",
+         .homeCaption = "> Úvod - teorie <",
+         .closeTo = "Form43",
+         .ownMenuItem = "drevo",
+         .editButton = "Command29",
+         .selectors = false,
+         .sortedList = true,
+         .moreSelectors = {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6",
+                           "Option7"},
+         .fruitButton = false,
+         .photos = {{"Picture4", "/25_borovice.jpg"},
+                    {"Picture5", "/25_buk.jpg"},
+                    {"Picture6", "/25_smrk.jpg"},
+                    {"Picture7", "/25_jasan.jpg"},
+                    {"Picture8", "/25_mahagon.jpg"},
+                    {"Picture16", "/26_klada.jpg"},
+                    {"Picture9", "/image/teorie/26_klady.jpg"}},
+         .strictSaves = true,
+         .itemPrefix = "25_",
+         .make = screenOf<WoodChapter>},
     };
 }
 
