@@ -168,9 +168,10 @@ void WoodChapter::setup() {
     };
     // The caption frame's buttons: the jump and the cross-section.
     auto& jumpButton = control<CommandButton>("Command4");
+    // Sized first: the wrapped caption takes the button's size when it is made.
+    jumpButton.Move(8520, 660, 975, 915);
     jumpButton.setCaption(QStringLiteral("přejdi na zástupce >>"));
     jumpButton.setWordWrap(true);
-    jumpButton.Move(8520, 660, 975, 915);
     jumpButton.setVisible(true);
     jumpButton.setHover(rgb(0, 200, 20));
     jumpButton.Click = [this] { jump(); };
