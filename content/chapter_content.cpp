@@ -131,6 +131,8 @@ void writeBiotopes(const QString& app) {
                       QString::fromUtf8("<p>Typická rostlina: %1</p>").arg(name));
         }
     }
+}
+
 // A cross-section drawn as layers of cells, one layer at each term's height, so every leader
 // line points into the layer it names.
 QImage drawCrossSection(const chapters::CrossSection& c) {
@@ -215,7 +217,9 @@ QStringList chapterContentFiles() {
         for (const chapters::PanelPhoto& p : c.photos)
             out << chapters::panelPictureFile(chapters::panelFolderOf(c), p.file);
         out << chapters::questionsFile(c.name);
-        if (c.hasCharacteristic) out << chapters::characteristicFile(c.key);
+        if (c.hasCharacteristic)
+            out << chapters::characteristicFile(chapters::characteristicKeyOf(c));
+        out << c.requiredTexts;
         const QString background = QStringLiteral("soubory/") + c.panelBackground;
         if (!out.contains(background)) out << background;
     }
@@ -261,7 +265,9 @@ void writeChapterContent(const QString& appFolder) {
             writePicture(background, drawCard(QSize(817, 657), QColor(225, 240, 215), QString()));
         writeRich(app + chapters::questionsFile(c.name), questions(c));
         if (c.hasCharacteristic)
-            writeRich(app + chapters::characteristicFile(c.key), characteristic(c));
+            writeRich(app + chapters::characteristicFile(chapters::characteristicKeyOf(c)),
+                      characteristic(c));
+        for (const QString& f : c.requiredTexts) writeRich(app + f, characteristic(c));
     }
     writeTheoryContent(app);
 }

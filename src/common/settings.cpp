@@ -46,6 +46,9 @@ QString protectionPage1() {
 QString protectionPage2() {
     return value("FLAVINKA_PROTECTION_PAGE_2", "https://www.ochranaprirody.cz/");
 }
+QString encyclopedia() {
+    return value("FLAVINKA_ENCYCLOPEDIA", "https://cs.wikipedia.org");
+}
 namespace {
 QString siteName(const char* variable, const QString& address) {
     QString host = hostOf(address);

@@ -14,13 +14,16 @@ QString value(const char* variable, const QString& fallback);
 QString hostOf(const QString& address);
 
 // Scheme and host of the maker's web site; every site path is appended to it.
-QString site();             // FLAVINKA_SITE
-QString siteHost();         // host part of site(), shown in labels and messages
-QString qrService();        // FLAVINKA_QR_SERVICE
-QString qrTitle();          // FLAVINKA_QR_TITLE, the agreed switch-on page title
-QString authorSite();       // FLAVINKA_AUTHOR_SITE
-QString search1();          // FLAVINKA_SEARCH_1
-QString search2();          // FLAVINKA_SEARCH_2
+QString site();        // FLAVINKA_SITE
+QString siteHost();    // host part of site(), shown in labels and messages
+QString qrService();   // FLAVINKA_QR_SERVICE
+QString qrTitle();     // FLAVINKA_QR_TITLE, the agreed switch-on page title
+QString authorSite();  // FLAVINKA_AUTHOR_SITE
+QString search1();     // FLAVINKA_SEARCH_1
+QString search2();     // FLAVINKA_SEARCH_2
+// FLAVINKA_ENCYCLOPEDIA: scheme and host of the on-line encyclopedia's Czech edition; an
+// article's path ("/wiki/...") is appended to it.
+QString encyclopedia();
 QString initialPassword();  // FLAVINKA_INITIAL_PASSWORD
 // FLAVINKA_LEGACY_PASSWORD_OFFSET: the shift of an old password line's characters; nullopt
 // while unset or no whole number, and an old line then matches nothing.

@@ -33,12 +33,13 @@ struct State {
     WindowGeometry geometry;
 
     // The chapter screens. Only one is open at a time, so one of each serves them all.
-    QString enlargedCaption;      // "1" while the caption frame is enlarged, "0" after
-    QString currentItem;          // the item name last shown by an item display
-    QString focusedSelector;      // control name of the selector that last got the focus
-    QString notesDirty;           // chapter key whose notes have unsaved edits, or empty
-    QString questionsDirty;       // the same for the practice questions
-    QString characteristicDirty;  // the same for the family characteristic
+    QString enlargedCaption;            // "1" while the caption frame is enlarged, "0" after
+    QString currentItem;                // the item name last shown by an item display
+    QString focusedSelector;            // control name of the selector that last got the focus
+    QString notesDirty;                 // chapter key whose notes have unsaved edits, or empty
+    QString questionsDirty;             // the same for the practice questions
+    QString characteristicDirty;        // the same for the family characteristic
+    QString secondCharacteristicDirty;  // the same for a chapter's second characteristic
 
     // One-shot requests for a chapter load: a menu raises the counter, the load honours
     // any value above 0 once and puts it back to 0. Family flags by Czech family name.

@@ -43,8 +43,10 @@ QString demoContent() {
     return build.isEmpty() ? QString() : build + "/soubory";
 }
 
-// The files a chapter's lists lead to, missing from the tree at `root` (soubory/).
-QStringList missingFor(const QString& root, const QString& listFile, QStringList& missing) {
+// The files a chapter's lists lead to, missing from the tree at `root` (soubory/); `prefix`
+// begins the names of the items' files.
+QStringList missingFor(const QString& root, const QString& listFile, QStringList& missing,
+                       const QString& prefix = QString()) {
     const QString path = root + "/seznamy/" + listFile;
     if (!QFileInfo::exists(path)) {
         missing << "seznamy/" + listFile;
@@ -52,7 +54,7 @@ QStringList missingFor(const QString& root, const QString& listFile, QStringList
     }
     const QStringList lines = common::readLines(path);
     for (const QString& line : lines)
-        for (const QString& f : {line + ".jpg", "texty/" + line + ".rtf"})
+        for (const QString& f : {prefix + line + ".jpg", "texty/" + prefix + line + ".rtf"})
             if (!QFileInfo::exists(root + "/" + f)) missing << f;
     return lines;
 }
@@ -109,7 +111,8 @@ class AllWindows : public QObject {
             for (const chapters::ChapterInfo& c : *rows) {
                 for (chapters::PlantList l : chapters::kPlantLists)
                     if (chapters::hasPlantList(*chapters::findChapter(c.key), l))
-                        missingFor(root, chapters::plantListStem(c.name, l) + ".txt", missing);
+                        missingFor(root, chapters::plantListStem(c.name, l) + ".txt", missing,
+                                   c.itemPrefix);
                 for (const QString& stem : c.allLists) missingFor(root, stem + ".txt", missing);
                 for (const QString& stem : {c.wildList, c.cultivatedList})
                     if (!stem.isEmpty()) missingFor(root, stem + ".txt", missing);

@@ -49,12 +49,19 @@ class TheoryMenu : public QObject {
         QVERIFY(f_->dialogs->messages.isEmpty());
     }
 
-    // Every target still to be built leaves its button off, with no colour and no preview.
+    // Every target still to be built leaves its button off, with no colour and no preview;
+    // the built ones ("Plody a semena", "Dřevo") are on.
     void unbuiltTargetsStayPlain() {
         Form& m = forms().show("Form43");
         QStringList names;
-        for (const shell::TheoryButton& b : shell::theoryButtons())
-            if (!core::isBuilt(QString::fromUtf8(b.target))) names << b.name;
+        for (const shell::TheoryButton& b : shell::theoryButtons()) {
+            if (core::isBuilt(QString::fromLatin1(b.target))) {
+                QVERIFY2(m.control<CommandButton>(b.name).isEnabled(), b.name);
+                continue;
+            }
+            names << b.name;
+        }
+        for (const char* built : {"Command8", "Command10"}) QVERIFY(!names.contains(built));
         names << "Command14";
         for (const QString& n : names) {
             auto& b = m.control<CommandButton>(n);

@@ -39,7 +39,7 @@ ChapterInfo theoryInfo(const char* key, const char* caption, const char* home) {
     i.groupLabel = QString();
     i.qrBox = QStringLiteral("Picture40");  // the item QR box, which no theory chapter shows
     i.hasCharacteristic = false;
-    i.closeMenu = QStringLiteral("Form43");
+    i.closeTo = QStringLiteral("Form43");
     i.tabStops = false;  // the designed tab order stays
     i.make = &theoryScreen;
     return i;

@@ -17,10 +17,31 @@ namespace chapters {
 
 using namespace ui;
 
+namespace page {
+
+SporeItem pic(const char* name, const char* parent, int l, int t, int w, int h, const char* file,
+              const SporeCall* call, int load, const char* tooltip) {
+    return {SporeKind::Picture, name, parent, l, t, w, h, file, call, load, tooltip};
+}
+SporeItem btn(const char* name, const char* parent, int l, int t, int w, int h, const char* caption,
+              const SporeCall* call) {
+    return {SporeKind::Button, name, parent, l, t, w, h, caption, call};
+}
+SporeItem lbl(const char* name, const char* parent, int l, int t, int w, int h, const char* text,
+              const SporeCall* call) {
+    return {SporeKind::Label, name, parent, l, t, w, h, text, call};
+}
+SporeItem icon(const char* name, const char* parent, int l, int t) {
+    return {SporeKind::Icon, name, parent, l, t, 600, 825};
+}
+
+}  // namespace page
+
 namespace {
 
 using K = SporeKind;
 using P = LayoutProperty;
+using namespace page;
 
 // The picture window calls of the four pages.
 constexpr SporeCall kMossDetail{"mech_detail.jpg"};
@@ -45,23 +66,6 @@ constexpr SporeCall kClubmossFossil{"otisk_plavun.jpg", "FOSILIE - otisk pravěk
 constexpr SporeCall kLifeCycle{"image/výtrusné/cyklus_kapradorosty.jpg", nullptr,
                                "ŽIVOTNÍ CYKLUS KAPRAĎOROSTŮ - PLAVUNĚ, PŘESLIČKY A KAPRADINY", 0,
                                10900};
-
-SporeItem pic(const char* name, const char* parent, int l, int t, int w, int h,
-              const char* file = nullptr, const SporeCall* call = nullptr, int load = 0,
-              const char* tooltip = nullptr) {
-    return {K::Picture, name, parent, l, t, w, h, file, call, load, tooltip};
-}
-SporeItem btn(const char* name, const char* parent, int l, int t, int w, int h, const char* caption,
-              const SporeCall* call) {
-    return {K::Button, name, parent, l, t, w, h, caption, call};
-}
-SporeItem lbl(const char* name, const char* parent, int l, int t, int w, int h, const char* text,
-              const SporeCall* call = nullptr) {
-    return {K::Label, name, parent, l, t, w, h, text, call};
-}
-SporeItem icon(const char* name, const char* parent, int l, int t) {
-    return {K::Icon, name, parent, l, t, 600, 825};
-}
 
 const char kQuestionMoss[] = "Znáš postavičky pohádek  \"Z mechu  a kapradí\"? ";
 
@@ -370,46 +374,20 @@ const std::vector<ChapterInfo>& sporeChapters() {
     return infos;
 }
 
-SporeChapter::SporeChapter(const ChapterInfo& info)
-    : ChapterScreen(info), page_(*sporePage(info.key)) {}
-
-void SporeChapter::setup() {
-    ChapterScreen::setup();
-    // The list and the two ways out lie in front of the panel; the rest of the column behind.
-    for (const char* c : {"List1", "Command1", "Command14"})
-        control<ControlBase>(c).widget()->raise();
-    list1().Move(120, page_.listTop, page_.listWidth, static_cast<int>(page_.layout.listHeight));
-    auto& characteristic = control<CommandButton>("Command3");
-    characteristic.Move(120, page_.buttonTop, page_.buttonWidth, page_.buttonHeight);
-    // The low buttons hold one line only; the taller ones wrap their long captions.
-    characteristic.setWordWrap(page_.buttonHeight >= 615);
-    for (const char* c : {"Command1", "Command14"})
-        control<CommandButton>(c).setWidth(page_.homeWidth);
-    auto& photo = control<CheckBox>("Check3");
-    photo.setCaption(QStringLiteral("obrázek"));
-    photo.setWidth(975);
-}
-
-void SporeChapter::buildPanel() {
-    auto& p = panel();
-    p.Move(120, 360, 12255, 9855);
-    auto& text =
-        addIn<RichTextBox>(&p, "RichTextBox6", page_.characteristicLeft, info_.characteristicTop,
-                           info_.characteristicWidth, static_cast<int>(info_.characteristicHeight));
-    text.setLocked(true);
-    addIn<CommandButton>(&p, info_.editButton, page_.characteristicLeft + 5640, 9500, 375, 315)
-        .setCaption(QStringLiteral("E"));
-    for (const SporeItem& i : page_.items) {
+void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& items,
+                       const std::vector<const char*>& captions,
+                       const std::function<void(const SporeCall&)>& call) {
+    for (const SporeItem& i : items) {
         QWidget* parent = &p;
         const QString from = QString::fromLatin1(i.parent);
         if (from == QLatin1String("window"))
             parent = nullptr;
         else if (from != QLatin1String("panel"))
-            parent = control<PictureBox>(from).widget();
+            parent = w.control<ControlBase>(from).widget();
         const QString name = QString::fromLatin1(i.name);
         auto make = [&]<class T>(T*) -> T& {
-            return parent ? addIn<T>(parent, name, i.left, i.top, i.width, i.height)
-                          : add<T>(name, i.left, i.top, i.width, i.height);
+            return parent ? w.addIn<T>(parent, name, i.left, i.top, i.width, i.height)
+                          : w.add<T>(name, i.left, i.top, i.width, i.height);
         };
         ControlBase* c = nullptr;
         switch (i.kind) {
@@ -450,7 +428,7 @@ void SporeChapter::buildPanel() {
         if (i.tooltip) c->setToolTipText(QString::fromUtf8(i.tooltip));
         if (i.call) {
             const SporeCall* sc = i.call;
-            c->Click = [this, sc] { call(*sc); };
+            c->Click = [call, sc] { call(*sc); };
             if (i.kind == K::Picture)
                 c->widget()->setAccessibleName(sc->caption ? QString::fromUtf8(sc->caption)
                                                            : QStringLiteral("zvětšit obrázek"));
@@ -459,17 +437,51 @@ void SporeChapter::buildPanel() {
     // The labels on the pictures, one under the other from the picture's top left.
     QHash<QString, int> rows;
     int n = 100;
-    for (const char* entry : page_.captions) {
+    for (const char* entry : captions) {
         const QString e = QString::fromUtf8(entry);
         const QString box = e.section('|', 0, 0);
         const int row = rows[box]++;
-        auto& l = addIn<Label>(control<PictureBox>(box).widget(),
-                               QStringLiteral("Label%1").arg(n++), 60, 300 + 240 * row, 2400, 225);
+        auto& l =
+            w.addIn<Label>(w.control<ControlBase>(box).widget(), QStringLiteral("Label%1").arg(n++),
+                           60, 300 + 240 * row, 2400, 225);
         l.setCaption(e.section('|', 1));
         l.setFont("Arial", 7, true);
         l.setBackColor(rgb(255, 255, 200));
         l.adjustSize();
     }
+}
+
+SporeChapter::SporeChapter(const ChapterInfo& info)
+    : ChapterScreen(info), page_(*sporePage(info.key)) {}
+
+void SporeChapter::setup() {
+    ChapterScreen::setup();
+    // The list and the two ways out lie in front of the panel; the rest of the column behind.
+    for (const char* c : {"List1", "Command1", "Command14"})
+        control<ControlBase>(c).widget()->raise();
+    list1().Move(120, page_.listTop, page_.listWidth, static_cast<int>(page_.layout.listHeight));
+    auto& characteristic = control<CommandButton>("Command3");
+    characteristic.Move(120, page_.buttonTop, page_.buttonWidth, page_.buttonHeight);
+    // The low buttons hold one line only; the taller ones wrap their long captions.
+    characteristic.setWordWrap(page_.buttonHeight >= 615);
+    for (const char* c : {"Command1", "Command14"})
+        control<CommandButton>(c).setWidth(page_.homeWidth);
+    auto& photo = control<CheckBox>("Check3");
+    photo.setCaption(QStringLiteral("obrázek"));
+    photo.setWidth(975);
+}
+
+void SporeChapter::buildPanel() {
+    auto& p = panel();
+    p.Move(120, 360, 12255, 9855);
+    auto& text =
+        addIn<RichTextBox>(&p, "RichTextBox6", page_.characteristicLeft, info_.characteristicTop,
+                           info_.characteristicWidth, static_cast<int>(info_.characteristicHeight));
+    text.setLocked(true);
+    addIn<CommandButton>(&p, info_.editButton, page_.characteristicLeft + 5640, 9500, 375, 315)
+        .setCaption(QStringLiteral("E"));
+    buildDesignedPage(*this, p, page_.items, page_.captions,
+                      [this](const SporeCall& c) { call(c); });
     control<CommandButton>("Command12").setHover(rgb(250, 200, 10));
 }
 
@@ -508,14 +520,17 @@ void SporeChapter::photoChosen() {
     fillList(false);
 }
 
-void SporeChapter::applyLayout() {
-    SporeLayoutInput in = page_.layout;
-    in.outerWidth = Width();
-    in.outerHeight = Height();
+SporeLayoutInput sizedLayout(SporeLayoutInput in, const Form& w, const QString& qrNote) {
+    in.outerWidth = w.Width();
+    in.outerHeight = w.Height();
     in.osName = core::osName();
     in.enlargedFlag = core::state().enlargedCaption;
-    in.qrNote = info_.qrNote;
-    applySteps(sporeLayout(in));
+    in.qrNote = qrNote;
+    return in;
+}
+
+void SporeChapter::applyLayout() {
+    applySteps(sporeLayout(sizedLayout(page_.layout, *this, info_.qrNote)));
 }
 
 }  // namespace chapters

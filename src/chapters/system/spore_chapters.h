@@ -4,6 +4,7 @@
 // order or QR box, and a family panel over the whole content area with a designed teaching
 // page whose pictures open in the picture window.
 
+#include <functional>
 #include <vector>
 
 #include "chapters/system/spore_layout.h"
@@ -48,11 +49,32 @@ struct SporePage {
     int homeWidth = 1575;
 };
 
+// The items of a page's table.
+namespace page {
+SporeItem pic(const char* name, const char* parent, int l, int t, int w, int h,
+              const char* file = nullptr, const SporeCall* call = nullptr, int load = 0,
+              const char* tooltip = nullptr);
+SporeItem btn(const char* name, const char* parent, int l, int t, int w, int h, const char* caption,
+              const SporeCall* call);
+SporeItem lbl(const char* name, const char* parent, int l, int t, int w, int h, const char* text,
+              const SporeCall* call = nullptr);
+SporeItem icon(const char* name, const char* parent, int l, int t);
+}  // namespace page
+
 const std::vector<SporePage>& sporePages();
 const SporePage* sporePage(const QString& key);
 
 // The pictures the pages' calls open, below the application folder.
 QStringList sporeCallPictures();
+
+// Builds a designed page's items on the panel `p` of `w` (or on the window, or on another
+// item) and the labels on its pictures; `call` runs for an item's picture window call.
+void buildDesignedPage(ui::Form& w, ui::PictureBox& p, const std::vector<SporeItem>& items,
+                       const std::vector<const char*>& captions,
+                       const std::function<void(const SporeCall&)>& call);
+
+// The layout values `in` for the window `w` as it is now.
+SporeLayoutInput sizedLayout(SporeLayoutInput in, const ui::Form& w, const QString& qrNote);
 
 // The rows of the four chapters.
 const std::vector<ChapterInfo>& sporeChapters();

@@ -61,6 +61,7 @@ LayoutResult sporeLayout(const SporeLayoutInput& in) {
     };
     for (const Rule& rule : kWidthRules)
         if (!apply(name(rule), rule.property, rule.base + dW)) return r;
+    if (in.listWidth > 0 && !apply(QStringLiteral("List1"), P::Width, in.listWidth + dW)) return r;
     for (const Rule& rule : kHeightRules) {
         const QString c = name(rule);
         double base = rule.base;
@@ -76,6 +77,8 @@ LayoutResult sporeLayout(const SporeLayoutInput& in) {
             base = in.shrinkTop;
         else if (c == "Picture2")
             base = in.iconTop;
+        else if (c == "Command26" || c == "Toolbar4")
+            base = in.editTop;
         else if (c == "Command3") {
             if (in.characteristicButtonTop <= 0) continue;
             base = in.characteristicButtonTop;
@@ -85,7 +88,7 @@ LayoutResult sporeLayout(const SporeLayoutInput& in) {
     for (const SporeMove& m : in.moves)
         if (!apply(m.control, m.property, m.base + dH)) return r;
 
-    r.largeFonts = 2300 + dW > 3200;
+    r.largeFonts = in.fontsWidth + dW > in.fontsAbove;
     const bool large = r.largeFonts;
     std::vector<QString> big = {"Command1",  "Command2",  "Command3",  "Command7",
                                 "Command9",  "Command13", "Command14", "Command19",

@@ -1,7 +1,7 @@
 #pragma once
-// The layout of the spore-plant chapter screens as a pure function of the window's outer size.
-// The whole width change goes to the tab control on the right; heights and tops follow the
-// height change. The first step that would give a negative width or height ends the run (the
+// The layout of the spore-plant and the cycad chapter screens as a pure function of the window's
+// outer size. The whole width change goes to the tab control on the right; heights and tops follow
+// the height change. The first step that would give a negative width or height ends the run (the
 // steps before it stand); nothing is clamped.
 
 #include <QString>
@@ -30,6 +30,10 @@ struct SporeLayoutInput {
     double shrinkTop = 6840;             // "+ >>" and "- >>"
     double iconTop = 8745;               // Picture2 beside "Testy"
     double characteristicButtonTop = 0;  // Command3; 0: not moved
+    double editTop = 9500;               // "E" and its toolbar
+    double listWidth = 0;                // List1's width at base + dW; 0: unchanged
+    // The large fonts once this width, at base + dW, is above fontsAbove.
+    double fontsWidth = 2300, fontsAbove = 3200;
     QString qrNote = QStringLiteral("Command25");
     std::vector<SporeMove> moves{};       // the panel's own texts and icons
     std::vector<QString> panelButtons{};  // the panel buttons in the font rule

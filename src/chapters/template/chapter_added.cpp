@@ -167,6 +167,8 @@ void ChapterScreen::File1_Click() {
     auto& feature = control<RichTextBox>("RichTextBox3");
     const Filling filling(filling_);
     descriptionWritable_ = featureWritable_ = false;
+    descriptionFile_.clear();
+    featureFile_.clear();
     pic.setPicture(QPixmap());
     try {
         pic.setPicture(loadPictureCovering(itemPath(addedPicturesFolder(info_.key), "", name, ""),
@@ -196,6 +198,8 @@ void ChapterScreen::File1_Click() {
     };
     descriptionWritable_ = fill(description, ".rtf");
     featureWritable_ = fill(feature, "_znak.rtf");
+    if (descriptionWritable_) descriptionFile_ = itemPath(captions, "", name, ".rtf");
+    if (featureWritable_) featureFile_ = itemPath(captions, "", name, "_znak.rtf");
     strip().setTextRTF(description.TextRTF());
     if (qrViewOn()) showQrCode(name);
 }
@@ -221,6 +225,8 @@ void ChapterScreen::Command20_Click() {
         for (const char* box : {"RichTextBox1", "RichTextBox2", "RichTextBox3"})
             control<RichTextBox>(box).setText(QString());
         descriptionWritable_ = featureWritable_ = false;
+        descriptionFile_.clear();
+        featureFile_.clear();
     }
     MsgBox(QStringLiteral("Soubory byly smazány!"), vbInformation | vbOKOnly,
            QStringLiteral("Hotovo!"));

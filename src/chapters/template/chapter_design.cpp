@@ -121,7 +121,7 @@ void ChapterScreen::setupLeftColumn() {
 
     if (info_.selectors) setupSelectors();
 
-    auto& list = add<ListBox>("List1", 120, 3000, 2535, 4350, info_.selectors);
+    auto& list = add<ListBox>("List1", 120, 3000, 2535, 4350, info_.selectors || info_.sortedList);
     list.setFont("Arial", 10);
     list.Click = [this] { List1_Click(); };
     setupColumnButtons();
@@ -329,6 +329,7 @@ void ChapterScreen::buildPanel() {
             auto& pic =
                 addIn<PictureBox>(&p, link.name, link.left, link.top, link.width, link.height);
             pic.setPicture(designedPicture(pic.size(), link.target));
+            if (!link.accessible.isEmpty()) pic.setAccessibleName(link.accessible);
             c = &pic;
         } else {
             auto& b =
@@ -371,7 +372,7 @@ void ChapterScreen::setupTabs() {
     box.setLocked(true);
     box.Change = [this] {
         if (loading_ || control<RichTextBox>("RichTextBox4").Locked()) return;
-        core::state().notesDirty = info_.key;
+        core::state().notesDirty = dirtyNameOf(info_);
     };
     for (const char* l : {"Label6", "Label7", "Label8"}) addIn<Label>(notes, l, 60, 0, 0, 0).hide();
     auto& tip = addIn<Label>(notes, "Label19", 60, in(8160) - 300, 1815, 255);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QTextCursor>
 
@@ -58,22 +59,23 @@ void editingLook(RichTextBox& feature) {
     feature.setBackColor(QApplication::palette().color(QPalette::Base));
 }
 
+Toolbar& ChapterScreen::makeFormatBar(QWidget* in, int n, int left, int top) {
+    auto& bar = addIn<Toolbar>(in, QStringLiteral("Toolbar%1").arg(n), left, top,
+                               n == 1 ? 15000 : 2175, n == 1 ? 345 : 315);
+    bar.setButtons(toolbarButtons(toolbarKeys(n)));
+    bar.setAutoFillBackground(true);
+    bar.setVisible(false);
+    bar.ButtonClick = [this, n](const QString& key) { toolbarClick(n, key); };
+    return bar;
+}
+
 void ChapterScreen::setupEditing() {
-    auto makeToolbar = [this](QWidget* in, int n, int left, int top) -> Toolbar& {
-        auto& bar = addIn<Toolbar>(in, QStringLiteral("Toolbar%1").arg(n), left, top,
-                                   n == 1 ? 15000 : 2175, n == 1 ? 345 : 315);
-        bar.setButtons(toolbarButtons(toolbarKeys(n)));
-        bar.setAutoFillBackground(true);
-        bar.setVisible(false);
-        bar.ButtonClick = [this, n](const QString& key) { toolbarClick(n, key); };
-        return bar;
-    };
-    makeToolbar(client(), 1, 0, 0).raise();
+    makeFormatBar(client(), 1, 0, 0).raise();
     auto& tabs = control<TabControl>("SSTab1");
-    makeToolbar(tabs.page(0), 2, 60, 9600 - kTabBar).setEnabled(false);
-    makeToolbar(tabs.page(1), 3, 60, 9600 - kTabBar);
+    makeFormatBar(tabs.page(0), 2, 60, 9600 - kTabBar).setEnabled(false);
+    makeFormatBar(tabs.page(1), 3, 60, 9600 - kTabBar);
     if (info_.hasCharacteristic && hasControl("RichTextBox6"))
-        makeToolbar(&panel(), 4, info_.characteristicTools, 9480).setEnabled(false);
+        makeFormatBar(&panel(), 4, info_.characteristicTools, 9480).setEnabled(false);
 
     auto& reminder = control<Label>("Label4");
     reminder.Move(8520, 4320, 975, 1335);
@@ -98,7 +100,7 @@ void ChapterScreen::setupEditing() {
     notes.KeyDown = [this](int&, int) {
         control<Toolbar>("Toolbar2").setVisible(true);
         // Locked notes are marked all the same, so the close writes them unchanged.
-        core::state().notesDirty = info_.key;
+        core::state().notesDirty = dirtyNameOf(info_);
     };
     control<RichTextBox>("RichTextBox5").Change = [this] {
         if (!loading_) questionsWritable_ = true;
@@ -250,7 +252,7 @@ void ChapterScreen::Command7_Click() {
     control<CommandButton>("Command7").setVisible(false);
     control<Toolbar>("Toolbar3").setVisible(true);
     control<RichTextBox>("RichTextBox5").setLocked(false);
-    core::state().questionsDirty = info_.key;
+    core::state().questionsDirty = dirtyNameOf(info_);
 }
 
 void ChapterScreen::Command26_Click() {
@@ -261,7 +263,7 @@ void ChapterScreen::Command26_Click() {
     bar.raise();
     control<RichTextBox>("RichTextBox6").setLocked(false);
     control<CommandButton>(info_.editButton).setVisible(false);
-    core::state().characteristicDirty = info_.key;
+    core::state().characteristicDirty = characteristicKeyOf(info_);
 }
 
 // ------------------------------------------------------------------------------- saving
@@ -272,8 +274,9 @@ bool ChapterScreen::mayEditTexts() const {
 
 bool ChapterScreen::writeBox(RichTextBox& box, const QString& path) {
     try {
-        // A read-only file of the content tree is replaced all the same.
-        if (QFile::exists(path))
+        // A read-only file of the content tree is replaced all the same, except where the
+        // chapter leaves permissions alone.
+        if (!info_.strictSaves && QFile::exists(path))
             QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
         box.SaveFile(path);
         return true;
@@ -304,7 +307,15 @@ void ChapterScreen::ulozit() {
         }
         return writeBox(box, path);
     };
-    if (item && !photo) {
+    if (info_.strictSaves) {
+        // Only to the files the shown texts were read from.
+        for (const auto& [box, path] :
+             {std::pair{&description, descriptionFile_}, std::pair{&feature, featureFile_}}) {
+            if (path.isEmpty()) continue;
+            common::makeFolders(QFileInfo(path).absolutePath());
+            if (!writeBox(*box, path)) return;
+        }
+    } else if (item && !photo) {
         const QString name = core::state().currentItem;
         if (!save(descriptionWritable_, description, "soubory/texty", name, ".rtf")) return;
         if (!save(featureWritable_, feature, "soubory/znak", name, ".rtf")) return;
@@ -318,28 +329,38 @@ void ChapterScreen::ulozit() {
     control<Label>("Label4").setVisible(false);
 }
 
+bool ChapterScreen::closingWrite(RichTextBox& box, const QString& path) {
+    try {
+        box.SaveFile(path);
+        return true;
+    } catch (const common::RuntimeError&) {
+        core::writePermissionBox();
+        return false;
+    }
+}
+
 bool ChapterScreen::saveClosingTexts() {
     core::State& st = core::state();
     bool ok = true;
-    auto write = [&ok](RichTextBox& box, const QString& path) {
-        try {
-            box.SaveFile(path);
-            return true;
-        } catch (const common::RuntimeError&) {
-            core::writePermissionBox();
-            ok = false;
-            return false;
-        }
+    auto write = [this, &ok](RichTextBox& box, const QString& path) {
+        const bool written = closingWrite(box, path);
+        ok = ok && written;
+        return written;
     };
-    if (st.notesDirty == info_.key && notesWritable_ &&
+    const QString dirty = dirtyNameOf(info_);
+    if (st.notesDirty == dirty && notesWritable_ &&
         write(control<RichTextBox>("RichTextBox4"), common::appPath(notesFile(info_.key))))
         st.notesDirty.clear();
     // A box that a failed read left empty never replaces its file.
-    if (st.questionsDirty == info_.key && questionsWritable_)
+    if (st.questionsDirty == dirty && questionsWritable_)
         write(control<RichTextBox>("RichTextBox5"), common::appPath(questionsFile(info_.name)));
-    if (info_.hasCharacteristic && st.characteristicDirty == info_.key && characteristicWritable_)
-        write(control<RichTextBox>("RichTextBox6"), common::appPath(characteristicFile(info_.key)));
-    return ok;
+    const QString characteristic = characteristicKeyOf(info_);
+    if (info_.hasCharacteristic && st.characteristicDirty == characteristic &&
+        characteristicWritable_)
+        write(control<RichTextBox>("RichTextBox6"),
+              common::appPath(characteristicFile(characteristic)));
+    const bool own = saveOwnTexts();
+    return ok && own;
 }
 
 void ChapterScreen::saveDirtyTexts() {

@@ -22,9 +22,10 @@ inline constexpr EditTarget kEditTargets[] = {
     {.suffix = "2", .box = "RichTextBox4", .stems = "tucne kurziva podtrzene male velke barva"},
     {.suffix = "3", .box = "RichTextBox5", .stems = "tucne kurziva podtrzene male velke barva"},
     {.suffix = "4", .box = "RichTextBox6", .stems = "tucne kurziva podtrzene male velke barva"},
+    {.suffix = "5", .box = "RichTextBox7", .stems = "tucne kurziva podtrzene male velke barva"},
 };
 
-// The keys of Toolbar1 to Toolbar4, left to right; an empty key is a separator.
+// The keys of Toolbar1 to Toolbar5, left to right; an empty key is a separator.
 QStringList toolbarKeys(int toolbar);
 
 using ui::keyStem;

@@ -50,7 +50,8 @@ void ChapterScreen::Form_KeyDown(int& key, int) {
         case Qt::Key_PageDown:
             if (info_.pageKeys == PageKeys::Arrows ||
                 (info_.pageKeys == PageKeys::Selectors &&
-                 isListSelector(core::state().focusedSelector, info_.familyList)))
+                 (isListSelector(core::state().focusedSelector, info_.familyList) ||
+                  info_.moreSelectors.contains(core::state().focusedSelector))))
                 sendPresenterKey(key);
             else
                 stepItemList(key == Qt::Key_PageDown ? 1 : -1);

@@ -43,8 +43,11 @@ void ChapterScreen::Form_Load() {
     loadPanel();
     if (stopped_) return;
     // 10.
-    if (info_.colourList) list1().setBackColor(info_.colour);
-    if (auto* all = find<OptionButton>("Option3")) all->setBackColor(info_.colour);
+    // A chapter without a colour keeps the design's.
+    if (info_.colour.isValid()) {
+        if (info_.colourList) list1().setBackColor(info_.colour);
+        if (auto* all = find<OptionButton>("Option3")) all->setBackColor(info_.colour);
+    }
     // 11.
     const core::WindowGeometry& g = st.geometry;
     if (g.width > 1 && g.height > 1) setSavedGeometry(g.width, g.height, g.top, g.left);
@@ -129,7 +132,7 @@ void ChapterScreen::loadPanel() {
     if (info_.hasCharacteristic)
         loadRequired([&] {
             control<RichTextBox>("RichTextBox6")
-                .LoadFile(common::appPath(characteristicFile(info_.key)));
+                .LoadFile(common::appPath(characteristicFile(characteristicKeyOf(info_))));
             characteristicWritable_ = true;
         });
 }
@@ -146,7 +149,7 @@ void ChapterScreen::loadNotes() {
         control<RichTextBox>("RichTextBox4"),
         common::appPath(info_.legacyNotes.isEmpty() ? legacyNotesFile(userStem(info_))
                                                     : info_.legacyNotes),
-        common::appPath(notesFile(info_.key)), info_.key);
+        common::appPath(notesFile(info_.key)), dirtyNameOf(info_));
 }
 
 void ChapterScreen::setFolders() {

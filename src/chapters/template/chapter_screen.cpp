@@ -85,6 +85,14 @@ QString panelFolderOf(const ChapterInfo& info) {
     return info.panelFolder.isEmpty() ? info.name : info.panelFolder;
 }
 
+QString dirtyNameOf(const ChapterInfo& info) {
+    return info.dirtyName.isEmpty() ? info.key : info.dirtyName;
+}
+
+QString characteristicKeyOf(const ChapterInfo& info) {
+    return info.characteristicKey.isEmpty() ? info.key : info.characteristicKey;
+}
+
 ChapterScreen::ChapterScreen(const ChapterInfo& info) : ui::Form(info.window), info_(info) {}
 
 int ChapterScreen::heightDelta() const {
@@ -162,6 +170,10 @@ void ChapterScreen::List1_Click() {
     refreshPhotos();
     const QString item = list1().Text();
     if (item.isEmpty()) return;
+    showItem(item, true);
+}
+
+void ChapterScreen::showItem(const QString& item, bool current) {
     control<CommandButton>("Command15").setEnabled(true);
     control<CommandButton>("Command16").setEnabled(true);
     auto& fruit = control<CommandButton>("Command9");
@@ -176,9 +188,11 @@ void ChapterScreen::List1_Click() {
     // The boxes may be saved again only once they hold this item's texts.
     const Filling filling(filling_);
     descriptionWritable_ = featureWritable_ = false;
+    descriptionFile_.clear();
+    featureFile_.clear();
     try {
         if (control<CheckBox>("Check3").Value()) pic.setVisible(true);
-        core::state().currentItem = item;
+        if (current) core::state().currentItem = item;
         try {
             pic.setPicture(loadPictureCovering(itemPath("soubory", "", item, ".jpg"), pic.size()));
         } catch (const common::RuntimeError& e) {
@@ -199,6 +213,7 @@ void ChapterScreen::List1_Click() {
             return;
         }
         descriptionWritable_ = true;
+        descriptionFile_ = itemPath("soubory/texty", "", item, ".rtf");
         for (int i = 0; i < 4; ++i)
             control<CommandButton>(kPictureButtons[i])
                 .setVisible(itemExists("soubory", "", item, QStringLiteral("_%1.jpg").arg(i + 2)));
@@ -208,6 +223,7 @@ void ChapterScreen::List1_Click() {
         else
             feature.setText(QString());
         featureWritable_ = true;
+        featureFile_ = itemPath("soubory/znak", "", item, ".rtf");
         if (info_.fruitButton && itemExists("soubory", "plod_", item, ".jpg"))
             fruit.setVisible(true);
         if (auto* wood = find<CommandButton>(info_.woodButton))
@@ -224,6 +240,8 @@ void ChapterScreen::List1_Click() {
         strip().setText(QString());
         for (const char* b : kPictureButtons) control<CommandButton>(b).setVisible(false);
         descriptionWritable_ = featureWritable_ = false;
+        descriptionFile_.clear();
+        featureFile_.clear();
     }
 }
 
@@ -250,6 +268,10 @@ bool ChapterScreen::popUp(const QString& window, const QString& picture,
 void ChapterScreen::openPicture(const QString& suffix) {
     const QString item = list1().Text();
     core::state().currentItem = item;
+    showExtraPicture(item, suffix);
+}
+
+void ChapterScreen::showExtraPicture(const QString& item, const QString& suffix) {
     QString path;
     try {
         path = itemPath("soubory", "", item, suffix + ".jpg");
@@ -266,7 +288,10 @@ void ChapterScreen::openPicture(const QString& suffix) {
 }
 
 void ChapterScreen::Command9_Click() {
-    const QString item = core::state().currentItem;
+    showFruit(core::state().currentItem);
+}
+
+void ChapterScreen::showFruit(const QString& item) {
     QString path;
     try {
         path = itemPath("soubory", "plod_", item, ".jpg");
@@ -384,7 +409,7 @@ void ChapterScreen::applySteps(const LayoutResult& r) {
 // --------------------------------------------------------------------------------- closing
 
 bool ChapterScreen::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) forms().show(info_.closeMenu);
+    if (reason == CloseReason::User) forms().show(info_.closeTo);
     return true;
 }
 

@@ -19,6 +19,7 @@
 #include "ui/form.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
+#include "ui/toolbar.h"
 
 namespace chapters {
 
@@ -41,6 +42,7 @@ struct PanelLink {
     QString caption;  // a button's; empty: a designed picture
     int left, top, width, height;
     QString target;
+    QString accessible{};  // what a screen reader says of a designed picture
 };
 
 // A tree whose wood the wood viewer shows when the item is chosen.
@@ -103,11 +105,14 @@ struct ChapterInfo {
     QString qrStem{};  // an added photo's QR picture "_<stem>_<file>.bmp"; empty: the name
     QString home = QStringLiteral("Form4");  // Command1 and its caption
     QString homeCaption = QStringLiteral("> Dvouděložné <");
+    QString closeTo = QStringLiteral("Form2");         // what the close box shows
     QString ownMenuItem{};                             // the chapter's own "Výuka" item, disabled
     QString qrNote = QStringLiteral("Command23");      // the "poznámka do QR" button
     QString editButton = QStringLiteral("Command26");  // the characteristic's "E"
     QString counter = QStringLiteral("Label48");       // the item counter of a family list
     bool selectors = true;        // Option1-6, "+", Label1; without them List1 is fixed
+    bool sortedList = false;      // List1 sorted without the template's selectors
+    QStringList moreSelectors{};  // further selectors that Page Up and Page Down move between
     bool presenterKeys = true;    // F5, ".", Page Up and Page Down of the chapter screen
     bool tabStops = true;         // the load limits the tab order to the selectors and buttons
     bool adminShowsEdit = false;  // the administrator sees "E" without its marker file
@@ -126,7 +131,17 @@ struct ChapterInfo {
     std::vector<PanelPhoto> photos{};
     std::vector<PanelCaption> captions{};
     QString legacyNotes{};  // the plain notes of old, when not named by the key
-    QString closeMenu = QStringLiteral("Form2");  // what the close box shows
+    // The value the notes and questions dirty flags take; empty: the key.
+    QString dirtyName{};
+    // The characteristic's file stem below soubory/texty/skupiny/ and its dirty value; empty:
+    // the key.
+    QString characteristicKey{};
+    // The save takes a caption box only to the file its display read it from, never after that
+    // read failed, and leaves the files' permissions as they are.
+    bool strictSaves = false;
+    QString itemPrefix{};  // begins the names of the list items' picture and text files
+    // Further rich texts the chapter loads as required content, below the application folder.
+    QStringList requiredTexts{};
     ChapterFactory make = &newChapterScreen;
     QString qrKey{};  // the key of the notes' QR picture; empty: the chapter key
     PageKeys pageKeys = PageKeys::Selectors;
@@ -151,6 +166,10 @@ const ChapterInfo* rowOf(const std::vector<ChapterInfo>& rows, const QString& wi
 QString userStem(const ChapterInfo& info);
 // The folder below soubory/image/ of the panel photos.
 QString panelFolderOf(const ChapterInfo& info);
+// What the notes and questions dirty flags hold for this chapter.
+QString dirtyNameOf(const ChapterInfo& info);
+// The characteristic's stem and dirty value.
+QString characteristicKeyOf(const ChapterInfo& info);
 
 // What the row gives the layout; the caller adds the window's size and state.
 LayoutInput layoutInput(const ChapterInfo& info);
@@ -181,8 +200,6 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     bool runCommand(const QString& name);
     virtual void ulozit();
     virtual void kone();
-
-    // The term of web search 1 or 2: the chosen line, else the row's own term.
 
     // Every dirty text of this chapter, each tried on its own; a failed write says so.
     // False when any write failed.
@@ -254,6 +271,28 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // "+ >>" and "- >>" of the caption frame.
     void Command15_Click();
     void Command16_Click();
+    // The item display of `item`'s picture and texts; `current`: it becomes the current item.
+    void showItem(const QString& item, bool current);
+    // The closing saves of a chapter's own further texts, after the template's; false when a
+    // write failed.
+    virtual bool saveOwnTexts() { return true; }
+    // One closing write; a failure says so.
+    bool closingWrite(ui::RichTextBox& box, const QString& path);
+    // The fruit pop-up of `item`.
+    void showFruit(const QString& item);
+    // Extra picture `suffix` ("_2") of `item` in the picture window.
+    void showExtraPicture(const QString& item, const QString& suffix);
+    // The "obrázek" buttons and the photo: the chosen line's extra picture.
+    virtual void openPicture(const QString& suffix);
+    // The term of web search 0 or 1: the chosen line, else the row's own term.
+    virtual QString searchWord(int engine);
+    // A formatting toolbar (2 to 5) with its keys, hidden, in `in`.
+    ui::Toolbar& makeFormatBar(QWidget* in, int n, int left, int top);
+    // The caption boxes' files as the last display read them, for the strict save; empty: that
+    // box goes nowhere.
+    QString descriptionFile_;
+    QString featureFile_;
+    bool filling_ = false;  // the screen itself is filling the caption boxes
 
     ui::OptionButton& option(int n) {
         return control<ui::OptionButton>(QStringLiteral("Option%1").arg(n));
@@ -281,7 +320,6 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void limitTabStops();
     void loadNotes();
     void setFolders();
-    void openPicture(const QString& suffix);
     void openWood();
     void Command9_Click();
     void Command3_Click();
@@ -311,7 +349,6 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
 
     // chapter_web.cpp
     void setupWebSearch();
-    QString searchWord(int engine);
     void webSearch(int engine);
     // chapter_keys.cpp
     bool editToolbarShown() const;
@@ -329,7 +366,6 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     QString qrMadeFor_;  // what the QR box's code was made for on this screen, or empty
 
     bool loading_ = true;
-    bool filling_ = false;  // the screen itself is filling the caption boxes
     // A box may be written back: its file was read into it (or found missing, so the box was
     // emptied) by the last display or the load, or the user has typed into it since.
     bool descriptionWritable_ = false;

@@ -1,0 +1,55 @@
+#pragma once
+// The fruits and seeds chapter: four fruit-group selectors, a kind list that leads to the fruit
+// list, three example panels in the photo's place, the fruit display of the "plod_" pictures
+// and the fruit theory text, which a teacher may edit and save.
+
+#include "chapters/template/chapter_screen.h"
+
+namespace chapters {
+
+// A fruit-group selector: its caption, colour, prompt, kinds (none: the poisonous fruits'
+// list) and example panel.
+struct FruitGroup {
+    const char* caption;
+    QRgb colour;
+    const char* prompt;
+    std::vector<const char*> kinds;
+    const char* panel;
+};
+const std::vector<FruitGroup>& fruitGroups();
+
+// The list file below soubory/seznamy/ of a fruit kind ("ŠEŠULKA"), or empty.
+QString fruitKindList(const QString& kind);
+
+// The fruit theory text, below the application folder.
+QString fruitTheoryFile();
+
+// The chapter's layout: the template's with its own left column and panels.
+LayoutResult fruitLayout(const LayoutInput& in);
+
+class FruitChapter : public ChapterScreen {
+  public:
+    explicit FruitChapter(const ChapterInfo& info);
+
+  protected:
+    void setup() override;
+    void buildPanel() override;
+    void loadPanel() override;
+    void afterGeometry() override;
+    void applyLayout() override;
+    void photoChosen() override;
+    bool pictureButtonAllowed() override;
+    QString searchWord(int engine) override;
+
+  private:
+    void groupClick(int n);
+    void kindClick();
+    void fruitClick();
+    void theoryView();
+    // Loads the theory text into the description; false (with its message) when it fails.
+    bool loadTheory(bool report);
+    void showPanel(const QString& frame);
+    ui::ListBox& kinds() { return control<ui::ListBox>("List2"); }
+};
+
+}  // namespace chapters

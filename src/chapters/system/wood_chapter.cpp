@@ -1,0 +1,372 @@
+#include "chapters/system/wood_chapter.h"
+
+#include "chapters/chapter_paths.h"
+#include "chapters/system/spore_chapters.h"
+#include "common/app_folder.h"
+#include "common/settings.h"
+#include "common/text_file.h"
+#include "core/hand_off.h"
+#include "core/messages.h"
+#include "core/picture_view.h"
+#include "core/services.h"
+#include "core/state.h"
+#include "platform/services.h"
+#include "ui/colors.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+
+namespace chapters {
+
+using namespace ui;
+
+namespace {
+
+using P = LayoutProperty;
+using namespace page;
+
+const QString kMissingDescription = QStringLiteral(
+    "Popisek k obrázku nebyl nalezen! Zkontrolujte instalaci textů v adresáři programu.");
+const QString kPictureNotFound =
+    QStringLiteral("Obrázek nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
+
+// The woods with a cross-section: picture below soubory/ and the picture window's heading.
+struct CrossSection {
+    const char* wood;
+    const char* picture;
+    const char* heading;
+};
+const CrossSection kCrossSections[] = {
+    {"borovice", "25_borovice_2.jpg", "DŘEVO - Borovice - příčný řez"},
+    {"bříza", "25_briza_2.jpg", "DŘEVO - Bříza - příčný řez"},
+    {"dub", "25_dub_2.jpg", "DŘEVO - Dub - příčný řez"},
+    {"smrk", "25_smrk_2.jpg", "DŘEVO - Smrk - napadený lýkožroutem"},
+};
+
+// The wood without a tree chapter of its own.
+const char kNoJump[] = "mahagon";
+
+std::vector<SporeItem> woodPage() {
+    return {
+        pic("Picture16", "panel", 120, 120, 9495, 5895),
+        pic("Picture4", "panel", 240, 5520, 1150, 975, nullptr, nullptr, 0, "borovice"),
+        pic("Picture5", "panel", 1440, 5520, 1150, 975, nullptr, nullptr, 0, "buk"),
+        pic("Picture6", "panel", 2640, 5520, 1150, 975, nullptr, nullptr, 0, "smrk"),
+        pic("Picture7", "panel", 3840, 5520, 1150, 975, nullptr, nullptr, 0, "jasan"),
+        pic("Picture8", "panel", 5040, 5520, 1215, 975, nullptr, nullptr, 0, "mahagon"),
+        lbl("Label32", "panel", 6120, 6000, 3495, 520, "<<-  vzorky dřev v podélném řezu"),
+        lbl("Label36", "panel", 7080, 6600, 1815, 735,
+            "Víš, jak poznáš stáří stromu z odříznuté klády...!?"),
+        pic("Picture9", "panel", 7200, 7320, 2415, 2055),
+    };
+}
+
+const std::vector<const char*> kTrunkLabels = {
+    "Picture16|kambium",
+    "Picture16|- vznikají zde nové buňky",
+    "Picture16|lýko",
+    "Picture16|- rozvádí cukry z listů dolů",
+    "Picture16|kůra (borka)",
+    "Picture16|- izoluje a chrání strom",
+    "Picture16|bělové dřevo",
+    "Picture16|- dopravuje vodu od kořenů",
+    "Picture16|dřeň",
+    "Picture16|jádrové dřevo",
+    "Picture16|- staré dřevo - většina kmene",
+    "Picture16|dřeňové paprsky",
+    "Picture16|letokruhy",
+};
+
+void uncheck(OptionButton& o) {
+    o.setAutoExclusive(false);
+    o.setChecked(false);
+    o.setAutoExclusive(true);
+}
+
+}  // namespace
+
+const std::vector<WoodList>& woodLists() {
+    static const std::vector<WoodList> all = {
+        {"jehličnaté stromy", "dřevo jehličnaté.txt", 480},
+        {"listnaté stromy ", "dřevol listnaté.txt", 840},
+        {"všechny stromy", "dřevo vše.txt", 1200},
+        {"měkké dřevo", "dřevo měkké.txt", 1800},
+        {"polotvrdé dřevo", "dřevo polotvrdé.txt", 2280},
+        {"tvrdé dřevo", "dřevo tvrdé.txt", 2760},
+        {"kůra stromů", "dřevo kůra.txt", 3480, true},
+    };
+    return all;
+}
+
+const std::vector<WoodJump>& woodJumps() {
+    static const std::vector<WoodJump> all = {
+        {{"bříza", "olše"}, "břízovité", "Form20"},
+        {{"buk", "dub"}, "bukovité", "Form20"},
+        {{"javor"}, "javorovité", "Form20"},
+        {{"lípa"}, "lípovité", "Form20"},
+        {{"jasan"}, "olivovníkovité", "Form20"},
+        {{"jilm"}, "jilmovité", "Form20"},
+        {{"borovice", "jedle", "modřín", "smrk"}, "borovicovité", "Form36"},
+    };
+    return all;
+}
+
+const WoodJump* woodJump(const QString& wood) {
+    for (const WoodJump& j : woodJumps())
+        for (const char* w : j.woods)
+            if (wood == QString::fromUtf8(w)) return &j;
+    return nullptr;
+}
+
+const std::vector<Article>& woodArticles() {
+    static const std::vector<Article> all = {
+        {"Command8", "harvestor", "/wiki/Harvestor"},
+        {"Command12", "vyvážecí traktor", "/wiki/Vyv%C3%A1%C5%BEec%C3%AD_traktor"},
+    };
+    return all;
+}
+
+LayoutResult woodLayout(const LayoutInput& in) {
+    LayoutResult r = familyLayout(in);
+    if (!r.complete) return r;
+    const double dW = in.outerWidth - layoutBaseWidth(in.osName);
+    const double dH = in.outerHeight - kLayoutBaseHeight;
+    // The panel's buttons and the feature text keep their places.
+    std::erase_if(r.steps, [](const LayoutStep& s) {
+        return s.control == QLatin1String("Command12") ||
+               (s.control == QLatin1String("RichTextBox3") && s.property == P::Height);
+    });
+    for (const LayoutStep& s : {LayoutStep{"List1", P::Height, 3270 + dH},
+                                LayoutStep{"Check4", P::Left, 1560 + dW / 6}}) {
+        if (s.property == P::Height && s.value < 0) return r;
+        r.steps.push_back(s);
+    }
+    const double large = r.largeFonts ? 11 : 10;
+    for (const char* c : {"Command8", "Option4", "Option5", "Option7"})
+        r.fonts.push_back({QString::fromLatin1(c), large});
+    return r;
+}
+
+WoodChapter::WoodChapter(const ChapterInfo& info) : ChapterScreen(info) {}
+
+void WoodChapter::setup() {
+    ChapterScreen::setup();
+    control<Label>("Label2").setTop(120);
+    for (int n = 0; n < int(woodLists().size()); ++n) {
+        const QString name = QStringLiteral("Option%1").arg(n + 1);
+        auto& o = add<OptionButton>(name, 240, woodLists()[n].top, n == 5 ? 1935 : 2295,
+                                    n < 3 ? 375 : 495, QString::fromUtf8(woodLists()[n].caption));
+        o.setFont("Arial", 10, true);
+        o.setAutoFillBackground(true);
+        o.Click = [this, n] { listClick(n); };
+        o.GotFocus = [name] { core::state().focusedSelector = name; };
+    }
+    list1().Move(120, 4200, 2535, 3270);
+    list1().setVisible(true);
+    list1().Click = [this] { itemClick(); };
+    control<CommandButton>("Command2").GotFocus = [] {
+        core::state().focusedSelector = QStringLiteral("Command2");
+    };
+    // The caption frame's buttons: the jump and the cross-section.
+    auto& jumpButton = control<CommandButton>("Command4");
+    // Sized first: the wrapped caption takes the button's size when it is made.
+    jumpButton.Move(8520, 660, 975, 915);
+    jumpButton.setCaption(QStringLiteral("přejdi na zástupce >>"));
+    jumpButton.setWordWrap(true);
+    jumpButton.setVisible(true);
+    jumpButton.setHover(rgb(0, 200, 20));
+    jumpButton.Click = [this] { jump(); };
+    auto& section = control<CommandButton>("Command9");
+    section.widget()->setParent(control<Frame>("Frame3").widget());
+    section.Move(8520, 240, 975, 375);
+    section.setCaption(QStringLiteral("obrázek"));
+    section.setVisible(true);
+    section.setHover(rgb(0, 200, 20));
+    section.Click = [this] { crossSection(); };
+    control<CommandButton>("Command17").setVisible(false);
+    // The panel's buttons: the harvesting picture and the two articles.
+    auto& p = panel();
+    auto& felling = control<CommandButton>("Command5");
+    felling.widget()->setParent(p.widget());
+    felling.Move(7200, 7080, 855, 375);
+    felling.setCaption(QStringLiteral("těžba +"));
+    felling.setVisible(true);
+    felling.setHover(rgb(0, 200, 20));
+    felling.Click = [this] {
+        popUp(QStringLiteral("Form28"), common::appPath(QStringLiteral("soubory/mýtina_3.jpg")),
+              [](Form&, core::PictureView& view) {
+                  view.strip().setText(QStringLiteral("těžba dřeva..."));
+              });
+    };
+    control<CommandButton>("Command8").widget()->setParent(p.widget());
+    for (const Article& a : woodArticles()) {
+        const QString name = QString::fromLatin1(a.button);
+        auto* b = find<CommandButton>(name);
+        if (!b) b = &addIn<CommandButton>(&p, name, 0, 0, 1095, 615);
+        b->Move(name == QLatin1String("Command8") ? 7320 : 8520, 9240, 1095, 615);
+        b->setCaption(QString::fromUtf8(a.caption));
+        b->setWordWrap(true);
+        b->setVisible(true);
+        b->setHover(name == QLatin1String("Command8") ? rgb(0, 200, 20) : rgb(250, 200, 10));
+        const QString path = QString::fromLatin1(a.path);
+        b->Click = [path] { platform::shell().open(settings::encyclopedia() + path); };
+        b->widget()->raise();
+    }
+    felling.widget()->raise();
+    auto& panelButton = control<CommandButton>("Command3");
+    panelButton.Click = [this, base = panelButton.Click] {
+        base();
+        control<RichTextBox>("RichTextBox3").setText(QString());
+    };
+}
+
+void WoodChapter::buildPanel() {
+    auto& p = panel();
+    buildDesignedPage(*this, p, woodPage(), kTrunkLabels, {});
+    addIn<RichTextBox>(&p, "RichTextBox6", 120, 6600, 6975, 3165).setLocked(true);
+    addIn<CommandButton>(&p, info_.editButton, 6240, 9480, 375, 315)
+        .setCaption(QStringLiteral("E"));
+}
+
+void WoodChapter::applyLayout() {
+    LayoutInput in = layoutInput(info_);
+    in.outerWidth = Width();
+    in.outerHeight = Height();
+    in.osName = core::osName();
+    in.enlargedFlag = core::state().enlargedCaption;
+    applySteps(woodLayout(in));
+}
+
+bool WoodChapter::barkChosen() {
+    return control<OptionButton>(QStringLiteral("Option%1").arg(woodLists().size())).Value();
+}
+
+void WoodChapter::listClick(int n) {
+    list1().Clear();
+    control<Frame>("Frame3").setVisible(false);
+    for (int i = 0; i < int(woodLists().size()); ++i)
+        control<OptionButton>(QStringLiteral("Option%1").arg(i + 1))
+            .setBackColor(i == n ? info_.colour : buttonFace());
+    control<PictureBox>("Picture1").setVisible(false);
+    strip().setText(woodLists()[n].bark ? QStringLiteral("klikni na vybraný strom...")
+                                        : QStringLiteral("klikni na vybrané dřevo..."));
+    fillFromFile(list1(),
+                 common::appPath(QStringLiteral("soubory/seznamy/") +
+                                 QString::fromUtf8(woodLists()[n].file)),
+                 false);
+}
+
+void WoodChapter::itemClick() {
+    refreshPhotos();
+    const QString item = list1().Text();
+    if (item.isEmpty()) return;
+    control<CommandButton>("Command15").setEnabled(true);
+    control<CommandButton>("Command16").setEnabled(true);
+    auto& section = control<CommandButton>("Command9");
+    section.setVisible(false);
+    auto& jumpButton = control<CommandButton>("Command4");
+    jumpButton.setVisible(true);
+    control<Label>("Label4").setVisible(false);
+    panel().setVisible(false);
+    control<Frame>("Frame3").setVisible(control<CheckBox>("Check4").Value());
+    auto& pic = control<PictureBox>("Picture1");
+    auto& description = control<RichTextBox>("RichTextBox1");
+    if (control<CheckBox>("Check3").Value()) pic.setVisible(true);
+    core::state().currentItem = item;
+    const bool bark = barkChosen();
+    const Filling filling(filling_);
+    // The feature text is never this chapter's: it is emptied and never saved.
+    descriptionFile_.clear();
+    featureFile_.clear();
+    try {
+        try {
+            pic.setPicture(loadPictureCovering(
+                itemPath("soubory", bark ? QStringLiteral("kura_") : info_.itemPrefix, item,
+                         ".jpg"),
+                pic.size()));
+        } catch (const common::RuntimeError& e) {
+            if (e.number() != common::ErrFileNotFound) throw;
+            core::fileNotFoundBox();
+            description.setText(kPictureNotFound);
+            return;
+        }
+        const QString text =
+            itemPath("soubory/texty", bark ? QString() : info_.itemPrefix, item, ".rtf");
+        try {
+            description.LoadFile(text);
+        } catch (const common::RuntimeError& e) {
+            if (!core::isMissing(e) && e.number() != common::ErrPathFileAccess) throw;
+            MsgBox(kMissingDescription, vbCritical | vbOKOnly, QStringLiteral("Chyba"));
+            description.setText(kMissingDescription);
+            return;
+        }
+        descriptionFile_ = text;
+        for (const CrossSection& c : kCrossSections)
+            if (item == QString::fromUtf8(c.wood)) section.setVisible(true);
+        if (item == QLatin1String(kNoJump)) jumpButton.setVisible(false);
+        control<RichTextBox>("RichTextBox3").setText(QString());
+        strip().setText(description.Text());
+    } catch (const common::RuntimeError&) {
+        // A picture that cannot be decoded: nothing of the item stays to be saved.
+        description.setText(QString());
+        descriptionFile_.clear();
+    }
+}
+
+void WoodChapter::openPicture(const QString& suffix) {
+    // Only a bark has a second picture; the woods' photos do nothing.
+    if (!barkChosen() || list1().ListIndex() < 0) return;
+    const QString item = list1().Text();
+    core::state().currentItem = item;
+    showExtraPicture(item, suffix);
+}
+
+void WoodChapter::crossSection() {
+    for (const CrossSection& c : kCrossSections)
+        if (list1().Text() == QString::fromUtf8(c.wood))
+            popUp(QStringLiteral("Form28"),
+                  common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(c.picture)),
+                  [&c](Form&, core::PictureView& view) {
+                      view.strip().setText(QString::fromUtf8(c.heading));
+                  });
+}
+
+void WoodChapter::jump() {
+    const QString item = list1().Text();
+    const WoodJump* row = woodJump(item);
+    // The tree's chapter reads the family request at its load, so it is raised first.
+    if (row) ++core::state().familyRequest[QString::fromUtf8(row->family)];
+    bool shown = false;
+    try {
+        for (const QString& line :
+             common::readLines(common::appPath(QStringLiteral("soubory/seznamy/dřeviny.txt"))))
+            if (line == item) {
+                forms().show("Form20");
+                core::handOffItem(QStringLiteral("Form20"), item);
+                shown = true;
+            }
+    } catch (const common::RuntimeError&) {
+        core::listNotFoundBox();
+    }
+    if (row) {
+        forms().show(QString::fromLatin1(row->window));
+        shown = true;
+    }
+    // Without a chapter to go to the wood stays on the screen.
+    if (shown) forms().unload(name());
+}
+
+void WoodChapter::photoChosen() {
+    control<CommandButton>("Command4").setVisible(false);
+    control<CommandButton>("Command9").setVisible(false);
+    for (int i = 1; i <= int(woodLists().size()); ++i)
+        uncheck(control<OptionButton>(QStringLiteral("Option%1").arg(i)));
+}
+
+QString WoodChapter::searchWord(int engine) {
+    const QString item = list1().Text();
+    core::state().currentItem = item;
+    if (item.isEmpty()) return engine == 0 ? info_.searchLatin : info_.searchCzech;
+    return (engine == 0 ? QStringLiteral("drevo ") : QString::fromUtf8("dřevo ")) + item;
+}
+
+}  // namespace chapters

@@ -1,0 +1,260 @@
+// The wood and bark chapter on a small content tree: its sample lists, the item display of woods
+// and barks, the saves that go only to the file the display read, the jump to the tree's
+// chapter with its family request, the encyclopedia links and the web search terms.
+
+#include <QUrl>
+#include <QtTest>
+
+#include "chapters/system/wood_chapter.h"
+#include "common/settings.h"
+#include "common/text_file.h"
+#include "core/history.h"
+#include "core/state.h"
+#include "support/chapter_tree.h"
+#include "support/fixture.h"
+#include "ui/choice_controls.h"
+#include "ui/menu.h"
+#include "ui/rich_text_box.h"
+
+using namespace ui;
+using chapters::WoodChapter;
+
+namespace {
+
+const QString kListMissing = QString::fromUtf8(
+    "Seznam položek nebyl nalezen! Zkontrolujte instalaci seznamů v adresáři programu.");
+
+struct Env {
+    testing::Fixture f;
+    Env() {
+        testing::copyChapterTree(f.root());
+        f.makeShellContent();
+        for (const char* key : {"drevo", "stromy_kere", "jehlicnany"})
+            testing::addUserFolders(f.root(), key);
+        QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
+        for (const char* wood : {"dub", "mahagon", "javor", "buk", "smrk", "lípa", "akát"}) {
+            const QString n = QString::fromUtf8(wood);
+            testing::writeItemPicture(f.root(), "25_" + n + ".jpg");
+            testing::writeItemText(f.root(), "texty/25_" + n + ".rtf", "Dřevo: " + n);
+        }
+    }
+    QString text(const QString& relative) const {
+        RichTextBox box(nullptr, "x");
+        box.setTextRTF(common::readBytes(f.path(relative)));
+        return box.Text();
+    }
+};
+
+WoodChapter& open() {
+    return dynamic_cast<WoodChapter&>(forms().show("Form26"));
+}
+
+void choose(Form& w, const QString& list, const QString& line) {
+    auto& l = w.control<ListBox>(list);
+    const int i = l.items().indexOf(line);
+    QVERIFY2(i >= 0, qPrintable(line));
+    l.setListIndex(i);
+}
+
+// A wood of "všechny stromy", or a bark.
+void showWood(Form& w, const QString& wood, const char* option = "Option3") {
+    w.control<OptionButton>(option).click();
+    choose(w, "List1", wood);
+}
+
+}  // namespace
+
+class WoodChapterTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void opensOnTheWoodPanel() {
+        Env e;
+        WoodChapter& w = open();
+        QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(e.f.dialogs->texts().join("|")));
+        QCOMPARE(w.Caption(), QString::fromUtf8("FLAVINKA - Dřevo a kůra stromů"));
+        QVERIFY(w.control<PictureBox>("Picture13").isVisible());
+        QVERIFY(!w.control<Frame>("Frame3").isVisible());
+        QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
+        QVERIFY(!w.control<MenuItem>("drevo").Enabled());
+        QCOMPARE(w.control<CommandButton>("Command1").Caption(),
+                 QString::fromUtf8("> Úvod - teorie <"));
+    }
+
+    // Each selector reads its own file, "dřevol listnaté.txt" spelled as it is.
+    void selectorsReadTheirLists_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("file");
+        for (int n = 0; n < int(chapters::woodLists().size()); ++n)
+            QTest::newRow(chapters::woodLists()[n].caption)
+                << QStringLiteral("Option%1").arg(n + 1)
+                << QString::fromUtf8(chapters::woodLists()[n].file);
+    }
+    void selectorsReadTheirLists() {
+        QFETCH(QString, option);
+        QFETCH(QString, file);
+        Env e;
+        WoodChapter& w = open();
+        w.control<OptionButton>(option).click();
+        QStringList expected = common::readLines(e.f.path("soubory/seznamy/" + file));
+        QStringList shown = w.control<ListBox>("List1").items();
+        expected.sort();
+        shown.sort();
+        QCOMPARE(shown, expected);
+        QVERIFY(!expected.isEmpty());
+        e.f.removeFile("soubory/seznamy/" + file);
+        w.control<OptionButton>(option).click();
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kListMissing});
+    }
+
+    void itemDisplayOfWoodsAndBarks_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("textFile");
+        QTest::addColumn<bool>("section");
+        QTest::addColumn<bool>("jump");
+        QTest::newRow("dub") << "Option3"
+                             << "dub"
+                             << "soubory/texty/25_dub.rtf" << true << true;
+        QTest::newRow("mahagon") << "Option3"
+                                 << "mahagon"
+                                 << "soubory/texty/25_mahagon.rtf" << false << false;
+        QTest::newRow("javor") << "Option3"
+                               << "javor"
+                               << "soubory/texty/25_javor.rtf" << false << true;
+    }
+    void itemDisplayOfWoodsAndBarks() {
+        QFETCH(QString, option);
+        QFETCH(QString, item);
+        QFETCH(QString, textFile);
+        QFETCH(bool, section);
+        QFETCH(bool, jump);
+        Env e;
+        WoodChapter& w = open();
+        showWood(w, item, qPrintable(option));
+        QVERIFY(!w.control<PictureBox>("Picture13").isVisible());
+        QCOMPARE(w.control<RichTextBox>("RichTextBox1").Text(), e.text(textFile));
+        QCOMPARE(w.control<RichTextBox>("RichTextBox3").Text(), QString());
+        QCOMPARE(w.control<CommandButton>("Command9").isVisible(), section);
+        QCOMPARE(w.control<CommandButton>("Command4").isVisible(), jump);
+    }
+
+    // The save writes the description to the file it came from and never the feature box.
+    void saveWritesOnlyTheLoadedDescription_data() {
+        QTest::addColumn<bool>("descriptionThere");
+        QTest::newRow("loaded") << true;
+        QTest::newRow("description missing") << false;
+    }
+    void saveWritesOnlyTheLoadedDescription() {
+        QFETCH(bool, descriptionThere);
+        Env e;
+        e.f.writeFile("edi_text.dat", "x");
+        const QString texts = "soubory/texty/25_buk.rtf";
+        if (!descriptionThere) e.f.removeFile(texts);
+        testing::writeItemText(e.f.root(), "znak/buk.rtf", QString::fromUtf8("znak buku"));
+        WoodChapter& w = open();
+        showWood(w, "buk");
+        w.control<CommandButton>("Command15").click();
+        w.control<CommandButton>("Command18").click();
+        auto& d = w.control<RichTextBox>("RichTextBox1");
+        d.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&d, "!");
+        w.control<RichTextBox>("RichTextBox3").setText(QStringLiteral("cizí"));
+        w.runCommand("ulozit");
+        QCOMPARE(e.f.exists(texts), descriptionThere);
+        if (descriptionThere) QVERIFY(e.text(texts).endsWith('!'));
+        QCOMPARE(e.text("soubory/znak/buk.rtf"), QString::fromUtf8("znak buku"));
+    }
+
+    // The jump raises the family request before the tree's chapter loads, so the chapter
+    // preselects the family, and closes the wood chapter.
+    void jumpPreselectsTheFamily_data() {
+        QTest::addColumn<QString>("wood");
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("family");
+        QTest::newRow("dub") << "dub"
+                             << "Form20" << QString::fromUtf8("bukovité");
+        QTest::newRow("smrk") << "smrk"
+                              << "Form36" << QString::fromUtf8("borovicovité");
+        QTest::newRow("lípa") << QString::fromUtf8("lípa") << "Form20"
+                              << QString::fromUtf8("lípovité");
+    }
+    void jumpPreselectsTheFamily() {
+        QFETCH(QString, wood);
+        QFETCH(QString, window);
+        QFETCH(QString, family);
+        Env e;
+        WoodChapter& w = open();
+        showWood(w, wood);
+        w.control<CommandButton>("Command4").click();
+        QVERIFY(!forms().isLoaded("Form26"));
+        QVERIFY(forms().isLoaded(window));
+        QCOMPARE(core::state().familyRequest.value(family), 0);  // taken by the load
+        QCOMPARE(forms().get(window).control<ListBox>("List2").items(), QStringList{family});
+    }
+
+    void jumpWithoutTreeListSaysSoAndGoesOn() {
+        Env e;
+        e.f.removeFile(QString::fromUtf8("soubory/seznamy/dřeviny.txt"));
+        WoodChapter& w = open();
+        showWood(w, "dub");
+        w.control<CommandButton>("Command4").click();
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kListMissing});
+        QVERIFY(forms().isLoaded("Form20"));
+        QVERIFY(!forms().isLoaded("Form26"));
+    }
+
+    void jumpWithNoTargetKeepsTheChapter() {
+        Env e;
+        WoodChapter& w = open();
+        showWood(w, QString::fromUtf8("akát"));
+        w.control<CommandButton>("Command4").click();
+        QVERIFY(forms().isLoaded("Form26"));
+        QVERIFY(!forms().isLoaded("Form20") && !forms().isLoaded("Form36"));
+    }
+
+    void encyclopediaLinks() {
+        Env e;
+        WoodChapter& w = open();
+        e.f.fakes.shell->opened.clear();
+        w.control<CommandButton>("Command8").click();
+        w.control<CommandButton>("Command12").click();
+        QCOMPARE(e.f.fakes.shell->opened,
+                 (QStringList{settings::encyclopedia() + "/wiki/Harvestor",
+                              settings::encyclopedia() + "/wiki/Vyv%C3%A1%C5%BEec%C3%AD_traktor"}));
+    }
+
+    void webSearchTerms_data() {
+        QTest::addColumn<QString>("wood");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("nothing") << ""
+                                 << "drevo rostlin" << QString::fromUtf8("dřevo rostlin");
+        QTest::newRow("buk") << "buk"
+                             << "drevo buk" << QString::fromUtf8("dřevo buk");
+    }
+    void webSearchTerms() {
+        QFETCH(QString, wood);
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        Env e;
+        WoodChapter& w = open();
+        if (!wood.isEmpty()) showWood(w, wood);
+        e.f.fakes.shell->opened.clear();
+        w.control<CommandButton>("Command10").click();
+        w.control<CommandButton>("Command11").click();
+        QCOMPARE(e.f.fakes.shell->opened,
+                 (QStringList{settings::search1() + QUrl::toPercentEncoding(first),
+                              settings::search2() + QUrl::toPercentEncoding(second)}));
+    }
+
+    void closeBoxLeadsToTheTheoryMenu() {
+        Env e;
+        WoodChapter& w = open();
+        w.Unload(CloseReason::User);
+        QVERIFY(!forms().isLoaded("Form26"));
+        QVERIFY(forms().isLoaded("Form43"));
+    }
+};
+
+QTEST_MAIN(WoodChapterTest)
+#include "test_wood_chapter.moc"
