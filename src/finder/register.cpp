@@ -1,12 +1,14 @@
 #include "finder/register.h"
 
 #include "finder/key_window.h"
+#include "finder/search_window.h"
 #include "ui/forms.h"
 
 namespace finder {
 
 void registerForms(ui::FormRegistry& r) {
     r.add<KeyWindow>();
+    r.add<SearchWindow>();
 }
 
 }  // namespace finder

@@ -245,7 +245,7 @@ class TestMenu : public QObject {
         QTest::newRow("dry fruits") << "Command47" << true;
         QTest::newRow("custom") << "Command55" << false;
         QTest::newRow("games") << "Command4" << true;
-        QTest::newRow("search") << "Command48" << false;
+        QTest::newRow("search") << "Command48" << true;
         QTest::newRow("results") << "Command5" << true;
         QTest::newRow("poisonous plants") << "Command51" << true;
         QTest::newRow("medicinal plants") << "Command53" << true;
