@@ -2,6 +2,7 @@
 
 #include "finder/key_window.h"
 #include "finder/search_window.h"
+#include "finder/tablet_search.h"
 #include "ui/forms.h"
 
 namespace finder {
@@ -9,6 +10,7 @@ namespace finder {
 void registerForms(ui::FormRegistry& r) {
     r.add<KeyWindow>();
     r.add<SearchWindow>();
+    r.add<TabletSearch>();
 }
 
 }  // namespace finder
