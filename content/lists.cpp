@@ -120,7 +120,7 @@ constexpr TermFile kTermFiles[] = {
     {"pojmy_teorie-plody", {"plod", "semeno", "dužnaté plody", "suché plody", nullptr}},
     {"pojmy_teorie-stonky", {"lodyha", "stvol", "kmen", "oddenky", nullptr}},
     {"pojmy_teorie-ochrana", {"chráněné území", "ohrožený druh", "národní park", nullptr}},
-    {"pojmy_teorie-flavinka", {"vyšší rostliny", "botanika", nullptr}},
+    {"pojmy_teorie-flavinka", {"vyšší rostliny", "botanika", "rejstřík pojmů", nullptr}},
     {"pojmy_teorie-biotopy", {"biotop", "společenstvo", "stanoviště", nullptr}},
 };
 

@@ -19,11 +19,11 @@ bool adminGateAvailable() {
     return isBuilt("Form14") && isBuilt("Form15") && isBuilt("Form16");
 }
 
-void adminGate(ui::Form& owner) {
+void adminGate(ui::Form& owner, const QString& panel) {
     if (!adminGateAvailable()) return;
     owner.Unload();
     if (state().admin == QLatin1String("ano")) {
-        open("Form16");
+        open(panel);
         return;
     }
     // The login reads the password file itself when the user confirms.
@@ -33,25 +33,27 @@ void adminGate(ui::Form& owner) {
         open("Form15");
 }
 
-void onScreenKeyboard() {
+QStringList keyboardCommand() {
     const QString configured = settings::keyboard();
-    if (!configured.isEmpty()) {
-        QStringList parts = QProcess::splitCommand(configured);
-        if (!parts.isEmpty()) {
-            const QString program = parts.takeFirst();
-            platform::shell().startProgram(program, parts, common::appFolder());
-            return;
-        }
-    }
+    if (!configured.isEmpty()) return QProcess::splitCommand(configured);
     const QString found = platform::systemInfo().findProgram(
         {"onboard", "florence", "squeekboard", "matchbox-keyboard", "kvkbd", "xvkbd"});
-    if (found.isEmpty()) {
+    // A relative PATH entry would start whatever lies in the current folder.
+    if (found.isEmpty() || !QFileInfo(found).isAbsolute()) return {};
+    return {found};
+}
+
+void onScreenKeyboard() {
+    QStringList command = keyboardCommand();
+    if (command.isEmpty()) {
+        if (!settings::keyboard().isEmpty()) return;
         ui::MsgBox(QStringLiteral("Klávesnice na obrazovce nebyla nalezena. Nainstalujte program "
                                   "onboard."),
                    ui::vbInformation, QStringLiteral("Klávesnice"));
         return;
     }
-    platform::shell().startProgram(found, {}, common::appFolder());
+    const QString program = command.takeFirst();
+    platform::shell().startProgram(program, command, common::appFolder());
 }
 
 QString manualPath() {

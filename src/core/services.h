@@ -3,6 +3,7 @@
 // manual, the presenter help, the worksheet viewer, the OS name and a few tests.
 
 #include <QString>
+#include <QStringList>
 
 namespace ui {
 class Form;
@@ -12,11 +13,15 @@ namespace core {
 
 // The administration entry: the panel while the administrator stays logged in, otherwise the
 // login (or the first login while no password was ever saved). Unloads the owner first.
+// `panel` is what a logged-in administrator gets (the keyword editor, from the search).
 bool adminGateAvailable();
-void adminGate(ui::Form& owner);
+void adminGate(ui::Form& owner, const QString& panel = QStringLiteral("Form16"));
 
 // Starts the first known on-screen keyboard; says so when there is none.
 void onScreenKeyboard();
+// The keyboard command: FLAVINKA_KEYBOARD, else the first known keyboard on PATH by its
+// absolute path; the program first, then its arguments. Empty when there is none.
+QStringList keyboardCommand();
 
 // The user manual "Manuál k programu.pdf" in the desktop's PDF viewer.
 QString manualPath();

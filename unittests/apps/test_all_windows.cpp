@@ -16,6 +16,7 @@
 #include "content/chapter_content.h"
 #include "content/flora.h"
 #include "finder/key_tables.h"
+#include "finder/search_routing.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/crossword/crossword_table.h"
 #include "installer/register.h"
@@ -190,6 +191,36 @@ class AllWindows : public QObject {
             ui::forms().unloadAll();
             testing::settle();
         }
+    }
+
+    // The search windows read every keyword file and scan every routing file; every keyword
+    // the tablet search offers leads to a row of its table.
+    void generatorWritesEverySearchFile() {
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        QStringList files = finder::searchKeywordFiles();
+        for (const auto& r : finder::searchRoutes()) files << QString::fromUtf8(r.file);
+        for (const auto& r : finder::tabletRoutes()) files << QString::fromUtf8(r.file);
+        files.removeDuplicates();
+        QStringList missing;
+        for (const QString& file : files)
+            if (!QFileInfo::exists(root + "/seznamy/" + file)) missing << file;
+        QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
+        QSet<QString> routed;
+        for (const auto& r : finder::tabletRoutes())
+            for (const QString& line :
+                 common::readLines(root + "/seznamy/" + QString::fromUtf8(r.file)))
+                routed.insert(line);
+        QStringList unrouted;
+        for (const QString& file : finder::tabletKeywordFiles())
+            for (const QString& line : common::readLines(root + "/seznamy/" + file))
+                if (!routed.contains(line)) unrouted << line;
+        QVERIFY2(unrouted.isEmpty(), qPrintable("leads nowhere: " + unrouted.join(", ")));
+        bool termIndexWord = false;
+        for (const QString& file : finder::searchKeywordFiles())
+            for (const QString& line : common::readLines(root + "/seznamy/" + file))
+                termIndexWord |= line.startsWith(QString::fromUtf8("rejstřík"));
+        QVERIFY(termIndexWord);
     }
 
     // The multiple-choice tests from the test menu through every order variant: every picture

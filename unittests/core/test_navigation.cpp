@@ -25,7 +25,7 @@ class Opener : public ui::Form {
         auto& built = add<ui::CommandButton>("Command1", 0, 0, 1000, 300);
         core::wire(built, *this, "frmAbout", core::Leave::AfterShow);
         auto& later = add<ui::CommandButton>("Command2", 0, 300, 1000, 300);
-        core::wire(later, *this, "Form105", core::Leave::Stay);
+        core::wire(later, *this, "Form137", core::Leave::Stay);
         auto& typo = add<ui::CommandButton>("Command3", 0, 600, 1000, 300);
         core::wire(typo, *this, "From7", core::Leave::Stay);
     }
@@ -57,7 +57,7 @@ class Navigation : public QObject {
         testing::settle();
         QVERIFY(ui::forms().isLoaded("frmAbout"));
         QVERIFY(!ui::forms().isLoaded("Form2"));
-        QVERIFY(!core::open("Form105"));
+        QVERIFY(!core::open("Form137"));
         QVERIFY(!core::isBuilt("Form999"));
         QCOMPARE(core::unknownWindows(), (QStringList{"From7", "Form999"}));
     }

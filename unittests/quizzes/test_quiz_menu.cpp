@@ -249,7 +249,7 @@ class TestMenu : public QObject {
         QTest::newRow("custom") << "Command55" << true;
         QTest::newRow("custom type-ahead") << "Command56" << true;
         QTest::newRow("games") << "Command4" << true;
-        QTest::newRow("search") << "Command48" << false;
+        QTest::newRow("search") << "Command48" << true;
         QTest::newRow("results") << "Command5" << true;
         QTest::newRow("poisonous plants") << "Command51" << true;
         QTest::newRow("medicinal plants") << "Command53" << true;

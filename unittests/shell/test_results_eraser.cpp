@@ -430,7 +430,7 @@ void ResultsEraser::menuAndButtons() {
     testing::Fixture f;
     writeAll(f, {});
     auto& e = ui::forms().show("Form18");
-    QVERIFY(!e.find<ui::MenuItem>("hledat")->Enabled());  // no search window in this program
+    QVERIFY(e.find<ui::MenuItem>("hledat")->Enabled());  // the search window is built
     e.find<ui::MenuItem>("napoveda")->click();
     QCOMPARE(f.fakes.shell->opened, QStringList{core::manualPath()});
     QCOMPARE(e.cancelButton(), &e.control<ui::CommandButton>("Command2"));

@@ -133,9 +133,11 @@ class TabletViewer : public QObject {
         QCOMPARE(groups.size(), 30);
         for (int i = 0; i < groups.size(); ++i) QCOMPARE(groups[i].startsWith('*'), i < 10);
         // The windows beside the viewer that are not built yet; the memory game is.
-        for (const char* b : {"Command10", "Command7", "Command20", "Command18"})
+        for (const char* b : {"Command7", "Command20", "Command18"})
             QVERIFY2(!w.control<CommandButton>(b).isEnabled(), b);
-        QVERIFY(w.control<CommandButton>("Command19").isEnabled());
+        // The memory game and the tablet search are built.
+        for (const char* b : {"Command19", "Command10"})
+            QVERIFY2(w.control<CommandButton>(b).isEnabled(), b);
     }
 
     void escapeEndsOrGoesBack() {

@@ -62,18 +62,20 @@ class TheoryMenu : public QObject {
             names << b.name;
         }
         for (const char* built : {"Command8", "Command10"}) QVERIFY(!names.contains(built));
-        names << "Command14";
         for (const QString& n : names) {
             auto& b = m.control<CommandButton>(n);
             QVERIFY2(!b.isEnabled(), qPrintable(n));
             QVERIFY2(!b.hasHover(), qPrintable(n));
         }
-        QVERIFY(!m.control<MenuItem>("hledat").Enabled());
+        // The search window is built: its button and menu item lead there.
+        QVERIFY(m.control<CommandButton>("Command14").isEnabled());
+        QVERIFY(m.control<MenuItem>("hledat").Enabled());
         // The key is built: its button leads there.
         QVERIFY(m.control<CommandButton>("Command15").isEnabled());
-        // Enter goes to the default button, which is off: nothing opens.
+        // Enter goes to the default button, the search, which opens beside the menu.
         press(m, Qt::Key_Return);
-        QCOMPARE(forms().loaded(), (QStringList{"Form43", "Form114"}));
+        QVERIFY(forms().isLoaded("Form43"));
+        QVERIFY(forms().isLoaded("Form105"));
     }
 
     void chapterPreviewUnderThePointer() {

@@ -1,0 +1,263 @@
+#include "finder/search_window.h"
+
+#include <QUrl>
+
+#include "common/app_folder.h"
+#include "common/runtime_error.h"
+#include "common/settings.h"
+#include "core/hand_off.h"
+#include "core/icons.h"
+#include "core/navigation.h"
+#include "core/services.h"
+#include "finder/search_routing.h"
+#include "platform/services.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
+#include "ui/forms.h"
+
+namespace finder {
+
+using namespace ui;
+
+namespace {
+const QString kBackground = QStringLiteral("soubory/pozadi_1.jpg");
+const QString kBackWindow = QStringLiteral("Form114");
+const QString kTermIndex = QStringLiteral("Form106");
+const QString kKeywordEditor = QStringLiteral("Form112");
+const QString kCaption = QStringLiteral("Vyhledávání v FLAVINCE...");
+
+// Tab moves through the controls in this order.
+void tabOrder(std::initializer_list<QWidget*> widgets) {
+    QWidget* previous = nullptr;
+    for (QWidget* w : widgets) {
+        if (previous) QWidget::setTabOrder(previous, w);
+        previous = w;
+    }
+}
+}  // namespace
+
+Label& KeywordSearch::labelIn(Frame& frame, const QString& name, const QString& caption, int left,
+                              int top, int width, int height) {
+    auto& l = addIn<Label>(&frame, name, left, top, width, height);
+    l.setCaption(caption);
+    l.setWordWrap(true);
+    return l;
+}
+
+// --- shared ---
+
+int KeywordSearch::prefixIndex(const QStringList& lines, const QString& typed) {
+    for (int i = 0; i < lines.size(); ++i)
+        if (lines[i].startsWith(typed, Qt::CaseInsensitive)) return i;
+    return -1;
+}
+
+ListBox& KeywordSearch::list1() const {
+    return control<ListBox>("List1");
+}
+
+TextBox& KeywordSearch::text1() const {
+    return control<TextBox>("Text1");
+}
+
+QString KeywordSearch::selectedKeyword() const {
+    return list1().Text();
+}
+
+Frame& KeywordSearch::setupSearch(const Design& d) {
+    setCaption(kCaption);
+    setMaxButton(false);
+    auto& frame =
+        add<Frame>("Frame1", 120, 120, d.frameWidth, d.frameHeight, QStringLiteral("Vyhledávání:"));
+    frame.setFont("Arial", 9.75, true);
+    frame.setCaption(QStringLiteral("Vyhledávání:"));  // measured in the frame's font
+    frame.setBackColor(QColor(255, 255, 255));
+    auto& list = addIn<ListBox>(&frame, "List1", 120, d.listTop, d.listWidth, d.listHeight, true);
+    list.setFont("Arial", d.listPoints, d.listBold);
+    list.setBackColor(QColor(251, 220, 113));
+    list.setVisible(false);
+    list.setAccessibleName(QStringLiteral("Nalezené klíčové slovo"));
+    auto& text = addIn<TextBox>(&frame, "Text1", 120, d.textTop, d.listWidth, d.textHeight);
+    text.setFont("Arial", d.textPoints, true);
+    text.setAccessibleName(QStringLiteral("Klíčové slovo"));
+    text.Change = [this] { Text1_Change(); };
+    auto& jump =
+        addIn<CommandButton>(&frame, "Command1", d.jumpLeft, d.jumpTop, d.jumpWidth, d.jumpHeight);
+    jump.setCaption(QStringLiteral("Přejít  >>"));
+    jump.setFont("Arial", d.jumpPoints, d.jumpBold);
+    jump.setHover(QColor(0, 200, 20));
+    setDefaultButton(&jump);
+    tabOrder({&text, &jump, &list});
+    text.SetFocus();
+    return frame;
+}
+
+void KeywordSearch::loadKeywords(const QStringList& files) {
+    int error = 0;
+    KeywordLoad load;
+    try {
+        LoadPicture(common::appPath(kBackground));
+        load = finder::loadKeywords(files);
+        error = load.error;
+    } catch (const common::RuntimeError& e) {
+        error = e.number();
+    }
+    auto& list = list1();
+    list.addItems(load.lines);
+    if (load.complete) {
+        control<Label>("Label2").setCaption(
+            QStringLiteral("Klíčových slov: %1").arg(list.ListCount()));
+        list.AddItem(QStringLiteral(" "));
+    } else if (error == common::ErrFileNotFound) {
+        MsgBox(QStringLiteral("Seznam rejstříku nebyl nalezen! Zkontrolujte instalaci seznamů v "
+                              "adresáři programu."),
+               vbCritical, QStringLiteral("Chyba"));
+    }
+}
+
+void KeywordSearch::Text1_Change() {
+    auto& list = list1();
+    list.setVisible(true);
+    const int index = prefixIndex(list.items(), text1().Text());
+    list.setListIndex(index);
+    if (index >= 0) list.scrollTo(list.item(index), QAbstractItemView::PositionAtTop);
+}
+
+bool KeywordSearch::jumpAllowed() {
+    if (!text1().Text().isEmpty() && !selectedKeyword().isEmpty()) return true;
+    dialogs().beep();
+    return false;
+}
+
+bool KeywordSearch::termIndexRequested() {
+    if (text1().Text() != QStringLiteral("rejstřík") || !core::isBuilt(kTermIndex)) return false;
+    closeOthers();
+    core::open(kTermIndex);
+    return true;
+}
+
+void KeywordSearch::closeOthers(const QStringList& keep) {
+    for (const QString& name : forms().loaded())
+        if (name != objectName() && name != kBackWindow && !keep.contains(name))
+            forms().unload(name);
+}
+
+// --- Form105 ---
+
+QString SearchWindow::webSearchUrl(const QString& keyword) {
+    return settings::search1() + QString::fromLatin1(QUrl::toPercentEncoding(keyword));
+}
+
+void SearchWindow::setup() {
+    setClientSize(5070, 3330);
+    auto& frame = setupSearch({.frameWidth = 4815,
+                               .frameHeight = 2415,
+                               .listTop = 360,
+                               .listWidth = 3255,
+                               .listHeight = 330,
+                               .listPoints = 11.25,
+                               .listBold = true,
+                               .textTop = 720,
+                               .textHeight = 375,
+                               .textPoints = 11.25,
+                               .jumpLeft = 3480,
+                               .jumpTop = 240,
+                               .jumpWidth = 1215,
+                               .jumpHeight = 495,
+                               .jumpPoints = 9.75,
+                               .jumpBold = false});
+    control<CommandButton>("Command1").Click = [this] { Command1_Click(); };
+    auto& hint = labelIn(frame, "Label36",
+                         QStringLiteral("- napiš klíčové slovo, které hledáš.  Je-li slovo "
+                                        "nalezeno, stistkni \"přejít  >>\"..."),
+                         120, 1080, 3375, 495);
+    hint.setFont("Arial", 8.25);
+    hint.setForeColor(QColor(0, 0, 192));
+    addIn<Frame>(&frame, "Line1", 240, 1560, 3240, 15);
+    labelIn(frame, "Label1",
+            QStringLiteral("Vyhledávat můžete názvy rostlin nebo biologické pojmy uvedené v "
+                           "programu. Nová klíčová slova si můžete i přidávat:"),
+            120, 1680, 3495, 615)
+        .setFont("Arial", 8.25);
+    auto& count = labelIn(frame, "Label2", QStringLiteral("x"), 2640, 2100, 2055, 255);
+    count.setFont("Arial", 8.25, true);
+    count.setForeColor(QColor(0, 0, 128));
+    auto& web = addIn<Image>(&frame, "Image7", 3600, 840, 1050, 1020);
+    web.setPicture(core::searchIcon(QSize(toPixels(1050), toPixels(1020))));
+    web.Click = [this] { Image7_Click(); };
+    web.setAccessibleName(QStringLiteral("Vyhledat na webu"));
+
+    auto& add = this->add<CommandButton>("Command3", 240, 2640, 1455, 495);
+    add.setCaption(QStringLiteral("Přidat nové..."));
+    add.setFont("Arial", 9.75);
+    add.Click = [this] { Command3_Click(); };
+    add.setEnabled(core::adminGateAvailable() && core::isBuilt(kKeywordEditor));
+    auto& keyboard = this->add<Image>("Image1", 2280, 2640, 480, 480);
+    keyboard.setPicture(core::keyboardIcon(QSize(toPixels(480), toPixels(480))));
+    keyboard.Click = [this] { Image1_Click(); };
+    keyboard.setAccessibleName(QStringLiteral("Klávesnice"));
+    this->add<Frame>("Line2", 1800, 2880, 1440, 15);
+    auto& close = this->add<CommandButton>("Command2", 3360, 2640, 1455, 495);
+    close.setCaption(QStringLiteral("Zavřít"));
+    close.setFont("Arial", 9.75);
+    close.Click = [this] { Unload(); };
+    setCancelButton(&close);
+    tabOrder({&text1(), &close, &control<CommandButton>("Command1"), &list1(), &add});
+    centreOnScreen();
+}
+
+void SearchWindow::Form_Load() {
+    control<Image>("Image1").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
+    control<Image>("Image7").setToolTipText(QStringLiteral("Vyhledat na ") +
+                                            settings::search1Name() + QStringLiteral(" >>"));
+    loadKeywords(searchKeywordFiles());
+}
+
+void SearchWindow::Command1_Click() {
+    if (!jumpAllowed()) return;
+    const QString keyword = selectedKeyword();
+    const QStringList keep = termIndexRequested() ? QStringList{kTermIndex} : QStringList{};
+    int hit = -1;
+    const auto& rows = searchRoutes();
+    try {
+        hit = firstHit(rows, keyword, [](const SearchRoute& r) {
+            return core::isBuilt(QString::fromUtf8(r.window));
+        });
+    } catch (const common::RuntimeError& e) {
+        if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound)
+            MsgBox(QStringLiteral("Položka chybí v rejstříku! Zkontrolujte instalaci seznamů v "
+                                  "adresáři programu."),
+                   vbCritical, QStringLiteral("Chyba"));
+        return;
+    }
+    if (hit < 0) return;
+    // Every jump opens its chapter freshly loaded, so a hand-off is never there twice.
+    closeOthers(keep);
+    const SearchRoute& row = rows[hit];
+    const QString window = QString::fromUtf8(row.window);
+    core::open(window);
+    Show();
+    if (row.route == Route::List1) core::handOffItem(window, keyword);
+    if (row.route == Route::List2) core::handOff(window, QStringLiteral("List2"), keyword);
+}
+
+void SearchWindow::Command3_Click() {
+    if (!core::adminGateAvailable() || !core::isBuilt(kKeywordEditor)) return;
+    closeOthers();
+    core::adminGate(*this, kKeywordEditor);
+}
+
+void SearchWindow::Image1_Click() {
+    core::onScreenKeyboard();
+    text1().SetFocus();
+}
+
+void SearchWindow::Image7_Click() {
+    if (text1().Text().isEmpty() || selectedKeyword().isEmpty()) {
+        dialogs().beep();
+        return;
+    }
+    platform::shell().open(webSearchUrl(selectedKeyword()));
+}
+
+}  // namespace finder

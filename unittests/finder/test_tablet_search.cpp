@@ -1,0 +1,314 @@
+// The tablet search on the chapter content tree: its keyword list, its routing table, the
+// jump into the tablet viewer and the touch keyboard it keeps as its own child process.
+
+#include <QtTest>
+
+#include "common/app_folder.h"
+#include "common/text_file.h"
+#include "content/tablet_content.h"
+#include "core/navigation.h"
+#include "core/state.h"
+#include "finder/search_routing.h"
+#include "finder/tablet_search.h"
+#include "support/chapter_tree.h"
+#include "support/fixture.h"
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/rich_text_box.h"
+
+using namespace ui;
+
+namespace {
+
+const QString kMissing =
+    QString::fromUtf8("Položka nenalezena! Zkontrolujte instalaci seznamů v adresáři programu.");
+
+struct Env {
+    testing::Fixture f;
+    Env() {
+        testing::copyChapterTree(f.root());
+        f.makeShellContent();
+        content::writeTabletContent(f.root());
+    }
+    QString file(const QString& name) const { return f.path("soubory/seznamy/" + name); }
+    void append(const QString& name, const QString& line) const {
+        QStringList lines =
+            common::fileExists(file(name)) ? common::readLines(file(name)) : QStringList{};
+        lines << line;
+        common::writeLines(file(name), lines);
+    }
+};
+
+finder::TabletSearch& search() {
+    return dynamic_cast<finder::TabletSearch&>(forms().show("Form136"));
+}
+void find(Form& s, const QString& text) {
+    s.control<TextBox>("Text1").setText(text);
+    s.control<CommandButton>("Command1").click();
+    testing::settle();
+}
+QStringList othersLoaded() {
+    QStringList l = forms().loaded();
+    l.removeAll("Form114");
+    l.removeAll("Form136");
+    return l;
+}
+
+struct Row {
+    const char* file;
+    unsigned colour;  // 0: the window background
+    const char* key;  // term rows
+};
+// The tablet routing rows as the tablet search must scan them.
+const Row kRows[] = {
+    {"bobovité vše.txt", 12640511, nullptr},
+    {"pojmy_bobovité.txt", 12640511, "bobovité"},
+    {"brukvovité vše.txt", 10547450, nullptr},
+    {"pojmy_brukvovité.txt", 10547450, "brukvovité"},
+    {"brutnákovité vše.txt", 16513245, nullptr},
+    {"pojmy_brutnákovité.txt", 16513245, "brutnákovité"},
+    {"hluchavkovité vše.txt", 16436713, nullptr},
+    {"pojmy_hluchavkovité.txt", 16436713, "hluchavkovité"},
+    {"hvězdnicovité vše.txt", 9829345, nullptr},
+    {"pojmy_hvězdnicovité.txt", 9829345, "hvězdnicovité"},
+    {"lilkovité vše.txt", 9952509, nullptr},
+    {"pojmy_lilkovité.txt", 9952509, "lilkovité"},
+    {"stromy.txt", 12648384, nullptr},
+    {"keře.txt", 12648384, nullptr},
+    {"pojmy_stromy-keře.txt", 12648384, "listnaté stromy a keře"},
+    {"makovité vše.txt", 16767180, nullptr},
+    {"pojmy_makovité.txt", 16767180, "makovité"},
+    {"miříkovité vše.txt", 6879209, nullptr},
+    {"pojmy_miříkovité.txt", 6879209, "miříkovité"},
+    {"pryskyřníkovité vše.txt", 7657468, nullptr},
+    {"pojmy_pryskyřníkovité.txt", 7657468, "pryskyřníkovité"},
+    {"růžovité vše.txt", 16438010, nullptr},
+    {"pojmy_růžovité.txt", 16438010, "růžovité"},
+    {"hvozdíkovité.txt", 3865324, nullptr},
+    {"jitrocelovité.txt", 3865324, nullptr},
+    {"kakostovité.txt", 3865324, nullptr},
+    {"konopovité.txt", 3865324, nullptr},
+    {"kopřivovité.txt", 3865324, nullptr},
+    {"krtičníkovité.txt", 3865324, nullptr},
+    {"kyprejovité.txt", 3865324, nullptr},
+    {"laskavcovité.txt", 3865324, nullptr},
+    {"leknínovité.txt", 3865324, nullptr},
+    {"lichořeřišnicovité.txt", 3865324, nullptr},
+    {"lnovité.txt", 3865324, nullptr},
+    {"lomikamenovité.txt", 3865324, nullptr},
+    {"merlíkovité.txt", 3865324, nullptr},
+    {"mořenovité.txt", 3865324, nullptr},
+    {"netýkavkovité.txt", 3865324, nullptr},
+    {"pivoňkovité.txt", 3865324, nullptr},
+    {"podražcovité.txt", 3865324, nullptr},
+    {"prustkovité.txt", 3865324, nullptr},
+    {"prvosenkovité.txt", 3865324, nullptr},
+    {"pryšcovité.txt", 3865324, nullptr},
+    {"pupalkovité.txt", 3865324, nullptr},
+    {"rdesnovité.txt", 3865324, nullptr},
+    {"rosnatkovité.txt", 3865324, nullptr},
+    {"routovité.txt", 3865324, nullptr},
+    {"slézovité.txt", 3865324, nullptr},
+    {"stružkovcovité.txt", 3865324, nullptr},
+    {"svlačcovité.txt", 3865324, nullptr},
+    {"šťavelovité.txt", 3865324, nullptr},
+    {"štětkovité.txt", 3865324, nullptr},
+    {"tlusticovité.txt", 3865324, nullptr},
+    {"třezalkovité.txt", 3865324, nullptr},
+    {"tykvovité.txt", 3865324, nullptr},
+    {"vachtovité.txt", 3865324, nullptr},
+    {"violkovité.txt", 3865324, nullptr},
+    {"zemědýmovité.txt", 3865324, nullptr},
+    {"zvonkovité.txt", 3865324, nullptr},
+    {"amarylkovité.txt", 11984103, nullptr},
+    {"arekovité-palmy.txt", 11984103, nullptr},
+    {"áronovité.txt", 11984103, nullptr},
+    {"banánovité.txt", 11984103, nullptr},
+    {"broméliovité.txt", 11984103, nullptr},
+    {"chřestovité.txt", 11984103, nullptr},
+    {"kosatcovité.txt", 11984103, nullptr},
+    {"liliovité.txt", 11984103, nullptr},
+    {"lipnicovité.txt", 11984103, nullptr},
+    {"ocúnovité.txt", 11984103, nullptr},
+    {"orobincovité.txt", 11984103, nullptr},
+    {"sítinovité.txt", 11984103, nullptr},
+    {"šáchorovité.txt", 11984103, nullptr},
+    {"vstavačovité.txt", 11984103, nullptr},
+    {"žlutokapovité.txt", 11984103, nullptr},
+    {"pojmy_jednoděložné.txt", 11984103, "jednoděložné"},
+    {"blahočetovité.txt", 6287314, nullptr},
+    {"borovicovité.txt", 6287314, nullptr},
+    {"cypřišovité.txt", 6287314, nullptr},
+    {"tisovcovité.txt", 6287314, nullptr},
+    {"pojmy_jehličnany.txt", 6287314, "jehličnany"},
+    {"pojmy_jinany.txt", 6287314, "jinany"},
+    {"pojmy_cykasy.txt", 6287314, "cykasy"},
+    {"mechorosty.txt", 13630689, nullptr},
+    {"pojmy_mechorosty.txt", 13630689, "mechorosty"},
+    {"plavuně.txt", 13630689, nullptr},
+    {"pojmy_plavuně.txt", 13630689, "plavuně"},
+    {"přesličky.txt", 13630689, nullptr},
+    {"pojmy_přesličky.txt", 13630689, "přesličky"},
+    {"kapradiny.txt", 12451819, nullptr},
+    {"pojmy_kapradiny.txt", 12451819, "kapradiny"},
+    {"pojmy_teorie-flavinka.txt", 0, "úvod do flavinky"},
+    {"pojmy_teorie-buňka.txt", 0, "rostlinná buňka"},
+    {"pojmy_teorie-kořeny.txt", 0, "kořeny rostlin"},
+    {"pojmy_teorie-stonky.txt", 0, "stonky rostlin"},
+    {"pojmy_teorie-listy.txt", 0, "listy rostlin"},
+    {"pojmy_teorie-květy.txt", 0, "květy rostlin"},
+    {"pojmy_teorie-květenství.txt", 0, "květenství rostlin"},
+};
+
+}  // namespace
+
+class TabletSearchTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void theRoutingTableIsTheFixedOne() {
+        const auto& rows = finder::tabletRoutes();
+        QCOMPARE(int(rows.size()), int(std::size(kRows)));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            QCOMPARE(QString::fromUtf8(rows[i].file), QString::fromUtf8(kRows[i].file));
+            QCOMPARE(QString::fromUtf8(rows[i].key ? rows[i].key : ""),
+                     QString::fromUtf8(kRows[i].key ? kRows[i].key : ""));
+            QVERIFY((rows[i].group == nullptr) != (rows[i].key == nullptr));
+        }
+        // Every file the list reads is one the jump scans (dřeviny.txt through its two
+        // halves), so nothing offered leads nowhere.
+        QStringList routed;
+        for (const auto& r : rows) routed << QString::fromUtf8(r.file);
+        for (const QString& f : finder::tabletKeywordFiles())
+            if (f != QString::fromUtf8("dřeviny.txt")) QVERIFY2(routed.contains(f), qPrintable(f));
+    }
+
+    void theListLeavesOutWhatLeadsNowhere() {
+        Env e;
+        e.append(QString::fromUtf8("toješťovité.txt"), QString::fromUtf8("zkušební toješť"));
+        int lines = 0;
+        for (const QString& name : finder::tabletKeywordFiles())
+            lines += int(common::readLines(e.file(name)).size());
+        Form& s = search();
+        QCOMPARE(s.control<ListBox>("List1").ListCount(), lines + 1);
+        QCOMPARE(s.control<Label>("Label2").Caption(),
+                 QString::fromUtf8("Klíčových slov: %1").arg(lines));
+        QVERIFY(
+            !s.control<ListBox>("List1").items().contains(QString::fromUtf8("zkušební toješť")));
+    }
+
+    // A keyword found first in a row's file fills the viewer: a plant becomes its only list
+    // line in the row's colour, a term shows the characteristic of its group or topic.
+    void everyRowFillsTheViewer() {
+        Env e;
+        const QString keyword = QString::fromUtf8("zkušební heslo");
+        for (const Row& r : kRows) {
+            const QString where = QString::fromUtf8(r.file);
+            const QByteArray original =
+                common::fileExists(e.file(where)) ? common::readBytes(e.file(where)) : QByteArray();
+            e.append(where, keyword);
+            forms().show("Form2");
+            Form& s = search();
+            s.control<TextBox>("Text1").setText(keyword);
+            if (s.control<ListBox>("List1").Text() != keyword) {
+                // Read by the jump only (the halves of dřeviny.txt and the spore plants).
+                s.control<ListBox>("List1").AddItem(keyword);
+                s.control<ListBox>("List1").setListIndex(
+                    int(s.control<ListBox>("List1").items().indexOf(keyword)));
+            }
+            find(s, keyword);
+            QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(where));
+            QVERIFY2(othersLoaded() == QStringList{"Form135"}, qPrintable(where));
+            QVERIFY(s.isVisible());
+            Form& viewer = forms().get("Form135");
+            if (!r.key) {
+                auto& list = viewer.control<ListBox>("List1");
+                QVERIFY2(list.items() == QStringList{keyword}, qPrintable(where));
+                QVERIFY(list.Enabled());
+                QVERIFY(!viewer.control<ControlBase>("Frame3").Visible());
+                QVERIFY(viewer.control<ControlBase>("Command18").Visible());
+                if (r.colour != 3865324 &&
+                    r.colour != 12451819)  // the minor families keep the viewer's own colour
+                    QVERIFY2(list.BackColor() == ui::fromOle(r.colour), qPrintable(where));
+            } else {
+                QCOMPARE(core::state().tabletGroupKey, QString::fromUtf8(r.key));
+                QVERIFY(viewer.control<ControlBase>("Frame1").Visible());
+                QVERIFY(!viewer.control<ControlBase>("Command9").Visible());
+            }
+            forms().unloadAll();
+            testing::settle();
+            core::state().tabletGroupKey.clear();
+            if (original.isEmpty())
+                QFile::remove(e.file(where));
+            else
+                common::writeBytes(e.file(where), original);
+        }
+    }
+
+    void noHitClosesNothingAndSaysNothing() {
+        Env e;
+        forms().show("Form135");
+        Form& s = search();
+        s.control<TextBox>("Text1").setText("qq");
+        auto& list = s.control<ListBox>("List1");
+        list.setListIndex(int(list.items().indexOf(" ")));
+        s.control<CommandButton>("Command1").click();
+        testing::settle();
+        QVERIFY(e.f.dialogs->messages.isEmpty());
+        QCOMPARE(othersLoaded(), QStringList{"Form135"});
+        QCOMPARE(e.f.dialogs->beeps, 1);
+    }
+
+    void aMissingFileSaysSoAndClosesNothing() {
+        Env e;
+        const QString plant = QString::fromUtf8("zkušební jitrocel");
+        e.append(QString::fromUtf8("jitrocelovité.txt"), plant);
+        forms().show("Form135");
+        Form& s = search();
+        QVERIFY(QFile::remove(e.file(QString::fromUtf8("keře.txt"))));
+        find(s, plant);
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kMissing});
+        QCOMPARE(e.f.dialogs->messages[0].icon(), int(vbCritical));
+        QCOMPARE(othersLoaded(), QStringList{"Form135"});
+    }
+
+    void theKeyboardIsOneChildOfTheWindow_data() {
+        QTest::addColumn<bool>("marker");
+        QTest::newRow("focus starts it") << false;
+        QTest::newRow("marker: only the button") << true;
+    }
+    void theKeyboardIsOneChildOfTheWindow() {
+        QFETCH(bool, marker);
+        Env e;
+        if (marker) e.f.writeFile("neklaves.dat", "");
+        qputenv("FLAVINKA_KEYBOARD", "/bin/sleep 30");
+        auto& s = search();
+        s.control<TextBox>("Text1").GotFocus();
+        QCOMPARE(s.keyboard().state() != QProcess::NotRunning, !marker);
+        s.control<CommandButton>("Command3").click();
+        QVERIFY(s.keyboard().waitForStarted(5000));
+        const qint64 pid = s.keyboard().processId();
+        // Focus again, or the button again, while it runs: still the same one.
+        s.control<TextBox>("Text1").GotFocus();
+        s.control<CommandButton>("Command3").click();
+        QCOMPARE(s.keyboard().processId(), pid);
+        QVERIFY(e.f.dialogs->messages.isEmpty());
+        // The jump stops it, hit or not.
+        find(s, QString::fromUtf8("šešulka"));
+        QCOMPARE(forms().find<finder::TabletSearch>("Form136")->keyboard().state(),
+                 QProcess::NotRunning);
+        qunsetenv("FLAVINKA_KEYBOARD");
+    }
+
+    void noKeyboardIsOnlyReportedByTheButton() {
+        Env e;
+        auto& s = search();
+        s.control<TextBox>("Text1").GotFocus();
+        QVERIFY(e.f.dialogs->messages.isEmpty());
+        s.control<CommandButton>("Command3").click();
+        QCOMPARE(e.f.dialogs->messages.size(), 1);
+        QCOMPARE(e.f.dialogs->messages[0].title, QStringLiteral("Klávesnice"));
+    }
+};
+
+QTEST_MAIN(TabletSearchTest)
+#include "test_tablet_search.moc"
