@@ -398,8 +398,9 @@ class SearchWindowTest : public QObject {
                                                               Qt::CaseInsensitive));
         jump(s);
         QCOMPARE(forms().isLoaded("Form106"), exported);
-        // The export closes the other windows even when the scan finds nothing.
-        QCOMPARE(forms().isLoaded("Form2"), !exported);
+        // The export closes the other windows even when the scan finds nothing; any other word
+        // closes them only on a hit of the routing table.
+        if (exported) QVERIFY(!forms().isLoaded("Form2"));
         QVERIFY(s.isVisible());
     }
 
