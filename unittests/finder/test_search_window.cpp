@@ -12,6 +12,7 @@
 #include "finder/search_window.h"
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
+#include "support/input.h"
 #include "ui/controls.h"
 
 using namespace ui;
@@ -365,6 +366,24 @@ class SearchWindowTest : public QObject {
         jump(s);
         QCOMPARE(e.f.dialogs->messages.size(), 1);
         if (core::isBuilt("Form5")) QCOMPARE(othersLoaded(), QStringList{"Form5"});
+    }
+
+    // "Přejít  >>" is the default button: Enter in the keyword box jumps, as a click does.
+    void enterInTheKeywordBoxJumps() {
+        Env e;
+        const Row* row = nullptr;
+        for (const Row& r : kRows)
+            if (!row && core::isBuilt(QString::fromUtf8(r.window))) row = &r;
+        QVERIFY(row);
+        const QString keyword = QString::fromUtf8("zkušební heslo");
+        e.append(QString::fromUtf8(row->file), keyword);
+        forms().show("Form2");
+        Form& s = search();
+        type(s, keyword);
+        s.control<TextBox>("Text1").SetFocus();
+        testing::press(s, Qt::Key_Return);
+        testing::settle();
+        QCOMPARE(othersLoaded(), QStringList{QString::fromUtf8(row->window)});
     }
 
     void theSpaceLineAndUnknownWordsCloseNothing() {
