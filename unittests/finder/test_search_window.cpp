@@ -10,9 +10,8 @@
 #include "core/state.h"
 #include "finder/search_routing.h"
 #include "finder/search_window.h"
-#include "support/chapter_tree.h"
-#include "support/fixture.h"
 #include "support/input.h"
+#include "support/search_tree.h"
 #include "ui/controls.h"
 
 using namespace ui;
@@ -24,20 +23,7 @@ const QString kListMissing = QString::fromUtf8(
 const QString kRouteMissing = QString::fromUtf8(
     "Položka chybí v rejstříku! Zkontrolujte instalaci seznamů v adresáři programu.");
 
-struct Env {
-    testing::Fixture f;
-    Env() {
-        testing::copyChapterTree(f.root());
-        f.makeShellContent();
-    }
-    QString file(const QString& name) const { return f.path("soubory/seznamy/" + name); }
-    void append(const QString& name, const QString& line) const {
-        QStringList lines =
-            common::fileExists(file(name)) ? common::readLines(file(name)) : QStringList{};
-        lines << line;
-        common::writeLines(file(name), lines);
-    }
-};
+using Env = testing::SearchTree;
 
 Form& search() {
     return forms().show("Form105");

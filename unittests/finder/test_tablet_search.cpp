@@ -10,8 +10,7 @@
 #include "core/state.h"
 #include "finder/search_routing.h"
 #include "finder/tablet_search.h"
-#include "support/chapter_tree.h"
-#include "support/fixture.h"
+#include "support/search_tree.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/rich_text_box.h"
@@ -23,20 +22,8 @@ namespace {
 const QString kMissing =
     QString::fromUtf8("Položka nenalezena! Zkontrolujte instalaci seznamů v adresáři programu.");
 
-struct Env {
-    testing::Fixture f;
-    Env() {
-        testing::copyChapterTree(f.root());
-        f.makeShellContent();
-        content::writeTabletContent(f.root());
-    }
-    QString file(const QString& name) const { return f.path("soubory/seznamy/" + name); }
-    void append(const QString& name, const QString& line) const {
-        QStringList lines =
-            common::fileExists(file(name)) ? common::readLines(file(name)) : QStringList{};
-        lines << line;
-        common::writeLines(file(name), lines);
-    }
+struct Env : testing::SearchTree {
+    Env() { content::writeTabletContent(f.root()); }
 };
 
 finder::TabletSearch& search() {
