@@ -8,7 +8,8 @@ install_deps
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAVINKA_SANITIZE=ON -DFLAVINKA_TESTS=ON
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAVINKA_SANITIZE=ON -DFLAVINKA_TESTS=ON \
+  -DFLAVINKA_SHARED_LIBS=ON
 cmake --build build-test -j "$jobs"
 ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee build-test/ctest.log
 
