@@ -13,6 +13,7 @@
 #include "chapters/structure/theory_panels.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
+#include "chapters/system/system_overview.h"
 #include "common/rtf/rtf_writer.h"
 #include "common/text_file.h"
 #include "content/card.h"
@@ -69,8 +70,8 @@ const FamilyWords kWords[] = {
 // Every chapter row whose panel, questions and characteristic the generator writes.
 std::vector<const chapters::ChapterInfo*> chapterRows() {
     std::vector<const chapters::ChapterInfo*> out;
-    for (const auto* rows :
-         {&chapters::familyChapters(), &chapters::groupChapters(), &chapters::sporeChapters()})
+    for (const auto* rows : {&chapters::familyChapters(), &chapters::groupChapters(),
+                             &chapters::sporeChapters(), &chapters::systemChapters()})
         for (const chapters::ChapterInfo& c : *rows) out.push_back(&c);
     return out;
 }
@@ -232,6 +233,8 @@ QStringList chapterContentFiles() {
     out << chapters::crossSectionFiles();
     for (const QString& f : chapters::sporeCallPictures())
         if (!out.contains(f)) out << f;
+    for (const chapters::SystemPicture& p : chapters::systemPictures())
+        out << QStringLiteral("soubory/") + QString::fromUtf8(p.file);
     return out;
 }
 
@@ -250,6 +253,11 @@ void writeChapterContent(const QString& appFolder) {
             const QString subject = QFileInfo(f).completeBaseName().replace('_', ' ');
             writePicture(app + f, drawCard(QSize(600, 450), colourFor(subject), subject));
         }
+    // The system overview's picture row shows a plant of each group.
+    for (const chapters::SystemPicture& p : chapters::systemPictures())
+        writePicture(app + QStringLiteral("soubory/") + QString::fromUtf8(p.file),
+                     drawCard(QSize(320, 250), colourFor(QString::fromUtf8(p.subject)),
+                              QString::fromUtf8(p.subject), QString::fromUtf8(p.caption)));
     for (const chapters::ChapterInfo* row : chapterRows()) {
         const chapters::ChapterInfo& c = *row;
         for (const chapters::PanelPhoto& p : c.photos) {
@@ -269,6 +277,13 @@ void writeChapterContent(const QString& appFolder) {
                       characteristic(c));
         for (const QString& f : c.requiredTexts) writeRich(app + f, characteristic(c));
     }
+    for (const chapters::ChapterInfo& c : chapters::systemChapters())
+        writeRich(app + chapters::questionsFile(c.name),
+                  QString::fromUtf8("<p><b>Otázky k procvičení:</b></p>"
+                                    "<p>1. Čím se liší výtrusné rostliny od semenných?</p>"
+                                    "<p>2. Které skupiny řadíme mezi kapraďorosty?</p>"
+                                    "<p>3. Proč se nahosemenné rostliny jmenují právě tak?</p>"
+                                    "<p>4. Seřaď od nejvyšší: druh, čeleď, třída, rod, řád.</p>"));
     writeTheoryContent(app);
 }
 

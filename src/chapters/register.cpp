@@ -7,6 +7,7 @@
 #include "chapters/structure/theory_panels.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
+#include "chapters/system/system_overview.h"
 #include "core/user_tree.h"
 #include "ui/forms.h"
 
@@ -15,7 +16,8 @@ namespace chapters {
 void registerForms(ui::FormRegistry& r) {
     core::setChapterFolderKeys(chapterKeys());
     r.add<DicotMenu>();
-    for (const auto* rows : {&familyChapters(), &groupChapters(), &sporeChapters()})
+    for (const auto* rows :
+         {&familyChapters(), &groupChapters(), &sporeChapters(), &systemChapters()})
         for (const ChapterInfo& info : *rows) {
             const ChapterInfo* row = &info;
             r.add(info.window, [row] { return row->make(*row); });

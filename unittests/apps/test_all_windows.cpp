@@ -182,7 +182,7 @@ class AllWindows : public QObject {
         // The results viewer reports a missing results file, which the main menu makes.
         f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
         const QStringList names = ui::forms().names();
-        QVERIFY(names.contains("Form5") && names.contains("Form4"));
+        QVERIFY(names.contains("Form5") && names.contains("Form4") && names.contains("Form3"));
         for (const QString& name : names) {
             ui::forms().show(name);
             QVERIFY2(!f.app->ended(), qPrintable(name + ": " + f.dialogs->texts().join(" | ")));

@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
+#include "support/input.h"
 #include "ui/choice_controls.h"
 #include "ui/rich_text_box.h"
 
@@ -46,15 +47,6 @@ struct Env {
     ListBox& list() const { return w->control<ListBox>("List1"); }
     QString strip() const { return w->control<RichTextBox>("RichTextBox2").Text(); }
     QString shown() const { return w->control<RichTextBox>("RichTextBox1").Text(); }
-};
-
-// The key presses a control gets.
-struct KeyLog : QObject {
-    QList<int> keys;
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) keys << static_cast<QKeyEvent*>(e)->key();
-        return false;
-    }
 };
 
 }  // namespace
@@ -261,7 +253,7 @@ class ChapterKeyboard : public QObject {
         QCOMPARE(core::state().focusedSelector, QStringLiteral("Option4"));
         auto& families = w.control<ListBox>("List2");
         QVERIFY(families.ListCount() > 0);
-        KeyLog log;
+        testing::KeyLog log;
         latin.installEventFilter(&log);
         QTest::keyClick(&latin, Qt::Key_PageDown);
         QTest::keyClick(&latin, Qt::Key_PageUp);

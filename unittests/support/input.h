@@ -1,6 +1,6 @@
 #pragma once
 // What a user does to a window in the tests: the pointer coming onto a control or leaving it,
-// and a key pressed in the active window.
+// and a key pressed in the active window; and the key presses a control gets.
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -26,5 +26,14 @@ inline void press(ui::Form& form, Qt::Key key) {
     QWidget* focus = QApplication::focusWidget();
     QTest::keyClick(focus ? focus : form.window(), key);
 }
+
+// The key presses a control gets, once installed as its event filter.
+struct KeyLog : QObject {
+    QList<int> keys;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) keys << static_cast<QKeyEvent*>(e)->key();
+        return false;
+    }
+};
 
 }  // namespace testing

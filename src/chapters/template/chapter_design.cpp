@@ -87,7 +87,7 @@ void ChapterScreen::setupMenus() {
     core::addChapterMenuBar(*this,
                             {.title = QStringLiteral("&Výuka"),
                              .separators = {"nic1", "nic2", "nic3", "nic4"},
-                             .leave = core::Leave::BeforeShow,
+                             .leave = info_.teachingLeave,
                              .konec =
                                  [this] {
                                      // After a failed write the texts stay open, unsaved.

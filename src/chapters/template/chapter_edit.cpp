@@ -281,14 +281,16 @@ bool ChapterScreen::writeBox(RichTextBox& box, const QString& path) {
         box.SaveFile(path);
         return true;
     } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrPathFileAccess || e.number() == common::ErrPermissionDenied)
+        // Where saves are strict, no failure passes unsaid (a folder that cannot be made).
+        if (info_.strictSaves || e.number() == common::ErrPathFileAccess ||
+            e.number() == common::ErrPermissionDenied)
             core::writePermissionBox();
         return false;
     }
 }
 
 void ChapterScreen::ulozit() {
-    dialogs().beep();
+    if (info_.saveBeeps) dialogs().beep();
     if (!mayEditTexts()) return;
     const bool item = list1().ListIndex() >= 0;
     auto& photos = control<FileListBox>("File1");

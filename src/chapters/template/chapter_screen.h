@@ -13,6 +13,7 @@
 #include "chapters/chapter_paths.h"
 #include "chapters/template/family_layout.h"
 #include "core/content_stop.h"
+#include "core/navigation.h"
 #include "core/picture_view.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
@@ -149,6 +150,9 @@ struct ChapterInfo {
     QString webPage1{};        // pages the web buttons open in place of a search
     QString webPage2{};
     bool addMakesFolder = false;  // adding makes a missing folder and reports a failed copy
+    // When the "Výuka" items unload the chapter: a hub shows the target first.
+    core::Leave teachingLeave = core::Leave::BeforeShow;
+    bool saveBeeps = true;  // the caption save beeps before it writes
 };
 
 // A chapter's window of its own class.
