@@ -5,6 +5,7 @@
 
 #include "content/card.h"
 #include "content/flora.h"
+#include "quizzes/custom/custom_photo.h"
 #include "quizzes/photo/photo_table.h"
 
 namespace content {
@@ -13,7 +14,11 @@ void writePhotoContent(const QString& appFolder, bool small) {
     const QSize size = small ? QSize(120, 90) : QSize(400, 300);
     QHash<QString, Plant> plants;
     for (const Plant& p : readFlora()) plants.insert(p.name, p);
-    for (const quizzes::PhotoFile& f : quizzes::photoFiles()) {
+    std::vector<quizzes::PhotoFile> files = quizzes::photoFiles();
+    // The custom sets' own pictures; their plants' photos come with the catalogue lists.
+    for (const quizzes::PhotoFile& f : quizzes::photoFiles(quizzes::custom::customPhotoTests()))
+        files.push_back(f);
+    for (const quizzes::PhotoFile& f : files) {
         const QString path = appFolder + "/" + f.file;
         // A picture another part of the content already wrote stays as it is.
         if (QFileInfo::exists(path)) continue;

@@ -2,6 +2,7 @@
 
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/custom/custom_choice.h"
+#include "quizzes/custom/custom_photo.h"
 #include "quizzes/custom/test_editor.h"
 #include "quizzes/fillin/fillin_window.h"
 #include "quizzes/labelling/labelling_window.h"
@@ -19,6 +20,7 @@ void registerForms(ui::FormRegistry& r) {
     registerPhotoTests(r);
     r.add<custom::TestEditor>();
     custom::registerCustomChoiceTests(r);
+    custom::registerCustomPhotoTests(r);
 }
 
 }  // namespace quizzes

@@ -15,6 +15,8 @@
 #include "content/card.h"
 #include "content/chapter_content.h"
 #include "content/flora.h"
+#include "core/plant_catalogue.h"
+#include "core/state.h"
 #include "finder/key_tables.h"
 #include "finder/search_routing.h"
 #include "games/crossword/clue_drawing.h"
@@ -23,6 +25,7 @@
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/run_state.h"
+#include "quizzes/custom/custom_photo.h"
 #include "quizzes/custom/editor_categories.h"
 #include "quizzes/labelling/labelling_table.h"
 #include "quizzes/labelling/labelling_window.h"
@@ -42,6 +45,30 @@ namespace {
 QString demoContent() {
     const QString build = qEnvironmentVariable("FLAVINKA_APP_BUILD");
     return build.isEmpty() ? QString() : build + "/soubory";
+}
+
+// The demo tree's saved tests copied into the fixture's tests folder; their names, then an
+// empty one for a random set.
+QStringList demoTests(const QString& root, testing::Fixture& f) {
+    const QString tests = QFileInfo(root).path() + "/soubory_uzivatel/testy";
+    QDir(f.root()).mkpath("soubory_uzivatel/testy");
+    QStringList files = QDir(tests).entryList({"*.txt"}, QDir::Files);
+    for (const QString& file : files)
+        if (!QFile::copy(tests + "/" + file, f.path("soubory_uzivatel/testy/" + file))) return {};
+    if (!files.isEmpty()) files << QString();
+    return files;
+}
+
+// START on a custom test's start screen: the saved test `file`, or a random set.
+void startCustom(ui::Form& w, const QString& file, const QString& selected, const QString& random) {
+    if (file.isEmpty()) {
+        w.control<ui::CommandButton>(random).click();
+        return;
+    }
+    auto& list = w.control<ui::FileListBox>("File1");
+    list.setListIndex(int(list.items().indexOf(file)));
+    w.control<ui::CommandButton>(selected).setEnabled(true);
+    w.control<ui::CommandButton>(selected).click();
 }
 
 // The files a chapter's lists lead to, missing from the tree at `root` (soubory/); `prefix`
@@ -294,13 +321,8 @@ class AllWindows : public QObject {
         testing::Fixture f;
         QVERIFY(QFile::link(root, f.path("soubory")));
         f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
-        const QString tests = QFileInfo(root).path() + "/soubory_uzivatel/testy";
-        QDir(f.root()).mkpath("soubory_uzivatel/testy");
-        QStringList files = QDir(tests).entryList({"*.txt"}, QDir::Files);
+        const QStringList files = demoTests(root, f);
         QVERIFY(!files.isEmpty());
-        for (const QString& file : files)
-            QVERIFY(QFile::copy(tests + "/" + file, f.path("soubory_uzivatel/testy/" + file)));
-        files << QString();  // a random set
         for (const QString& file : files) {
             auto& menu = ui::forms().show("Form46");
             menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
@@ -308,14 +330,7 @@ class AllWindows : public QObject {
             testing::settle();
             auto& w = ui::forms().get<quizzes::ChoiceWindow>(form);
             QVERIFY(w.isVisible());
-            if (file.isEmpty()) {
-                w.control<ui::CommandButton>("Command24").click();
-            } else {
-                auto& list = w.control<ui::FileListBox>("File1");
-                list.setListIndex(int(list.items().indexOf(file)));
-                w.control<ui::CommandButton>("Command1").setEnabled(true);
-                w.control<ui::CommandButton>("Command1").click();
-            }
+            startCustom(w, file, "Command1", "Command24");
             QVERIFY2(f.dialogs->messages.isEmpty(), qPrintable(f.dialogs->texts().join(" | ")));
             for (int k = 1; k <= 20; ++k) {
                 QVERIFY2(w.control<ui::PictureBox>("Picture1").hasPicture(),
@@ -456,6 +471,80 @@ class AllWindows : public QObject {
                 testing::settle();
             }
         QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(), runs);
+    }
+
+    // The drag-and-drop naming tests, desktop and tablet, on each demo test and on a random
+    // set: every catalogue plant has its small photo and second version, and every field
+    // right gives one line at 100 % under the custom test name.
+    void customPhotoTestsRunOnTheDemoContent_data() {
+        QTest::addColumn<int>("row");
+        const auto& rows = quizzes::custom::customPhotoTests();
+        for (int i = 0; i < int(rows.size()); ++i) QTest::newRow(rows[size_t(i)].form) << i;
+    }
+    void customPhotoTestsRunOnTheDemoContent() {
+        QFETCH(int, row);
+        const quizzes::PhotoTest& t = quizzes::custom::customPhotoTests()[size_t(row)];
+        const QString form = QString::fromUtf8(t.form);
+        const QString root = demoContent();
+        if (root.isEmpty() || !QFileInfo::exists(root)) QSKIP("no demo content");
+        testing::Fixture f;
+        QVERIFY(QFile::link(root, f.path("soubory")));
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        QStringList catalogue;
+        core::readPlantCatalogue(catalogue);
+        for (const QString& plant : catalogue) {
+            if (plant.isEmpty()) continue;
+            for (const QString& file :
+                 {"soubory/small/" + plant + ".jpg", "soubory/" + plant + "_2.jpg"})
+                QVERIFY2(QFileInfo::exists(f.path(file)), qPrintable(file));
+        }
+        for (const quizzes::PhotoFile& file : quizzes::photoFiles({t}))
+            QVERIFY2(QFileInfo::exists(f.path(file.file)), qPrintable(file.file));
+        const QStringList files = demoTests(root, f);
+        QVERIFY(!files.isEmpty());
+        for (const QString& file : files) {
+            // From the test menu, or as the tablet viewer opens it.
+            core::state().jmeno = QStringLiteral("Žák");
+            if (t.menuButton) {
+                auto& menu = ui::forms().show("Form46");
+                menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
+                menu.control<ui::CommandButton>(QString::fromUtf8(t.menuButton)).click();
+            } else {
+                ui::forms().show(form).control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
+            }
+            testing::settle();
+            auto& w = ui::forms().get<quizzes::PhotoWindow>(form);
+            QVERIFY(w.isVisible());
+            startCustom(w, file, "Command3", "Command4");
+            QVERIFY2(!f.app->ended(), qPrintable(file));
+            QVERIFY2(f.dialogs->messages.isEmpty(), qPrintable(f.dialogs->texts().join(" | ")));
+            for (int k = 1; k <= quizzes::kPhotoFields; ++k) {
+                QVERIFY(w.control<ui::PictureBox>(
+                             QString::fromUtf8(quizzes::kPhotoBoxes[size_t(k - 1)]))
+                            .hasPicture());
+                auto& field =
+                    w.control<ui::Label>(QString::fromUtf8(quizzes::kNameFields[size_t(k - 1)]));
+                for (const char* name : quizzes::kNameLabels) {
+                    auto& label = w.control<ui::Label>(QString::fromUtf8(name));
+                    if (label.Caption() != w.photoTag(k)) continue;
+                    QVERIFY(ui::dragDrop(label, field));
+                    break;
+                }
+            }
+            f.dialogs->answers << ui::vbOK << ui::vbNo;
+            w.control<ui::CommandButton>(QString::fromUtf8(t.evaluateButton)).click();
+            QCOMPARE(w.control<ui::Label>(QString::fromUtf8(t.result.percent)).Caption(),
+                     QString("100"));
+            const QStringList saved =
+                common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt"));
+            QVERIFY(saved[0].endsWith(file.isEmpty() ? QStringLiteral("Náhodný test-přiřazování")
+                                                     : file + QStringLiteral("-přiřazování")));
+            f.dialogs->messages.clear();
+            ui::forms().unloadAll();
+            testing::settle();
+        }
+        QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(),
+                 int(files.size()));
     }
 
     // A plant's photo is the drawing of its row, which shows its Latin name only: a card with

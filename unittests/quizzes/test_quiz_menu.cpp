@@ -248,6 +248,7 @@ class TestMenu : public QObject {
         QTest::newRow("dry fruits") << "Command47" << true;
         QTest::newRow("custom") << "Command55" << true;
         QTest::newRow("custom type-ahead") << "Command56" << true;
+        QTest::newRow("custom drag and drop") << "Command58" << true;
         QTest::newRow("games") << "Command4" << true;
         QTest::newRow("search") << "Command48" << true;
         QTest::newRow("results") << "Command5" << true;

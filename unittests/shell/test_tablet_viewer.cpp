@@ -133,10 +133,10 @@ class TabletViewer : public QObject {
         QCOMPARE(groups.size(), 30);
         for (int i = 0; i < groups.size(); ++i) QCOMPARE(groups[i].startsWith('*'), i < 10);
         // The windows beside the viewer that are not built yet; the memory game is.
-        for (const char* b : {"Command7", "Command20", "Command18"})
+        for (const char* b : {"Command7", "Command18"})
             QVERIFY2(!w.control<CommandButton>(b).isEnabled(), b);
-        // The memory game and the tablet search are built.
-        for (const char* b : {"Command19", "Command10"})
+        // The memory game, the tablet search and the drag-and-drop test are built.
+        for (const char* b : {"Command19", "Command10", "Command20"})
             QVERIFY2(w.control<CommandButton>(b).isEnabled(), b);
     }
 

@@ -141,8 +141,9 @@ QString gradeMessageText(int grade) {
 }  // namespace
 
 ui::PictureBox& addResultPanel(ui::Form& w, QWidget* parent, const QString& name,
-                               const PictureResultLabels& labels, int left, int top, int height) {
-    auto& panel = w.addIn<ui::PictureBox>(parent, name, left, top, 3000, height);
+                               const PictureResultLabels& labels, int left, int top, int height,
+                               int width) {
+    auto& panel = w.addIn<ui::PictureBox>(parent, name, left, top, width, height);
     panel.setBackColor(ui::rgb(255, 255, 230));
     panel.setFrameShape(QFrame::Box);
     auto caption = [&](int i, const QString& text, int l, int t, int width) {
@@ -167,7 +168,8 @@ ui::PictureBox& addResultPanel(ui::Form& w, QWidget* parent, const QString& name
     caption(3, QStringLiteral("Celkový čas je:"), 60, 690, 1800);
     value(labels.time, ui::rgb(255, 0, 0), 690);
     caption(4, QStringLiteral("Jméno:"), 60, 1020, 780);
-    auto& box = w.addIn<ui::TextBox>(&panel, "Text21", 840, 990, 2040, 300);
+    auto& box =
+        w.addIn<ui::TextBox>(&panel, QString::fromUtf8(labels.nameBox), 840, 990, width - 960, 300);
     box.setFont("Arial", 8);
     box.setLocked(true);
     panel.setVisible(false);
@@ -206,7 +208,7 @@ void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int right,
     auto& word = w.control<ui::Label>(QString::fromUtf8(labels.grade));
     word.setCaption(gradeWord(p.toInt(), false));
 
-    const QString name = w.control<ui::TextBox>("Text21").Text();
+    const QString name = w.control<ui::TextBox>(QString::fromUtf8(labels.nameBox)).Text();
     const QString time = w.control<ui::Label>(QString::fromUtf8(labels.time)).Caption();
     if (core::isBuilt("Form113"))
         core::storeResult(resultLineNow(p, word.Caption(), name, time, testName));

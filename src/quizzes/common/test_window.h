@@ -68,12 +68,14 @@ struct PictureResultLabels {
     std::array<const char*, 5> faces;  // grades 1 to 5
     // "Správné odpovědi:", "Celková úspěšnost je:", "%", "Celkový čas je:", "Jméno:"
     std::array<const char*, 5> captions = {"Label46", "Label43", "Label41", "Label44", "Label38"};
+    const char* nameBox = "Text21";  // locked, the pupil's name
 };
 // The result panel `name` of a picture test, hidden until the evaluation and in front of what
-// it covers: the right count, the percentage, the elapsed time and the locked name box Text21,
+// it covers: the right count, the percentage, the elapsed time and the locked name box,
 // each under its caption.
 ui::PictureBox& addResultPanel(ui::Form& w, QWidget* parent, const QString& name,
-                               const PictureResultLabels& labels, int left, int top, int height);
+                               const PictureResultLabels& labels, int left, int top, int height,
+                               int width = 3000);
 // The five grade faces on one spot, hidden, with the grade word below them.
 void addGradeFaces(ui::Form& w, QWidget* parent, const PictureResultLabels& labels, int left,
                    int top);

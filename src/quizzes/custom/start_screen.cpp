@@ -24,18 +24,24 @@ namespace {
 constexpr const char* kStartControls[] = {"File1", "Command1", "Command23", "Command24",
                                           "Command25"};
 
-void readFolder(Form& w) {
+QString str(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+void readFolder(Form& w, const StartScreenLayout& l) {
     auto& files = w.control<FileListBox>("File1");
     files.setPattern(QString::fromLatin1(kTestPattern));
     files.setPath(common::appPath(QString::fromLatin1(kTestFolder)));
-    w.control<CommandButton>("Command1").setEnabled(false);
+    w.control<CommandButton>(str(l.selectedName)).setEnabled(false);
 }
 
 // "Vytvořit test": the editor over this window for the administrator, the login otherwise.
-void createTest(Form& w) {
-    auto& refresh = w.control<CommandButton>("Command25");
-    refresh.setVisible(true);
-    refresh.raise();
+void createTest(Form& w, const StartScreenLayout& l) {
+    if (l.refreshName) {
+        auto& refresh = w.control<CommandButton>(str(l.refreshName));
+        refresh.setVisible(true);
+        refresh.raise();
+    }
     if (core::state().admin == QLatin1String("ano")) {
         core::open(QStringLiteral("Form118"));
         return;
@@ -43,11 +49,11 @@ void createTest(Form& w) {
     core::adminGate(w);
 }
 
-void refreshList(Form& w) {
-    w.control<CommandButton>("Command25").setVisible(false);
+void refreshList(Form& w, const StartScreenLayout& l) {
+    w.control<CommandButton>(str(l.refreshName)).setVisible(false);
     loadTestBackground(w);
     try {
-        readFolder(w);
+        readFolder(w, l);
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound)
             MsgBox(QStringLiteral("Soubor nebyl nalezen!"), vbCritical | vbOKOnly,
@@ -57,40 +63,54 @@ void refreshList(Form& w) {
 
 }  // namespace
 
-void addStartScreen(Form& w, const StartScreenActions& actions, const StartScreenLayout& l) {
-    auto& files = w.add<FileListBox>("File1", l.list.left, l.list.top, l.list.width, l.list.height);
-    files.setFont("Arial", 10);
+void addStartScreen(Form& w, const StartScreenActions& actions, const StartScreenLayout& l,
+                    QWidget* parent, QWidget* listParent) {
+    if (!parent) parent = w.client();
+    if (!listParent) listParent = parent;
+    auto& files = w.addIn<FileListBox>(listParent, "File1", l.list.left, l.list.top, l.list.width,
+                                       l.list.height);
+    files.setFont("Arial", l.listFont, l.listBold);
     files.setAccessibleName(QStringLiteral("Uložené testy"));
-    files.Click = [&w] { w.control<CommandButton>("Command1").setEnabled(true); };
+    files.Click = [&w, l] {
+        if (l.clickEmptiesItems) w.control<ListBox>("List1").Clear();
+        w.control<CommandButton>(str(l.selectedName)).setEnabled(true);
+    };
 
-    auto button = [&w](const char* name, const Place& p, const QString& caption) -> CommandButton& {
-        auto& b = w.add<CommandButton>(name, p.left, p.top, p.width, p.height);
+    auto button = [&](const char* name, const Place& p, const QString& caption) -> CommandButton& {
+        auto& b = w.addIn<CommandButton>(parent, str(name), p.left, p.top, p.width, p.height);
         b.setCaption(caption);
-        b.setFont("Arial", 10, true);
+        b.setFont("Arial", l.buttonFont, true);
         return b;
     };
-    auto& selected = button("Command1", l.startSelected, QStringLiteral("START - vybraný test"));
+    auto& selected = button(l.selectedName, l.startSelected, str(l.selectedCaption));
     selected.setHover(rgb(210, 250, 10));
     selected.Click = actions.startSelected;
-    auto& random = button("Command24", l.startRandom, QStringLiteral("START - náhodný test"));
-    random.setHover(rgb(210, 250, 10));
+    auto& random = button(l.randomName, l.startRandom, str(l.randomCaption));
+    if (l.randomHover) random.setHover(rgb(210, 250, 10));
     random.Click = actions.startRandom;
-    auto& create = button("Command23", l.create, QStringLiteral("Vytvořit test"));
-    create.setFont("Arial", 9, true);
-    create.Click = [&w] { createTest(w); };
-    auto& refresh = button("Command25", l.startSelected, QStringLiteral("Aktualizovat přehled"));
-    refresh.setVisible(false);
-    refresh.Click = [&w] { refreshList(w); };
+    if (l.createName) {
+        auto& create = button(l.createName, l.create, QStringLiteral("Vytvořit test"));
+        create.setFont("Arial", 9, true);
+        create.Click = [&w, l] { createTest(w, l); };
+    }
+    if (l.refreshName) {
+        auto& refresh =
+            button(l.refreshName, l.startSelected, QStringLiteral("Aktualizovat přehled"));
+        refresh.setVisible(false);
+        refresh.Click = [&w, l] { refreshList(w, l); };
+    }
 
     auto& items = w.add<ListBox>("List1", 0, 0, 1215, 1035);
     items.setVisible(false);
 }
 
-void loadStartScreen(Form& w) {
+void loadStartScreen(Form& w, const StartScreenLayout& l) {
     try {
-        readFolder(w);
+        readFolder(w, l);
     } catch (const common::RuntimeError& e) {
-        if (core::isMissing(e)) core::missingContentStop();
+        if (core::isMissing(e) && l.missingFolderStops) core::missingContentStop();
+        // Nothing to list: START with a selected test stays off, a random test is there.
+        w.control<CommandButton>(str(l.selectedName)).setEnabled(false);
     }
 }
 

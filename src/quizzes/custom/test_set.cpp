@@ -46,7 +46,8 @@ void fillSlots(const QStringList& items, const std::vector<int>& drawable) {
 
 }  // namespace
 
-bool startSelected(Form& w, const char* tooShort, bool warnLonger) {
+bool startSelected(Form& w, const char* tooShort, bool warnLonger,
+                   const std::function<void()>& named) {
     const QString file = w.control<FileListBox>("File1").FileName();
     if (file.isEmpty()) {
         MsgBox(QStringLiteral("Musíte vybrat uložený test!"), vbCritical | vbOKOnly,
@@ -62,6 +63,7 @@ bool startSelected(Form& w, const char* tooShort, bool warnLonger) {
         return false;
     }
     core::state().customTest = file;
+    if (named) named();
     const QStringList items = list.items();
     if (items.size() < kTestItems) {
         MsgBox(tooShort ? QString::fromUtf8(tooShort)

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 namespace ui {
@@ -24,8 +25,10 @@ std::vector<int> drawPositions(const std::vector<int>& candidates, int count);
 // START with the test selected in File1: reads it into List1, names the custom test after it,
 // refuses one of fewer than 20 lines (with `tooShort`, none: the common refusal) and warns of
 // more when `warnLonger`, then fills answer slots 1 to 20 from the first 20 lines in random
-// order. False, with its message, when the test does not start.
-bool startSelected(ui::Form& w, const char* tooShort = nullptr, bool warnLonger = true);
+// order. `named` runs once the custom test is named, before the count is checked. False, with
+// its message, when the test does not start.
+bool startSelected(ui::Form& w, const char* tooShort = nullptr, bool warnLonger = true,
+                   const std::function<void()>& named = {});
 // START with a random set: the whole catalogue into List1 and 20 of its non-empty entries
 // into the answer slots; the custom test becomes `name`. A catalogue file that is missing, or
 // fewer than 20 plants in all, refuses the start.

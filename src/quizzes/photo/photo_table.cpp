@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "quizzes/common/run_state.h"
+
 namespace quizzes {
 
 namespace {
@@ -105,9 +107,13 @@ QColor photoColour(unsigned c) {
     return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
 }
 
+QString photoName(const PhotoTest& t, int i) {
+    if (isCustomSet(t)) return run().odpoved[size_t(i + 1)];
+    return QString::fromUtf8(t.names[size_t(i)]);
+}
+
 QString layoutName(const PhotoTest& t, int layout, int k) {
-    const int name = (*t.layouts)[size_t(layout - 1)][size_t(k - 1)];
-    return QString::fromUtf8(t.names[size_t(name)]);
+    return photoName(t, (*t.layouts)[size_t(layout - 1)][size_t(k - 1)]);
 }
 
 int drawnLayout(double r) {
@@ -116,6 +122,7 @@ int drawnLayout(double r) {
 }
 
 QString testPhotoFile(const PhotoTest& t, const QString& name) {
+    if (isCustomSet(t)) return QStringLiteral("soubory/small/") + name + ".jpg";
     return QStringLiteral("soubory/image/") + QString::fromUtf8(t.photoFolder) + "/" +
            QString::fromUtf8(t.photoPrefix) + name + ".jpg";
 }
@@ -124,7 +131,7 @@ QString secondPhotoFile(const QString& name) {
     return QStringLiteral("soubory/") + name + "_2.jpg";
 }
 
-std::vector<PhotoFile> photoFiles() {
+std::vector<PhotoFile> photoFiles(const std::vector<PhotoTest>& rows) {
     std::vector<PhotoFile> files;
     QSet<QString> seen;
     auto add = [&](const QString& file, const QString& subject, bool second) {
@@ -133,13 +140,16 @@ std::vector<PhotoFile> photoFiles() {
         files.push_back({file, subject, second});
     };
     add(QString::fromUtf8(kPhotoBackground), QStringLiteral("pozadi"), false);
-    for (const PhotoTest& t : photoTests()) {
+    for (const PhotoTest& t : rows) {
         for (const char* f : t.introPhotos) {
+            if (!f) continue;
             const QString file = QString::fromUtf8(f);
             QString stem = file.section('/', -1).section('.', 0, 0);
             stem.remove(QRegularExpression("^[0-9]+_"));
             add(file, stem, false);
         }
+        // A custom set's names are those of the catalogue, whose pictures the lists bring.
+        if (isCustomSet(t)) continue;
         for (const char* n : t.names) {
             const QString name = QString::fromUtf8(n);
             add(testPhotoFile(t, name), name, false);

@@ -6,12 +6,16 @@
 #include "core/content_stop.h"
 #include "core/navigation.h"
 #include "core/services.h"
+#include "core/state.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/term_hider.h"
 #include "quizzes/common/test_window.h"
+#include "quizzes/custom/test_files.h"
+#include "quizzes/custom/test_set.h"
 #include "ui/dialogs.h"
 #include "ui/drag.h"
+#include "ui/file_list_box.h"
 #include "ui/forms.h"
 #include "ui/tab_control.h"
 
@@ -21,35 +25,9 @@ using namespace ui;
 
 namespace {
 
-constexpr int kClientWidth = 12000;
-constexpr int kClientHeight = 8400;
-// The intro panel and the tab control lie on the same spot.
-constexpr int kPanelLeft = 120, kPanelTop = 120, kPanelWidth = 11760, kPanelHeight = 7560;
-constexpr int kTabBar = 375;
-// On each tab: the photo panel, and the name panel at its right.
-constexpr int kPhotoPanelWidth = 8460, kPhotoPanelHeight = 7020;
-constexpr int kNamePanelLeft = 8640, kNamePanelWidth = 3000, kNamePanelHeight = 5400;
-// The photo boxes in three rows of three; the name field along each box's bottom edge.
-constexpr int kPhotoLeft = 120, kPhotoTop = 420, kPhotoWidth = 2640, kPhotoHeight = 1920;
-constexpr int kPhotoColumnStep = 2760, kPhotoRowStep = 2040, kFieldHeight = 375;
-constexpr int kNameStep = 540;
-// Below the panels, at the left: the navigation buttons and the version.
-constexpr int kBottom = kPanelTop + kPanelHeight + 120;
-
 constexpr int kPerTab = kPhotoFields / 2;
 // The first and the last name of part B: placed, they pass the completeness check.
 constexpr int kCheckFirst = kPerTab, kCheckLast = kPhotoFields - 1;
-
-// The order in which START fills the photo boxes (field numbers).
-constexpr std::array<int, kPhotoFields> kStartOrder = {2,  3,  4,  5,  6,  7,  1,  8,  9,
-                                                       10, 11, 12, 13, 14, 15, 16, 17, 18};
-
-constexpr PictureResultLabels kResult = {
-    .right = "Label48",
-    .percent = "Label42",
-    .time = "Label45",
-    .grade = "Label50",
-    .faces = {"Image7", "Image9", "Image10", "Image11", "Image12"}};
 
 const QColor kRed = rgb(255, 0, 0);
 
@@ -64,45 +42,61 @@ PhotoWindow::PhotoWindow(const PhotoTest& test) : Form(str(test.form)), test_(te
 }
 
 void PhotoWindow::setup() {
+    const PhotoGeometry& g = test_.geometry;
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
-    setupNavigation();
+    if (test_.tablet) {
+        setMinButton(false);
+        setMaximized(true);
+    } else {
+        setupMenus();
+    }
     // After the menus, which the window's height includes.
-    setClientSize(kClientWidth, kClientHeight);
+    setClientSize(g.clientWidth, g.clientHeight);
     setCaption(str(test_.title));
-    setupIntro();
+    if (isCustomSet(test_))
+        setupCustomIntro();
+    else
+        setupIntro();
 
     const QStringList captions = {str(test_.tabs[0]), str(test_.tabs[1])};
     auto& tabs =
-        add<TabControl>("SSTab1", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight, captions);
+        add<TabControl>("SSTab1", g.tabs.left, g.tabs.top, g.tabs.width, g.tabs.height, captions);
+    if (g.tabFont > 0) tabs.setFont("Arial", g.tabFont);
     setupTab(0);
     setupTab(1);
     tabs.setVisible(false);
 
-    const int left = kPanelLeft + kNamePanelLeft;
-    const int buttons = kPanelTop + kTabBar + 60 + kNamePanelHeight + 60;
-    auto& evaluate = add<CommandButton>("Command1", left, buttons, kNamePanelWidth, 375);
+    auto& evaluate = add<CommandButton>(str(test_.evaluateButton), g.evaluate.left, g.evaluate.top,
+                                        g.evaluate.width, g.evaluate.height);
     evaluate.setCaption(QStringLiteral("Vyhodnocení"));
-    evaluate.setHover(rgb(210, 250, 10));
-    evaluate.Click = [this] { Command1_Click(); };
-    auto& clear = add<CommandButton>("Command2", left, buttons + 435, kNamePanelWidth, 375);
+    evaluate.Click = [this] { this->evaluate(); };
+    auto& clear = add<CommandButton>(str(test_.clearButton), g.clear.left, g.clear.top,
+                                     g.clear.width, g.clear.height);
     clear.setCaption(QStringLiteral("Smazat a zopakovat"));
-    clear.setHover(rgb(250, 20, 20));
-    clear.Click = [this] { Command2_Click(); };
+    clear.Click = [this] { this->clear(); };
+    if (test_.buttonHover) {
+        evaluate.setHover(rgb(210, 250, 10));
+        clear.setHover(rgb(250, 20, 20));
+    }
     for (CommandButton* b : {&evaluate, &clear}) {
-        b->setFont("Arial", 9, true);
+        b->setFont("Arial", g.buttonFont, true);
         b->setVisible(false);
     }
     setupResult();
+    setupNavigation();
 
-    auto& version = add<Label>("Label31", 4200, kBottom + 150, 5000, 225);
-    version.setFont("Arial", 7);
-    version.setBackStyle(false);
+    if (!test_.tablet) {
+        auto& version =
+            add<Label>("Label31", g.version.left, g.version.top, g.version.width, g.version.height);
+        version.setFont("Arial", 7);
+        version.setBackStyle(false);
+    }
     addTimer("Timer3", test_.pickerMs, true).onTimer = [this] { Timer3_Timer(); };
     addTimer("Timer1", 300, true).onTimer = [this] { Timer1_Timer(); };
 }
 
-void PhotoWindow::setupNavigation() {
+void PhotoWindow::setupMenus() {
     auto& menu = addMenu("program", QStringLiteral("Program"));
     core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
                core::Leave::Stay);
@@ -112,12 +106,30 @@ void PhotoWindow::setupNavigation() {
     core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105",
                core::Leave::Stay);
     addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { core::userManual(); };
+}
 
-    auto& home = add<CommandButton>("Command5", 120, kBottom, 1800, 375);
+void PhotoWindow::setupNavigation() {
+    const PhotoGeometry& g = test_.geometry;
+    if (test_.tablet) {
+        // Over the tabs too: the one way out while the test runs.
+        auto& end =
+            add<CommandButton>("Command5", g.home.left, g.home.top, g.home.width, g.home.height);
+        end.setCaption(QStringLiteral("KONEC"));
+        end.setFont("Arial", 11.25, true);
+        end.setHover(rgb(200, 0, 120));
+        end.Click = [this] { Unload(); };
+        end.raise();
+        return;
+    }
+    // A custom set's ways out lie on its start screen, hidden with it while the test runs.
+    QWidget* parent = isCustomSet(test_) ? &control<PictureBox>("Picture19") : client();
+    auto& home = addIn<CommandButton>(parent, "Command5", g.home.left, g.home.top, g.home.width,
+                                      g.home.height);
     home.setCaption(QStringLiteral("ÚVOD"));
     home.setHover(rgb(200, 0, 120));
     core::wire(home, *this, "Form2", core::Leave::AfterShow);
-    auto& tests = add<CommandButton>("Command6", 2040, kBottom, 1800, 375);
+    auto& tests = addIn<CommandButton>(parent, "Command6", g.tests.left, g.tests.top, g.tests.width,
+                                       g.tests.height);
     tests.setCaption(QStringLiteral("<< Testy"));
     tests.setHover(rgb(50, 180, 200));
     core::wire(tests, *this, "Form46", core::Leave::AfterShow);
@@ -125,7 +137,8 @@ void PhotoWindow::setupNavigation() {
 }
 
 void PhotoWindow::setupIntro() {
-    auto& intro = add<PictureBox>("Picture19", kPanelLeft, kPanelTop, kPanelWidth, kPanelHeight);
+    const custom::Place& p = test_.geometry.intro;
+    auto& intro = add<PictureBox>("Picture19", p.left, p.top, p.width, p.height);
     intro.setBackColor(rgb(235, 245, 225));
     auto& heading = addIn<Label>(&intro, "Label99", 360, 240, 7000, 480);
     heading.setCaption(str(test_.introHeading));
@@ -154,42 +167,90 @@ void PhotoWindow::setupIntro() {
     addIn<Label>(&intro, "Label10", 10800, 7080, 600, 255).setVisible(false);
 }
 
+void PhotoWindow::setupCustomIntro() {
+    const PhotoCustomSet& set = test_.custom;
+    const custom::Place& p = test_.geometry.intro;
+    auto& intro = add<PictureBox>("Picture19", p.left, p.top, p.width, p.height);
+    intro.setBackColor(rgb(235, 245, 225));
+    auto& heading = addIn<Label>(&intro, "Label99", set.photo.left, 360, set.photo.width, 600);
+    heading.setCaption(str(test_.introHeading));
+    heading.setFont("Arial", 18, true);
+    heading.setBackStyle(false);
+    addIn<PictureBox>(&intro, str(kIntroPhotoBoxes[0]), set.photo.left, set.photo.top,
+                      set.photo.width, set.photo.height)
+        .setBackColor(rgb(255, 255, 255));
+    auto& text = addIn<Label>(&intro, "Label49", set.text.left, set.text.top, set.text.width,
+                              set.text.height);
+    text.setCaption(str(test_.introTopic));
+    text.setFont("Arial", test_.tablet ? 12 : 10);
+    text.setWordWrap(true);
+    text.setAlignment(vbLeftJustify);
+    text.setBackStyle(false);
+    auto& frame = addIn<Frame>(&intro, "Frame1", set.frame.left, set.frame.top, set.frame.width,
+                               set.frame.height);
+    frame.setFont("Arial", 10, true);
+    frame.setCaption(QStringLiteral("Dostupné testy:"));
+    custom::addStartScreen(*this,
+                           {.startSelected = [this] { startCustom(true); },
+                            .startRandom = [this] { startCustom(false); }},
+                           set.start, &intro, &frame);
+    addIn<Label>(&intro, "Label10", 0, 0, 600, 255).setVisible(false);
+}
+
 void PhotoWindow::setupTab(int tab) {
+    const PhotoGeometry& g = test_.geometry;
     auto& tabs = control<TabControl>("SSTab1");
     const bool a = tab == 0;
-    auto& photos = addIn<PictureBox>(tabs.page(tab), a ? "Picture6" : "Picture2", 60, 60,
-                                     kPhotoPanelWidth, kPhotoPanelHeight);
+    auto& photos = addIn<PictureBox>(tabs.page(tab), a ? "Picture6" : "Picture2", g.page.left,
+                                     g.page.top, g.page.width, g.page.height);
     photos.setBackColor(rgb(235, 245, 225));
-    auto text = [&](const char* name, const QString& caption, int top, int size, bool bold) {
-        auto& l = addIn<Label>(&photos, str(name), kPhotoLeft, top, kPhotoPanelWidth - 240, 285);
+    auto text = [&](const char* name, const QString& caption, const custom::Place& p, int size,
+                    bool bold) -> Label& {
+        auto& l = addIn<Label>(&photos, str(name), p.left, p.top, p.width, p.height);
         l.setCaption(caption);
         l.setFont("Arial", size, bold);
+        l.setWordWrap(true);
         l.setBackStyle(false);
+        return l;
     };
+    const int line = g.page.width - 240;
     text(a ? "Label20" : "Label66",
          a ? QStringLiteral("Přiřaď správné názvy - A:")
            : QStringLiteral("Přiřaď správné názvy - B:"),
-         60, 11, true);
-    const int below = kPhotoTop + 2 * kPhotoRowStep + kPhotoHeight;
+         {g.photo.left, 60, line, 285}, 11, true);
+    const int below = g.photo.top + 2 * g.rowStep + g.photo.height;
     text(a ? "Label36" : "Label65", QStringLiteral("Nezapomeň vyplnit všechny části testu A-B!"),
-         below + 60, 9, true);
-    text(a ? "Label39" : "Label12",
-         QStringLiteral("TIP: Kliknutím do obrázku zobrazíš jeho druhou verzi..."), below + 330, 8,
-         false);
+         g.reminder.width ? g.reminder : custom::Place{g.photo.left, below + 60, line, 285}, 9,
+         true);
+    if (const char* tip = test_.tips[size_t(tab)]) {
+        auto& l = text(
+            tip, QStringLiteral("TIP: Kliknutím do obrázku zobrazíš jeho druhou verzi..."),
+            g.tip.width ? g.tip : custom::Place{g.photo.left, below + 330, line, 285}, 8, false);
+        if (!a && test_.tipTakesDrops)
+            setDropHandler(l, [this](ControlBase& source, int, int) { Tip_DragDrop(source); });
+    }
 
     const QColor fieldColour = photoColour(test_.fieldColour);
     for (int i = 0; i < kPerTab; ++i) {
         const int k = tab * kPerTab + i + 1;
-        auto& box = addIn<PictureBox>(
-            &photos, str(kPhotoBoxes[size_t(k - 1)]), kPhotoLeft + (i % 3) * kPhotoColumnStep,
-            kPhotoTop + (i / 3) * kPhotoRowStep, kPhotoWidth, kPhotoHeight);
+        const int row = i / 3, column = i % 3;
+        const bool last = row == 2 && g.lastRowWidth;
+        const int left =
+            last ? g.lastRowLeft + column * g.lastRowStep : g.photo.left + column * g.columnStep;
+        const int width = last ? g.lastRowWidth : g.photo.width;
+        auto& box = addIn<PictureBox>(&photos, str(kPhotoBoxes[size_t(k - 1)]), left,
+                                      g.photo.top + row * g.rowStep, width, g.photo.height);
         box.setBackColor(rgb(255, 255, 255));
-        box.setAccessibleName(QStringLiteral("fotografie %1 - druhá verze").arg(k));
-        box.Click = [this, k] { Photo_Click(k); };
+        if (test_.tablet) {
+            box.setAccessibleName(QStringLiteral("fotografie %1").arg(k));
+        } else {
+            box.setAccessibleName(QStringLiteral("fotografie %1 - druhá verze").arg(k));
+            box.Click = [this, k] { Photo_Click(k); };
+        }
         auto& field = addIn<Label>(&box, str(kNameFields[size_t(k - 1)]), 0,
-                                   kPhotoHeight - kFieldHeight, kPhotoWidth, kFieldHeight);
+                                   g.photo.height - g.fieldHeight, width, g.fieldHeight);
         field.setCaption(QStringLiteral("?"));
-        field.setFont("Arial", 9, true);
+        field.setFont("Arial", g.fieldFont, true);
         field.QLabel::setAlignment(Qt::AlignCenter);
         field.setBackColor(fieldColour);
         field.setFrameShape(QFrame::Box);
@@ -198,14 +259,14 @@ void PhotoWindow::setupTab(int tab) {
                        [this, k](ControlBase& source, int, int) { Field_DragDrop(k, source); });
     }
 
-    auto& names = addIn<PictureBox>(tabs.page(tab), a ? "Picture1" : "Picture10", kNamePanelLeft,
-                                    60, kNamePanelWidth, kNamePanelHeight);
+    auto& names = addIn<PictureBox>(tabs.page(tab), a ? "Picture1" : "Picture10", g.pool.left,
+                                    g.pool.top, g.pool.width, g.pool.height);
     names.setBackColor(rgb(245, 250, 235));
     const QColor labelColour = photoColour(test_.labelColour);
     for (int i = 0; i < kPerTab; ++i) {
-        auto& name = addIn<Label>(&names, str(kNameLabels[size_t(tab * kPerTab + i)]), 120,
-                                  180 + i * kNameStep, kNamePanelWidth - 240, kFieldHeight);
-        name.setFont("Arial", 9, true);
+        auto& name = addIn<Label>(&names, str(kNameLabels[size_t(tab * kPerTab + i)]), g.name.left,
+                                  g.name.top + i * g.nameStep, g.name.width, g.name.height);
+        name.setFont("Arial", g.nameFont, true);
         name.QLabel::setAlignment(Qt::AlignCenter);
         name.setBackColor(labelColour);
         setDragMode(name, true);
@@ -213,22 +274,28 @@ void PhotoWindow::setupTab(int tab) {
 }
 
 void PhotoWindow::setupResult() {
-    auto& panel =
-        addResultPanel(*this, client(), QStringLiteral("Picture21"), kResult,
-                       kPanelLeft + kNamePanelLeft, kPanelTop + kTabBar + 60, kNamePanelHeight);
-    addGradeFaces(*this, &panel, kResult, 1200, 1440);
+    const custom::Place& p = test_.geometry.result;
+    auto& panel = addResultPanel(*this, client(), str(test_.resultPanel), test_.result, p.left,
+                                 p.top, p.height, p.width);
+    addGradeFaces(*this, &panel, test_.result, test_.geometry.facesLeft, test_.geometry.facesTop);
 }
 
 void PhotoWindow::Form_Load() {
     // A layout from the start: a START before the picker's first tick has one too.
     Timer3_Timer();
-    control<Label>("Label31").setCaption(common::versionText());
-    for (const char* box : kPhotoBoxes)
-        control<PictureBox>(str(box)).setToolTipText(QStringLiteral("klikni..."));
+    TestRun& r = run();
+    r.startMs = 0;
+    r.endMs = 0;
+    if (!test_.tablet) {
+        control<Label>("Label31").setCaption(common::versionText());
+        for (const char* box : kPhotoBoxes)
+            control<PictureBox>(str(box)).setToolTipText(QStringLiteral("klikni..."));
+    }
+    if (isCustomSet(test_)) custom::loadStartScreen(*this, test_.custom.start);
     const QString background = str(kPhotoBackground);
     std::vector<std::pair<const char*, QString>> loads = {{"Picture19", background}};
     for (size_t i = 0; i < kIntroPhotoBoxes.size(); ++i)
-        loads.push_back({kIntroPhotoBoxes[i], str(test_.introPhotos[i])});
+        if (test_.introPhotos[i]) loads.push_back({kIntroPhotoBoxes[i], str(test_.introPhotos[i])});
     loads.push_back({"Picture6", background});
     loads.push_back({"Picture2", background});
     for (const auto& [name, file] : loads) {
@@ -241,7 +308,7 @@ void PhotoWindow::Form_Load() {
             break;
         }
     }
-    centreOnScreen();
+    if (!test_.tablet) centreOnScreen();
 }
 
 void PhotoWindow::Timer3_Timer() {
@@ -250,19 +317,45 @@ void PhotoWindow::Timer3_Timer() {
 }
 
 void PhotoWindow::Command3_Click() {
-    timer("Timer3").setEnabled(false);
+    present(layout_, false);
+}
+
+void PhotoWindow::startCustom(bool selected) {
+    const PhotoCustomSet& set = test_.custom;
+    if (selected) {
+        // Named, the window shows it at once, even when the count then refuses the test.
+        const auto named = [this, &set] {
+            core::state().customTest += str(set.suffix);
+            setCaption(core::state().customTest);
+        };
+        if (custom::startSelected(*this, set.shortTest, true, named)) present(layout_, false);
+        return;
+    }
+    setCaption(str(set.randomCaption));
+    if (custom::startRandom(*this, str(set.randomName))) present(1, true);
+}
+
+void PhotoWindow::present(int layout, bool randomSet) {
+    TestRun& r = run();
+    for (int k = 1; k <= 20; ++k) r.spravne[size_t(k)] = 0;
     for (int i = 0; i < kPhotoFields; ++i) {
-        labelTags_[size_t(i)] = str(test_.names[size_t(i)]);
+        labelTags_[size_t(i)] = photoName(test_, test_.labelNames[size_t(i)]);
         control<Label>(str(kNameLabels[size_t(i)])).setCaption(labelTags_[size_t(i)]);
     }
-    TestRun& r = run();
-    r.poradi = int16_t(layout_);
-    for (int k : kStartOrder) {
+    timer("Timer3").setEnabled(false);
+    if (randomSet)
+        showTabs(true);
+    else
+        r.poradi = int16_t(layout);
+    for (int k : *test_.startOrder) {
         auto& box = control<PictureBox>(str(kPhotoBoxes[size_t(k - 1)]));
-        const QString name = layoutName(test_, r.poradi, k);
+        const QString name = layoutName(test_, layout, k);
+        // A name of a teacher's file that would leave the photo folder names no photo.
+        const QString path = isCustomSet(test_)
+                                 ? custom::itemPicture(name, QStringLiteral("small/"))
+                                 : common::appPath(testPhotoFile(test_, name));
         try {
-            box.setPicture(
-                loadPictureCovering(common::appPath(testPhotoFile(test_, name)), box.size()));
+            box.setPicture(loadPictureCovering(path, box.size()));
         } catch (const common::RuntimeError& e) {
             // A missing photo ends the program; another failure ends START here, quietly.
             if (core::isMissing(e)) core::missingContentStop();
@@ -270,35 +363,49 @@ void PhotoWindow::Command3_Click() {
         }
         photoTags_[size_t(k - 1)] = name;
     }
-    control<TabControl>("SSTab1").setVisible(true);
-    control<CommandButton>("Command2").setVisible(true);
-    r.startMs = 0;
-    r.endMs = 0;
-    for (int k = 1; k <= 20; ++k) r.spravne[size_t(k)] = 0;
-    auto& evaluate = control<CommandButton>("Command1");
+    showTabs(true);
+    control<CommandButton>(str(test_.clearButton)).setVisible(true);
+    auto& evaluate = control<CommandButton>(str(test_.evaluateButton));
     evaluate.setVisible(true);
     evaluate.setEnabled(true);
     evaluated_ = false;
+    r.endMs = 0;
     markStart();
 }
 
-void PhotoWindow::Field_DragDrop(int k, ControlBase& source) {
+void PhotoWindow::showTabs(bool on) {
+    control<TabControl>("SSTab1").setVisible(on);
+    // Covered by the tabs, the start screen is out of reach of the keyboard too.
+    if (isCustomSet(test_)) control<PictureBox>("Picture19").setVisible(!on);
+    if (test_.tablet) control<CommandButton>("Command5").raise();
+}
+
+QString PhotoWindow::sourceTag(const ControlBase& source) const {
     const QString from = source.Name();
-    QString tag;
     for (int i = 0; i < kPhotoFields; ++i) {
-        if (from == str(kNameLabels[size_t(i)])) tag = labelTags_[size_t(i)];
-        if (from == str(kNameFields[size_t(i)])) tag = fieldTags_[size_t(i)];
+        if (from == str(kNameLabels[size_t(i)])) return labelTags_[size_t(i)];
+        if (from == str(kNameFields[size_t(i)])) return fieldTags_[size_t(i)];
     }
+    return QString();
+}
+
+void PhotoWindow::Field_DragDrop(int k, ControlBase& source) {
     auto& field = control<Label>(str(kNameFields[size_t(k - 1)]));
-    field.setCaption(tag);
+    field.setCaption(sourceTag(source));
     fieldTags_[size_t(k - 1)] = field.Caption();
     // At once, not only on the next tick: an evaluation right after sees the drop.
     Timer1_Timer();
 }
 
+// The tip keeps the name until the window closes; neither the hider nor the evaluation looks.
+void PhotoWindow::Tip_DragDrop(ControlBase& source) {
+    control<Label>(str(test_.tips[1])).setCaption(sourceTag(source));
+}
+
 void PhotoWindow::Photo_Click(int k) {
+    // A teacher's name that would leave the content folder names no picture.
     showTestPicture(QStringLiteral("Form28"),
-                    common::appPath(secondPhotoFile(photoTags_[size_t(k - 1)])),
+                    custom::itemPicture(photoTags_[size_t(k - 1)] + QStringLiteral("_2")),
                     QStringLiteral("zvětšený další obrázek - kliknutím do obrázku okno zavři..."));
 }
 
@@ -326,9 +433,10 @@ void PhotoWindow::freeze(bool frozen) {
     }
 }
 
-void PhotoWindow::Command1_Click() {
+void PhotoWindow::evaluate() {
     // One evaluation, one result line: the hidden button cannot be pressed from the keyboard.
     if (evaluated_) return;
+    // Our own flags, not what Qt shows: the labels of tab B are hidden with their tab.
     Timer1_Timer();
     if (shown_[kCheckFirst] || shown_[kCheckLast]) {
         MsgBox(QStringLiteral("Nevyplnil jsi druhou část testu - B!"), vbExclamation,
@@ -346,26 +454,28 @@ void PhotoWindow::Command1_Click() {
             field.setBackColor(kRed);
     }
     markEnd();
-    control<Label>(str(kResult.time)).setCaption(elapsedRun());
-    control<PictureBox>("Picture21").setVisible(true);
-    auto& evaluate = control<CommandButton>("Command1");
+    control<Label>(str(test_.result.time)).setCaption(elapsedRun());
+    control<PictureBox>(str(test_.resultPanel)).setVisible(true);
+    auto& evaluate = control<CommandButton>(str(test_.evaluateButton));
     evaluate.setVisible(false);
     evaluate.setEnabled(false);
     freeze(true);
     int right = 0;
     for (int k = 1; k <= kPhotoFields; ++k) right += r.spravne[size_t(k)];
-    gradePictureTest(*this, kResult, right, kPhotoFields, str(test_.testName));
+    gradePictureTest(*this, test_.result, right, kPhotoFields,
+                     isCustomSet(test_) ? core::state().customTest : str(test_.testName));
 }
 
-void PhotoWindow::Command2_Click() {
+void PhotoWindow::clear() {
     timer("Timer3").setEnabled(true);
     control<TabControl>("SSTab1").setTab(0);
-    control<CommandButton>("Command1").setVisible(false);
-    control<CommandButton>("Command2").setVisible(false);
+    control<CommandButton>(str(test_.evaluateButton)).setVisible(false);
+    control<CommandButton>(str(test_.clearButton)).setVisible(false);
     TestRun& r = run();
     r.startMs = 0;
     r.endMs = 0;
-    for (const char* l : {kResult.percent, kResult.time, kResult.right, kResult.grade})
+    const PictureResultLabels& result = test_.result;
+    for (const char* l : {result.percent, result.time, result.right, result.grade})
         control<Label>(str(l)).setCaption(QString());
     freeze(false);
     const QColor fieldColour = photoColour(test_.fieldColour);
@@ -378,14 +488,19 @@ void PhotoWindow::Command2_Click() {
         field.setCaption(QStringLiteral("?"));
     }
     for (int k = 1; k <= kPhotoFields; ++k) r.spravne[size_t(k)] = 0;
-    for (const char* g : kResult.faces) control<Image>(str(g)).setVisible(false);
-    control<PictureBox>("Picture21").setVisible(false);
-    control<TabControl>("SSTab1").setVisible(false);
-    control<CommandButton>("Command1").setEnabled(true);
+    for (const char* g : result.faces) control<Image>(str(g)).setVisible(false);
+    control<PictureBox>(str(test_.resultPanel)).setVisible(false);
+    showTabs(false);
+    if (auto* items = find<ListBox>(QStringLiteral("List1"))) items->Clear();
+    control<CommandButton>(str(test_.evaluateButton)).setEnabled(true);
     evaluated_ = false;
 }
 
 bool PhotoWindow::Form_QueryUnload(CloseReason reason) {
+    // The tablet form closes onto the viewer beneath it; the desktop form goes to the menu.
+    if (test_.tablet)
+        return reason != CloseReason::User || MsgBox(QStringLiteral("Opravdu chceš ukončit test?"),
+                                                     vbYesNo, QStringLiteral("Dotaz...")) == vbYes;
     return queryUnloadTest(reason);
 }
 

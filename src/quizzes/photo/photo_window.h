@@ -34,18 +34,27 @@ class PhotoWindow : public ui::Form {
     bool Form_QueryUnload(ui::CloseReason reason) override;
 
   private:
+    void setupMenus();
     void setupNavigation();
     void setupIntro();
+    void setupCustomIntro();
     void setupTab(int tab);
     void setupResult();
 
     void Timer3_Timer();
     void Command3_Click();
+    void startCustom(bool selected);
+    // Names, layout and photos; a random custom set shows its tabs before the photos and
+    // leaves the order variant as it was.
+    void present(int layout, bool randomSet);
+    void showTabs(bool on);
+    QString sourceTag(const ui::ControlBase& source) const;
     void Field_DragDrop(int field, ui::ControlBase& source);
+    void Tip_DragDrop(ui::ControlBase& source);
     void Photo_Click(int k);
     void Timer1_Timer();
-    void Command1_Click();
-    void Command2_Click();
+    void evaluate();
+    void clear();
     void freeze(bool frozen);
 
     const PhotoTest& test_;

@@ -1,0 +1,463 @@
+// The drag-and-drop naming tests on the teacher's tests and on random catalogue sets, desktop
+// and tablet: answer slots on the name labels and photos, the layout held from the load, the
+// completeness check on the hider's own flags, refused starts, missing content, the result
+// line and the ways out.
+
+#include <QtTest>
+
+#include "core/messages.h"
+#include "core/state.h"
+#include "custom_testing.h"
+#include "platform/fakes.h"
+#include "quizzes/common/run_state.h"
+#include "quizzes/custom/custom_photo.h"
+#include "quizzes/photo/photo_window.h"
+#include "stand_ins.h"
+#include "support/fixture.h"
+#include "ui/drag.h"
+#include "ui/file_list_box.h"
+#include "ui/forms.h"
+#include "ui/tab_control.h"
+
+using quizzes::kNameFields;
+using quizzes::kNameLabels;
+using quizzes::PhotoWindow;
+using namespace ui;
+
+namespace {
+
+using Env = testing::CustomEnv;
+
+QString str(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QStringList plants(int n) {
+    QStringList out;
+    for (int i = 1; i <= n; ++i) out << QStringLiteral("rostlina %1").arg(100 + i);
+    return out;
+}
+
+// The pictures the window loads: the backgrounds, the start photo and the small photos.
+void pictures(const Env& e, const QStringList& names) {
+    QImage img(8, 6, QImage::Format_RGB32);
+    img.fill(Qt::green);
+    QDir(e.f.root()).mkpath("soubory/small");
+    for (const QString& n : names) img.save(e.f.path("soubory/small/" + n + ".jpg"), "JPG");
+    for (const char* f : {"soubory/pozadi.jpg", "soubory/slunečnice roční.jpg"})
+        img.save(e.f.path(str(f)), "JPG");
+}
+
+void drawLayout(int v) {
+    quizzes::setRandomSource([v] { return (v - 0.5) / 5; });
+}
+
+// The desktop form from the test menu, the tablet form as the tablet viewer opens it.
+PhotoWindow& open(const QString& form) {
+    core::state().jmeno = QStringLiteral("Eva");
+    const quizzes::PhotoTest* row = nullptr;
+    for (const quizzes::PhotoTest& t : quizzes::custom::customPhotoTests())
+        if (str(t.form) == form) row = &t;
+    if (row && row->menuButton) {
+        auto& menu = forms().show("Form46");
+        menu.control<TextBox>("Text1").setText(QStringLiteral("Eva"));
+        menu.control<CommandButton>(str(row->menuButton)).click();
+    } else {
+        forms().show(form).control<TextBox>("Text1").setText(QStringLiteral("Eva"));
+    }
+    return forms().get<PhotoWindow>(form);
+}
+
+void select(PhotoWindow& w, const QString& file) {
+    auto& files = w.control<FileListBox>("File1");
+    const int i = int(files.items().indexOf(file));
+    QVERIFY(i >= 0);
+    files.setListIndex(i);
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, {},
+                      files.visualItemRect(files.item(i)).center());
+}
+
+Label& field(PhotoWindow& w, int k) {
+    return w.control<Label>(str(kNameFields[size_t(k - 1)]));
+}
+
+// The name label that shows answer slot `slot`.
+Label& slotLabel(PhotoWindow& w, int slot) {
+    for (int i = 0; i < quizzes::kPhotoFields; ++i)
+        if (w.test().labelNames[size_t(i)] == slot - 1)
+            return w.control<Label>(str(kNameLabels[size_t(i)]));
+    return w.control<Label>("none");
+}
+
+// The field under the photo of answer slot `slot`.
+int fieldOf(PhotoWindow& w, int slot) {
+    for (int k = 1; k <= quizzes::kPhotoFields; ++k)
+        if (w.photoTag(k) == quizzes::run().odpoved[size_t(slot)]) return k;
+    return 0;
+}
+
+bool place(PhotoWindow& w, int slot, int k) {
+    return dragDrop(slotLabel(w, slot), field(w, k));
+}
+
+// A clock whose every reading is a minute on: a line built twice would differ.
+class TickingClock : public platform::FakeClock {
+  public:
+    QDateTime now() const override {
+        const QDateTime t = current;
+        const_cast<TickingClock*>(this)->current = current.addSecs(60);
+        return t;
+    }
+};
+
+}  // namespace
+
+class CustomPhoto : public QObject {
+    Q_OBJECT
+  private slots:
+    void cleanup() {
+        quizzes::setRandomSource({});
+        quizzes::resetRun();
+    }
+
+    // Each name label shows its answer slot; each photo the slot of its layout, for the
+    // layout the picker drew before START.
+    void slotsOfLabelsAndPhotos_data() {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QList<int>>("shown");  // photo by photo
+        QTest::newRow("1") << 1 << QList<int>{7,  1,  2,  3,  4,  5,  6,  8,  9,
+                                              10, 11, 12, 13, 14, 15, 16, 17, 18};
+        QTest::newRow("2") << 2 << QList<int>{3,  9,  8,  7,  6,  5,  4,  2,  1,
+                                              18, 17, 16, 15, 14, 13, 12, 11, 10};
+        QTest::newRow("3") << 3 << QList<int>{7,  3,  1,  6,  4,  5,  2,  9,  8,
+                                              12, 11, 10, 13, 16, 15, 18, 17, 14};
+        QTest::newRow("4") << 4 << QList<int>{9,  4,  2,  5,  7,  1,  6,  8,  3,
+                                              13, 11, 15, 10, 14, 12, 18, 17, 16};
+        QTest::newRow("5") << 5 << QList<int>{7,  5,  4,  3,  2,  1,  6,  8,  9,
+                                              10, 11, 12, 18, 17, 16, 15, 14, 13};
+    }
+    void slotsOfLabelsAndPhotos() {
+        QFETCH(int, layout);
+        QFETCH(QList<int>, shown);
+        Env e;
+        e.test("Jaro.txt", plants(20));
+        pictures(e, plants(20));
+        drawLayout(layout);
+        auto& w = open("Form124");
+        select(w, "Jaro.txt");
+        // The draw of START must not move the layout: the picker's draw is held.
+        quizzes::setRandomSource([] { return 0.0; });
+        w.control<CommandButton>("Command3").click();
+        QVERIFY(e.texts().isEmpty());
+        QCOMPARE(quizzes::run().poradi, int16_t(layout));
+        const auto& slot = quizzes::run().odpoved;
+        for (int k = 1; k <= 18; ++k) QCOMPARE(w.photoTag(k), slot[size_t(shown[k - 1])]);
+        const QList<int> labelSlots = {3,  8,  5,  4,  9,  6,  7,  2,  1,
+                                       14, 18, 17, 10, 16, 13, 15, 11, 12};
+        for (int i = 0; i < 18; ++i)
+            QCOMPARE(w.control<Label>(str(kNameLabels[size_t(i)])).Caption(),
+                     slot[size_t(labelSlots[i])]);
+    }
+
+    // A random set always plays layout 1 and leaves the order variant as it was.
+    void randomSetPlaysLayoutOne() {
+        Env e;
+        e.catalogue(plants(30));
+        pictures(e, plants(30));
+        drawLayout(4);
+        auto& w = open("Form124");
+        quizzes::run().poradi = 3;
+        w.control<CommandButton>("Command4").click();
+        QVERIFY(e.texts().isEmpty());
+        QCOMPARE(quizzes::run().poradi, int16_t(3));
+        QCOMPARE(w.photoTag(1), quizzes::run().odpoved[7]);
+        QCOMPARE(w.Caption(),
+                 QStringLiteral("Náhodný test s přiřazováním správných názvů rostlin"));
+        QCOMPARE(core::state().customTest, QStringLiteral("Náhodný test-přiřazování"));
+        QVERIFY(w.control<TabControl>("SSTab1").Visible());
+        QVERIFY(!w.control<PictureBox>("Picture19").Visible());
+    }
+
+    // Every field right while tab A stays in front: the names of tab B are hidden with their
+    // tab, and the check must see them placed. The evaluation comes at once after the last
+    // drop, before any tick of the hider. One line, the same in both results files.
+    void completeWithTabAInFront_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("desktop") << "Form124";
+        QTest::newRow("tablet") << "Form138";
+    }
+    void completeWithTabAInFront() {
+        QFETCH(QString, form);
+        Env e;
+        platform::services().clock = std::make_shared<TickingClock>();
+        e.test("Jaro.txt", plants(20));
+        pictures(e, plants(20));
+        auto& w = open(form);
+        select(w, "Jaro.txt");
+        w.control<CommandButton>("Command3").click();
+        auto& tabs = w.control<TabControl>("SSTab1");
+        for (int slot = 1; slot <= 18; ++slot) QVERIFY(place(w, slot, fieldOf(w, slot)));
+        QCOMPARE(tabs.Tab(), 0);
+        e.f.dialogs->answers << vbOK << vbNo;
+        w.control<CommandButton>("Command9").click();
+        QCOMPARE(w.control<Label>("Label18").Caption(), QStringLiteral("100"));
+        QCOMPARE(w.control<Label>("Label12").Caption(), QStringLiteral("VÝBORNĚ!"));
+        QCOMPARE(e.texts()[0], QStringLiteral("Známka z Tvého testu je:\r\nVýborně!"));
+        const QStringList saved = testing::savedLines();
+        QCOMPARE(saved.size(), 1);
+        QVERIFY(saved[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ! - Eva - čas: ")));
+        QVERIFY(saved[0].endsWith(QStringLiteral(" - Jaro.txt-přiřazování")));
+        QCOMPARE(testing::savedUserLines(), saved);
+        QVERIFY(forms().isLoaded(form));
+        QVERIFY(w.control<PictureBox>("Picture14").Visible());
+        QVERIFY(!dragMode(field(w, 1)));
+    }
+
+    // Only the names of slots 14 and 12 are checked, on the hider's flags as the last drop
+    // left them: a name driven off its field comes back at once.
+    void completenessLooksAtSlots14And12_data() {
+        QTest::addColumn<QList<int>>("placed");  // slots placed on their own photos
+        QTest::addColumn<int>("replaced");       // a slot whose field then gets slot 10's name
+        QTest::addColumn<bool>("runs");
+        QTest::newRow("both, the rest of B open") << QList<int>{12, 14} << 0 << true;
+        QTest::newRow("14 missing") << QList<int>{12} << 0 << false;
+        QTest::newRow("12 missing") << QList<int>{14, 1, 2, 3} << 0 << false;
+        QTest::newRow("14 driven off") << QList<int>{12, 14} << 14 << false;
+        QTest::newRow("another driven off") << QList<int>{12, 14, 15} << 15 << true;
+    }
+    void completenessLooksAtSlots14And12() {
+        QFETCH(QList<int>, placed);
+        QFETCH(int, replaced);
+        QFETCH(bool, runs);
+        Env e;
+        e.test("Jaro.txt", plants(20));
+        pictures(e, plants(20));
+        auto& w = open("Form124");
+        select(w, "Jaro.txt");
+        w.control<CommandButton>("Command3").click();
+        for (int slot : placed) QVERIFY(place(w, slot, fieldOf(w, slot)));
+        if (replaced) QVERIFY(place(w, 10, fieldOf(w, replaced)));
+        e.f.dialogs->answers << vbOK << vbNo;
+        w.control<CommandButton>("Command9").click();
+        QCOMPARE(w.control<PictureBox>("Picture14").Visible(), runs);
+        QCOMPARE(testing::savedLines().size(), runs ? 1 : 0);
+        if (!runs) {
+            QCOMPARE(e.texts(), QStringList{"Nevyplnil jsi druhou část testu - B!"});
+            QCOMPARE(w.control<TabControl>("SSTab1").Tab(), 1);
+            QVERIFY(w.control<CommandButton>("Command9").Visible());
+            for (int k = 1; k <= 18; ++k) QCOMPARE(quizzes::run().spravne[size_t(k)], int16_t(0));
+        } else {
+            // Tab A's untouched fields are wrong and red.
+            QCOMPARE(field(w, 1).BackColor(), QColor(255, 0, 0));
+        }
+    }
+
+    // Refused for too few lines, the window already bears the test's name; more than 20 are
+    // warned of and the first 20 played.
+    void selectedTestLength_data() {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("19") << 19 << QStringList{"Vybraný test neobsahuje minimálně 20 položek!"}
+                            << false;
+        QTest::newRow("20") << 20 << QStringList{} << true;
+        QTest::newRow("25") << 25
+                            << QStringList{"Vybraný test obsahuje více položek. Bude načteno jen "
+                                           "prvních 20!"}
+                            << true;
+    }
+    void selectedTestLength() {
+        QFETCH(int, lines);
+        QFETCH(QStringList, messages);
+        QFETCH(bool, starts);
+        Env e;
+        e.test("Krátký.txt", plants(lines));
+        pictures(e, plants(lines));
+        auto& w = open("Form124");
+        select(w, "Krátký.txt");
+        w.control<CommandButton>("Command3").click();
+        QCOMPARE(e.texts(), messages);
+        QCOMPARE(w.Caption(), QStringLiteral("Krátký.txt-přiřazování"));
+        QCOMPARE(core::state().customTest, QStringLiteral("Krátký.txt-přiřazování"));
+        QCOMPARE(w.control<TabControl>("SSTab1").Visible(), starts);
+        if (starts)
+            for (int k = 1; k <= 20; ++k)
+                QVERIFY(plants(20).contains(quizzes::run().odpoved[size_t(k)]));
+    }
+
+    // The desktop form lists nothing without a tests folder; the tablet form stops.
+    void missingTestsFolder_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("stops");
+        QTest::newRow("desktop") << "Form124" << false;
+        QTest::newRow("tablet") << "Form138" << true;
+    }
+    void missingTestsFolder() {
+        QFETCH(QString, form);
+        QFETCH(bool, stops);
+        Env e;
+        pictures(e, {});
+        QVERIFY(QDir(e.f.path("soubory_uzivatel/testy")).removeRecursively());
+        auto& w = open(form);
+        QCOMPARE(e.f.app->ended(), stops);
+        QCOMPARE(e.texts(), stops ? QStringList{core::fileNotFoundText()} : QStringList{});
+        if (stops) return;
+        QVERIFY(w.control<FileListBox>("File1").items().isEmpty());
+        QVERIFY(!w.control<CommandButton>("Command3").Enabled());
+        QVERIFY(w.control<CommandButton>("Command4").Enabled());
+    }
+
+    // A small photo missing at START ends the program; a random set shows its tabs first.
+    void missingSmallPhotoStops_data() {
+        QTest::addColumn<bool>("random");
+        QTest::newRow("selected") << false;
+        QTest::newRow("random") << true;
+    }
+    void missingSmallPhotoStops() {
+        QFETCH(bool, random);
+        Env e;
+        e.test("Jaro.txt", plants(20));
+        e.catalogue(plants(20));
+        pictures(e, plants(20));
+        e.f.removeFile(QStringLiteral("soubory/small/rostlina 105.jpg"));
+        // Drawn in order: slot 5 is the missing plant, and layout 1 shows it.
+        quizzes::setRandomSource([] { return 0.0; });
+        auto& w = open("Form124");
+        if (random) {
+            w.control<CommandButton>("Command4").click();
+        } else {
+            select(w, "Jaro.txt");
+            w.control<CommandButton>("Command3").click();
+        }
+        QVERIFY(e.f.app->ended());
+        QCOMPARE(e.texts(), QStringList{core::fileNotFoundText()});
+        QCOMPARE(w.control<TabControl>("SSTab1").Visible(), random);
+        QVERIFY(!w.control<CommandButton>("Command9").Visible());
+    }
+
+    // The tip line of tab B takes a name and keeps it through the clear and the next START;
+    // the clear empties the test item list and brings the start screen back.
+    void tipOfTabBKeepsAName() {
+        Env e;
+        e.test("Jaro.txt", plants(20));
+        pictures(e, plants(20));
+        auto& w = open("Form124");
+        select(w, "Jaro.txt");
+        w.control<CommandButton>("Command3").click();
+        const QString name = slotLabel(w, 11).Caption();
+        QVERIFY(dragDrop(slotLabel(w, 11), w.control<Label>("Label40")));
+        QVERIFY(!dragDrop(slotLabel(w, 11), w.control<Label>("Label39")));
+        w.control<CommandButton>("Command8").click();
+        QVERIFY(w.control<ListBox>("List1").items().isEmpty());
+        QVERIFY(w.control<PictureBox>("Picture19").Visible());
+        QVERIFY(w.control<CommandButton>("Command3").Enabled());
+        w.control<CommandButton>("Command3").click();
+        QCOMPARE(w.control<Label>("Label40").Caption(), name);
+        QVERIFY(slotLabel(w, 11).isVisibleTo(&w.control<PictureBox>("Picture10")));
+    }
+
+    // Only some buttons light up under the pointer, each in its own colour.
+    void hover_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("colour");  // invalid: no highlight
+        QTest::newRow("selected") << "Form124"
+                                  << "Command3" << QColor(210, 250, 10);
+        QTest::newRow("random") << "Form124"
+                                << "Command4" << QColor();
+        QTest::newRow("create") << "Form124"
+                                << "Command7" << QColor();
+        QTest::newRow("ÚVOD") << "Form124"
+                              << "Command5" << QColor(200, 0, 120);
+        QTest::newRow("<< Testy") << "Form124"
+                                  << "Command6" << QColor(50, 180, 200);
+        QTest::newRow("evaluation") << "Form124"
+                                    << "Command9" << QColor();
+        QTest::newRow("clear") << "Form124"
+                               << "Command8" << QColor();
+        QTest::newRow("tablet selected") << "Form138"
+                                         << "Command3" << QColor(210, 250, 10);
+        QTest::newRow("tablet random") << "Form138"
+                                       << "Command4" << QColor();
+        QTest::newRow("KONEC") << "Form138"
+                               << "Command5" << QColor(200, 0, 120);
+    }
+    void hover() {
+        QFETCH(QString, form);
+        QFETCH(QString, button);
+        QFETCH(QColor, colour);
+        Env e;
+        pictures(e, {});
+        auto& b = open(form).control<CommandButton>(button);
+        QCOMPARE(b.hasHover(), colour.isValid());
+        if (!colour.isValid()) return;
+        b.setEnabled(true);  // as a click in the list leaves it
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(&b, &enter);
+        QCOMPARE(b.BackColor(), colour);
+    }
+
+    // "Vytvořit test": the editor over the test for the administrator, the login otherwise.
+    void createTest_data() {
+        QTest::addColumn<bool>("admin");
+        QTest::newRow("administrator") << true;
+        QTest::newRow("pupil") << false;
+    }
+    void createTest() {
+        QFETCH(bool, admin);
+        Env e;
+        pictures(e, {});
+        if (admin) core::state().admin = QStringLiteral("ano");
+        auto& w = open("Form124");
+        w.control<CommandButton>("Command7").click();
+        testing::settle();
+        QCOMPARE(forms().isLoaded("Form124"), admin);
+        QCOMPARE(forms().isLoaded("Form118"), admin);
+        QCOMPARE(forms().isLoaded("Form14"), !admin);
+    }
+
+    // The tablet form: "KONEC" over the running test closes at once with nothing saved, the
+    // close box asks and closes onto nothing else, a photo click does nothing, and only the
+    // fields take names.
+    void tabletWaysOut_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("KONEC") << false;
+        QTest::newRow("close box") << true;
+    }
+    void tabletWaysOut() {
+        QFETCH(bool, closeBox);
+        Env e;
+        e.catalogue(plants(20));
+        pictures(e, plants(20));
+        auto& w = open("Form138");
+        QVERIFY(!w.find<ControlBase>("Command6") && !w.find<ControlBase>("Command7"));
+        QVERIFY(!w.find<ControlBase>("Label31") && !w.find<ControlBase>("Label40"));
+        w.control<CommandButton>("Command4").click();
+        QVERIFY(place(w, 1, fieldOf(w, 1)));
+        QVERIFY(!dragDrop(slotLabel(w, 2), w.control<Label>("Label36")));
+        w.control<PictureBox>("Picture33").click();
+        QVERIFY(!forms().isLoaded("Form28"));
+        auto& end = w.control<CommandButton>("Command5");
+        QCOMPARE(end.Caption(), QStringLiteral("KONEC"));
+        QVERIFY(end.isVisible());
+        if (closeBox) {
+            e.f.dialogs->answers << vbNo;
+            QVERIFY(!w.Unload(CloseReason::User));
+            QCOMPARE(field(w, fieldOf(w, 1)).Caption(), quizzes::run().odpoved[1]);
+            e.f.dialogs->answers << vbYes;
+            QVERIFY(w.Unload(CloseReason::User));
+            QCOMPARE(e.texts(),
+                     (QStringList{"Opravdu chceš ukončit test?", "Opravdu chceš ukončit test?"}));
+        } else {
+            end.click();
+            QVERIFY(e.texts().isEmpty());
+        }
+        testing::settle();
+        QVERIFY(!forms().isLoaded("Form138"));
+        QVERIFY(!forms().isLoaded("Form46"));
+        QVERIFY(testing::savedLines().isEmpty());
+    }
+};
+
+QTEST_MAIN(CustomPhoto)
+#include "test_custom_photo.moc"
