@@ -189,12 +189,15 @@ class CustomPhoto : public QObject {
     void completeWithTabAInFront() {
         QFETCH(QString, form);
         Env e;
-        platform::services().clock = std::make_shared<TickingClock>();
+        auto clock = std::make_shared<TickingClock>();
+        platform::services().clock = clock;
         e.test("Jaro.txt", plants(20));
         pictures(e, plants(20));
         auto& w = open(form);
         select(w, "Jaro.txt");
         w.control<CommandButton>("Command3").click();
+        // The elapsed time runs on the monotonic clock, whatever the wall clock does.
+        clock->advanceMs(65'000);
         auto& tabs = w.control<TabControl>("SSTab1");
         for (int slot = 1; slot <= 18; ++slot) QVERIFY(place(w, slot, fieldOf(w, slot)));
         QCOMPARE(tabs.Tab(), 0);
@@ -205,7 +208,8 @@ class CustomPhoto : public QObject {
         QCOMPARE(e.texts()[0], QStringLiteral("Známka z Tvého testu je:\r\nVýborně!"));
         const QStringList saved = testing::savedLines();
         QCOMPARE(saved.size(), 1);
-        QVERIFY(saved[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ! - Eva - čas: ")));
+        QVERIFY(
+            saved[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ! - Eva - čas: 0:01:05 - dne: ")));
         QVERIFY(saved[0].endsWith(QStringLiteral(" - Jaro.txt-přiřazování")));
         QCOMPARE(testing::savedUserLines(), saved);
         QVERIFY(forms().isLoaded(form));
@@ -250,6 +254,57 @@ class CustomPhoto : public QObject {
             // Tab A's untouched fields are wrong and red.
             QCOMPARE(field(w, 1).BackColor(), QColor(255, 0, 0));
         }
+    }
+
+    // A name twice in a tab's slots: one field showing it hides both labels, and either of
+    // its photos takes it as right.
+    void nameTwiceInATab() {
+        Env e;
+        QStringList lines = plants(20);
+        lines[1] = lines[0];
+        e.test("Dvakrát.txt", lines);
+        pictures(e, lines);
+        // Drawn in order: slots 1 and 2 hold the same name, both on tab A.
+        quizzes::setRandomSource([] { return 0.0; });
+        auto& w = open("Form124");
+        select(w, "Dvakrát.txt");
+        w.control<CommandButton>("Command3").click();
+        QCOMPARE(slotLabel(w, 1).Caption(), slotLabel(w, 2).Caption());
+        QVERIFY(place(w, 1, fieldOf(w, 1)));
+        QVERIFY(!w.nameShown(8) && !w.nameShown(7));  // Label33 (slot 1), Label9 (slot 2)
+        // The other photo of the name: the field under the photo of slot 2.
+        int other = 0;
+        for (int k = 1; k <= 9; ++k)
+            if (w.photoTag(k) == lines[0] && k != fieldOf(w, 1)) other = k;
+        QVERIFY(other);
+        QVERIFY(dragDrop(field(w, fieldOf(w, 1)), field(w, other)));
+        for (int slot : {12, 14}) QVERIFY(place(w, slot, fieldOf(w, slot)));
+        e.f.dialogs->answers << vbOK << vbNo;
+        w.control<CommandButton>("Command9").click();
+        QCOMPARE(w.control<Label>("Label37").Caption(), QStringLiteral("4"));
+    }
+
+    // After the clear the same test is still selected, and START takes the layout the picker
+    // shows at that moment.
+    void clearKeepsTheSelection() {
+        Env e;
+        e.test("Jaro.txt", plants(20));
+        pictures(e, plants(20));
+        drawLayout(2);
+        auto& w = open("Form124");
+        select(w, "Jaro.txt");
+        w.control<CommandButton>("Command3").click();
+        QCOMPARE(quizzes::run().poradi, int16_t(2));
+        QVERIFY(!w.timer("Timer3").Enabled());
+        w.control<CommandButton>("Command8").click();
+        QVERIFY(w.timer("Timer3").Enabled());
+        QCOMPARE(w.control<FileListBox>("File1").FileName(), QStringLiteral("Jaro.txt"));
+        drawLayout(5);
+        QVERIFY(w.timer("Timer3").tick());
+        w.control<CommandButton>("Command3").click();
+        QCOMPARE(quizzes::run().poradi, int16_t(5));
+        QCOMPARE(w.photoTag(4), quizzes::run().odpoved[3]);  // layout 5, photo 4: slot 3
+        for (int k = 1; k <= 18; ++k) QCOMPARE(field(w, k).Caption(), QStringLiteral("?"));
     }
 
     // Refused for too few lines, the window already bears the test's name; more than 20 are
@@ -395,6 +450,38 @@ class CustomPhoto : public QObject {
         QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
         QApplication::sendEvent(&b, &enter);
         QCOMPARE(b.BackColor(), colour);
+    }
+
+    // The desktop form's ways out: "ÚVOD" to the main menu and "<< Testy" to the test menu
+    // without a question, the close box to the test menu after one.
+    void desktopWaysOut_data() {
+        QTest::addColumn<QString>("button");  // none: the close box
+        QTest::addColumn<QString>("target");
+        QTest::newRow("ÚVOD") << "Command5"
+                              << "Form2";
+        QTest::newRow("<< Testy") << "Command6"
+                                  << "Form46";
+        QTest::newRow("close box") << ""
+                                   << "Form46";
+    }
+    void desktopWaysOut() {
+        QFETCH(QString, button);
+        QFETCH(QString, target);
+        Env e;
+        e.f.makeShellContent();
+        pictures(e, {});
+        auto& w = open("Form124");
+        if (button.isEmpty()) {
+            e.f.dialogs->answers << vbYes;
+            QVERIFY(w.Unload(CloseReason::User));
+            QCOMPARE(e.texts(), QStringList{"Opravdu chceš ukončit test?"});
+        } else {
+            w.control<CommandButton>(button).click();
+            QVERIFY(e.texts().isEmpty());
+        }
+        testing::settle();
+        QVERIFY(!forms().isLoaded("Form124"));
+        QVERIFY(forms().isLoaded(target));
     }
 
     // "Vytvořit test": the editor over the test for the administrator, the login otherwise.
