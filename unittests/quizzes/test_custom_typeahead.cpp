@@ -39,11 +39,7 @@ struct Env : testing::CustomEnv {
 };
 
 ChoiceWindow& open() {
-    core::state().jmeno = QStringLiteral("Eva");
-    auto& w = forms().get<ChoiceWindow>("Form119");
-    w.control<TextBox>("Text21").setText(QStringLiteral("Eva"));
-    w.Show();
-    return w;
+    return testing::openCustomTest("Form119");
 }
 
 void startSelected(ChoiceWindow& w, const QString& file) {

@@ -58,13 +58,16 @@ void refreshList(Form& w) {
 }  // namespace
 
 void addStartScreen(Form& w, const StartScreenActions& actions, const StartScreenLayout& l) {
-    auto& files = w.add<FileListBox>("File1", l.list.left, l.list.top, l.list.width, l.list.height);
-    files.setFont("Arial", 10);
+    QWidget* parent = l.parent ? l.parent : w.client();
+    auto& files =
+        w.addIn<FileListBox>(parent, "File1", l.list.left, l.list.top, l.list.width, l.list.height);
+    files.setFont("Arial", l.listPoints);
     files.setAccessibleName(QStringLiteral("Uložené testy"));
     files.Click = [&w] { w.control<CommandButton>("Command1").setEnabled(true); };
 
-    auto button = [&w](const char* name, const Place& p, const QString& caption) -> CommandButton& {
-        auto& b = w.add<CommandButton>(name, p.left, p.top, p.width, p.height);
+    auto button = [&w, parent](const char* name, const Place& p,
+                               const QString& caption) -> CommandButton& {
+        auto& b = w.addIn<CommandButton>(parent, name, p.left, p.top, p.width, p.height);
         b.setCaption(caption);
         b.setFont("Arial", 10, true);
         return b;
@@ -75,15 +78,15 @@ void addStartScreen(Form& w, const StartScreenActions& actions, const StartScree
     auto& random = button("Command24", l.startRandom, QStringLiteral("START - náhodný test"));
     random.setHover(rgb(210, 250, 10));
     random.Click = actions.startRandom;
+    auto& items = w.add<ListBox>("List1", 0, 0, 1215, 1035);
+    items.setVisible(false);
+    if (!l.teacher) return;
     auto& create = button("Command23", l.create, QStringLiteral("Vytvořit test"));
     create.setFont("Arial", 9, true);
     create.Click = [&w] { createTest(w); };
     auto& refresh = button("Command25", l.startSelected, QStringLiteral("Aktualizovat přehled"));
     refresh.setVisible(false);
     refresh.Click = [&w] { refreshList(w); };
-
-    auto& items = w.add<ListBox>("List1", 0, 0, 1215, 1035);
-    items.setVisible(false);
 }
 
 void loadStartScreen(Form& w) {
@@ -95,7 +98,8 @@ void loadStartScreen(Form& w) {
 }
 
 void coverStartScreen(Form& w) {
-    for (const char* name : kStartControls) w.control<ControlBase>(name).setEnabled(false);
+    for (const char* name : kStartControls)
+        if (auto* c = w.find<ControlBase>(name)) c->setEnabled(false);
 }
 
 }  // namespace quizzes::custom

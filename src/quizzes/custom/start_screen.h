@@ -6,6 +6,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace ui {
 class Form;
 }
@@ -22,6 +24,9 @@ struct StartScreenLayout {
     Place create{1560, 4200, 1695, 495};         // Command23 "Vytvořit test"
     Place startSelected{3600, 5520, 3495, 495};  // Command1, and Command25 on it
     Place startRandom{3600, 6120, 3495, 495};    // Command24
+    QWidget* parent = nullptr;                   // a panel of the window; none: the window
+    double listPoints = 10;                      // the type of File1
+    bool teacher = true;  // "Vytvořit test" and "Aktualizovat přehled" are offered
 };
 
 struct StartScreenActions {
