@@ -13,6 +13,7 @@
 #include "quizzes/choice/choice_window.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
+#include "ui/file_list_box.h"
 #include "ui/forms.h"
 
 namespace testing {
@@ -35,6 +36,14 @@ inline quizzes::ChoiceWindow& openCustomTest(const QString& form) {
     w.control<ui::TextBox>("Text21").setText(QStringLiteral("Eva"));
     w.Show();
     return w;
+}
+
+// START with the saved test `file`, chosen in the list as a click leaves it.
+inline void startSelectedTest(quizzes::ChoiceWindow& w, const QString& file) {
+    auto& files = w.control<ui::FileListBox>("File1");
+    files.setListIndex(int(files.items().indexOf(file)));
+    w.control<ui::CommandButton>("Command1").setEnabled(true);
+    w.control<ui::CommandButton>("Command1").click();
 }
 
 struct CustomEnv {

@@ -36,19 +36,11 @@ ChoiceWindow& open() {
     return testing::openCustomTest("Form137");
 }
 
-void select(ChoiceWindow& w, const QString& file) {
-    auto& files = w.control<FileListBox>("File1");
-    files.setListIndex(int(files.items().indexOf(file)));
-    w.control<CommandButton>("Command1").setEnabled(true);
-}
-
 void start(ChoiceWindow& w, bool random) {
-    if (random) {
+    if (random)
         w.control<CommandButton>("Command24").click();
-    } else {
-        select(w, "Jaro.txt");
-        w.control<CommandButton>("Command1").click();
-    }
+    else
+        testing::startSelectedTest(w, "Jaro.txt");
 }
 
 OptionButton& option(ChoiceWindow& w, int o) {

@@ -43,10 +43,7 @@ ChoiceWindow& open() {
 }
 
 void startSelected(ChoiceWindow& w, const QString& file) {
-    auto& files = w.control<FileListBox>("File1");
-    files.setListIndex(int(files.items().indexOf(file)));
-    w.control<CommandButton>("Command1").setEnabled(true);
-    w.control<CommandButton>("Command1").click();
+    testing::startSelectedTest(w, file);
 }
 
 ChoiceWindow& started(Env& e) {
