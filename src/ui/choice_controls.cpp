@@ -34,6 +34,7 @@ QRect ChoiceControl<W>::captionRect() const {
 template <class W>
 void ChoiceControl<W>::paintEvent(QPaintEvent*) {
     QStylePainter p(this);
+    if (opaque_) p.fillRect(this->rect(), this->palette().color(QPalette::Button));
     QStyleOptionButton opt;
     this->initStyleOption(&opt);
     QStyleOptionButton box = opt;

@@ -22,6 +22,11 @@ class ChoiceControl : public Control<W> {
     // Where the caption is drawn; it always breaks between words inside it.
     QRect captionRect() const;
     bool wordWrap() const { return true; }
+    // Paints its back colour under box and caption; otherwise what lies beneath shows through.
+    void setOpaque(bool on) {
+        opaque_ = on;
+        this->update();
+    }
 
   protected:
     void paintEvent(QPaintEvent* e) override;
@@ -31,6 +36,7 @@ class ChoiceControl : public Control<W> {
 
   private:
     bool changedByClick_ = false;
+    bool opaque_ = false;
 };
 
 class OptionButton : public ChoiceControl<QRadioButton> {

@@ -300,18 +300,26 @@ class AllWindows : public QObject {
     }
 
     // The custom multiple-choice and type-ahead tests on each demo test and on a random set:
-    // every photo is there, every list the editor offers, and every item can be named.
+    // every photo is there, every list the editor offers, and every item can be named. The
+    // test menu opens the desktop forms, the tablet viewer the touch form.
     void customTestsRunOnTheDemoContent_data() {
         QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("typed");
         QTest::newRow("multiple choice") << "Form117"
+                                         << "Form46"
                                          << "Command55" << false;
         QTest::newRow("type-ahead") << "Form119"
+                                    << "Form46"
                                     << "Command56" << true;
+        QTest::newRow("tablet multiple choice") << "Form137"
+                                                << "Form135"
+                                                << "Command7" << false;
     }
     void customTestsRunOnTheDemoContent() {
         QFETCH(QString, form);
+        QFETCH(QString, opener);
         QFETCH(QString, button);
         QFETCH(bool, typed);
         const QString root = demoContent();
@@ -323,9 +331,12 @@ class AllWindows : public QObject {
         f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
         const QStringList files = demoTests(root, f);
         QVERIFY(!files.isEmpty());
+        int saved = 0;
         for (const QString& file : files) {
-            auto& menu = ui::forms().show("Form46");
-            menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
+            core::state().jmeno = QStringLiteral("Žák");
+            auto& menu = ui::forms().show(opener);
+            if (opener == "Form46")
+                menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
             menu.control<ui::CommandButton>(button).click();
             testing::settle();
             auto& w = ui::forms().get<quizzes::ChoiceWindow>(form);
@@ -342,6 +353,11 @@ class AllWindows : public QObject {
                 w.control<ui::CommandButton>(QStringLiteral("Command%1").arg(k + 1)).click();
             }
             QCOMPARE(w.control<ui::Label>("Label13").Caption(), QString("100"));
+            f.dialogs->answers << ui::vbNo;  // no on-line post
+            w.control<ui::CommandButton>("Command22").click();
+            testing::settle();
+            QCOMPARE(common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt")).size(),
+                     ++saved);
             f.dialogs->messages.clear();
             ui::forms().unloadAll();
             testing::settle();

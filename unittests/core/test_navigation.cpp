@@ -31,6 +31,15 @@ class Opener : public ui::Form {
     }
 };
 
+// A built window with nothing in it.
+class StandIn : public ui::Form {
+  public:
+    explicit StandIn(const QString& name) : ui::Form(name) {}
+
+  protected:
+    void setup() override {}
+};
+
 void checkNames(const QStringList& names, const char* table) {
     QStringList strangers;
     for (const QString& n : names)
@@ -48,7 +57,10 @@ class Navigation : public QObject {
 
     void builtOpensOthersStayDisabledTyposAreReported() {
         testing::Fixture f;
+        // Only the opener and the about window are built here, whatever the program has by now.
+        ui::forms().clearRegistrations();
         ui::forms().add("Form2", [] { return new Opener(); });
+        ui::forms().add("frmAbout", [] { return new StandIn("frmAbout"); });
         auto& opener = ui::forms().show("Form2");
         QVERIFY(!opener.control<ui::CommandButton>("Command2").Enabled());
         QVERIFY(!opener.control<ui::CommandButton>("Command3").Enabled());

@@ -9,13 +9,41 @@
 #include "common/cp1250.h"
 #include "content/test_content.h"
 #include "core/plant_catalogue.h"
+#include "core/state.h"
+#include "quizzes/choice/choice_window.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
+#include "ui/file_list_box.h"
+#include "ui/forms.h"
 
 namespace testing {
 
 inline QByteArray linesBytes(const QStringList& lines) {
     return common::encode1250(lines.isEmpty() ? QString() : lines.join("\r\n") + "\r\n");
+}
+
+// "rostlina 101", "rostlina 102", ... : n names, each its own.
+inline QStringList numberedPlants(int n, const QString& stem = QStringLiteral("rostlina ")) {
+    QStringList out;
+    for (int i = 1; i <= n; ++i) out << stem + QString::number(100 + i);
+    return out;
+}
+
+// A custom test window as its opener leaves it: Eva is the pupil, her name in Text21.
+inline quizzes::ChoiceWindow& openCustomTest(const QString& form) {
+    core::state().jmeno = QStringLiteral("Eva");
+    auto& w = ui::forms().get<quizzes::ChoiceWindow>(form);
+    w.control<ui::TextBox>("Text21").setText(QStringLiteral("Eva"));
+    w.Show();
+    return w;
+}
+
+// START with the saved test `file`, chosen in the list as a click leaves it.
+inline void startSelectedTest(quizzes::ChoiceWindow& w, const QString& file) {
+    auto& files = w.control<ui::FileListBox>("File1");
+    files.setListIndex(int(files.items().indexOf(file)));
+    w.control<ui::CommandButton>("Command1").setEnabled(true);
+    w.control<ui::CommandButton>("Command1").click();
 }
 
 struct CustomEnv {

@@ -28,20 +28,14 @@ const QString kSetMissing = QStringLiteral(
     "zvoleného testu.");
 
 QStringList plants(int n, const QString& stem = QStringLiteral("rostlina ")) {
-    QStringList out;
-    for (int i = 1; i <= n; ++i) out << stem + QString::number(100 + i);
-    return out;
+    return testing::numberedPlants(n, stem);
 }
 
 using Env = testing::CustomEnv;
 using testing::linesBytes;
 
 ChoiceWindow& open() {
-    core::state().jmeno = QStringLiteral("Eva");
-    auto& w = forms().get<ChoiceWindow>("Form117");
-    w.control<TextBox>("Text21").setText(QStringLiteral("Eva"));
-    w.Show();
-    return w;
+    return testing::openCustomTest("Form117");
 }
 
 // Selects `file` in the list of saved tests as a click does.

@@ -39,18 +39,11 @@ struct Env : testing::CustomEnv {
 };
 
 ChoiceWindow& open() {
-    core::state().jmeno = QStringLiteral("Eva");
-    auto& w = forms().get<ChoiceWindow>("Form119");
-    w.control<TextBox>("Text21").setText(QStringLiteral("Eva"));
-    w.Show();
-    return w;
+    return testing::openCustomTest("Form119");
 }
 
 void startSelected(ChoiceWindow& w, const QString& file) {
-    auto& files = w.control<FileListBox>("File1");
-    files.setListIndex(int(files.items().indexOf(file)));
-    w.control<CommandButton>("Command1").setEnabled(true);
-    w.control<CommandButton>("Command1").click();
+    testing::startSelectedTest(w, file);
 }
 
 ChoiceWindow& started(Env& e) {

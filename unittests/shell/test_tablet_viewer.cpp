@@ -8,6 +8,7 @@
 #include "common/text_file.h"
 #include "common/version.h"
 #include "content/tablet_content.h"
+#include "core/navigation.h"
 #include "core/state.h"
 #include "core/tablet_view.h"
 #include "quizzes/stand_ins.h"
@@ -132,11 +133,10 @@ class TabletViewer : public QObject {
         const QStringList groups = w.control<ComboBox>("Combo1").items();
         QCOMPARE(groups.size(), 30);
         for (int i = 0; i < groups.size(); ++i) QCOMPARE(groups[i].startsWith('*'), i < 10);
-        // The windows beside the viewer that are not built yet; the memory game is.
-        for (const char* b : {"Command7", "Command18"})
-            QVERIFY2(!w.control<CommandButton>(b).isEnabled(), b);
-        // The memory game, the tablet search and the drag-and-drop test are built.
-        for (const char* b : {"Command19", "Command10", "Command20"})
+        // "Vyhledat..." waits in the browser, which is not open yet.
+        QVERIFY(!w.control<CommandButton>("Command18").isEnabled());
+        // The memory game, the tablet search and both custom tests are built.
+        for (const char* b : {"Command19", "Command10", "Command7", "Command20"})
             QVERIFY2(w.control<CommandButton>(b).isEnabled(), b);
     }
 

@@ -70,6 +70,11 @@ struct CustomSet {
     // The refusal of a test of fewer than 20 items; none: the common one.
     const char* shortTest = nullptr;
     bool warnLonger = true;  // a test of more than 20 items says that only 20 are played
+    // The touch form: maximised with its panels centred, no menu and no teacher buttons, the
+    // start screen on a panel of its own, the options in one column with the chosen one
+    // highlighted; it goes back to what lies beneath, never to the test menu. A START whose
+    // first photo is missing ends there and can be pressed again.
+    bool tablet = false;
 };
 
 struct ChoiceTest {

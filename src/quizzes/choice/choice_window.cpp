@@ -1,6 +1,8 @@
 #include "quizzes/choice/choice_window.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -17,6 +19,7 @@
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/test_window.h"
 #include "quizzes/custom/start_screen.h"
+#include "quizzes/custom/tablet_choice.h"
 #include "quizzes/custom/test_files.h"
 #include "quizzes/custom/test_set.h"
 #include "ui/choice_controls.h"
@@ -31,6 +34,9 @@ namespace {
 
 constexpr int kClientWidth = 10680;
 constexpr int kClientHeight = 9285;
+// The touch form before it is maximised: a small tablet's screen.
+constexpr int kTabletWidth = 15360;
+constexpr int kTabletHeight = 11055;
 
 const QString kInstructions = QStringLiteral(
     "Tvým úkolem je označit správnou odpověď. Pokud označíš nesprávnou odpověď, získáš nula bodů. "
@@ -40,6 +46,7 @@ const QString kInstructions = QStringLiteral(
 const QColor kBlue = rgb(0, 0, 192);
 const QColor kRed = rgb(192, 0, 0);
 const QColor kWhite = rgb(255, 255, 255);
+const QColor kChosen = rgb(250, 202, 39);  // the touch form's chosen option
 
 // The largest font size from `points` down to 7 at which `text` fits `room` pixels.
 void fitText(QWidget& w, const QString& text, double points, int room) {
@@ -64,15 +71,23 @@ ChoiceWindow::ChoiceWindow(const ChoiceTest& test)
     : Form(QString::fromUtf8(test.form)), test_(test) {}
 
 void ChoiceWindow::setup() {
-    setBorderStyle(BorderStyle::Fixed);
+    // The touch form fills whatever screen it is on, so its panels follow the window's size.
+    setBorderStyle(tablet() ? BorderStyle::Sizable : BorderStyle::Fixed);
     setMaxButton(false);
-    auto& menu = addMenu("program", QStringLiteral("Program"));
-    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
-               core::Leave::Stay);
-    addItem(menu, "konec", QStringLiteral("Konec testu")).Click = [this] {
-        if (askQuit(QStringLiteral("Dotaz"))) Unload();
-    };
-    setClientSize(kClientWidth, kClientHeight);
+    if (tablet()) {
+        // Nothing to minimise and no teacher's menu.
+        setMinButton(false);
+        setMaximized(true);
+        setClientSize(kTabletWidth, kTabletHeight);
+    } else {
+        auto& menu = addMenu("program", QStringLiteral("Program"));
+        core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
+                   core::Leave::Stay);
+        addItem(menu, "konec", QStringLiteral("Konec testu")).Click = [this] {
+            if (askQuit(QStringLiteral("Dotaz"))) Unload();
+        };
+        setClientSize(kClientWidth, kClientHeight);
+    }
     setCaption(QString::fromUtf8(test_.caption));
 
     if (isCustomSet(test_))
@@ -80,37 +95,46 @@ void ChoiceWindow::setup() {
     else
         setupIntro();
 
-    auto& photo = add<PictureBox>("Picture1", 600, -120, 9495, 6975);
+    auto& photo =
+        add<PictureBox>("Picture1", tablet() ? 480 : 600, tablet() ? 0 : -120, 9495, 6975);
     photo.setVisible(false);
     photo.setBackColor(kWhite);
 
     if (typeAhead())
         setupTypeAhead();
+    else if (tablet())
+        setupTabletQuestion();
     else
         setupQuestion();
     setupEvaluation();
 
-    auto& version = add<Label>("Label37", 2520, 8640, 8055, 255);
-    version.setFont("Arial", 8);
-    version.setBackStyle(false);
+    if (!tablet()) {
+        auto& version = add<Label>("Label37", 2520, 8640, 8055, 255);
+        version.setFont("Arial", 8);
+        version.setBackStyle(false);
+    }
     if (test_.order) {
         auto& picked = add<Label>("Label38", 0, 720, 615, 615);
         picked.setVisible(false);
     }
 
-    auto& score = add<ProgressBar>("ProgressBar1", 0, 9120, kClientWidth, 135);
+    auto& score = add<ProgressBar>("ProgressBar1", 0, tablet() ? 10800 : 9120, kClientWidth,
+                                   tablet() ? 255 : 135);
     score.setMax(100);
     score.setValue(0);
     score.setTextVisible(false);
-    auto& progress = add<ProgressBar>("ProgressBar2", 0, 9000, kClientWidth, 135);
+    auto& progress = add<ProgressBar>("ProgressBar2", 0, tablet() ? 10560 : 9000, kClientWidth,
+                                      tablet() ? 255 : 135);
     progress.setMax(100);
     progress.setValue(0);
     progress.setTextVisible(false);
 
     if (test_.order)
         addTimer(QString::fromUtf8(test_.picker), 10, true).onTimer = [this] { Picker_Timer(); };
+    // The touch form's cover stands over the options from the start and goes at the first tick.
     if (!typeAhead())
-        addTimer(QString::fromUtf8(test_.cover), 200, false).onTimer = [this] { Cover_Timer(); };
+        addTimer(QString::fromUtf8(test_.cover), 200, tablet()).onTimer = [this] { Cover_Timer(); };
+    if (tablet()) control<PictureBox>("Picture2").raise();
 }
 
 void ChoiceWindow::setupIntro() {
@@ -149,27 +173,46 @@ void ChoiceWindow::setupIntro() {
 }
 
 void ChoiceWindow::setupCustomIntro() {
-    auto& title = add<Label>("Label36", 1560, 840, 7575, 495);
+    // The touch form holds its start screen on a panel of its own, each place 120 further
+    // right and down, with big START buttons and no teacher's buttons.
+    QWidget* parent = client();
+    int d = 0;
+    custom::StartScreenLayout layout;
+    if (tablet()) {
+        auto& panel = add<PictureBox>("Picture2", 11520, 0, 10815, 8895);
+        panel.setBackColor(QGuiApplication::palette().color(QPalette::Base));
+        parent = &panel;
+        d = 120;
+        layout = {.list = {2400, 3240, 6135, 2910},
+                  .startSelected = {5520, 6240, 3495, 1095},
+                  .startRandom = {1920, 6240, 3495, 1095},
+                  .createName = nullptr,
+                  .refreshName = nullptr,
+                  .listFont = 15.75};
+    }
+    auto& title = addIn<Label>(parent, "Label36", 1560 + d, 840 + d, 7575, 495);
     title.setCaption(QString::fromUtf8(test_.custom.introTitle));
     title.setFont("Arial", 14, true);
     title.setForeColor(kBlue);
     title.setAlignment(vbCenter);
     title.setBackStyle(false);
-    auto& small = add<Image>("Image6", 840, 360, 600, 825);
+    auto& small = addIn<Image>(parent, "Image6", 840 + d, 360 + d, 600, 825);
     small.setPicture(decorativeFlower(7, QSize(40, 55)));
     for (int i = 0; i < 5; ++i) {
-        auto& photo =
-            add<Image>(QStringLiteral("Image%1").arg(7 + i), 600 + i * 1920, 1440, 1500, 1125);
+        auto& photo = addIn<Image>(parent, QStringLiteral("Image%1").arg(7 + i), 600 + i * 1920 + d,
+                                   1440 + d, 1500, 1125);
         photo.setPicture(decorativeFlower(117 + i, QSize(100, 75)));
     }
-    auto& heading = add<Label>("Label1", 480, 2760, 9495, 375);
+    auto& heading = addIn<Label>(parent, "Label1", 480 + d, 2760 + d, 9495, 375);
     heading.setCaption(QString::fromUtf8(test_.heading));
     heading.setFont("Arial", 12, true);
     heading.setForeColor(kBlue);
     heading.setAlignment(vbCenter);
     heading.setBackStyle(false);
-    custom::addStartScreen(*this, {.startSelected = [this] { startCustom(true); },
-                                   .startRandom = [this] { startCustom(false); }});
+    custom::addStartScreen(*this,
+                           {.startSelected = [this] { startCustom(true); },
+                            .startRandom = [this] { startCustom(false); }},
+                           layout, tablet() ? parent : nullptr);
 }
 
 // Hidden until START.
@@ -212,15 +255,7 @@ void ChoiceWindow::setupQuestion() {
             l.QLabel::setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         }
     }
-    // Every question has its button on the same spot, each later one above the earlier.
-    for (int k = 1; k <= 20; ++k) {
-        auto& b = addIn<CommandButton>(&frame, questionButton(k), 7560, 840, 1815, 495);
-        b.setCaption(k == 20 ? QStringLiteral("vyhodnocení >>")
-                             : QStringLiteral("další otázka >>"));
-        b.setFont("Arial", 10);
-        b.setVisible(k == 1);
-        if (k <= n) b.Click = [this, k] { answer(k); };
-    }
+    addQuestionButtons(frame, 7560, 840, 495, n, [this](int k) { answer(k); });
     auto& cover = add<PictureBox>(QString::fromUtf8(test_.coverPicture), 840, 7320, 7215, 1095);
     cover.setBackColor(kWhite);
     cover.setVisible(false);
@@ -255,13 +290,41 @@ void ChoiceWindow::setupTypeAhead() {
         core::onScreenKeyboard();
         control<TextBox>("Text1").SetFocus();
     };
+    addQuestionButtons(frame, 7440, 360, 495, 20, [this](int k) { answerTyped(k); });
+}
+
+// The touch form's question panel: the options straight in it, one above the other in large
+// type, beside the tall button of each question; the cover stands over the options.
+void ChoiceWindow::setupTabletQuestion() {
+    auto& frame = addQuestionFrame();
+    frame.Move(480, 7080, 9495, 3375);
+    constexpr int widths[] = {7155, 7155, 7275, 7035};
+    for (int o = 1; o <= 4; ++o) {
+        auto& b = addIn<OptionButton>(&frame, option(o), custom::kTabletOptionLeft,
+                                      custom::kTabletOptionRows[size_t(o - 1)], widths[o - 1], 555);
+        b.setFont("Arial", 18, true);
+        b.setBackColor(kWhite);
+        b.setOpaque(true);  // the highlight of the chosen option shows
+        b.setAccessibleName(QStringLiteral("odpověď %1").arg(o));
+        b.Click = [this, o] { highlightOption(o); };
+    }
+    addQuestionButtons(frame, 7560, 240, 3015, questionCount(test_), [this](int k) { answer(k); });
+    auto& cover =
+        addIn<PictureBox>(&frame, QString::fromUtf8(test_.coverPicture), 120, 360, 7335, 2775);
+    cover.setBackColor(kWhite);
+}
+
+// Every question has its button on the same spot, each later one above the earlier; the
+// first `answered` of them answer their question.
+void ChoiceWindow::addQuestionButtons(Frame& frame, int left, int top, int height, int answered,
+                                      const std::function<void(int)>& handler) {
     for (int k = 1; k <= 20; ++k) {
-        auto& b = addIn<CommandButton>(&frame, questionButton(k), 7440, 360, 1815, 495);
+        auto& b = addIn<CommandButton>(&frame, questionButton(k), left, top, 1815, height);
         b.setCaption(k == 20 ? QStringLiteral("vyhodnocení >>")
                              : QStringLiteral("další otázka >>"));
         b.setFont("Arial", 10);
         b.setVisible(k == 1);
-        b.Click = [this, k] { answerTyped(k); };
+        if (k <= answered) b.Click = [handler, k] { handler(k); };
     }
 }
 
@@ -331,12 +394,18 @@ void ChoiceWindow::setupEvaluation() {
 }
 
 void ChoiceWindow::Form_Load() {
-    control<Label>("Label37").setCaption(common::versionText());
+    if (auto* version = find<Label>("Label37")) version->setCaption(common::versionText());
     TestRun& r = run();
     r.startMs = 0;
     r.endMs = 0;
     if (typeAhead()) {
         loadTypeAhead();
+    } else if (tablet()) {
+        loadTestBackground(control<PictureBox>("Picture2"));
+        custom::loadStartScreen(*this);
+        whiteOptions();
+        placeTablet(false);
+        return;
     } else {
         loadTestBackground(*this);
         if (isCustomSet(test_)) custom::loadStartScreen(*this);
@@ -373,6 +442,34 @@ void ChoiceWindow::Picker_Timer() {
     control<Label>("Label38").setCaption(QString::number(int(rnd() * 7) + 1));
 }
 
+void ChoiceWindow::Form_Resize() {
+    if (tablet()) placeTablet(true);
+}
+
+// The panels centred across the window, the bars as wide as it; the results panel takes the
+// window's width only once the window has been sized.
+void ChoiceWindow::placeTablet(bool resized) {
+    const custom::TabletChoicePlaces p = custom::tabletChoicePlaces(Width());
+    for (const char* bar : {"ProgressBar1", "ProgressBar2"})
+        control<ProgressBar>(bar).setWidth(p.width);
+    control<PictureBox>("Picture2").setLeft(p.startPanel);
+    control<PictureBox>("Picture1").setLeft(p.photo);
+    control<Frame>("Frame1").setLeft(p.question);
+    auto& results = control<Frame>("Frame21");
+    results.setLeft(p.results);
+    if (resized) results.setWidth(p.width);
+}
+
+void ChoiceWindow::highlightOption(int chosen) {
+    for (int o = 1; o <= 4; ++o)
+        control<OptionButton>(option(o)).setBackColor(o == chosen ? kChosen : kWhite);
+}
+
+void ChoiceWindow::whiteOptions() {
+    for (int o = 1; o <= 4; ++o)
+        if (auto* b = find<OptionButton>(option(o))) b->setBackColor(kWhite);
+}
+
 void ChoiceWindow::Cover_Timer() {
     control<PictureBox>(QString::fromUtf8(test_.coverPicture)).setVisible(false);
     timer(QString::fromUtf8(test_.cover)).setEnabled(false);
@@ -382,6 +479,11 @@ void ChoiceWindow::rozlosuj() {
     const std::array<int, 4> d = drawArrangement();
     for (size_t p = 0; p < d.size(); ++p) {
         auto& b = control<OptionButton>(option(d[p]));
+        // The touch form's options keep their Left; only their row changes.
+        if (tablet()) {
+            b.setTop(custom::kTabletOptionRows[p]);
+            continue;
+        }
         b.setLeft(kOptionPlaces[p].left);
         b.setTop(kOptionPlaces[p].top);
     }
@@ -395,6 +497,7 @@ void ChoiceWindow::clearOptions() {
         b.setChecked(false);
         b.setAutoExclusive(true);
     }
+    whiteOptions();
 }
 
 int ChoiceWindow::chosenOption() const {
@@ -403,7 +506,7 @@ int ChoiceWindow::chosenOption() const {
     return 0;
 }
 
-void ChoiceWindow::loadQuestionPicture(int k) {
+bool ChoiceWindow::loadQuestionPicture(int k) {
     auto& photo = control<PictureBox>("Picture1");
     // An item of a teacher's test is a line of a file: it names a picture only when it cannot
     // leave the picture folder.
@@ -413,6 +516,7 @@ void ChoiceWindow::loadQuestionPicture(int k) {
     try {
         if (path.isEmpty()) throw common::RuntimeError(common::ErrFileNotFound, path);
         photo.setPicture(loadPictureCovering(path, photo.size()));
+        return true;
     } catch (const common::RuntimeError&) {
         // The test goes on without this picture.
         photo.setPicture(QPixmap());
@@ -420,20 +524,21 @@ void ChoiceWindow::loadQuestionPicture(int k) {
             custom::setNotFoundBox();
         else
             core::fileNotFoundBox();
+        return false;
     }
 }
 
 // Sets up question k: caption, options, picture; the focus goes to its button.
-void ChoiceWindow::showQuestion(int k) {
+bool ChoiceWindow::showQuestion(int k) {
     const TestRun& r = run();
     control<Frame>("Frame1").setCaption(frameCaption(test_, k));
     if (typeAhead()) {
         auto& button = control<CommandButton>(questionButton(k));
         button.setVisible(true);
         button.raise();
-        loadQuestionPicture(k);
+        const bool shown = loadQuestionPicture(k);
         control<TextBox>("Text1").SetFocus();
-        return;
+        return shown;
     }
     for (int o = 1; o <= 4; ++o) {
         texts_[size_t(o)] = optionText(test_, k, o, r.odpoved);
@@ -441,15 +546,16 @@ void ChoiceWindow::showQuestion(int k) {
         b.setCaption(optionCaption(test_, k, o, r.odpoved));
         b.setAccessibleName(b.Caption());
         // A long answer gets a smaller type rather than losing its end.
-        fitText(b, b.Caption(), 11, b.width() - 24);
+        fitText(b, b.Caption(), tablet() ? 18 : 11, b.width() - 24);
     }
     clearOptions();
     auto& button = control<CommandButton>(questionButton(k));
     button.setVisible(true);
     button.raise();
     if (test_.focusFirst) button.SetFocus();
-    loadQuestionPicture(k);
+    const bool shown = loadQuestionPicture(k);
     button.SetFocus();
+    return shown;
 }
 
 void ChoiceWindow::Command1_Click() {
@@ -471,7 +577,8 @@ void ChoiceWindow::Command1_Click() {
 }
 
 // What every START does once the answer slots are stored: flags cleared, question 1 shown.
-void ChoiceWindow::beginRun() {
+// False when the touch form's first photo is missing: that START ends there.
+bool ChoiceWindow::beginRun() {
     TestRun& r = run();
     for (int k = 1; k <= questionCount(test_); ++k) {
         r.spravne[size_t(k)] = 0;
@@ -483,10 +590,27 @@ void ChoiceWindow::beginRun() {
     auto& frame = control<Frame>("Frame1");
     frame.setVisible(true);
     frame.raise();
+    if (tablet()) {
+        // Question 1 waits behind the start panel for its photo, out of reach until then:
+        // the panel leaves part of it uncovered, and no clock runs yet.
+        auto& panel = control<PictureBox>("Picture2");
+        panel.raise();
+        frame.setEnabled(false);
+        if (!showQuestion(1)) {
+            control<CommandButton>("Command24").SetFocus();
+            return false;
+        }
+        panel.setVisible(false);
+        frame.setEnabled(true);
+        control<CommandButton>(questionButton(1)).SetFocus();
+        markStart();
+        return true;
+    }
     // Started now, whatever the picture does.
     markStart();
     setPicture(QPixmap());
     showQuestion(1);
+    return true;
 }
 
 void ChoiceWindow::startCustom(bool selected) {
@@ -496,11 +620,11 @@ void ChoiceWindow::startCustom(bool selected) {
     if (!(selected ? custom::startSelected(*this, set.shortTest, set.warnLonger)
                    : custom::startRandom(*this)))
         return;
-    started_ = true;
-    custom::coverStartScreen(*this);
     if (selected) setCaption(QString::fromUtf8(set.selectedCaption) + core::state().customTest);
     if (!typeAhead()) rozlosuj();
-    beginRun();
+    if (!beginRun()) return;
+    started_ = true;
+    custom::coverStartScreen(*this);
     if (!selected) setCaption(QString::fromUtf8(test_.custom.randomCaption));
 }
 
@@ -597,6 +721,7 @@ void ChoiceWindow::evaluate() {
         fitText(line, line.Caption(), 9, line.width());
     }
     control<CommandButton>("Command22").SetFocus();
+    whiteOptions();
 }
 
 void ChoiceWindow::Command22_Click() {
@@ -604,12 +729,13 @@ void ChoiceWindow::Command22_Click() {
     SavedResult r =
         evaluatedResult(*this, isCustomSet(test_) ? core::state().customTest + testName : testName);
     if (test_.postName) r.postName = QString::fromUtf8(test_.postName);
+    r.testMenu = !tablet();
     saveResult(r);
     Unload();
 }
 
 bool ChoiceWindow::Form_QueryUnload(CloseReason reason) {
-    return queryUnloadTest(reason);
+    return queryUnloadTest(reason, !tablet());
 }
 
 void registerChoiceTests(FormRegistry& r) {

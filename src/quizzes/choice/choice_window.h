@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 
 #include "quizzes/choice/choice_table.h"
 #include "ui/form.h"
@@ -27,6 +28,7 @@ class ChoiceWindow : public ui::Form {
     void setup() override;
     void Form_Load() override;
     bool Form_QueryUnload(ui::CloseReason reason) override;
+    void Form_Resize() override;
 
   private:
     void setupIntro();
@@ -36,18 +38,25 @@ class ChoiceWindow : public ui::Form {
     void typeAheadSearch();
     void answerTyped(int k);
     bool typeAhead() const { return test_.kind == ChoiceKind::TypeAhead; }
+    bool tablet() const { return test_.custom.tablet; }
     void startCustom(bool selected);
-    void beginRun();
+    bool beginRun();
     ui::Frame& addQuestionFrame();
     void setupQuestion();
+    void setupTabletQuestion();
+    void addQuestionButtons(ui::Frame& frame, int left, int top, int height, int answered,
+                            const std::function<void(int)>& handler);
+    void placeTablet(bool resized);
+    void highlightOption(int o);
     void setupEvaluation();
     void Picker_Timer();
     void Cover_Timer();
     void Command1_Click();
     void answer(int k);
-    void showQuestion(int k);
-    void loadQuestionPicture(int k);
+    bool showQuestion(int k);  // false when its picture is missing
+    bool loadQuestionPicture(int k);
     void clearOptions();
+    void whiteOptions();
     int chosenOption() const;  // 1..4, 0 when none
     void evaluate();
     void Command22_Click();

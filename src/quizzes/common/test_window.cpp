@@ -15,15 +15,28 @@
 
 namespace quizzes {
 
-void loadTestBackground(ui::Form& w) {
+namespace {
+
+template <class Target>
+void loadBackgroundInto(Target& target) {
     try {
-        w.LoadPicture(common::appPath("soubory/pozadi_test.jpg"));
+        target.LoadPicture(common::appPath("soubory/pozadi_test.jpg"));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
             core::fileNotFoundBox();
             ui::app().end();
         }
     }
+}
+
+}  // namespace
+
+void loadTestBackground(ui::Form& w) {
+    loadBackgroundInto(w);
+}
+
+void loadTestBackground(ui::PictureBox& panel) {
+    loadBackgroundInto(panel);
 }
 
 ui::Frame& addEvaluationPanel(ui::Form& w, int height) {
@@ -77,22 +90,22 @@ SavedResult evaluatedResult(const ui::Form& w, const QString& testName) {
 void saveResult(const SavedResult& r) {
     if (core::isBuilt("Form113"))
         core::storeResult(resultLineNow(r.percent, r.grade, r.name, r.elapsed, r.testName));
-    core::open("Form46");
+    if (r.testMenu) core::open("Form46");
     core::open("Form10");
     offerOnlinePost(r.scheme, r.name, r.percent, r.grade, r.elapsed,
                     r.postName.isEmpty() ? r.testName : r.postName);
 }
 
-bool askQuit(const QString& title) {
+bool askQuit(const QString& title, bool toMenu) {
     if (ui::MsgBox(QStringLiteral("Opravdu chceš ukončit test?"), ui::vbYesNo, title) != ui::vbYes)
         return false;
-    core::open("Form46");
+    if (toMenu) core::open("Form46");
     return true;
 }
 
-bool queryUnloadTest(ui::CloseReason reason) {
+bool queryUnloadTest(ui::CloseReason reason, bool toMenu) {
     if (reason != ui::CloseReason::User) return true;
-    return askQuit(QStringLiteral("Dotaz..."));
+    return askQuit(QStringLiteral("Dotaz..."), toMenu);
 }
 
 QString pictureTestIntro(const QString& topic) {

@@ -17,8 +17,10 @@ enum class CloseReason;
 
 namespace quizzes {
 
-// soubory/pozadi_test.jpg as the window's background; a missing one ends the program.
+// soubory/pozadi_test.jpg as the window's background, or a panel's; a missing one ends the
+// program.
 void loadTestBackground(ui::Form& w);
+void loadTestBackground(ui::PictureBox& panel);
 
 // The evaluation panel Frame21, hidden until the evaluation, and one of its labels.
 ui::Frame& addEvaluationPanel(ui::Form& w, int height);
@@ -38,17 +40,19 @@ struct SavedResult {
     QString testName;
     QString postName;  // druh of the on-line post
     QString scheme = QStringLiteral("http");
+    bool testMenu = true;  // the test menu shows again; off, what lies beneath comes back
 };
 // What the evaluation panel shows, for the save.
 SavedResult evaluatedResult(const ui::Form& w, const QString& testName);
-// Writes the result line through the results store, shows the test menu and the results
-// viewer, and offers the on-line post from 75 %. The caller unloads itself.
+// Writes the result line through the results store, shows the test menu (unless told not to)
+// and the results viewer, and offers the on-line post from 75 %. The caller unloads itself.
 void saveResult(const SavedResult& r);
 
-// "Opravdu chceš ukončit test?" under `title`; on Yes shows the test menu and returns true.
-bool askQuit(const QString& title);
+// "Opravdu chceš ukončit test?" under `title`; on Yes shows the test menu when `toMenu` and
+// returns true.
+bool askQuit(const QString& title, bool toMenu = true);
 // The close box asks; every other unload passes.
-bool queryUnloadTest(ui::CloseReason reason);
+bool queryUnloadTest(ui::CloseReason reason, bool toMenu = true);
 
 // The instructions of the picture tests: the test's own first paragraph, then the two that
 // every picture test shows.

@@ -61,6 +61,20 @@ const std::vector<ChoiceTest>& customChoiceTests() {
                     .introTitle = "Vítej v procvičovacích testech...",
                     .shortTest = "Vybraný test neobsahuje minimálně 20 položek!",
                     .warnLonger = false}},
+        // The same test on a touch screen: its results are those of the desktop form.
+        {.form = "Form137",
+         .menuButton = "",
+         .caption = "Procvičovací test s výběrem správné odpovědi - 20 otázek",
+         .heading = "Procvičovací testy s výběrem správné odpovědi:",
+         .testName = "-výběr odpovědi",
+         .questions = twentyQuestions(),
+         .order = nullptr,
+         .cover = "Timer2",
+         .coverPicture = "Picture3",
+         .sameNameRight = false,
+         .custom = {.selectedCaption = "Procvičovací test s výběrem správné odpovědi - ",
+                    .randomCaption = "Náhodný test s výběrem správné odpovědi",
+                    .tablet = true}},
     };
     return rows;
 }

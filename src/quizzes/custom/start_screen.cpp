@@ -115,7 +115,8 @@ void loadStartScreen(Form& w, const StartScreenLayout& l) {
 }
 
 void coverStartScreen(Form& w) {
-    for (const char* name : kStartControls) w.control<ControlBase>(name).setEnabled(false);
+    for (const char* name : kStartControls)
+        if (auto* c = w.find<ControlBase>(name)) c->setEnabled(false);
 }
 
 }  // namespace quizzes::custom
