@@ -2,6 +2,7 @@
 // its own box, shows in the view that shows the box, is not cut off and is covered by nothing;
 // and the inflorescences' term label that leads to the Asteraceae.
 
+#include <QAccessible>
 #include <QtTest>
 
 #include "apps/program.h"
@@ -144,7 +145,14 @@ class TheoryLabels : public QObject {
     // The term that leads on to the Asteraceae: that chapter opens as from its menu, with
     // nothing handed to it, the inflorescences close with their size stored, and the back
     // button brings them again.
+    void asteraceaeLink_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter") << true;
+    }
+
     void asteraceaeLink() {
+        QFETCH(bool, byKey);
         Env e;
         Form& fresh = forms().show("Form30");
         const QStringList items = fresh.control<ListBox>("List1").items();
@@ -161,7 +169,13 @@ class TheoryLabels : public QObject {
         core::state().geometry = {};
         auto& link = chapter.control<Label>("Label44");
         QCOMPARE(link.Caption(), QString::fromUtf8("ÚBOR - viz. hvězdnicovité"));
-        QTest::mouseClick(link.widget(), Qt::LeftButton);
+        QVERIFY(link.TabStop());
+        QCOMPARE(QAccessible::queryAccessibleInterface(link.widget())->text(QAccessible::Name),
+                 link.Caption());
+        if (byKey)
+            QTest::keyClick(link.widget(), Qt::Key_Return);
+        else
+            QTest::mouseClick(link.widget(), Qt::LeftButton);
         testing::settle();
         QVERIFY(forms().isLoaded("Form30"));
         QVERIFY(!forms().isLoaded("Form84"));

@@ -331,6 +331,10 @@ Look lookOf(PanelLabels::Kind kind) {
     return {8, false, Qt::black, Qt::white};
 }
 
+int leaderLength(const QRect& area) {
+    return std::clamp(area.width() / 8, 8, 48);
+}
+
 // The widest word: no label is made narrower.
 int widestWord(const QFontMetrics& fm, const QString& text) {
     int w = 0;
@@ -446,7 +450,9 @@ void placePanelLabels(Form& window, const std::function<bool(const QString&)>& s
             const int widest = std::max(
                 shortest, row.kind == K::Heading ? area.width()
                           : row.kind == K::Term && drawing
-                              ? area.width() * 2 / 5
+                              // On a small drawing the term may take all but its leader.
+                              ? std::max(area.width() * 2 / 5,
+                                         std::min(area.width(), 240) - 2 * leaderLength(area))
                               : std::max(area.width() / 2 - kGap, std::min(area.width(), 240)));
             const QList<QRect> taken = obstacles(in, window.client());
             std::optional<QRect> at;
@@ -474,7 +480,7 @@ void placePanelLabels(Form& window, const std::function<bool(const QString&)>& s
             const bool leftSide = at->center().x() < area.center().x();
             const int y = at->center().y() - kLeader / 2;
             // It stops short of whatever lies in its way.
-            int length = std::clamp(area.width() / 8, 8, 48);
+            int length = leaderLength(area);
             for (const QRect& t : taken) {
                 if (t.bottom() < y - 1 || t.top() > y + kLeader) continue;
                 if (leftSide && t.left() > at->right())
