@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "chapters/catalogue.h"
+#include "chapters/structure/theory_labels.h"
 #include "chapters/structure/theory_panels.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
@@ -28,7 +29,8 @@ ChapterScreen* theoryScreen(const ChapterInfo& info) {
 constexpr const char* kHome = "> Úvod - teorie <";
 constexpr const char* kHomeTight = "> Úvod - teorie<";
 
-constexpr int kCellWall = 3330;  // where the cell drawing has its wall, twips
+constexpr int kCellWall = 3330;                    // where the cell drawing has its wall, twips
+constexpr const char* kBackground = "pozadi.jpg";  // the panels' own background
 
 ChapterInfo theoryInfo(const char* key, const char* caption, const char* home) {
     ChapterInfo i;
@@ -99,10 +101,15 @@ std::vector<TheoryMember> theoryRows() {
          .bigHeight = 7450,
          .boxes = {{.name = "Picture3",
                     .in = "Picture13",
-                    .left = 2880,
+                    .left = 2400,
                     .top = 120,
-                    .width = 6000,
-                    .height = 5400}},
+                    .width = 7400,
+                    .height = 7080},
+                   {"Picture4", "Picture13", 120, 120, 2160, 1680},
+                   {"Picture5", "Picture13", 120, 1920, 2160, 1680},
+                   {"Picture6", "Picture13", 9920, 120, 2215, 1680},
+                   {"Picture7", "Picture13", 9920, 1920, 2215, 1680},
+                   {"Picture8", "Picture13", 9920, 3720, 2215, 1680}},
          .search1 = "koreny rostlin",
          .search2 = "Kořeny rostlin"},
         {.info = theoryInfo("teorie_listy", "FLAVINKA - LISTY", kHome),
@@ -136,13 +143,40 @@ std::vector<TheoryMember> theoryRows() {
          .boxes =
              {{.name = "Picture27", .left = 2760, .top = 360, .width = 9615, .height = 7215},
               {.name = "Picture11", .left = 120, .top = 360, .width = 12255, .height = 9855},
-              {.name = "Picture5", .in = "Picture13", .top = 360, .width = 6165, .height = 9495},
+              // The cross-sections leave a strip at the top for their headings.
+              {.name = "Picture5", .in = "Picture13", .top = 480, .width = 6165, .height = 9375},
               {.name = "Picture3",
                .in = "Picture13",
                .left = 6240,
-               .top = 360,
+               .top = 480,
                .width = 6015,
-               .height = 9495}},
+               .height = 9375},
+              {"Picture29", "Picture27", 120, 480, 5400, 3600},
+              {"Picture28", "Picture27", 5640, 480, 3855, 3600},
+              {"Picture18", "Picture27", 120, 4440, 2250, 1440},
+              {"Picture16", "Picture27", 2490, 4440, 2250, 1440},
+              {"Picture19", "Picture27", 4860, 4440, 2250, 1440},
+              {"Picture22", "Picture27", 7230, 4440, 2265, 1440},
+              {.name = "Picture26",
+               .in = "Picture27",
+               .left = 120,
+               .top = 6000,
+               .width = 2250,
+               .height = 1095,
+               .sketch = true},
+              {.name = "Picture9",
+               .in = "Picture27",
+               .left = 2490,
+               .top = 6000,
+               .width = 2250,
+               .height = 1095,
+               .sketch = true},
+              {"Picture14", "Picture11", 2040, 480, 5880, 5760},
+              {"Picture20", "Picture11", 8040, 480, 4095, 3720},
+              {"Picture15", "Picture11", 8040, 4320, 1995, 1680},
+              {"Picture17", "Picture11", 10140, 4320, 1995, 1680},
+              {"Picture25", "Picture11", 8040, 6120, 1995, 1680},
+              {"Picture21", "Picture11", 10140, 6120, 1995, 1680}},
          .search1 = "listy rostlin",
          .search2 = "folium"},
         {.info = theoryInfo("teorie_kvety", "FLAVINKA - KVĚTY", kHomeTight),
@@ -162,6 +196,19 @@ std::vector<TheoryMember> theoryRows() {
          .panelBox = "Picture11",
          .bigPicture = "82_kvety.jpg",
          .bigWidth = 9800,
+         .boxes = {{"Picture14", "Picture11", 120, 480, 6600, 6660},
+                   {.name = "Picture20",
+                    .in = "Picture11",
+                    .left = 6840,
+                    .top = 480,
+                    .width = 5295,
+                    .height = 6660,
+                    .sketch = true},
+                   {"Picture6", "Picture11", 1920, 7260, 1950, 1500},
+                   {"Picture4", "Picture11", 3960, 7260, 1950, 1500},
+                   {"Picture9", "Picture11", 6000, 7260, 1950, 1500},
+                   {"Picture33", "Picture11", 8040, 7260, 1950, 1500},
+                   {"Picture26", "Picture11", 10080, 7260, 2055, 1500}},
          .search1 = "kvety rostlin",
          .search2 = "Květy rostlin"},
         {.info = theoryInfo("teorie_kvetenstvi", "FLAVINKA - KVĚTENSTVÍ", kHomeTight),
@@ -178,6 +225,8 @@ std::vector<TheoryMember> theoryRows() {
          .bigPicture = "84_kvetenstvi.jpg",
          .bigWidth = 12300,
          .bigHeight = 10300,
+         .boxes = {{"Picture9", "Picture11", 9240, 120, 2895, 2160},
+                   {"Picture26", "Picture11", 9240, 2400, 2895, 2160}},
          .openers = {{.control = "Label44",
                       .target = "Form30",
                       .caption = "ÚBOR - viz. hvězdnicovité",
@@ -212,6 +261,26 @@ std::vector<TheoryMember> theoryRows() {
          .bigPicture = "88_stonky.jpg",
          .bigWidth = 12500,
          .bigHeight = 10300,
+         .boxes = {{"Picture8", "Picture11", 120, 600, 2880, 2640},
+                   {"Picture10", "Picture11", 3120, 600, 2880, 2640},
+                   {"Picture3", "Picture11", 6120, 600, 2880, 2640},
+                   {"Picture13", "Picture11", 9120, 600, 3015, 2640},
+                   {"Picture14", "Picture11", 120, 3360, 2880, 3600},
+                   {"Picture12", "Picture11", 3120, 3360, 4440, 3960},
+                   {.name = "Picture22",
+                    .in = "Picture11",
+                    .left = 7680,
+                    .top = 3360,
+                    .width = 2760,
+                    .height = 2520,
+                    .sketch = true},
+                   {.name = "Picture9",
+                    .in = "Picture11",
+                    .left = 10560,
+                    .top = 3360,
+                    .width = 1575,
+                    .height = 1440,
+                    .sketch = true}},
          .search1 = "stonky rostlin",
          .search2 = "Stonky rostlin"},
         {.info = theoryInfo("teorie_opyleni", "FLAVINKA - OPYLENÍ a OPLOZENÍ", kHomeTight),
@@ -233,6 +302,13 @@ std::vector<TheoryMember> theoryRows() {
          .bigPicture = "90_opyleni_oplozeni.jpg",
          .bigWidth = 12200,
          .bigHeight = 10300,
+         .boxes = {{"Picture14", "Picture11", 120, 480, 6600, 6840},
+                   {"Picture29", "Picture14", 1560, 3840, 3480, 2880},
+                   {"Picture20", "Picture11", 6840, 480, 5295, 4680},
+                   {"Picture3", "Picture20", 1200, 1800, 2895, 2760},
+                   {"Picture9", "Picture11", 6840, 5280, 2580, 1440},
+                   {"Picture33", "Picture11", 9540, 5280, 2595, 1440},
+                   {"Picture26", "Picture11", 6840, 6840, 2580, 1440}},
          .search1 = "opyleni rostlin",
          .search2 = "Opylení rostlin"},
         {.info = theoryInfo("teorie_flavinka", "FLAVINKA - úvod do flavinky - vědy o rostlinách...",
@@ -271,7 +347,13 @@ std::vector<TheoryMember> theoryRows() {
          .bigBox = "Picture21",
          .missingText = "Text o ochraně přírody nebyl nalezen! Zkontrolujte instalaci textů v "
                         "adresáři programu.",
-         .boxes = {{.name = "Picture15", .left = 1380, .top = 1680, .width = 1215, .height = 1035}},
+         .boxes = {{.name = "Picture15", .left = 1380, .top = 1680, .width = 1215, .height = 1035},
+                   {"Picture7", "Picture13", 120, 120, 3600, 2520},
+                   {"Picture21", "Picture13", 120, 2760, 3600, 1320},
+                   {"Picture11", "Picture13", 120, 4200, 1740, 1320},
+                   {"Picture6", "Picture13", 1980, 4200, 1740, 1320},
+                   {"Picture12", "Picture13", 120, 5640, 1740, 1320},
+                   {"Picture22", "Picture13", 1980, 5640, 1740, 1320}},
          .logos = {{"Picture3", "krkonose", "", 3000, 8160},
                    {"Picture4", "jeseniky", "", 4290, 8160},
                    {"Picture5", "sumava", "", 5580, 8160},
@@ -296,6 +378,41 @@ std::vector<TheoryMember> theoryRows() {
          .textButton = "charakteristika biotopů...",
          .drawingButton = "obrázek",
          .content = {{"Picture13", "pozadi.jpg"}, {"RichTextBox5", "otázky/teorie biotopy.rtf"}},
+         .boxes = {{.name = "Picture4",
+                    .in = "Picture13",
+                    .left = 120,
+                    .top = 6960,
+                    .width = 1800,
+                    .height = 2160,
+                    .sketch = true},
+                   {.name = "Picture8",
+                    .in = "Picture13",
+                    .left = 2010,
+                    .top = 6960,
+                    .width = 1800,
+                    .height = 2160,
+                    .sketch = true},
+                   {.name = "Picture6",
+                    .in = "Picture13",
+                    .left = 3900,
+                    .top = 6960,
+                    .width = 1800,
+                    .height = 2160,
+                    .sketch = true},
+                   {.name = "Picture7",
+                    .in = "Picture13",
+                    .left = 5790,
+                    .top = 6960,
+                    .width = 1800,
+                    .height = 2160,
+                    .sketch = true},
+                   {.name = "Picture5",
+                    .in = "Picture13",
+                    .left = 7680,
+                    .top = 6960,
+                    .width = 1800,
+                    .height = 2160,
+                    .sketch = true}},
          .itemList = "seznamy/teorie_biotopy.txt",
          .search1 = "biotopy",
          .search2 = "biotop"},
@@ -393,6 +510,20 @@ void TheoryChapter::setup() {
                   << "Command4";
         for (const QString& name : front) control<ControlBase>(name).widget()->raise();
     }
+    // Last: the labels keep clear of everything the design has put on or in front of them.
+    placeLabels();
+}
+
+void TheoryChapter::placeLabels() {
+    placePanelLabels(*this, [this](const QString& box) {
+        for (const TheoryBox& b : member_.boxes)
+            if (b.sketch && box == QString::fromUtf8(b.name)) return true;
+        // A box that loads a file shows a drawing or photo, unless the file is the background.
+        for (const TheoryFile& f : member_.content)
+            if (box == QString::fromUtf8(f.box))
+                return qstrcmp(f.file, kBackground) != 0 && !isRich(f.box);
+        return false;
+    });
 }
 
 namespace {
@@ -435,13 +566,17 @@ void TheoryChapter::buildPanel() {
         add<PictureBox>(panelName, 120, 360, 12255, 9855).setAutoFillBackground(true);
     for (const TheoryBox& b : member_.boxes) {
         QWidget* in = *b.in ? control<PictureBox>(QString::fromUtf8(b.in)).widget() : client();
-        if (auto* own = find<PictureBox>(QString::fromUtf8(b.name))) {
+        PictureBox* own = find<PictureBox>(QString::fromUtf8(b.name));
+        if (own) {
             own->widget()->setParent(in);
             own->Move(b.left, b.top, b.width, b.height);
-            continue;
+            own->widget()->show();
+        } else {
+            own =
+                &addIn<PictureBox>(in, QString::fromUtf8(b.name), b.left, b.top, b.width, b.height);
+            own->setAutoFillBackground(true);
         }
-        addIn<PictureBox>(in, QString::fromUtf8(b.name), b.left, b.top, b.width, b.height)
-            .setAutoFillBackground(true);
+        if (b.sketch) own->setPicture(boxSketch(own->size(), int(qHash(own->Name()) % 97)));
     }
     auto designed = [&](const QString& name) {
         if (name == panelName) return true;

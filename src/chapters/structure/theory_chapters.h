@@ -22,6 +22,7 @@ struct TheoryBox {
     const char* name;
     const char* in = "";  // empty: the window
     int left = 0, top = 0, width = 0, height = 0;
+    bool sketch = false;  // loads no file: shows a drawing of our own
 };
 
 // An organelle label of the cell drawing; its leader line runs level from the label to the
@@ -144,6 +145,7 @@ class TheoryChapter : public ChapterScreen {
     void setupOrganelles();
     void setupOpeners();
     void setupLogos();
+    void placeLabels();
     ui::ControlBase* drawingPanel();
     void textView();
     void drawingView();

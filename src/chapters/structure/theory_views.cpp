@@ -264,6 +264,15 @@ void TheoryChapter::setupOpeners() {
             l.setFont("Arial", 8, true);
             l.setBackColor(organelleColour(false));
             l.widget()->setAutoFillBackground(true);
+            l.setAccessibleName(l.Caption());
+            l.widget()->setCursor(Qt::PointingHandCursor);
+            // A pupil without a mouse reaches the term by Tab and follows it as a link.
+            l.setTabStop(true);
+            l.KeyDown = [&l](int& key, int) {
+                if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter) return;
+                key = 0;
+                l.click();
+            };
             c = &l;
         } else {
             c->setToolTipText(QString::fromUtf8("Kliknutím zvětšit obrázek..."));

@@ -1,0 +1,522 @@
+#include "chapters/structure/theory_labels.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+#include <optional>
+
+#include "ui/colors.h"
+#include "ui/controls.h"
+#include "ui/twips.h"
+
+namespace chapters {
+
+using namespace ui;
+
+namespace {
+
+using K = PanelLabels;
+
+std::vector<PanelLabels> rows() {
+    return {
+        // The cell: the levels of a plant's build under the cell drawing.
+        {"Form44", "Picture13", K::Heading, {"Poznej stavbu rostlin:"}},
+        {"Form44",
+         "Picture13",
+         K::Term,
+         {"buňka", "rostlinná b.", "pletivo", "vodivé, asimilační...", "orgán",
+          "list, stonek, květ, kořen ..", "organismus", "celá rostlina"}},
+        {"Form44",
+         "Picture13",
+         K::Text,
+         {"Buňka je základní, stavební a funkční jednotkou živého organismu >> rostlin!"}},
+        // Roots.
+        {"Form70",
+         "Picture3",
+         K::Term,
+         {"děložní listy", "listy", "hlavní kořen", "postranní kořeny", "kořenové vlásky",
+          "hlavní a postranní kořeny (dvouděložné r.)", "svazčité kořeny (jednoděložné r.)",
+          "zásobní kořen (mrkev)", "kořenové hlízy (jiřinky)", "cibule", "cibule kuchyňská",
+          "hlíza - ředkvička"}},
+        {"Form70",
+         "Picture13",
+         K::Term,
+         {"parazitické kořeny - jmelí", "příčepivé kořeny - břečťan", "vzdušné kořeny - monstera"}},
+        // Leaves, first view: the two cross-sections.
+        {"Form78", "Picture13", K::Heading, {"Příčný řez LISTEM"}, "Picture5"},
+        {"Form78", "Picture13", K::Heading, {"Příčný řez listem JEHLICE"}, "Picture3"},
+        {"Form78",
+         "Picture5",
+         K::Term,
+         {"kutikula", "vrchní pokožka", "asimilační pletivo", "cévní svazek", "houbovité pletivo",
+          "spodní pokožka", "průduch", "javor mléčný"}},
+        {"Form78",
+         "Picture5",
+         K::Text,
+         {"listová žilnatina - rozvádí roztoky a vyztužuje čepel",
+          "LISTY nemusí být (v době vegetace) vždy jen zelené..."}},
+        {"Form78",
+         "Picture3",
+         K::Term,
+         {"pokožka - epidermis", "průduch", "opěrné pletivo", "pryskyřičný kanálek",
+          "houbovité pletivo", "cévní svazek"}},
+        {"Form78",
+         "Picture3",
+         K::Text,
+         {"- rozdílnost jehlic",
+          "- většina jehličnanů má ve svých jehlicích pryskyřičné kanálky - TIS je nemá! >>"}},
+        {"Form78", "Picture4", K::Term, {"jehlice - stálezelené listy"}},
+        // Leaves, second view: simple leaves.
+        {"Form78",
+         "Picture27",
+         K::Heading,
+         {"Tvary jednoduchých listů", "Postavení listů na stonku"}},
+        {"Form78", "Picture29", K::Heading, {"Tvary listové čepele"}},
+        {"Form78",
+         "Picture29",
+         K::Term,
+         {"vejčitý", "obvejčitý", "srdčitý", "ledvinitý", "čárkovitý", "jehlicovitý",
+          "dlanitoklaný", "dlanitosečný"}},
+        {"Form78", "Picture28", K::Heading, {"Postavení listů na stonku"}},
+        {"Form78",
+         "Picture28",
+         K::Term,
+         {"střídavé", "vstřícné", "přeslenité", "v přízemní růžici"}},
+        {"Form78", "Picture26", K::Term, {"Řapíkatý"}},
+        {"Form78", "Picture9", K::Term, {"Prorostlý"}},
+        // Leaves, third view: margins and compound leaves.
+        {"Form78", "Picture11", K::Heading, {"Tvary složených listů"}},
+        {"Form78", "Picture11", K::Question, {"Co je to list a co je to ten lísteček?"}},
+        {"Form78", "Picture14", K::Heading, {"Okraj listové čepele"}},
+        {"Form78",
+         "Picture14",
+         K::Term,
+         {"celokrajný", "pilovitý", "dvakrát pilovitý", "zubatý", "vroubkovaný", "kracovitý",
+          "chobotnatý", "vyhlodávaný nebo    vykousaný"}},
+        {"Form78", "Picture14", K::Question, {"Jaké okraje listů mají jednoděložné rostliny?"}},
+        {"Form78",
+         "Picture20",
+         K::Term,
+         {"lichozpeřený", "sudozpeřený", "dlanitý - dlanitě sedmičetný"}},
+        // Flowers.
+        {"Form82", "Picture11", K::Heading, {"Souměrnost a tvary květů"}},
+        {"Form82",
+         "Picture11",
+         K::Question,
+         {"Co je dvoudomá rostlina a jak vypadá?",
+          "Co je opakem dvoudomé rostliny - uveď příklady těchto rostlin."}},
+        {"Form82", "Picture14", K::Heading, {"Variabilita květů >>"}},
+        {"Form82",
+         "Picture14",
+         K::Term,
+         {"koruna", "kalich", "květní lůžko", "květní stopka", "pestík", "blizna", "čnělka",
+          "semeník", "vajíčka", "tyčinka", "prašník", "nitka", "pylová zrna",
+          "tyčinky - samčí pohlavní orgány"}},
+        {"Form82", "Picture14", K::Text, {"- zvětšeno"}},
+        {"Form82", "Picture14", K::Question, {"Co znamená ta \"variabilita\"?"}},
+        {"Form82", "Picture20", K::Heading, {"PRAVIDELNÝ květ", "SOUMĚRNÝ květ"}},
+        {"Form82",
+         "Picture20",
+         K::Text,
+         {"SOUMĚRNOST je důležitým znakem pro popis květů. Souměrnost představuje pomyslné "
+          "rozdělení květu -",
+          "na dvě stejné části. Můžeme-li květ rozdělit na více stejných částí - je pravidelný. "
+          "Pokud nelze rozdělit na žádné stejné části - je NESOUMĚRNÝ!"}},
+        {"Form82",
+         "Picture20",
+         K::Term,
+         {"osa souměrnosti", "pětičetný", "osmičetný", "zvonkovitý", "nálevkovitý", "trubkovitý",
+          "úbor", "jazykovité k.", "pyskatý", "motýlovitý"}},
+        // Inflorescences.
+        {"Form84", "Picture11", K::Heading, {"A) - HROZNOVITÁ KVĚTENSTVÍ..."}},
+        {"Form84",
+         "Picture11",
+         K::Term,
+         {"HROZEN", "kokoška pastuší tobolka", "KLAS", "jitrocel kopinatý", "HLÁVKA", "jetel luční",
+          "OKOLÍK", "prvosenka jarní"}},
+        {"Form84", "Picture11", K::Heading, {"...HROZNOVITÁ KVĚTENSTVÍ"}},
+        {"Form84", "Picture11", K::Term, {"JEHNĚDA", "olše lepkavá", "PALICE", "kukuřice setá"}},
+        {"Form84", "Picture11", K::Heading, {"B) - VRCHOLIČNATÁ..."}},
+        {"Form84", "Picture11", K::Term, {"VIJAN", "kostival lékařský"}},
+        {"Form84", "Picture11", K::Heading, {"...VRCHOLIČNATÁ KVĚTENSTVÍ"}},
+        {"Form84", "Picture11", K::Term, {"VIDLAN", "kohoutek luční"}},
+        {"Form84", "Picture11", K::Heading, {"C) - SLOŽENÁ KVĚTENSTVÍ"}},
+        {"Form84",
+         "Picture11",
+         K::Term,
+         {"SLOŽENÝ OKOLÍK z okolíčků", "mrkev obecná", "LATA", "srha říznačka",
+          "slunečnice roční"}},
+        {"Form84",
+         "Picture11",
+         K::Question,
+         {"Co je \"šroubel\"? Patří tento pojem mezi další typy květenství?"}},
+        // Stems.
+        {"Form88", "Picture11", K::Heading, {"Popis a rozdělení stonků", "Větvení stonků"}},
+        {"Form88",
+         "Picture11",
+         K::Term,
+         {"Hroznovité", "Vrcholičnaté", "Vidličnaté", "průřez kmenem"}},
+        {"Form88",
+         "Picture11",
+         K::Question,
+         {"Znáš lipnicovitou rostlinu, která nemá dutý stonek?"}},
+        {"Form88", "Picture3", K::Term, {"hroznovité větvení u smrku"}},
+        {"Form88", "Picture8", K::Heading, {"DŘEVINA - STROM"}},
+        {"Form88", "Picture10", K::Heading, {"DŘEVINA - KEŘ"}},
+        {"Form88",
+         "Picture13",
+         K::Text,
+         {"STVOL - neolistěný stonek pampelišky - listy vyrůstají v přízemní růžici"}},
+        {"Form88", "Picture14", K::Heading, {"LODYHA - bylinný stonek"}},
+        {"Form88",
+         "Picture12",
+         K::Text,
+         {"STÉBLO u trav a obilnin je DUTÉ, čárkovitá čepel se odklání od pochvy"}},
+        {"Form88",
+         "Picture12",
+         K::Term,
+         {"čepel listu", "jazýček", "ouško", "listová pochva", "kolénko"}},
+        {"Form88", "Picture22", K::Heading, {"DVOULETÁ BYLINA - mrkev"}},
+        {"Form88",
+         "Picture22",
+         K::Text,
+         {"- v 1.roce vytvoří listy a zásobní kořen, ve 2.roce vykvetou!"}},
+        {"Form88", "Picture9", K::Term, {"Kedluben"}},
+        // Pollination and fertilisation.
+        {"Form90",
+         "Picture11",
+         K::Heading,
+         {"Přeměna oplozeného vajíčka v semeno", "Dozrávání dužnatého plodu"}},
+        {"Form90",
+         "Picture11",
+         K::Question,
+         {"Co je to větrosnubnost?",
+          "Jaký je rozdíl mezi pohlavním a nepohlavním rozmnožováním rostlin?"}},
+        {"Form90", "Picture9", K::Heading, {"Hmyzosnubnost..."}},
+        {"Form90", "Picture14", K::Heading, {"1. OPYLENÍ", "2. OPLOZENÍ"}},
+        {"Form90", "Picture14", K::Term, {"SAMOSPRAŠNOST", "CIZOSPRAŠNOST"}},
+        {"Form90",
+         "Picture14",
+         K::Text,
+         {"Aby mohlo dojít k opylení, musí být pylová zrna ze stejného druhu rostlin. OPYLENÍ = "
+          "uchycení pylového zrna na bliznu pestíku.",
+          "SAMOSPRAŠNOST - je opylení květu vlastními pylovými zrny",
+          "CIZOSPRAŠNOST- je opylení květu jinými pylovými zrny stejného druhu"}},
+        {"Form90",
+         "Picture29",
+         K::Term,
+         {"pylová zrna", "klíčící pylová láčka", "samčí spermatické buňky", "mnohobuněčná vajíčka",
+          "klový otvor", "vaječná buňka", "buňky zárodečného vaku"}},
+        {"Form90", "Picture20", K::Heading, {"Zárodky:"}},
+        {"Form90",
+         "Picture20",
+         K::Term,
+         {"vajíčko", "oplozená vaj. b.", "semeno", "obal - osemení", "zárodek", "živiny",
+          "dvouděložné r.", "jednoděložné r."}},
+        {"Form90", "Picture3", K::Heading, {"Dozrávání peckovice"}},
+        {"Form90", "Picture3", K::Term, {"pokožka", "dužnina", "semeno uvnitř pecky", "zárodek"}},
+        // The introduction.
+        {"Form104",
+         "Picture15",
+         K::Question,
+         {"Které další biologické obory kromě flavinky ještě znáš a ve kterém ročníku se je "
+          "učíš?"}},
+        // Nature protection.
+        {"Form109",
+         "Picture13",
+         K::Text,
+         {"K ochraně ekosystémů jsou zákonem stanovena chráněná území, která se klasifikují podle "
+          "významu a cíle ochrany:"}},
+        {"Form109", "Picture13", K::Heading, {"NÁRODNÍ PARKY (NP)"}},
+        {"Form109",
+         "Picture13",
+         K::Text,
+         {"- jsou rozsáhlá území s minimálním zásahem člověka. Rostliny a živočichové zde mají "
+          "velký výchovný a vědecký význam - např. NP ŠUMAVA."}},
+        {"Form109", "Picture13", K::Heading, {"Chráněné krajinné oblasti (CHKO)"}},
+        {"Form109",
+         "Picture13",
+         K::Text,
+         {"- rozsáhlá území s přirozeným podílem lesů, travnatých ploch, dřevin, povodí a "
+          "historickými památkami osídlení. Např. CHKO Litovelské Pomoraví, Jeseníky aj."}},
+        {"Form109", "Picture13", K::Heading, {"PŘÍRODNÍ REZERVACE"}},
+        {"Form109",
+         "Picture13",
+         K::Text,
+         {"- menší území s přírodními hodnotami specifickými pro danou lokalitu."}},
+        {"Form109", "Picture13", K::Heading, {"NÁRODNÍ PŘÍRODNÍ PAMÁTKA", "PŘÍRODNÍ PAMÁTKA"}},
+        {"Form109",
+         "Picture13",
+         K::Text,
+         {"- např. geologické útvary, naleziště nerostů nebo vzácných a ohrožených druhů, které "
+          "svým zásahem mohl ovlivňovat i člověk.",
+          "- zákonem chráněná část přírody o menších rozměrech (geologický výtvor, naleziště v "
+          "ekosystému)."}},
+        {"Form109", "Picture13", K::Heading, {"PAMÁTNÝ STROM"}},
+        {"Form109",
+         "Picture13",
+         K::Text,
+         {"- mimořádně významný strom (skupina), které vynikají vzrůstem, stářím či představují "
+          "významné krajinné dominanty. Jejich dřeviny jsou historicky cenné."}},
+        {"Form109",
+         "Picture13",
+         K::Question,
+         {"Proč se v lese nesmí kouřit? A můžeme kdekoliv tábořit..?"}},
+        {"Form109",
+         "Picture13",
+         K::Text,
+         {"Chceme-li chránit nějaký druh rostlin nebo živočichů, musíme chránit jeho přirozené "
+          "prostředí!",
+          "Přeměna krajiny vlivem zásahu člověka změnou obhospodařování půdy a lesů může mít za "
+          "následek ústup až úplné vymizení živočišných i rostlinných druhů.",
+          "Největším nebezpečím je znečišťování životního prostředí a neuvážené vysazování "
+          "rostlinných monokultur, které jsou v daných lokalitách nepřirozené a nevyhovující.",
+          "Nově zavlečené druhy rostlin mohou potlačit původní druhy a ohrozit tak přirozenou "
+          "rovnováhu ekosystému. Znalost ekologie rostlin je velice důležitá a nepostradatelná."}},
+        {"Form109", "Picture7", K::Heading, {"Národní přírodní rezervace"}},
+        {"Form109",
+         "Picture7",
+         K::Text,
+         {"- menší území mimořádných přírodních hodnot, vyžadující nepoškozený a zachovalý "
+          "ekosystém - např. mechová jezírka - Rejvíz."}},
+        {"Form109", "Picture7", K::Term, {"NPR v CHKO Jeseníky"}},
+        {"Form109", "Picture21", K::Heading, {"Pravidla chování v lese"}},
+        {"Form109", "Picture21", K::Term, {"+"}},
+        // Biotopes.
+        {"Form122",
+         "Picture13",
+         K::Text,
+         {"BIOTOP neboli stanoviště (habitat) je živé i neživé prostředí, ovlivněné a pozměněné "
+          "živou složkou přírody (určitým druhem organismu). Pro rostliny používáme i pojem "
+          "EKOTOP.",
+          "Společenstvo neboli BIOCENÓZA je soubor populací všech druhů rostlin, živočichů, hub a "
+          "mikroorganismů, které žijí v určitém BIOTOPU a existují mezi nimi určité vztahy "
+          "(potravní řetězec, symbióza, parazitismus apod.)",
+          "LES je jednoduše řečeno porost dřevin, ve kterém je vyvinuto STROMOVÉ PATRO. Svou "
+          "podstatou a významem jde o velmi složitý lesní ekosystém, tvořený rostlinami, "
+          "živočichy a neživým prostředím. Za les se považuje porost stromů s minimální výškou "
+          "alespoň 5 m."}},
+        {"Form122", "Picture13", K::Question, {"Proč nerostou \"všechny\" rostliny \"všude\"?"}},
+        {"Form122", "Picture4", K::Term, {"vodní toky"}},
+        {"Form122", "Picture8", K::Term, {"flóra - rostlinstvo"}},
+        {"Form122", "Picture6", K::Term, {"fauna - živočichové"}},
+        {"Form122", "Picture7", K::Term, {"biotop ovlivněný zásahem člověka"}},
+        {"Form122", "Picture5", K::Term, {"smíšený les"}},
+    };
+}
+
+constexpr int kMargin = 4;  // pixels, from the box's edge
+constexpr int kGap = 3;     // between a label and whatever lies next to it
+constexpr int kPad = 2;     // inside a label, around its text
+constexpr int kLeader = 2;  // the leader line's thickness
+
+struct Look {
+    double points;
+    bool bold;
+    QColor fore;
+    QColor back;
+};
+
+Look lookOf(PanelLabels::Kind kind) {
+    switch (kind) {
+        case K::Term:
+            return {8, true, Qt::black, fromOle(9829345)};
+        case K::Heading:
+            return {10, true, rgb(0, 0, 128), Qt::white};
+        case K::Question:
+            return {9, true, rgb(128, 0, 0), rgb(255, 250, 225)};
+        case K::Text:
+            break;
+    }
+    return {8, false, Qt::black, Qt::white};
+}
+
+int leaderLength(const QRect& area) {
+    return std::clamp(area.width() / 8, 8, 48);
+}
+
+// The widest word: no label is made narrower.
+int widestWord(const QFontMetrics& fm, const QString& text) {
+    int w = 0;
+    for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        w = std::max(w, fm.horizontalAdvance(word));
+    return w + 2 * kPad + 2;
+}
+
+// The height the text takes at `width`, padding included.
+int heightAt(const QFontMetrics& fm, const QString& text, int width) {
+    const QRect r = fm.boundingRect(QRect(0, 0, width - 2 * kPad, 10000),
+                                    Qt::TextWordWrap | Qt::AlignLeft, text);
+    return r.height() + 2 * kPad;
+}
+
+// What lies on `box` or in front of it, in the box's own coordinates: its children and every
+// later sibling of the box or of a box that holds it, but for those that cover it whole.
+QList<QRect> obstacles(QWidget* box, QWidget* top) {
+    QList<QRect> out;
+    for (QObject* o : box->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && !w->isHidden() && !w->isWindow())
+            out << w->geometry();
+    for (QWidget* a = box; a && a != top && a->parentWidget(); a = a->parentWidget()) {
+        const QObjectList& siblings = a->parentWidget()->children();
+        for (qsizetype i = siblings.indexOf(a) + 1; i < siblings.size(); ++i) {
+            auto* w = qobject_cast<QWidget*>(siblings[i]);
+            // What covers the whole box is the panel of another view, away while it shows.
+            if (!w || w->isHidden() || w->geometry().contains(a->geometry())) continue;
+            out << QRect(box->mapFrom(a->parentWidget(), w->pos()), w->size());
+        }
+    }
+    return out;
+}
+
+bool isFree(const QRect& r, const QList<QRect>& taken, const QRect& area) {
+    if (!area.contains(r)) return false;
+    const QRect wide = r.adjusted(-kGap, -kGap, kGap, kGap);
+    return std::none_of(taken.begin(), taken.end(),
+                        [&wide](const QRect& t) { return t.intersects(wide); });
+}
+
+// The first free place, top to bottom and left to right, among the edges of what is there;
+// a term on a drawing keeps to the drawing's left and right edges.
+std::optional<QRect> firstFree(QSize size, const QList<QRect>& taken, const QRect& area, bool edges,
+                               QPoint from) {
+    const int fromLeft = std::max(area.left(), from.x());
+    QList<int> xs = {fromLeft, area.right() + 1 - size.width()};
+    QList<int> ys = {std::max(area.top(), from.y())};
+    for (const QRect& t : taken) {
+        ys << t.bottom() + 1 + kGap << t.top();
+        if (!edges) xs << t.right() + 1 + kGap << t.left() << t.right() + 1 - size.width();
+    }
+    std::sort(ys.begin(), ys.end());
+    std::sort(xs.begin(), xs.end());
+    for (int y : ys)
+        for (int x : xs) {
+            if (x < fromLeft || y < from.y()) continue;
+            const QRect r(QPoint(x, y), size);
+            if (isFree(r, taken, area)) return r;
+        }
+    return std::nullopt;
+}
+
+QString nextName(Form& w, const QString& stem, int& n) {
+    while (w.hasControl(stem + QString::number(n))) ++n;
+    return stem + QString::number(n++);
+}
+
+}  // namespace
+
+const std::vector<PanelLabels>& panelLabels() {
+    static const std::vector<PanelLabels> r = rows();
+    return r;
+}
+
+void placePanelLabels(Form& window, const std::function<bool(const QString&)>& showsDrawing) {
+    int labelNo = 200, lineNo = 200;    // above the names of the design's own labels and lines
+    QHash<QWidget*, int> lastHeading;   // per box, the top of its last heading
+    QHash<QWidget*, int> placedBottom;  // and where its labels so far end
+    for (const PanelLabels& row : panelLabels()) {
+        if (window.name() != QLatin1String(row.window)) continue;
+        auto* box = window.find<PictureBox>(QString::fromUtf8(row.box));
+        if (!box) continue;
+        QWidget* in = box->widget();
+        const bool drawing = row.kind == K::Term && showsDrawing(QString::fromUtf8(row.box));
+        const Look look = lookOf(row.kind);
+        const QRect area = in->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
+        int fromLeft = area.left();
+        // A heading opens a new line below what its box already carries.
+        int below = row.kind == K::Heading ? placedBottom.value(in, area.top()) : area.top();
+        // What follows a heading keeps below it.
+        if (row.kind != K::Heading) below = lastHeading.value(in, area.top());
+        if (*row.above)
+            if (auto* head = window.find<PictureBox>(QString::fromUtf8(row.above)))
+                fromLeft = head->widget()->x();
+        for (const char* caption : row.captions) {
+            auto& label = window.addIn<Label>(in, nextName(window, "Label", labelNo), 0, 0, 0, 0);
+            label.setCaption(QString::fromUtf8(caption));
+            label.setTextFormat(Qt::PlainText);
+            label.setWordWrap(true);
+            label.setMargin(kPad);
+            label.setFont("Arial", look.points, look.bold);
+            label.setForeColor(look.fore);
+            label.setBackColor(look.back);
+            label.widget()->setAutoFillBackground(true);
+            if (row.kind == K::Term) label.setAlignment(vbCenter);
+            label.setAccessibleName(label.Caption());
+            const QFontMetrics fm(label.font());
+            const int natural = fm.horizontalAdvance(label.Caption()) + 2 * kPad + 2;
+            // Headings may run the whole width, texts half of it; terms leave room for the
+            // drawing between them.
+            const int shortest = std::min(widestWord(fm, label.Caption()), area.width());
+            const int widest = std::max(
+                shortest, row.kind == K::Heading ? area.width()
+                          : row.kind == K::Term && drawing
+                              // On a small drawing the term may take all but its leader.
+                              ? std::max(area.width() * 2 / 5,
+                                         std::min(area.width(), 240) - 2 * leaderLength(area))
+                              : std::max(area.width() / 2 - kGap, std::min(area.width(), 240)));
+            const QList<QRect> taken = obstacles(in, window.client());
+            std::optional<QRect> at;
+            // A new line for a heading if there is one, else wherever it fits; narrower and
+            // taller when it does not fit at its width.
+            for (const QPoint from : {QPoint(fromLeft, below), QPoint(fromLeft, area.top())}) {
+                for (int width = std::min(natural, widest); !at; width -= width / 4) {
+                    width = std::max(width, shortest);
+                    at = firstFree(QSize(width, heightAt(fm, label.Caption(), width)), taken, area,
+                                   drawing, from);
+                    if (width == shortest) break;
+                }
+                if (at) break;
+            }
+            if (!at) {
+                qWarning("no room on %s.%s for \"%s\"", row.window, row.box, caption);
+                at = QRect(area.topLeft(), QSize(std::min(natural, widest), fm.height()));
+            }
+            label.widget()->setGeometry(*at);
+            if (row.kind == K::Heading) lastHeading[in] = at->top();
+            placedBottom[in] = std::max(placedBottom.value(in), at->bottom() + 1 + kGap);
+            label.widget()->show();
+            if (!drawing) continue;
+            // The leader runs from the label's inner side in towards the drawing.
+            const bool leftSide = at->center().x() < area.center().x();
+            const int y = at->center().y() - kLeader / 2;
+            // It stops short of whatever lies in its way.
+            int length = leaderLength(area);
+            for (const QRect& t : taken) {
+                if (t.bottom() < y - 1 || t.top() > y + kLeader) continue;
+                if (leftSide && t.left() > at->right())
+                    length = std::min(length, t.left() - at->right() - 1 - kGap);
+                if (!leftSide && t.right() < at->left())
+                    length = std::min(length, at->left() - t.right() - 1 - kGap);
+            }
+            if (length < 4) continue;
+            const QRect line = leftSide ? QRect(at->right() + 1, y, length, kLeader)
+                                        : QRect(at->left() - length, y, length, kLeader);
+            auto& leader = window.addIn<Frame>(in, nextName(window, "Line", lineNo), 0, 0, 0, 0);
+            leader.setFrameShape(QFrame::NoFrame);
+            leader.setBackColor(Qt::black);
+            leader.widget()->setAutoFillBackground(true);
+            leader.widget()->setGeometry(line);
+            leader.widget()->show();
+        }
+    }
+}
+
+QPixmap boxSketch(const QSize& size, int seed) {
+    QPixmap pm(size.expandedTo(QSize(1, 1)));
+    const QColor hue = QColor::fromHsv((seed * 47) % 120 + 60, 60, 245);
+    pm.fill(hue);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = pm.width(), h = pm.height();
+    // A stem with a pair of leaves and a bloom, drawn small in the middle.
+    p.setPen(QPen(QColor(60, 120, 40), std::max(2.0, w / 60)));
+    p.drawLine(QPointF(w / 2, h * 0.9), QPointF(w / 2, h * 0.3));
+    p.setBrush(QColor(90, 170, 70));
+    p.drawEllipse(QPointF(w / 2 - w / 8, h * 0.6), w / 8, h / 14);
+    p.drawEllipse(QPointF(w / 2 + w / 8, h * 0.5), w / 8, h / 14);
+    p.setBrush(hue.darker(130));
+    p.drawEllipse(QPointF(w / 2, h * 0.28), w / 12, w / 12);
+    return pm;
+}
+
+}  // namespace chapters
