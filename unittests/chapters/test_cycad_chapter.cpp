@@ -7,6 +7,7 @@
 
 #include "chapters/chapter_paths.h"
 #include "chapters/system/cycad_chapter.h"
+#include "chapters/system/diagram_line.h"
 #include "chapters/system/spore_layout.h"
 #include "common/settings.h"
 #include "common/text_file.h"
@@ -76,6 +77,58 @@ void startEditing(Form& w) {
 class CycadChapterTest : public QObject {
     Q_OBJECT
   private slots:
+    // On the time line each group's bar lies right under its name, begins under the date of its
+    // beginning (the conifers between the two dates) and runs to the present.
+    void timeLineBars_data() {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QString>("from");  // the date label; empty: between the two dates
+        QTest::newRow("angiosperms") << "Label52"
+                                     << "Label51";
+        QTest::newRow("conifers") << "Label53"
+                                  << "";
+        QTest::newRow("cycads") << "Label54"
+                                << "Label50";
+    }
+    void timeLineBars() {
+        QFETCH(QString, group);
+        QFETCH(QString, from);
+        Env e;
+        CycadChapter& w = open();
+        auto& frame = w.control<Frame>("Frame4");
+        const QList<chapters::DiagramLine*> lines =
+            frame.findChildren<chapters::DiagramLine*>(QString(), Qt::FindDirectChildrenOnly);
+        auto& name = w.control<Label>(group);
+        const chapters::DiagramLine* bar = nullptr;
+        for (const chapters::DiagramLine* l : lines) {
+            const auto& d = l->ends();
+            if (d.y1 == d.y2 && d.y1 >= name.Top() + name.Height() &&
+                d.y1 <= name.Top() + name.Height() + 60 && d.x1 <= name.Left() &&
+                d.x2 >= name.Left() + 1)
+                bar = l;
+        }
+        QVERIFY(bar);
+        const auto& b = bar->ends();
+        auto& present = w.control<Label>("Label55");
+        QVERIFY(b.x2 >= present.Left() && b.x2 <= present.Left() + present.Width());
+        auto& older = w.control<Label>("Label50");
+        auto& newer = w.control<Label>("Label51");
+        if (from.isEmpty()) {
+            QVERIFY(b.x1 > older.Left() + older.Width() / 2);
+            QVERIFY(b.x1 < newer.Left() + newer.Width() / 2);
+            return;
+        }
+        auto& date = w.control<Label>(from);
+        QVERIFY(b.x1 >= date.Left() && b.x1 <= date.Left() + date.Width());
+        // A mark comes down from the date to the bar's beginning.
+        bool marked = false;
+        for (const chapters::DiagramLine* l : lines) {
+            const auto& d = l->ends();
+            marked |=
+                d.x1 == d.x2 && d.x1 == b.x1 && d.y1 <= date.Top() + date.Height() && d.y2 >= b.y1;
+        }
+        QVERIFY(marked);
+    }
+
     void opensOnThePanelWithoutASubject() {
         Env e;
         CycadChapter& w = open();

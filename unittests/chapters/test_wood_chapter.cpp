@@ -4,6 +4,7 @@
 
 #include <QUrl>
 #include <QtTest>
+#include <algorithm>
 
 #include "chapters/system/wood_chapter.h"
 #include "common/settings.h"
@@ -13,6 +14,7 @@
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
+#include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/rich_text_box.h"
 
@@ -67,6 +69,54 @@ void showWood(Form& w, const QString& wood, const char* option = "Option3") {
 class WoodChapterTest : public QObject {
     Q_OBJECT
   private slots:
+    // The trunk's terms stand top to bottom at the drawing's right side on a pink ground, each
+    // with its explanation right below it where it has one.
+    void trunkTermsAndTheirExplanations_data() {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("explanation");
+        const char* rows[][2] = {{"kambium", "- vznikají zde nové buňky"},
+                                 {"lýko", "- rozvádí cukry z listů dolů"},
+                                 {"kůra (borka)", "- izoluje a chrání strom"},
+                                 {"bělové dřevo", "- dopravuje vodu od kořenů"},
+                                 {"dřeň", ""},
+                                 {"jádrové dřevo", "- staré dřevo - většina kmene"},
+                                 {"dřeňové paprsky", ""},
+                                 {"letokruhy", ""}};
+        for (const auto& r : rows)
+            QTest::newRow(r[0]) << QString::fromUtf8(r[0]) << QString::fromUtf8(r[1]);
+    }
+    void trunkTermsAndTheirExplanations() {
+        QFETCH(QString, term);
+        QFETCH(QString, explanation);
+        Env e;
+        WoodChapter& w = open();
+        auto& trunk = w.control<PictureBox>("Picture16");
+        // The labels on the drawing, top to bottom.
+        QList<Label*> labels = trunk.findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly);
+        std::sort(labels.begin(), labels.end(),
+                  [](Label* a, Label* b) { return a->Top() < b->Top(); });
+        int i = 0;
+        while (i < labels.size() && labels[i]->Caption() != term) ++i;
+        QVERIFY2(i < labels.size(), qPrintable(term));
+        Label& t = *labels[i];
+        QVERIFY(t.FontBold());
+        QCOMPARE(t.BackColor(), QColor(250, 210, 250));
+        QVERIFY(t.Left() >= trunk.Width() / 2);
+        QVERIFY(t.Left() + t.Width() <= trunk.Width());
+        Label* next = i + 1 < labels.size() ? labels[i + 1] : nullptr;
+        if (explanation.isEmpty()) {
+            // The next label is the next term.
+            if (next) QCOMPARE(next->BackColor(), QColor(250, 210, 250));
+            return;
+        }
+        QVERIFY(next);
+        QCOMPARE(next->Caption(), explanation);
+        QVERIFY(!next->FontBold());
+        QCOMPARE(next->Left(), t.Left());
+        QVERIFY(next->Top() >= t.Top() + t.Height() - 15);
+        QVERIFY(next->Top() + next->Height() <= trunk.Height());
+    }
+
     void opensOnTheWoodPanel() {
         Env e;
         WoodChapter& w = open();

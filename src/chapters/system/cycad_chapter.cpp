@@ -1,6 +1,7 @@
 #include "chapters/system/cycad_chapter.h"
 
 #include "chapters/chapter_paths.h"
+#include "chapters/system/diagram_line.h"
 #include "chapters/system/spore_chapters.h"
 #include "common/app_folder.h"
 #include "common/markers.h"
@@ -59,6 +60,22 @@ std::vector<SporeItem> cycadPage() {
         pic("Picture9", "Frame4", 9120, 240, 1215, 1455),
     };
 }
+
+// The time line of "Evoluce rostlin:": each group's bar runs from its beginning to the present,
+// under its name, over a time arrow; the marks of the three dates come down from their labels.
+constexpr QRgb kAngiosperms = qRgb(200, 0, 120), kConifers = qRgb(0, 120, 60),
+               kCycads = qRgb(120, 140, 0);
+const DiagramLineEnds kTimeLine[] = {
+    {"Line20", 480, 1700, 6600, 1700},
+    {"Line21", 6600, 1700, 6450, 1610},
+    {"Line22", 6600, 1700, 6450, 1790},
+    {"Line23", 1140, 735, 1140, 1700},
+    {"Line24", 2340, 495, 2340, 1700},
+    {"Line25", 6240, 495, 6240, 1700},
+    {"Line26", 2340, 765, 6240, 765, kAngiosperms},
+    {"Line27", 1560, 1245, 6240, 1245, kConifers},
+    {"Line28", 1140, 1605, 6240, 1605, kCycads},
+};
 
 struct Shade {
     const char* label;
@@ -170,6 +187,8 @@ void CycadChapter::buildPanel() {
             l.setForeColor(rgb(0, 0, 255));
         }
     }
+    for (const DiagramLineEnds& l : kTimeLine)
+        addIn<DiagramLine>(time.widget(), QString::fromUtf8(l.name), 0, 0, 0, 0).setLine(l);
     control<Label>("Label45").setCaption(QStringLiteral("zdroj obr.: ") + settings::siteHost());
     for (const auto& [text, left, edit] : {std::tuple{"RichTextBox6", 1680, "Command26"},
                                            std::tuple{"RichTextBox7", 6960, "Command24"}}) {

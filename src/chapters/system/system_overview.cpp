@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QUrl>
 
+#include "chapters/system/diagram_line.h"
 #include "chapters/system/system_layout.h"
 #include "common/app_folder.h"
 #include "common/settings.h"
@@ -94,16 +95,8 @@ const DiagramLabel kNodes[] = {
      9360, 9135, 255, qRgb(64, 64, 64), kNone, 9.75, false, true, "Arial", false},
 };
 
-// A line of the chart, by its two ends in the diagram.
-struct DiagramLineRow {
-    const char* name;
-    int x1, y1, x2, y2;
-    QRgb colour = qRgb(0, 0, 0);
-    bool dotted = false;
-};
-
 // The named lines move with the window's height; the others join rows that stay.
-const DiagramLineRow kLines[] = {
+const DiagramLineEnds kLines[] = {
     // "Nižší rostliny" to "řasy", "Vyšší rostliny" to its three superdivisions.
     {"Line1", 1920, 990, 2280, 990},
     {"Line3", 1920, 1680, 2100, 1680},
@@ -134,46 +127,6 @@ const DiagramLineRow kLines[] = {
     {"Line16", 9000, 3960, 9000, 3120, kSporeLines, true},
     {"Line34", 9000, 3120, 9120, 3360, kSporeLines},
     {"Line35", 9000, 3120, 8880, 3360, kSporeLines},
-};
-
-constexpr int kStroke = 30;  // a line's width, 2 pixels
-
-// A straight line drawn across its own box: level, upright, or corner to corner.
-class DiagramLine : public Control<QWidget> {
-  public:
-    DiagramLine(QWidget* parent, const QString& name) : Control(parent, name) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-    void setLine(const DiagramLineRow& r) {
-        row_ = r;
-        const int left = std::min(r.x1, r.x2), top = std::min(r.y1, r.y2);
-        Move(left, top, std::max(kStroke, std::abs(r.x2 - r.x1)),
-             std::max(kStroke, std::abs(r.y2 - r.y1)));
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        QPen pen(QColor::fromRgb(row_.colour), 2, row_.dotted ? Qt::DotLine : Qt::SolidLine);
-        p.setPen(pen);
-        const int w = width(), h = height();
-        if (row_.y1 == row_.y2) {
-            p.drawLine(0, h / 2, w, h / 2);
-        } else if (row_.x1 == row_.x2) {
-            p.drawLine(w / 2, 0, w / 2, h);
-        } else {
-            p.setRenderHint(QPainter::Antialiasing);
-            // Falling when the end to the left is the higher one.
-            const bool falling = (row_.x1 < row_.x2) == (row_.y1 < row_.y2);
-            if (falling)
-                p.drawLine(0, 0, w, h);
-            else
-                p.drawLine(0, h, w, 0);
-        }
-    }
-
-  private:
-    DiagramLineRow row_{};
 };
 
 // The founder's portrait, drawn here: a scholar in a powdered wig and a dark coat before a
@@ -405,7 +358,7 @@ void SystemOverview::buildDiagram() {
     diagram.setBackColor(rgb(255, 255, 255));
     QWidget* in = diagram.widget();
     for (const DiagramLabel& d : kBlocks) placeLabel(*this, in, d);
-    for (const DiagramLineRow& r : kLines)
+    for (const DiagramLineEnds& r : kLines)
         addIn<DiagramLine>(in, QString::fromUtf8(r.name), 0, 0, 0, 0).setLine(r);
     for (const DiagramLabel& d : kNodes) placeLabel(*this, in, d);
     for (const SystemButton& b : systemButtons()) {

@@ -60,21 +60,25 @@ std::vector<SporeItem> woodPage() {
     };
 }
 
-const std::vector<const char*> kTrunkLabels = {
-    "Picture16|kambium",
-    "Picture16|- vznikají zde nové buňky",
-    "Picture16|lýko",
-    "Picture16|- rozvádí cukry z listů dolů",
-    "Picture16|kůra (borka)",
-    "Picture16|- izoluje a chrání strom",
-    "Picture16|bělové dřevo",
-    "Picture16|- dopravuje vodu od kořenů",
-    "Picture16|dřeň",
-    "Picture16|jádrové dřevo",
-    "Picture16|- staré dřevo - většina kmene",
-    "Picture16|dřeňové paprsky",
-    "Picture16|letokruhy",
+// The terms of the trunk's cross-section, top to bottom, each with its explanation if any.
+struct TrunkTerm {
+    const char* term;
+    const char* explanation = nullptr;
 };
+const TrunkTerm kTrunkTerms[] = {
+    {"kambium", "- vznikají zde nové buňky"},
+    {"lýko", "- rozvádí cukry z listů dolů"},
+    {"kůra (borka)", "- izoluje a chrání strom"},
+    {"bělové dřevo", "- dopravuje vodu od kořenů"},
+    {"dřeň"},
+    {"jádrové dřevo", "- staré dřevo - většina kmene"},
+    {"dřeňové paprsky"},
+    {"letokruhy"},
+};
+
+// The labels stand in a column at the drawing's right side, the terms spread over its height.
+constexpr int kTermsLeft = 6600, kTermsWidth = 2775, kTermsTop = 240, kTermsStep = 690;
+constexpr int kTermHeight = 255;
 
 void uncheck(OptionButton& o) {
     o.setAutoExclusive(false);
@@ -221,7 +225,29 @@ void WoodChapter::setup() {
 
 void WoodChapter::buildPanel() {
     auto& p = panel();
-    buildDesignedPage(*this, p, woodPage(), kTrunkLabels, {});
+    buildDesignedPage(*this, p, woodPage(), {}, {});
+    QWidget* trunk = control<PictureBox>("Picture16").widget();
+    int n = 100;
+    int top = kTermsTop;
+    for (const TrunkTerm& t : kTrunkTerms) {
+        auto& term = addIn<Label>(trunk, QStringLiteral("Label%1").arg(n++), kTermsLeft, top,
+                                  kTermsWidth, kTermHeight);
+        term.setCaption(QString::fromUtf8(t.term));
+        term.setFont("Arial", 8, true);
+        term.setBackColor(rgb(250, 210, 250));
+        term.setBackStyle(true);
+        // The pink ground lies only under the word.
+        term.adjustSize();
+        if (t.explanation) {
+            auto& why = addIn<Label>(trunk, QStringLiteral("Label%1").arg(n++), kTermsLeft,
+                                     top + kTermHeight, kTermsWidth, kTermHeight);
+            why.setCaption(QString::fromUtf8(t.explanation));
+            why.setFont("Arial", 8);
+            why.setForeColor(rgb(0, 0, 128));
+            why.setBackStyle(false);
+        }
+        top += kTermsStep;
+    }
     addIn<RichTextBox>(&p, "RichTextBox6", 120, 6600, 6975, 3165).setLocked(true);
     addIn<CommandButton>(&p, info_.editButton, 6240, 9480, 375, 315)
         .setCaption(QStringLiteral("E"));
