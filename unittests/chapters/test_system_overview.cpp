@@ -93,6 +93,22 @@ class SystemOverviewTest : public QObject {
         QVERIFY(!w.control<ListBox>("List1").Visible());
     }
 
+    // Tab walks the ">>>" buttons from the top of the diagram down, whichever of them the
+    // chapter screen made.
+    void tabWalksTheDiagramDown() {
+        Env e;
+        SystemOverview& w = open();
+        QApplication::setActiveWindow(w.window());
+        const char* order[] = {"Command24", "Command23", "Command12", "Command3",
+                               "Command25", "Command26", "Command2",  "Command1"};
+        w.control<CommandButton>(order[0]).setFocus();
+        for (size_t i = 1; i < std::size(order); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(QApplication::focusWidget() == w.control<CommandButton>(order[i]).widget(),
+                     order[i]);
+        }
+    }
+
     // Each ">>>" opens the group of its row and closes the overview; the dicots lead to their
     // menu, not to a chapter.
     void groupButtonOpensItsChapter_data() {

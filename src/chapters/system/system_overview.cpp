@@ -361,6 +361,9 @@ void SystemOverview::buildDiagram() {
     for (const DiagramLineEnds& r : kLines)
         addIn<DiagramLine>(in, QString::fromUtf8(r.name), 0, 0, 0, 0).setLine(r);
     for (const DiagramLabel& d : kNodes) placeLabel(*this, in, d);
+    // Tab walks the diagram's buttons from the top down, whichever of them the chapter screen
+    // made first.
+    QWidget* previous = nullptr;
     for (const SystemButton& b : systemButtons()) {
         const QString name = QString::fromUtf8(b.name);
         // Some names are the chapter screen's own buttons, which take their new place.
@@ -378,6 +381,8 @@ void SystemOverview::buildDiagram() {
         button->setAccessibleName(QString::fromUtf8(b.group) + QStringLiteral(" >>>"));
         button->GotFocus = {};
         core::wire(*button, *this, QString::fromUtf8(b.target), core::Leave::AfterShow);
+        if (previous) QWidget::setTabOrder(previous, button);
+        previous = button;
     }
     for (const SystemPicture& p : systemPictures()) {
         addIn<PictureBox>(in, QString::fromUtf8(p.box), p.left, 7200, 2160, 1695);
