@@ -95,8 +95,11 @@ class CycadChapterTest : public QObject {
         Env e;
         CycadChapter& w = open();
         auto& frame = w.control<Frame>("Frame4");
-        const QList<chapters::DiagramLine*> lines =
-            frame.findChildren<chapters::DiagramLine*>(QString(), Qt::FindDirectChildrenOnly);
+        // The line control has no meta-object of its own, so findChildren would take every
+        // widget for one.
+        QList<const chapters::DiagramLine*> lines;
+        for (QObject* child : frame.children())
+            if (auto* l = dynamic_cast<const chapters::DiagramLine*>(child)) lines << l;
         auto& name = w.control<Label>(group);
         const chapters::DiagramLine* bar = nullptr;
         for (const chapters::DiagramLine* l : lines) {
