@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "chapters/structure/theory_chapters.h"
 #include "chapters/structure/theory_layout.h"
 
 using namespace chapters;
@@ -39,6 +40,49 @@ double fontOf(const LayoutResult& r, const QString& control) {
 class TheoryLayout : public QObject {
     Q_OBJECT
   private slots:
+    // A box the screen places itself spreads from its own place, not the table's.
+    void spreadStartsFromTheScreensPlace() {
+        TheoryLayoutInput in{.outerWidth = kBaseWidth,
+                             .outerHeight = kLayoutBaseHeight + 900,
+                             .variant = V::Protection,
+                             .qrButton = QStringLiteral("Command23"),
+                             .placedTops = {{QStringLiteral("Picture21"), 4200}}};
+        const LayoutResult r = theoryLayout(in);
+        QCOMPARE(layoutValue(r, QStringLiteral("Picture21"), P::Top), 4350.0);
+        QCOMPARE(layoutValue(r, QStringLiteral("Picture12"), P::Top), 4590.0);
+    }
+
+    // However tall the window, the photos of the nature protection panel never run into each
+    // other as the spread moves some of them down.
+    void protectionPhotosNeverMeet_data() {
+        QTest::addColumn<double>("dH");
+        for (double dH : {0.0, 300.0, 900.0, 3000.0, 9000.0})
+            QTest::newRow(qPrintable(QString::number(dH))) << dH;
+    }
+    void protectionPhotosNeverMeet() {
+        QFETCH(double, dH);
+        const TheoryMember* m = theoryMember(QStringLiteral("Form109"));
+        QVERIFY(m);
+        TheoryLayoutInput in{.outerWidth = kBaseWidth,
+                             .outerHeight = kLayoutBaseHeight + dH,
+                             .variant = V::Protection,
+                             .qrButton = QStringLiteral("Command23")};
+        for (const TheoryBox& b : m->boxes) in.placedTops.insert(QString::fromUtf8(b.name), b.top);
+        const LayoutResult r = theoryLayout(in);
+        QList<std::pair<QString, QRect>> placed;
+        for (const TheoryBox& b : m->boxes) {
+            if (qstrcmp(b.in, "Picture13") != 0) continue;
+            const QString name = QString::fromUtf8(b.name);
+            const int top = int(layoutValue(r, name, P::Top, b.top));
+            placed.push_back({name, QRect(b.left, top, b.width, b.height)});
+        }
+        QVERIFY(placed.size() >= 6);
+        for (qsizetype i = 0; i < placed.size(); ++i)
+            for (qsizetype j = i + 1; j < placed.size(); ++j)
+                QVERIFY2(!placed[i].second.intersects(placed[j].second),
+                         qPrintable(placed[i].first + " " + placed[j].first));
+    }
+
     void rows_data() {
         QTest::addColumn<V>("variant");
         QTest::addColumn<double>("dW");

@@ -348,10 +348,13 @@ std::vector<TheoryMember> theoryRows() {
          .missingText = "Text o ochraně přírody nebyl nalezen! Zkontrolujte instalaci textů v "
                         "adresáři programu.",
          .boxes = {{.name = "Picture15", .left = 1380, .top = 1680, .width = 1215, .height = 1035},
+                   // On a taller window Picture21 and Picture12 move down a sixth of the
+                   // extra height and Picture22 a half: the ones that move stand below those
+                   // that stay, the fastest beside the others, so none runs into another.
                    {"Picture7", "Picture13", 120, 120, 3600, 2520},
-                   {"Picture21", "Picture13", 120, 2760, 3600, 1320},
-                   {"Picture11", "Picture13", 120, 4200, 1740, 1320},
-                   {"Picture6", "Picture13", 1980, 4200, 1740, 1320},
+                   {"Picture11", "Picture13", 120, 2760, 1740, 1320},
+                   {"Picture6", "Picture13", 1980, 2760, 1740, 1320},
+                   {"Picture21", "Picture13", 120, 4200, 3600, 1320},
                    {"Picture12", "Picture13", 120, 5640, 1740, 1320},
                    {"Picture22", "Picture13", 1980, 5640, 1740, 1320}},
          .logos = {{"Picture3", "krkonose", "", 3000, 8160},
@@ -632,13 +635,16 @@ void TheoryChapter::Form_Unload() {
 }
 
 void TheoryChapter::applyLayout() {
+    QHash<QString, double> placed;
+    for (const TheoryBox& b : member_.boxes) placed.insert(QString::fromUtf8(b.name), b.top);
     applySteps(theoryLayout({.outerWidth = double(Width()),
                              .outerHeight = double(Height()),
                              .osName = core::osName(),
                              .enlargedFlag = core::state().enlargedCaption,
                              .variant = member_.variant,
                              .qrButton = member_.qrButton,
-                             .command1Large = member_.command1Large}));
+                             .command1Large = member_.command1Large,
+                             .placedTops = placed}));
 }
 
 // ------------------------------------------------------------------------------------- load

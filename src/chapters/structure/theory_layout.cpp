@@ -143,8 +143,10 @@ LayoutResult theoryLayout(const TheoryLayoutInput& in) {
     if (protection) {
         if (!captionFrame() || !pass.rows(leftColumn(true), dH)) return r;
         if (in.outerHeight > kLayoutBaseHeight)
-            for (const Spread& s : kSpread)
-                pass.set(QString::fromUtf8(s.control), P::Top, s.base + dH / s.divisor);
+            for (const Spread& s : kSpread) {
+                const QString name = QString::fromUtf8(s.control);
+                pass.set(name, P::Top, in.placedTops.value(name, s.base) + dH / s.divisor);
+            }
     }
     // 6. Fonts, by the notes box's width.
     r.largeFonts = layoutValue(r, QStringLiteral("RichTextBox4"), P::Width, 2300) > 3200;

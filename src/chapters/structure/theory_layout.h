@@ -4,6 +4,8 @@
 // also move their left column and stretch the caption frame, and nature protection spreads its
 // introduction panel. The first row that would give a negative width or height ends the run.
 
+#include <QHash>
+
 #include "chapters/template/family_layout.h"
 
 namespace chapters {
@@ -18,6 +20,9 @@ struct TheoryLayoutInput {
     TheoryVariant variant = TheoryVariant::Drawing;
     QString qrButton = QStringLiteral("Command28");
     double command1Large = 11;  // Command1's points in the large set
+    // Where the screen itself puts boxes of the nature protection spread at the base height
+    // (twips); the spread moves each of them down from there.
+    QHash<QString, double> placedTops{};
 };
 
 LayoutResult theoryLayout(const TheoryLayoutInput& in);

@@ -302,7 +302,8 @@ void TheoryChapter::setupLogos() {
         box.Click = [key] { platform::shell().open(settings::protectedAreaSite(key)); };
     }
     if (*member_.logoHint) {
-        auto& hint = addIn<Label>(drawingPanel()->widget(), "Label50", 3000, 7800, 8955, 255);
+        // Right of the photo column, which moves down over it on a taller window.
+        auto& hint = addIn<Label>(drawingPanel()->widget(), "Label50", 3840, 7800, 8115, 255);
         hint.setCaption(QString::fromUtf8(member_.logoHint));
         hint.setFont("Arial", 8, true);
         hint.setForeColor(rgb(0, 0, 128));
