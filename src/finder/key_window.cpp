@@ -25,6 +25,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/layout_steps.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
 #include "ui/timer.h"
@@ -35,11 +36,6 @@ namespace finder {
 using namespace ui;
 
 namespace {
-
-constexpr int kClientWidth = 15000;
-constexpr int kClientHeight = 10500;
-constexpr int kAllowanceWidth = 240;
-constexpr int kAllowanceHeight = 765;
 
 const QString kPrompt = QStringLiteral("klikni na název rostliny...");
 const QString kMonthPrompt = QStringLiteral("vyber měsíc...");
@@ -86,9 +82,9 @@ RichTextBox& KeyWindow::notes() {
 
 void KeyWindow::setup() {
     setBorderStyle(BorderStyle::Sizable);
-    setFrameAllowance(kAllowanceWidth, kAllowanceHeight);
+    setFrameAllowance(kDesignAllowanceWidth, kDesignAllowanceHeight);
     setupMenus();
-    setClientSize(kClientWidth, kClientHeight);
+    setClientSize(kDesignClientWidth, kDesignClientHeight);
     setCaption(QStringLiteral("Jednoduchý klíč k určování rostlin..."));
 
     auto& heading = add<Label>("Label4", 480, 0, 9135, 375);

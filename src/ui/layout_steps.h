@@ -30,8 +30,13 @@ struct LayoutResult {
     std::vector<LayoutFont> fonts;  // empty when the run ended before the font step
 };
 
-// The outer size the chapter-like windows are designed for.
-constexpr double kLayoutBaseHeight = 11265;
+// The client area and frame allowance the chapter-like windows are designed with (twips),
+// and the outer height their layouts start from.
+constexpr int kDesignClientWidth = 15000;
+constexpr int kDesignClientHeight = 10500;
+constexpr int kDesignAllowanceWidth = 240;
+constexpr int kDesignAllowanceHeight = 765;
+constexpr double kLayoutBaseHeight = kDesignClientHeight + kDesignAllowanceHeight;
 double layoutBaseWidth(const QString& osName);
 
 // The value a result gives a control's property, or `fallback` when no step set it.

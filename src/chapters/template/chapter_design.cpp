@@ -15,6 +15,7 @@
 #include "core/teaching_menu.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+#include "ui/layout_steps.h"
 #include "ui/toolbar.h"
 
 namespace chapters {
@@ -23,10 +24,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int kClientWidth = 15000;
-constexpr int kClientHeight = 10500;
-constexpr int kAllowanceWidth = 240;
-constexpr int kAllowanceHeight = 765;
 constexpr int kTabBar = 360;  // the tab captions above each page
 
 // A picture of the window's own design: a quiet landscape in a hue of the name it leads to.
@@ -48,9 +45,9 @@ QPixmap designedPicture(const QSize& size, const QString& seed) {
 
 void ChapterScreen::setup() {
     setBorderStyle(BorderStyle::Sizable);
-    setFrameAllowance(kAllowanceWidth, kAllowanceHeight);
+    setFrameAllowance(kDesignAllowanceWidth, kDesignAllowanceHeight);
     setupMenus();
-    setClientSize(kClientWidth, kClientHeight);
+    setClientSize(kDesignClientWidth, kDesignClientHeight);
     setCaption(info_.caption);
     setKeyPreview(true);  // the presenter keys are the screen's own
 
