@@ -15,6 +15,7 @@ allowed() {
         shell | chapters | quizzes | finder | games | admin) echo "common platform ui core $1" ;;
         worksheets) echo "common platform ui worksheets" ;;
         installer) echo "common platform ui installer" ;;
+        modules) echo "platform modules" ;;
         *) echo "*" ;;  # apps put the program together
     esac
 }

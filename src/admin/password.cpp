@@ -1,7 +1,7 @@
 #include "admin/password.h"
 
 #include <QCryptographicHash>
-#include <QPasswordDigestor>
+#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include "common/app_folder.h"
@@ -18,9 +18,34 @@ constexpr int kHashBytes = 32;
 constexpr int kMaxRounds = 10 * kRounds;
 
 QByteArray derive(const QString& password, const QByteArray& salt, int rounds) {
-    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt,
-                                              rounds, kHashBytes);
+    return pbkdf2Sha256(password.toUtf8(), salt, rounds, kHashBytes);
 }
+
+}  // namespace
+
+// Here rather than Qt Network's digestor, which would tie Qt Network to the start of the program.
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int bytes) {
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, password);
+    QByteArray key;
+    for (quint32 block = 1; key.size() < bytes; ++block) {
+        const char index[4] = {char(block >> 24), char(block >> 16), char(block >> 8), char(block)};
+        mac.reset();
+        mac.addData(salt);
+        mac.addData(index, 4);
+        QByteArray u = mac.result();
+        QByteArray t = u;
+        for (int i = 1; i < rounds; ++i) {
+            mac.reset();
+            mac.addData(u);
+            u = mac.result();
+            for (qsizetype j = 0; j < t.size(); ++j) t[j] = char(t[j] ^ u[j]);
+        }
+        key += t;
+    }
+    return key.left(bytes);
+}
+
+namespace {
 
 bool recordMatches(const QString& typed, const QByteArray& stored) {
     const QList<QByteArray> parts = stored.mid(qstrlen(kRecordPrefix)).split('$');

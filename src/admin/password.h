@@ -29,6 +29,9 @@ QByteArray readStoredPassword();
 // Replaces the file whole with one record of `password`; raises 75 when it cannot be written.
 void savePassword(const QString& password);
 
+// PBKDF2 with HMAC-SHA256 (RFC 8018): `bytes` bytes of key from `password` and `salt`.
+QByteArray pbkdf2Sha256(const QByteArray& password, const QByteArray& salt, int rounds, int bytes);
+
 // True when the two byte strings are equal, taking the same time wherever they differ.
 bool constantTimeEqual(const QByteArray& a, const QByteArray& b);
 

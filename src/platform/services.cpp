@@ -2,22 +2,20 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDesktopServices>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QLockFile>
-#include <QNetworkAccessManager>
-#include <QNetworkInformation>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTextDocumentFragment>
@@ -49,18 +47,57 @@ class RealClock : public Clock {
     QElapsedTimer timer_;
 };
 
+// The modules beside the program: a service whose Qt libraries would slow every start (Qt
+// Network, Qt Multimedia) is loaded at its first use. FLAVINKA_MODULE_DIR names a second folder to
+// look in, for programs that do not live beside the modules (the test programs).
+QFunctionPointer moduleFactory(const char* module, const char* factory) {
+    QStringList folders;
+    if (QCoreApplication::instance()) folders << QCoreApplication::applicationDirPath();
+    const QString extra = qEnvironmentVariable("FLAVINKA_MODULE_DIR");
+    if (!extra.isEmpty()) folders << extra;
+    const QString file = QStringLiteral("/lib%1.so").arg(QLatin1String(module));
+    for (const QString& folder : folders) {
+        if (!QFileInfo::exists(folder + file)) continue;
+        QLibrary library(folder + file);  // stays loaded: the objects it makes live on
+        if (QFunctionPointer f = library.resolve(factory)) return f;
+        qWarning("Flavinka: %s", qPrintable(library.errorString()));
+    }
+    qWarning("Flavinka: the module %s is missing beside the program", qPrintable(file.mid(1)));
+    return nullptr;
+}
+
+// A service made by a module at its first use; null when the module cannot be loaded.
+template <class T>
+class ModuleService {
+  public:
+    ModuleService(const char* module, const char* factory) : module_(module), factory_(factory) {}
+    T* get() {
+        if (!tried_) {
+            tried_ = true;
+            using Make = T* (*)();
+            if (auto make = reinterpret_cast<Make>(moduleFactory(module_, factory_)))
+                real_.reset(make());
+        }
+        return real_.get();
+    }
+
+  private:
+    const char* module_;
+    const char* factory_;
+    bool tried_ = false;
+    std::unique_ptr<T> real_;
+};
+
 class RealConnection : public Connection {
   public:
     bool isWebConnected() const override {
-        // With no backend for the network state we cannot tell: take the machine as online.
-        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
-            return true;
-        auto* info = QNetworkInformation::instance();
-        if (!info) return true;
-        const auto r = info->reachability();
-        return r == QNetworkInformation::Reachability::Online ||
-               r == QNetworkInformation::Reachability::Unknown;
+        // Without the module we cannot tell either: take the machine as online.
+        Connection* real = real_.get();
+        return real ? real->isWebConnected() : true;
     }
+
+  private:
+    mutable ModuleService<Connection> real_{"flavinka_network", "flavinka_new_connection"};
 };
 
 class RealShell : public Shell {
@@ -94,28 +131,18 @@ class RealHttp : public Http {
     }
     void fetch(const QUrl& url, int timeoutMs, const HttpOptions& options,
                std::function<void(const HttpReply&)> done) override {
-        if (!manager_) manager_ = std::make_unique<QNetworkAccessManager>();
-        QNetworkRequest req(url);
-        req.setTransferTimeout(timeoutMs);
-        req.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         options.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                 : QNetworkRequest::ManualRedirectPolicy);
-        if (options.alwaysNetwork)
-            req.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
-                             QNetworkRequest::AlwaysNetwork);
-        QNetworkReply* reply = manager_->get(req);
-        QObject::connect(reply, &QNetworkReply::finished, reply, [reply, done]() {
-            HttpReply r;
-            r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-            r.ok = reply->error() == QNetworkReply::NoError && r.status >= 200 && r.status < 300;
-            if (r.ok) r.body = reply->readAll();
-            reply->deleteLater();
-            if (done) done(r);
+        if (Http* real = real_.get()) {
+            real->fetch(url, timeoutMs, options, std::move(done));
+            return;
+        }
+        // No network without the module: a failed request, answered later as any other.
+        QTimer::singleShot(0, [done = std::move(done)] {
+            if (done) done(HttpReply{});
         });
     }
 
   private:
-    std::unique_ptr<QNetworkAccessManager> manager_;
+    ModuleService<Http> real_{"flavinka_network", "flavinka_new_http"};
 };
 
 class RealSystemInfo : public SystemInfo {
@@ -215,19 +242,18 @@ namespace {
 class RealSound : public Sound {
   public:
     void playLoop(const QString& path) override {
-        stop();
-        // Made at the first sound: a program that plays none never opens the audio device.
-        if (!effect_) effect_ = std::make_unique<QSoundEffect>();
-        effect_->setSource(QUrl::fromLocalFile(path));
-        effect_->setLoopCount(QSoundEffect::Infinite);
-        effect_->play();  // a file it cannot decode, or no audio device: nothing is heard
+        played_ = true;
+        if (Sound* real = real_.get()) real->playLoop(path);  // no module: nothing is heard
     }
     void stop() override {
-        if (effect_) effect_->stop();
+        if (Sound* real = loadedSound()) real->stop();
     }
 
   private:
-    std::unique_ptr<QSoundEffect> effect_;
+    // Stopping before any sound played loads nothing.
+    Sound* loadedSound() { return played_ ? real_.get() : nullptr; }
+    ModuleService<Sound> real_{"flavinka_sound", "flavinka_new_sound"};
+    bool played_ = false;
 };
 
 }  // namespace

@@ -106,16 +106,22 @@ QWidget* Form::client() const {
 
 void Form::Load() {
     if (loaded_) return;
+    loaded_ = true;
+    build();
+    Form_Load();
+}
+
+void Form::build() {
+    if (built_) return;
+    built_ = true;
     window_ = new FormWindow(this);
     window_->setObjectName(objectName());
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
     client_ = new ClientArea(this);
     client_->setObjectName(objectName() + "_client");
     window_->setCentralWidget(client_);
-    loaded_ = true;
     setup();
     applyFlags();
-    Form_Load();
 }
 
 void Form::applyFlags() {

@@ -35,6 +35,8 @@ class Form : public QObject {
     QString name() const { return objectName(); }
 
     void Load();
+    // Makes the window and its controls (setup) without loading it; Load does it when needed.
+    void build();
     void Show();
     void Hide();
     bool Unload(CloseReason reason = CloseReason::Code);
@@ -176,6 +178,7 @@ class Form : public QObject {
     bool keyPreview_ = false;
     bool presenterKeys_ = false;
     bool keypadKey_ = false;
+    bool built_ = false;
     bool loaded_ = false;
     bool unloaded_ = false;
     bool inUnload_ = false;

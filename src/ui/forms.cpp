@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <utility>
 
 namespace ui {
 
@@ -27,15 +28,31 @@ Form* FormRegistry::find(const QString& name) const {
 
 Form& FormRegistry::get(const QString& name) {
     if (Form* f = find(name)) return *f;
-    auto it = factories_.find(name);
-    if (it == factories_.end())
-        throw std::logic_error(("no window " + name + " in this program").toStdString());
-    Form* f = (*it)();
-    f->setObjectName(name);
+    Form* f = prepared_.take(name);
+    if (!f) {
+        auto it = factories_.find(name);
+        if (it == factories_.end())
+            throw std::logic_error(("no window " + name + " in this program").toStdString());
+        f = (*it)();
+        f->setObjectName(name);
+    }
     // Known before its load runs, so the load may refer to its own window by name.
     loaded_.append(f);
     f->Load();
     return *f;
+}
+
+Form* FormRegistry::prepare(const QString& name) {
+    if (find(name)) return nullptr;
+    if (Form* f = prepared_.value(name)) return f;
+    auto it = factories_.find(name);
+    if (it == factories_.end()) return nullptr;
+    Form* f = (*it)();
+    f->setObjectName(name);
+    f->build();
+    (void)f->window()->winId();
+    prepared_.insert(name, f);
+    return f;
 }
 
 Form& FormRegistry::show(const QString& name) {
@@ -63,6 +80,7 @@ void FormRegistry::unloadAll() {
     // Taken down without asking: the end of a run or of a test.
     const QList<Form*> all = loaded_;
     loaded_.clear();
+    for (Form* f : std::exchange(prepared_, {})) f->deleteLater();
     for (Form* f : all) {
         f->unloaded_ = true;
         if (f->window()) f->window()->hide();

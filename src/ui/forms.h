@@ -43,6 +43,11 @@ class FormRegistry {
     }
     bool isLoaded(const QString& name) const { return find(name) != nullptr; }
 
+    // Builds a window's controls ahead of its first load, while the program has time to spare:
+    // the load then only runs its Form_Load. Nothing of it is loaded or shown, and its native
+    // window is made. Null when the window is loaded already or not in this program.
+    Form* prepare(const QString& name);
+
     Form& show(const QString& name);
     bool unload(const QString& name);
     QStringList loaded() const;  // in the order of loading
@@ -56,6 +61,7 @@ class FormRegistry {
     void forget(Form* f);
     QMap<QString, Factory> factories_;
     QList<Form*> loaded_;
+    QMap<QString, Form*> prepared_;
 };
 
 FormRegistry& forms();

@@ -1,5 +1,6 @@
 // The administrator password file, the admin gate and the three login windows.
 
+#include <QPasswordDigestor>
 #include <QtTest>
 
 #include "admin/password.h"
@@ -59,6 +60,42 @@ class Login : public QObject {
         QVERIFY(admin::passwordMatches("tajné heslo", record.toLatin1()));
         // A fresh salt every time: the same password never gives the same record.
         QVERIFY(admin::hashRecord("tajné heslo") != record);
+    }
+
+    // Records written with Qt Network's digestor must still verify: the derivation is the same,
+    // checked against the published vectors and against that digestor.
+    void derivationIsStandardPbkdf2_data() {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<QByteArray>("salt");
+        QTest::addColumn<int>("rounds");
+        QTest::addColumn<int>("bytes");
+        QTest::addColumn<QByteArray>("expected");  // hex; empty: compare with the digestor
+        QTest::newRow("RFC 7914, one round, two blocks")
+            << QByteArray("passwd") << QByteArray("salt") << 1 << 64
+            << QByteArray(
+                   "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
+                   "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+        QTest::newRow("RFC 7914, 80000 rounds")
+            << QByteArray("Password") << QByteArray("NaCl") << 80000 << 64
+            << QByteArray(
+                   "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+                   "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+        QTest::newRow("a stored record's size")
+            << QByteArray("tajné") << QByteArray(16, '\x5a') << 1000 << 32 << QByteArray();
+        QTest::newRow("empty password, odd length")
+            << QByteArray() << QByteArray("s") << 3 << 45 << QByteArray();
+    }
+    void derivationIsStandardPbkdf2() {
+        QFETCH(QByteArray, password);
+        QFETCH(QByteArray, salt);
+        QFETCH(int, rounds);
+        QFETCH(int, bytes);
+        QFETCH(QByteArray, expected);
+        const QByteArray key = admin::pbkdf2Sha256(password, salt, rounds, bytes);
+        QCOMPARE(key.size(), bytes);
+        if (!expected.isEmpty()) QCOMPARE(key.toHex(), expected);
+        QCOMPARE(key, QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password, salt,
+                                                         rounds, bytes));
     }
 
     void typedPasswordMustBeExact_data() {

@@ -1,3 +1,4 @@
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "platform/services.h"
@@ -105,6 +106,50 @@ class Services : public QObject {
         QVERIFY(guard->acquire());
         QVERIFY(!guard->anotherWasRunning());
         qunsetenv("FLAVINKA_LOCK_DIR");
+    }
+
+    // Network and sound come from modules loaded at their first use. Without them the program
+    // still runs: a request fails later, as a failed request does, the machine counts as
+    // online, and nothing is heard.
+    void missingModulesLeaveTheProgramRunning() {
+        QTemporaryDir empty;
+        const QByteArray before = qgetenv("FLAVINKA_MODULE_DIR");
+        qputenv("FLAVINKA_MODULE_DIR", empty.path().toLocal8Bit());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("module .* is missing"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("module .* is missing"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("module .* is missing"));
+        auto s = platform::realServices();
+        bool answered = false;
+        platform::HttpReply reply{.ok = true, .status = 200, .body = "x"};
+        s.http->get(QUrl("http://127.0.0.1:9/"), 1000, [&](const platform::HttpReply& r) {
+            answered = true;
+            reply = r;
+        });
+        QVERIFY(!answered);  // never inside the call
+        QTRY_VERIFY(answered);
+        QVERIFY(!reply.ok);
+        QCOMPARE(reply.status, 0);
+        QVERIFY(s.connection->isWebConnected());
+        s.sound->stop();
+        s.sound->playLoop(empty.filePath("zvuk.wav"));
+        s.sound->stop();
+        qputenv("FLAVINKA_MODULE_DIR", before);
+    }
+
+    // The modules the build puts beside the programs are found and answer.
+    void modulesAreFound() {
+        QTest::failOnWarning(QRegularExpression("is missing beside the program"));
+        auto s = platform::realServices();
+        bool answered = false;
+        platform::HttpReply reply;
+        reply.ok = true;
+        s.http->get(QUrl("http://127.0.0.1:9/"), 2000, [&](const platform::HttpReply& r) {
+            answered = true;
+            reply = r;
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
+        QVERIFY(!reply.ok);  // nothing listens there
+        (void)s.connection->isWebConnected();
     }
 
     void systemFacts() {

@@ -87,6 +87,37 @@ class Forms : public QObject {
         QCOMPARE(ui::forms().get("Probe").control<ui::ListBox>("List1").ListCount(), 0);
     }
 
+    // A window built ahead is not loaded: its load runs once, at the first get, on the very
+    // controls made ahead; once loaded or unloaded it is made afresh as any other.
+    void preparedWindowLoadsAtItsFirstGet() {
+        ui::Form* ahead = ui::forms().prepare("Probe");
+        QVERIFY(ahead);
+        QVERIFY(ahead->window()->internalWinId());
+        QCOMPARE(ui::forms().prepare("Probe"), ahead);
+        QVERIFY(log().events.isEmpty());
+        QVERIFY(!ui::forms().isLoaded("Probe"));
+        QVERIFY(!ahead->isLoaded());
+        QWidget* list = ahead->control<ui::ListBox>("List1").widget();
+        ui::Form& p = ui::forms().show("Probe");
+        QCOMPARE(&p, ahead);
+        QCOMPARE(p.control<ui::ListBox>("List1").widget(), list);
+        QCOMPARE(log().events, QStringList{"load"});
+        QVERIFY(p.isVisible());
+        QCOMPARE(ui::forms().prepare("Probe"), nullptr);  // loaded already
+        p.Unload();
+        testing::settle();
+        QCOMPARE(ui::forms().get("Probe").control<ui::ListBox>("List1").ListCount(), 0);
+        QCOMPARE(log().events, (QStringList{"load", "query code", "unload", "load"}));
+        QCOMPARE(ui::forms().prepare("Nowhere"), nullptr);
+    }
+
+    void preparedWindowNeverLoadedIsTakenDown() {
+        QPointer<ui::Form> ahead = ui::forms().prepare("Probe");
+        ui::forms().unloadAll();
+        QVERIFY(ahead.isNull());
+        QVERIFY(log().events.isEmpty());
+    }
+
     void unloadWhileAModalDialogWaits() {
         ui::Form& p = ui::forms().show("Probe");
         QPointer<QObject> alive(&p);

@@ -96,7 +96,11 @@ void Diagnostics::setup() {
     setMinButton(false);
     setClientSize(7785, 9450);
     setCaption(QStringLiteral("Diagnostika programu - FLAVINKA - Chlorovka"));
+}
 
+// Made only when the window is to be seen: on most starts it hands over to the splash at once,
+// and its forty labels would only delay the splash.
+void Diagnostics::addControls() {
     addLabel("Label19", QStringLiteral("DIAGNOSTIKA PROGRAMU - Flavinka - Chlorovka"), 240, 240,
              7300, 400)
         .setFont("Arial", 12, true);
@@ -165,20 +169,21 @@ void Diagnostics::Form_Load() {
         toSplash();
         return;
     }
-    // One plug-in column only: the second stays covered.
-    control<Label>("Label35").setVisible(true);
-    control<Label>("Label35").raise();
     missing_.clear();
     for (size_t i = 0; i < pluginChecks().size(); ++i)
         if (!pluginPresent(pluginChecks()[i])) missing_.push_back(static_cast<int>(i));
+    if (missing_.empty()) {
+        toSplash();
+        return;
+    }
+    addControls();
+    // One plug-in column only: the second stays covered.
+    control<Label>("Label35").setVisible(true);
+    control<Label>("Label35").raise();
     if (existsTest(QString(), "soubory/podpora")) control<Label>("Label15").setVisible(true);
     for (int i : missing_) {
         const PluginCheck& c = pluginChecks()[i];
         control<Label>(c.label).setCaption(QFileInfo(c.candidates.first()).fileName());
-    }
-    if (missing_.empty()) {
-        toSplash();
-        return;
     }
     centreOnScreen();
     Show();

@@ -38,6 +38,7 @@ class Diagnostics : public ui::Form {
     bool Form_QueryUnload(ui::CloseReason reason) override;
 
   private:
+    void addControls();
     void toSplash();
     void Label20_Click();
     // Copies one missing plug-in from the support folder into `target`: the copy's path, or

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QEvent>
+#include <QImage>
 #include <QTimer>
 
 #include "common/app_folder.h"
@@ -93,6 +94,13 @@ void Splash::afterPainted() {
     connectionPending_ = false;
     BackgroundWindow::preparePhoto();
     MainMenu::prepare();
+    // The main menu's controls are made now, and drawn once out of sight so that their fonts'
+    // glyphs are ready: the click then only loads and shows it.
+    if (Form* menu = forms().prepare(MainMenu::kName)) {
+        QWidget* w = menu->window();
+        QImage out(w->size(), QImage::Format_ARGB32_Premultiplied);
+        w->render(&out);
+    }
     // The background window is loaded unseen (it would be loaded for the history anyway), its
     // native window made: the click then only shows it.
     (void)forms().get(BackgroundWindow::kName).window()->winId();
