@@ -1,6 +1,7 @@
 #include "apps/program.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include "admin/register.h"
 #include "chapters/register.h"
@@ -9,6 +10,7 @@
 #include "platform/services.h"
 #include "quizzes/register.h"
 #include "shell/register.h"
+#include "shell/start/splash.h"
 #include "ui/app.h"
 #include "ui/forms.h"
 
@@ -31,6 +33,8 @@ void prepareApplication(QApplication& app) {
 }
 
 void startChlorovka() {
+    // The splash fixes the application folder as the working folder.
+    shell::Splash::prepare(QDir::currentPath());
     platform::instanceGuard().acquire();
     registerChlorovka();
     ui::forms().show("Form123");

@@ -15,6 +15,7 @@
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 
 namespace shell {
 
@@ -26,6 +27,16 @@ namespace {
 constexpr int kSplashWidth = 9000;  // twips; the start picture is drawn for this size
 constexpr int kSplashHeight = 6000;
 }  // namespace
+
+namespace {
+QString startPicture(const QString& folder) {
+    return folder + "/soubory/uvod.jpg";
+}
+}  // namespace
+
+void Splash::prepare(const QString& folder) {
+    preparePicture(startPicture(folder));
+}
 
 bool Splash::IsWebConnected(QString& reserved) {
     (void)reserved;
@@ -62,7 +73,7 @@ void Splash::Form_Load() {
     startMs_ = 0;
     timer("Timer1").setEnabled(true);
     try {
-        LoadPicture(common::appFolder() + "/soubory/uvod.jpg");
+        LoadPicture(startPicture(common::appFolder()));
         connectionPending_ = true;
         control<Label>("Label3").setCaption(common::versionNumber());
         centreOnScreen();

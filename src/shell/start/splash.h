@@ -13,6 +13,9 @@ class Splash : public ui::Form {
     static constexpr const char* kName = "Form1";
     Splash() : ui::Form(kName) {}
     bool IsWebConnected(QString& reserved);
+    // Starts decoding the start picture in a worker, so that it is ready when the splash loads
+    // after the start-up work before it. `folder` is the application folder to be.
+    static void prepare(const QString& folder);
 
   protected:
     void setup() override;
