@@ -7,7 +7,6 @@
 #include "chapters/register.h"
 #include "finder/register.h"
 #include "games/register.h"
-#include "platform/services.h"
 #include "quizzes/register.h"
 #include "shell/register.h"
 #include "shell/start/splash.h"
@@ -35,7 +34,6 @@ void prepareApplication(QApplication& app) {
 void startChlorovka() {
     // The splash fixes the application folder as the working folder.
     shell::Splash::prepare(QDir::currentPath());
-    platform::instanceGuard().acquire();
     registerChlorovka();
     ui::forms().show("Form123");
 }

@@ -118,7 +118,11 @@ class FakeSystemInfo : public SystemInfo {
 class FakeInstanceGuard : public InstanceGuard {
   public:
     bool another = false;
-    bool acquire() override { return !another; }
+    int acquires = 0;
+    bool acquire() override {
+        ++acquires;
+        return !another;
+    }
     bool anotherWasRunning() const override { return another; }
 };
 

@@ -66,13 +66,16 @@ class Startup : public QObject {
         QCOMPARE(core::history::entries(), QStringList{"2"});
     }
 
-    // Once painted, the splash tests the connection, loads the background window unseen and
-    // has the next windows' pictures decoded meanwhile; the main menu then finds what it asks
-    // for.
+    // Once painted, the splash takes the single-instance lock, tests the connection, loads the
+    // background window unseen, builds the main menu unloaded and has the next windows'
+    // pictures decoded meanwhile; the main menu then finds what it asks for.
     void paintedSplashTestsAndPrepares() {
         auto& s = ui::forms().show("Form1");
+        QCOMPARE(f_->fakes.instance->acquires, 0);  // nothing but the splash before its paint
         QVERIFY(QTest::qWaitForWindowExposed(s.window()));
         QTRY_COMPARE(core::state().webConnected, int16_t(1));
+        QCOMPARE(f_->fakes.instance->acquires, 1);
+        QVERIFY(!ui::forms().isLoaded("Form2"));
         const std::optional<QImage> menu =
             ui::takePreparedPicture(f_->path("soubory/pozadi_menu.jpg"));
         QVERIFY(menu && !menu->isNull());
@@ -109,8 +112,11 @@ class Startup : public QObject {
         QVERIFY(s.timer("Timer1").Enabled());
         s.timer("Timer1").tick();
         f_->fakes.clock->advanceMs(2000);
+        QCOMPARE(f_->fakes.instance->acquires, 0);
         s.timer("Timer1").tick();
         QVERIFY(ui::forms().isLoaded("Form2"));
+        // The lock is taken before the main menu asks for it, with no splash seen too.
+        QVERIFY(f_->fakes.instance->acquires > 0);
     }
 
     void offlineLeavesFlagAtZero() {

@@ -103,6 +103,8 @@ bool Splash::eventFilter(QObject* watched, QEvent* event) {
 void Splash::afterPainted() {
     if (!isLoaded() || !connectionPending_) return;
     connectionPending_ = false;
+    // Taken here rather than before the splash: the main menu's load is the first to ask.
+    platform::instanceGuard().acquire();
     BackgroundWindow::preparePhoto();
     MainMenu::prepare();
     // The main menu's controls are made now, and drawn once out of sight so that their fonts'
@@ -136,7 +138,8 @@ void Splash::Timer1_Timer() {
 void Splash::finish() {
     if (finished_) return;
     finished_ = true;
-    afterPainted();  // the main menu asks what the connection test found
+    afterPainted();                       // the main menu asks what the connection test found
+    platform::instanceGuard().acquire();  // where the splash was never seen
     Unload();
     forms().show("Form114");
     forms().show("Form2");
