@@ -46,6 +46,19 @@ inline void startSelectedTest(quizzes::ChoiceWindow& w, const QString& file) {
     w.control<ui::CommandButton>("Command1").click();
 }
 
+// What is wrong with the results after Eva's full-score run of 1:05 of `testName`: its line is
+// written once to the results file and the same to her own; empty when all is right.
+inline QString fullScoreSavedOnce(const QString& testName) {
+    const QStringList saved = savedLines();
+    if (saved.size() != 1) return QStringLiteral("results file: ") + saved.join(" | ");
+    if (!saved[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Eva - čas: 0:01:05 - dne: ")) ||
+        !saved[0].endsWith(QStringLiteral(" - ") + testName))
+        return QStringLiteral("line: ") + saved[0];
+    if (savedUserLines() != saved)
+        return QStringLiteral("own file: ") + savedUserLines().join(" | ");
+    return QString();
+}
+
 struct CustomEnv {
     static inline const QString kTests = QStringLiteral("soubory_uzivatel/testy/");
     Fixture f;

@@ -274,12 +274,8 @@ class CustomChoice : public QObject {
         QVERIFY(!w.control<Frame>("Frame22").Visible());
         e.f.dialogs->answers << vbNo;
         w.control<CommandButton>("Command22").click();
-        const QStringList saved = testing::savedLines();
-        QCOMPARE(saved.size(), 1);
-        QVERIFY(
-            saved[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Eva - čas: 0:01:05 - dne: ")));
-        QVERIFY(saved[0].endsWith(QStringLiteral(" - ") + testName));
-        QCOMPARE(testing::savedUserLines(), saved);
+        const QString wrong = testing::fullScoreSavedOnce(testName);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // The editor over the test for the administrator, who comes back to a list to refresh;

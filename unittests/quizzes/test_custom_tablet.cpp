@@ -298,12 +298,8 @@ class CustomTablet : public QObject {
         e.f.dialogs->answers << vbNo;
         w.control<CommandButton>("Command22").click();
         testing::settle();
-        const QStringList saved = testing::savedLines();
-        QCOMPARE(saved.size(), 1);
-        QVERIFY(
-            saved[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Eva - čas: 0:01:05 - dne: ")));
-        QVERIFY(saved[0].endsWith(QStringLiteral(" - ") + testName));
-        QCOMPARE(testing::savedUserLines(), saved);
+        const QString wrong = testing::fullScoreSavedOnce(testName);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
         QVERIFY(!forms().isLoaded("Form137"));
         QVERIFY(!forms().isLoaded("Form46"));
         QVERIFY(forms().isLoaded("Form10"));

@@ -285,12 +285,8 @@ class CustomTypeAhead : public QObject {
         QCOMPARE(w.control<ProgressBar>("ProgressBar1").Value(), 100);
         e.f.dialogs->answers << vbNo;
         w.control<CommandButton>("Command22").click();
-        const QStringList saved = testing::savedLines();
-        QCOMPARE(saved.size(), 1);
-        QVERIFY(
-            saved[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Eva - čas: 0:01:05 - dne: ")));
-        QVERIFY(saved[0].endsWith(QStringLiteral(" - ") + testName));
-        QCOMPARE(testing::savedUserLines(), saved);
+        const QString wrong = testing::fullScoreSavedOnce(testName);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
     // A missing file at load is said once; the window stays with what was read before it.
