@@ -540,12 +540,19 @@ class AllWindows : public QObject {
                             .hasPicture());
                 auto& field =
                     w.control<ui::Label>(QString::fromUtf8(quizzes::kNameFields[size_t(k - 1)]));
-                for (const char* name : quizzes::kNameLabels) {
-                    auto& label = w.control<ui::Label>(QString::fromUtf8(name));
-                    if (label.Caption() != w.photoTag(k)) continue;
-                    QVERIFY(ui::dragDrop(label, field));
-                    break;
-                }
+                // A plant standing in two catalogue lists can be drawn twice into one tab:
+                // once a field holds it, its labels leave the pool, and the pupil copies the
+                // name from that field.
+                const int perTab = quizzes::kPhotoFields / 2;
+                const int tab = (k - 1) / perTab;
+                ui::Label* match = nullptr;
+                for (const auto* names : {&quizzes::kNameLabels, &quizzes::kNameFields})
+                    for (int i = tab * perTab; i < (tab + 1) * perTab && !match; ++i) {
+                        auto& l = w.control<ui::Label>(QString::fromUtf8((*names)[size_t(i)]));
+                        if (l.Caption() == w.photoTag(k) && l.Visible()) match = &l;
+                    }
+                QVERIFY(match);
+                QVERIFY(ui::dragDrop(*match, field));
             }
             f.dialogs->answers << ui::vbOK << ui::vbNo;
             w.control<ui::CommandButton>(QString::fromUtf8(t.evaluateButton)).click();
