@@ -20,6 +20,7 @@
 #include <QSysInfo>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <cstdio>
 
 #include "common/settings.h"
 
@@ -110,9 +111,19 @@ class RealShell : public Shell {
                       const QString& workingFolder) override {
         return QProcess::startDetached(program, arguments, workingFolder);
     }
-    bool runAndWait(const QString& program, const QStringList& arguments) override {
+    RunOutcome runAndWait(const QString& program, const QStringList& arguments) override {
+        // Enough of the error output to say why a program failed, however much it writes.
+        constexpr qsizetype kKeptErrors = 64 * 1024;
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        // Its error output still reaches ours, and its start is kept.
+        QByteArray errors;
+        const auto takeErrors = [&] {
+            const QByteArray chunk = process.readAllStandardError();
+            std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stderr);
+            errors += chunk.left(kKeptErrors - errors.size());
+        };
+        QObject::connect(&process, &QProcess::readyReadStandardError, takeErrors);
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
@@ -120,7 +131,14 @@ class RealShell : public Shell {
         });
         process.start(program, arguments);
         if (process.state() != QProcess::NotRunning) loop.exec();
-        return process.error() != QProcess::FailedToStart;
+        RunOutcome out;
+        out.started = process.error() != QProcess::FailedToStart;
+        if (!out.started) return out;
+        takeErrors();
+        out.crashed = process.exitStatus() == QProcess::CrashExit;
+        out.exitCode = out.crashed ? 0 : process.exitCode();
+        out.errorOutput = QString::fromLocal8Bit(errors);
+        return out;
     }
 };
 
