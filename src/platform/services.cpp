@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -163,13 +164,19 @@ class RealHttp : public Http {
     ModuleService<Http> real_{"flavinka_network", "flavinka_new_http"};
 };
 
+// The log-on name of the session; where the session names none (some display managers and kiosk
+// sessions set neither USER nor LOGNAME), the name of the account the program runs under.
+QString sessionUser() {
+    QString n = qEnvironmentVariable("USER");
+    if (n.isEmpty()) n = qEnvironmentVariable("LOGNAME");
+    if (n.isEmpty())
+        if (const passwd* account = getpwuid(geteuid())) n = QFile::decodeName(account->pw_name);
+    return n;
+}
+
 class RealSystemInfo : public SystemInfo {
   public:
-    QString logonName() const override {
-        QString n = qEnvironmentVariable("USER");
-        if (n.isEmpty()) n = qEnvironmentVariable("LOGNAME");
-        return n;
-    }
+    QString logonName() const override { return sessionUser(); }
     QString osName() const override { return QSysInfo::prettyProductName(); }
     QSize screenSize() const override {
         if (auto* s = QGuiApplication::primaryScreen()) return s->size();
@@ -210,7 +217,7 @@ class RealInstanceGuard : public InstanceGuard {
         char host[256] = {0};
         gethostname(host, sizeof host - 1);
         // A digest, so that any log-on name (a "/", 300 characters) makes a valid file name.
-        const QByteArray who = qEnvironmentVariable("USER").toUtf8() + '\n' + QByteArray(host);
+        const QByteArray who = sessionUser().toUtf8() + '\n' + QByteArray(host);
         const QString name =
             QStringLiteral("flavinka_chlorovka-%1.lock")
                 .arg(QString::fromLatin1(
