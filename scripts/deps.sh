@@ -5,7 +5,7 @@ flavinka_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev
   fonts-liberation fonts-comic-neue
-  xvfb xauth imagemagick poppler-utils
+  xvfb xauth imagemagick poppler-utils desktop-file-utils
   clang libclang-rt-14-dev
 )
 

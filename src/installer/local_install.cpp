@@ -176,7 +176,7 @@ void LocalInstall::Form_Load() {
 }
 
 void LocalInstall::copyContent(bool install) {
-    if (install && !runAndWait(*this, kSetup)) return;
+    if (install && !runSetup(*this)) return;
     const CopyTexts& texts = install ? kInstallTexts : kReinstallTexts;
     for (const QString& folder : defaultFolders()) {
         if (!folderTest(folder)) continue;

@@ -107,7 +107,7 @@ void NetworkInstall::setup() {
                                  .size = 9.75,
                                  .bold = true});
     a1.Click = [this] {
-        if (!runAndWait(*this, kSetup)) return;
+        if (!runSetup(*this)) return;
         MsgBox(QStringLiteral("Pokračujte instalací samotných obrázků a textů - vyberte adresář, "
                               "kde jste program instalovali."),
                vbInformation, QStringLiteral("Instalace souborů"));

@@ -66,17 +66,46 @@ QStringList defaultFolders() {
     return {settings::installDir1(), settings::installDir2()};
 }
 
-bool runAndWait(Form& owner, const QString& relative) {
+namespace {
+// Runs a program of the medium with `owner` disabled; says so when it cannot be started.
+platform::RunOutcome runProgram(Form& owner, const QString& relative) {
     const QString program = QFileInfo(mediumPath(relative)).absoluteFilePath();
     // Disabled, not blocked: the window still repaints while the program runs.
     owner.window()->setEnabled(false);
-    const bool started = platform::shell().runAndWait(program, {});
+    const platform::RunOutcome outcome = platform::shell().runAndWait(program, {});
     owner.window()->setEnabled(true);
-    if (!started)
+    if (!outcome.started)
         MsgBox(QStringLiteral("Program ") + QDir::toNativeSeparators(program) +
                    QStringLiteral(" nelze spustit!"),
                vbCritical, QStringLiteral("Chyba instalace"));
-    return started;
+    return outcome;
+}
+
+QString firstLine(const QString& text) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (!trimmed.isEmpty()) return trimmed;
+    }
+    return QString();
+}
+}  // namespace
+
+bool runAndWait(Form& owner, const QString& relative) {
+    return runProgram(owner, relative).started;
+}
+
+bool runSetup(Form& owner) {
+    const platform::RunOutcome outcome = runProgram(owner, kSetup);
+    if (!outcome.started) return false;
+    if (outcome.succeeded()) return true;
+    QString why = firstLine(outcome.errorOutput);
+    if (why.isEmpty())
+        why = outcome.crashed ? QStringLiteral("Instalační program byl násilně ukončen.")
+                              : QStringLiteral("Instalační program skončil s chybou (kód %1).")
+                                    .arg(outcome.exitCode);
+    MsgBox(QStringLiteral("Instalace programu se nezdařila!\r\n\r\n") + why, vbCritical,
+           QStringLiteral("Chyba instalace"));
+    return false;
 }
 
 void cannotWrite() {

@@ -40,6 +40,9 @@ QStringList defaultFolders();
 // Runs a program of the medium and waits for its end with `owner` disabled. False, after
 // saying so, when it could not be started: the caller's action ends there.
 bool runAndWait(ui::Form& owner, const QString& relative);
+// Runs the setup program as runAndWait() does. False, after saying so, also when it ended with
+// a failure: the box names the first line of its error output, which says why.
+bool runSetup(ui::Form& owner);
 
 // The error boxes of a copy; the shell's own boxes in the original.
 struct CopyErrors {

@@ -46,12 +46,17 @@ class FakeShell : public Shell {
         return result;
     }
     QList<Start> waited;  // programs run to their end
-    bool runResult = true;
+    bool runResult = true;  // the program starts
+    int exitCode = 0;       // and ends with this status
+    bool crashed = false;   // or is ended by a signal
+    QString errorOutput;    // having written this to its error output
     std::function<void(const Start&)> whileRunning;
-    bool runAndWait(const QString& program, const QStringList& arguments) override {
+    RunOutcome runAndWait(const QString& program, const QStringList& arguments) override {
         waited.append({program, arguments, QString()});
-        if (runResult && whileRunning) whileRunning(waited.back());
-        return runResult;
+        if (!runResult) return RunOutcome{};
+        if (whileRunning) whileRunning(waited.back());
+        return RunOutcome{
+            .started = true, .crashed = crashed, .exitCode = exitCode, .errorOutput = errorOutput};
     }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/services.h"
 
+#include <pwd.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 #include <QSysInfo>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <cstdio>
 
 #include "common/settings.h"
 
@@ -110,9 +112,19 @@ class RealShell : public Shell {
                       const QString& workingFolder) override {
         return QProcess::startDetached(program, arguments, workingFolder);
     }
-    bool runAndWait(const QString& program, const QStringList& arguments) override {
+    RunOutcome runAndWait(const QString& program, const QStringList& arguments) override {
+        // Enough of the error output to say why a program failed, however much it writes.
+        constexpr qsizetype kKeptErrors = 64 * 1024;
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedChannels);
+        process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
+        // Its error output still reaches ours, and its start is kept.
+        QByteArray errors;
+        const auto takeErrors = [&] {
+            const QByteArray chunk = process.readAllStandardError();
+            std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stderr);
+            errors += chunk.left(kKeptErrors - errors.size());
+        };
+        QObject::connect(&process, &QProcess::readyReadStandardError, takeErrors);
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
@@ -120,7 +132,14 @@ class RealShell : public Shell {
         });
         process.start(program, arguments);
         if (process.state() != QProcess::NotRunning) loop.exec();
-        return process.error() != QProcess::FailedToStart;
+        RunOutcome out;
+        out.started = process.error() != QProcess::FailedToStart;
+        if (!out.started) return out;
+        takeErrors();
+        out.crashed = process.exitStatus() == QProcess::CrashExit;
+        out.exitCode = out.crashed ? 0 : process.exitCode();
+        out.errorOutput = QString::fromLocal8Bit(errors);
+        return out;
     }
 };
 
@@ -145,13 +164,19 @@ class RealHttp : public Http {
     ModuleService<Http> real_{"flavinka_network", "flavinka_new_http"};
 };
 
+// The log-on name of the session; where the session names none (some display managers and kiosk
+// sessions set neither USER nor LOGNAME), the name of the account the program runs under.
+QString sessionUser() {
+    QString n = qEnvironmentVariable("USER");
+    if (n.isEmpty()) n = qEnvironmentVariable("LOGNAME");
+    if (n.isEmpty())
+        if (const passwd* account = getpwuid(geteuid())) n = QFile::decodeName(account->pw_name);
+    return n;
+}
+
 class RealSystemInfo : public SystemInfo {
   public:
-    QString logonName() const override {
-        QString n = qEnvironmentVariable("USER");
-        if (n.isEmpty()) n = qEnvironmentVariable("LOGNAME");
-        return n;
-    }
+    QString logonName() const override { return sessionUser(); }
     QString osName() const override { return QSysInfo::prettyProductName(); }
     QSize screenSize() const override {
         if (auto* s = QGuiApplication::primaryScreen()) return s->size();
@@ -192,7 +217,7 @@ class RealInstanceGuard : public InstanceGuard {
         char host[256] = {0};
         gethostname(host, sizeof host - 1);
         // A digest, so that any log-on name (a "/", 300 characters) makes a valid file name.
-        const QByteArray who = qEnvironmentVariable("USER").toUtf8() + '\n' + QByteArray(host);
+        const QByteArray who = sessionUser().toUtf8() + '\n' + QByteArray(host);
         const QString name =
             QStringLiteral("flavinka_chlorovka-%1.lock")
                 .arg(QString::fromLatin1(

@@ -28,6 +28,15 @@ class Connection {
     virtual bool isWebConnected() const = 0;
 };
 
+// How a program that was run to its end went.
+struct RunOutcome {
+    bool started = false;  // false: it could not be started at all
+    bool crashed = false;  // it was ended by a signal
+    int exitCode = 0;      // its exit status, when it ended by itself
+    QString errorOutput;   // the start of what it wrote to its error output
+    bool succeeded() const { return started && !crashed && exitCode == 0; }
+};
+
 class Shell {
   public:
     virtual ~Shell() = default;
@@ -37,8 +46,8 @@ class Shell {
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder) = 0;
     // Start a program and wait for its end, the event loop running meanwhile so that our
-    // windows repaint; false when it could not be started at all.
-    virtual bool runAndWait(const QString& program, const QStringList& arguments) = 0;
+    // windows repaint. Its output goes to ours; its error output too, and is kept as well.
+    virtual RunOutcome runAndWait(const QString& program, const QStringList& arguments) = 0;
 };
 
 struct HttpReply {

@@ -113,6 +113,38 @@ class Installation : public QObject {
         QVERIFY(QFileInfo::exists(medium() + "/Flavinka_chlorovka/soubory/uvod.jpg"));
     }
 
+    // The real setup program refuses a target with a line end; the installer says so, naming
+    // the setup's reason, and neither copies nor claims success.
+    void failedSetupIsSaid_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("local") << "Form1"
+                               << "Command1";
+        QTest::newRow("network") << "Form3"
+                                 << "Command2";
+    }
+    void failedSetupIsSaid() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        if (medium().isEmpty()) QSKIP("no demo medium");
+        OnRoot i(medium());
+        const QString dir1 = i.root.path() + "/opt/Flavinka\nchlorovka";
+        const QString dir2 = i.home + "/Flavinka\nchlorovka";
+        qputenv("FLAVINKA_INSTALL_DIR_1", dir1.toUtf8());
+        qputenv("FLAVINKA_INSTALL_DIR_2", dir2.toUtf8());
+        ui::forms().show(window).control<CommandButton>(button).click();
+        const QStringList texts = i.f.dialogs->texts();
+        QVERIFY2(!texts.isEmpty(), "no message");
+        QCOMPARE(texts.last(), QStringLiteral("Instalace programu se nezdařila!\r\n\r\nCílová "
+                                              "složka nesmí obsahovat konec řádku."));
+        QCOMPARE(i.f.dialogs->messages.last().title, QStringLiteral("Chyba instalace"));
+        QCOMPARE(texts.size(), 1);  // no copy question, no success
+        QVERIFY(!QFileInfo::exists(dir1));
+        QVERIFY(!QFileInfo::exists(dir2));
+        QVERIFY(
+            !QFileInfo::exists(i.home + "/.local/share/applications/flavinka_chlorovka.desktop"));
+    }
+
     void networkInstallationByCopy() {
         if (medium().isEmpty()) QSKIP("no demo medium");
         OnRoot i(medium());

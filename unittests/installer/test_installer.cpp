@@ -328,26 +328,64 @@ class Installer : public QObject {
         QCOMPARE(m.f.dialogs->messages.size(), 1);
     }
 
-    // A setup program that cannot start ends the action: no question, no copy.
-    void setupThatCannotStartEndsTheAction_data() {
+    // A setup program that cannot start, or that ends with a failure, ends the action: no
+    // question, no copy, no success message; the box says why.
+    void failedSetupEndsTheAction_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("button");
-        QTest::newRow("local") << "Form1"
-                               << "Command1";
-        QTest::newRow("network") << "Form3"
-                                 << "Command2";
+        QTest::addColumn<bool>("starts");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<bool>("crashed");
+        QTest::addColumn<QString>("errorOutput");
+        QTest::addColumn<QString>("why");  // after the failure line; empty: cannot start
+        const struct {
+            const char* name;
+            const char* button;
+        } windows[] = {{"Form1", "Command1"}, {"Form3", "Command2"}};
+        for (const auto& w : windows) {
+            const QString window = QString::fromLatin1(w.name);
+            const QString row = window == "Form1" ? "local, " : "network, ";
+            QTest::newRow(qPrintable(row + "cannot start"))
+                << window << w.button << false << 0 << false << ""
+                << "";
+            QTest::newRow(qPrintable(row + "its first error line"))
+                << window << w.button << true << 1 << false
+                << QStringLiteral(
+                       "\n  Cílová složka nesmí obsahovat konec řádku: /a\nb  \r\ndalší\n")
+                << QStringLiteral("Cílová složka nesmí obsahovat konec řádku: /a");
+            QTest::newRow(qPrintable(row + "no error output"))
+                << window << w.button << true << 2 << false << ""
+                << QStringLiteral("Instalační program skončil s chybou (kód 2).");
+            QTest::newRow(qPrintable(row + "killed"))
+                << window << w.button << true << 0 << true << ""
+                << QStringLiteral("Instalační program byl násilně ukončen.");
+        }
     }
-    void setupThatCannotStartEndsTheAction() {
+    void failedSetupEndsTheAction() {
         QFETCH(QString, window);
         QFETCH(QString, button);
+        QFETCH(bool, starts);
+        QFETCH(int, exitCode);
+        QFETCH(bool, crashed);
+        QFETCH(QString, errorOutput);
+        QFETCH(QString, why);
         Medium m;
         QDir().mkpath(m.dir1);
-        m.f.fakes.shell->runResult = false;
-        ui::forms().show(window).control<CommandButton>(button).click();
+        m.f.fakes.shell->runResult = starts;
+        m.f.fakes.shell->exitCode = exitCode;
+        m.f.fakes.shell->crashed = crashed;
+        m.f.fakes.shell->errorOutput = errorOutput;
+        ui::Form& w = ui::forms().show(window);
+        w.control<CommandButton>(button).click();
         QCOMPARE(m.f.dialogs->messages.size(), 1);
-        QCOMPARE(m.last().text, "Program " + m.medium("Instalace/setup") + " nelze spustit!");
+        QCOMPARE(m.last().text, starts
+                                    ? "Instalace programu se nezdařila!\r\n\r\n" + why
+                                    : "Program " + m.medium("Instalace/setup") + " nelze spustit!");
         QCOMPARE(m.last().title, QStringLiteral("Chyba instalace"));
+        QCOMPARE(m.last().icon(), int(ui::vbCritical));
         QVERIFY(!QFileInfo::exists(m.dir1 + "/soubory"));
+        QVERIFY(w.window()->isEnabled());
+        QVERIFY(w.control<Label>("Label1").Caption().isEmpty());
     }
 
     void networkSetupIsFollowedByTheHint() {

@@ -3,7 +3,8 @@
 #include "platform/services.h"
 
 // The real run and wait: it returns only when the program has ended, the event loop running
-// meanwhile (so windows repaint), and says when a program cannot be started at all.
+// meanwhile (so windows repaint), says when a program cannot be started at all, and tells how
+// a program that ran ended.
 class RunAndWait : public QObject {
     Q_OBJECT
   private slots:
@@ -16,9 +17,10 @@ class RunAndWait : public QObject {
         QTimer timer;
         QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
         timer.start(20);
-        const bool started =
+        const platform::RunOutcome outcome =
             platform::realServices().shell->runAndWait(sh, {"-c", "sleep 0.5; touch \"$0\"", mark});
-        QVERIFY(started);
+        QVERIFY(outcome.started);
+        QVERIFY(outcome.succeeded());
         QVERIFY(QFileInfo::exists(mark));
         QVERIFY2(ticks > 2, qPrintable(QString::number(ticks)));
     }
@@ -39,7 +41,45 @@ class RunAndWait : public QObject {
             f.close();
             QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner);
         }
-        QVERIFY(!platform::realServices().shell->runAndWait(program, {}));
+        const platform::RunOutcome outcome =
+            platform::realServices().shell->runAndWait(program, {});
+        QVERIFY(!outcome.started);
+        QVERIFY(!outcome.succeeded());
+    }
+
+    void howTheProgramEnded_data() {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<bool>("succeeded");
+        QTest::addColumn<bool>("crashed");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("errorOutput");
+        QTest::newRow("success") << "echo hotovo" << true << false << 0 << "";
+        QTest::newRow("success with warnings")
+            << "echo varování >&2" << true << false << 0 << QStringLiteral("varování\n");
+        QTest::newRow("failure") << "echo hotovo; printf 'Cíl nelze zapsat\\ndruhý\\n' >&2; exit 3"
+                                 << false << false << 3
+                                 << QStringLiteral("Cíl nelze zapsat\ndruhý\n");
+        QTest::newRow("silent failure") << "exit 1" << false << false << 1 << "";
+        QTest::newRow("killed") << "echo konec >&2; kill -9 $$" << false << true << 0 << "konec\n";
+        // Only the start of a flood is kept.
+        QTest::newRow("flood") << "yes chyba | head -c 70000 >&2; exit 2" << false << false << 2
+                               << QString("chyba\n").repeated(64 * 1024 / 6 + 1).left(64 * 1024);
+    }
+    void howTheProgramEnded() {
+        QFETCH(QString, script);
+        QFETCH(bool, succeeded);
+        QFETCH(bool, crashed);
+        QFETCH(int, exitCode);
+        QFETCH(QString, errorOutput);
+        const QString sh = QStandardPaths::findExecutable("sh");
+        if (sh.isEmpty()) QSKIP("no sh");
+        const platform::RunOutcome outcome =
+            platform::realServices().shell->runAndWait(sh, {"-c", script});
+        QVERIFY(outcome.started);
+        QCOMPARE(outcome.succeeded(), succeeded);
+        QCOMPARE(outcome.crashed, crashed);
+        QCOMPARE(outcome.exitCode, exitCode);
+        QCOMPARE(outcome.errorOutput, errorOutput);
     }
 };
 

@@ -1,7 +1,50 @@
+#include <pwd.h>
+#include <unistd.h>
+
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "content/tablet_content.h"
+#include "content/test_content.h"
+#include "core/state.h"
 #include "platform/services.h"
+#include "support/fixture.h"
+#include "ui/forms.h"
+
+namespace {
+
+// USER and LOGNAME as a row asks (a null value: unset), put back as they were at the end.
+class SessionNames {
+  public:
+    SessionNames(const QByteArray& user, const QByteArray& logname) {
+        for (const char* v : kNames)
+            before_ << (qEnvironmentVariableIsSet(v) ? qgetenv(v) : QByteArray());
+        set("USER", user);
+        set("LOGNAME", logname);
+    }
+    ~SessionNames() {
+        for (int i = 0; i < 2; ++i) set(kNames[i], before_[i]);
+    }
+    SessionNames(const SessionNames&) = delete;
+    SessionNames& operator=(const SessionNames&) = delete;
+
+  private:
+    static void set(const char* name, const QByteArray& value) {
+        if (value.isNull())
+            qunsetenv(name);
+        else
+            qputenv(name, value);
+    }
+    static constexpr const char* kNames[] = {"USER", "LOGNAME"};
+    QList<QByteArray> before_;
+};
+
+QString accountName() {
+    const passwd* account = getpwuid(geteuid());
+    return account ? QFile::decodeName(account->pw_name) : QString();
+}
+
+}  // namespace
 
 class Services : public QObject {
     Q_OBJECT
@@ -150,6 +193,58 @@ class Services : public QObject {
         QTRY_VERIFY_WITH_TIMEOUT(answered, 5000);
         QVERIFY(!reply.ok);  // nothing listens there
         (void)s.connection->isWebConnected();
+    }
+
+    // The log-on name comes from the session; a session that names nobody (some display
+    // managers and kiosk sessions) gives the name of the account the program runs under.
+    void logonName_data() {
+        QTest::addColumn<QByteArray>("user");
+        QTest::addColumn<QByteArray>("logname");
+        QTest::addColumn<QString>("name");  // "ACCOUNT": the account's name
+        QTest::newRow("USER") << QByteArray("eva") << QByteArray() << "eva";
+        QTest::newRow("USER before LOGNAME") << QByteArray("eva") << QByteArray("petr") << "eva";
+        QTest::newRow("LOGNAME only") << QByteArray() << QByteArray("petr") << "petr";
+        QTest::newRow("empty USER") << QByteArray("") << QByteArray("petr") << "petr";
+        QTest::newRow("neither") << QByteArray() << QByteArray() << "ACCOUNT";
+        QTest::newRow("both empty") << QByteArray("") << QByteArray("") << "ACCOUNT";
+    }
+    void logonName() {
+        QFETCH(QByteArray, user);
+        QFETCH(QByteArray, logname);
+        QFETCH(QString, name);
+        if (name == "ACCOUNT") name = accountName();
+        QVERIFY(!name.isEmpty());
+        SessionNames session(user, logname);
+        QCOMPARE(platform::realServices().system->logonName(), name);
+    }
+
+    // In a session without USER and LOGNAME a pupil can still take a test: the test menu
+    // fills its locked name box with the account's name and its test buttons open the test;
+    // the tablet viewer's test buttons name the pupil.
+    void sessionWithoutANameStillTakesATest() {
+        const QString name = accountName();
+        QVERIFY(!name.isEmpty());
+        SessionNames session{QByteArray(), QByteArray()};
+        testing::Fixture f;
+        platform::Services s = f.fakes.services();
+        s.system = platform::realServices().system;
+        platform::setServices(s);
+        content::writeTestContent(f.root(), true);
+        core::state().jmeno.clear();
+        ui::Form& menu = ui::forms().show("Form46");
+        QCOMPARE(menu.control<ui::TextBox>("Text1").Text(), name);
+        menu.control<ui::CommandButton>("Command2").click();
+        QVERIFY2(f.dialogs->messages.isEmpty(), qPrintable(f.dialogs->texts().join('|')));
+        QCOMPARE(core::state().jmeno, name);
+        QCOMPARE(ui::forms().get("Form9").control<ui::TextBox>("Text21").Text(), name);
+        ui::forms().unload("Form9");
+
+        core::state().jmeno.clear();
+        f.makeShellContent();
+        content::writeTabletContent(f.root());
+        ui::Form& tablet = ui::forms().show("Form135");
+        QCOMPARE(tablet.control<ui::CommandButton>("Command7").Caption(),
+                 QStringLiteral("TESTY - A, B, C, D - pro: ") + name);
     }
 
     void systemFacts() {

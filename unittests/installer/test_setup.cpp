@@ -1,0 +1,242 @@
+#include <unistd.h>
+
+#include <QtTest>
+
+// The setup program of the medium, run by itself on a small medium of our own: what lies in
+// its target is replaced, never written through; its menu entry starts the program from any
+// folder; a target it cannot write into the entry is refused with a reason and exit status 1.
+
+namespace {
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool write(const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// The value of a string key as the desktop entry rules read it; null when it holds an escape
+// the rules do not know.
+QString stringValue(const QString& raw) {
+    QString out;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (raw[i] != '\\') {
+            out += raw[i];
+            continue;
+        }
+        if (++i == raw.size()) return QString();
+        // \s, \n, \t, \r and \\ stand for these.
+        const qsizetype escape = QStringLiteral("sntr\\").indexOf(raw[i]);
+        if (escape < 0) return QString();
+        out += QStringLiteral(" \n\t\r\\")[escape];
+    }
+    return out;
+}
+
+// The program of an Exec value that is one quoted argument, as a launcher reads it: the
+// string escapes first, then the quoting, then "%%" as a plain "%". Null when the value breaks
+// the rules (an unescaped quote, a field code).
+QString execProgram(const QString& raw) {
+    const QString value = stringValue(raw);
+    if (value.size() < 2 || !value.startsWith('"') || !value.endsWith('"')) return QString();
+    QString out;
+    for (qsizetype i = 1; i < value.size() - 1; ++i) {
+        const QChar c = value[i];
+        if ((c == '\\' || c == '%') && i + 2 >= value.size()) return QString();
+        if (c == '\\') {
+            const QChar next = value[++i];
+            if (!QStringLiteral("\"`$\\").contains(next)) return QString();
+            out += next;
+        } else if (c == '"' || c == '`' || c == '$') {
+            return QString();
+        } else if (c == '%') {
+            if (value[++i] != '%') return QString();
+            out += '%';
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString keyOf(const QByteArray& entry, const QString& key) {
+    for (const QString& line : QString::fromUtf8(entry).split('\n'))
+        if (line.startsWith(key + '=')) return line.mid(key.size() + 1);
+    return QString();
+}
+
+struct SmallMedium {
+    QTemporaryDir root;
+    QString medium = root.path() + "/medium";
+    QString menu = root.path() + "/data/applications";
+    QString entry = menu + "/flavinka_chlorovka.desktop";
+    QByteArray errors;
+
+    SmallMedium() {
+        const QString setup = qEnvironmentVariable("FLAVINKA_MEDIUM") + "/Instalace/setup";
+        QDir().mkpath(medium + "/Instalace");
+        QFile::copy(setup, medium + "/Instalace/setup");
+        write(medium + "/Flavinka_chlorovka/Flavinka_chlorovka", "#!/bin/sh\n");
+        QFile::setPermissions(medium + "/Flavinka_chlorovka/Flavinka_chlorovka",
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        write(medium + "/Flavinka_chlorovka/pracovni_listy/list.pdf", "sheet");
+        write(medium + "/Flavinka_chlorovka/soubory/uvod.jpg", "picture");
+        QFile::link("list.pdf", medium + "/Flavinka_chlorovka/pracovni_listy/první.pdf");
+    }
+    bool ready() const { return QFileInfo(medium + "/Instalace/setup").isFile(); }
+
+    // Runs the setup program into `target`; its exit status, -1 when it did not end by itself.
+    int run(const QString& target) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", root.path() + "/home");
+        env.insert("XDG_DATA_HOME", root.path() + "/data");
+        p.setProcessEnvironment(env);
+        p.start("sh", {medium + "/Instalace/setup", target});
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return -1;
+        errors = p.readAllStandardError();
+        return p.exitCode();
+    }
+};
+
+}  // namespace
+
+class Setup : public QObject {
+    Q_OBJECT
+  private slots:
+    // A link, or a second name of a file, planted at a path the setup writes: the setup
+    // replaces it with its own file or folder and leaves what it points to as it was.
+    void whatLiesInTheTargetIsReplaced_data() {
+        QTest::addColumn<QString>("at");  // relative to the target; "MENU/" the menu folder
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("program as a link") << "Flavinka_chlorovka"
+                                           << "link";
+        QTest::newRow("program as a second name") << "Flavinka_chlorovka"
+                                                  << "hard link";
+        QTest::newRow("file in a folder as a link") << "pracovni_listy/list.pdf"
+                                                    << "link";
+        QTest::newRow("folder as a link") << "pracovni_listy"
+                                          << "folder link";
+        QTest::newRow("copied link as a link") << "pracovni_listy/první.pdf"
+                                               << "link";
+        QTest::newRow("menu entry as a link") << "MENU/flavinka_chlorovka.desktop"
+                                              << "link";
+        QTest::newRow("menu entry as a folder link") << "MENU/flavinka_chlorovka.desktop"
+                                                     << "folder link";
+        QTest::newRow("menu entry's old temporary file") << "MENU/flavinka_chlorovka.desktop.tmp"
+                                                         << "link";
+    }
+    void whatLiesInTheTargetIsReplaced() {
+        QFETCH(QString, at);
+        QFETCH(QString, kind);
+        SmallMedium m;
+        if (!m.ready()) QSKIP("no demo medium");
+        const QString target = m.root.path() + "/cil";
+        const QString keep = m.root.path() + "/keep";
+        const QString planted = at.startsWith("MENU/") ? m.menu + at.mid(4) : target + '/' + at;
+        QVERIFY(QDir().mkpath(QFileInfo(planted).absolutePath()));
+        QString kept;  // the file that must stay as it is
+        if (kind == "folder link") {
+            QVERIFY(write(keep + "/list.pdf", "precious"));
+            QVERIFY(write(keep + "/flavinka_chlorovka.desktop", "precious"));
+            QVERIFY(QFile::link(keep, planted));
+            kept = keep + '/' + QFileInfo(planted).fileName();
+            if (!QFileInfo::exists(kept)) kept = keep + "/list.pdf";
+        } else {
+            QVERIFY(write(keep, "precious"));
+            if (kind == "link")
+                QVERIFY(QFile::link(keep, planted));
+            else
+                QCOMPARE(::link(QFile::encodeName(keep).constData(),
+                                QFile::encodeName(planted).constData()),
+                         0);
+            kept = keep;
+        }
+
+        QCOMPARE(m.run(target), 0);
+        QCOMPARE(read(kept), QByteArray("precious"));
+        QCOMPARE(QDir(keep).entryList(QDir::Files).size(), kind == "folder link" ? 2 : 0);
+        QVERIFY(!QFileInfo(target + "/Flavinka_chlorovka").isSymLink());
+        QCOMPARE(read(target + "/Flavinka_chlorovka"), QByteArray("#!/bin/sh\n"));
+        QVERIFY(QFileInfo(target + "/Flavinka_chlorovka").isExecutable());
+        QVERIFY(QFileInfo(target + "/pracovni_listy").isDir());
+        QVERIFY(!QFileInfo(target + "/pracovni_listy").isSymLink());
+        QCOMPARE(read(target + "/pracovni_listy/list.pdf"), QByteArray("sheet"));
+        QCOMPARE(QFileInfo(target + "/pracovni_listy/první.pdf").symLinkTarget(),
+                 target + "/pracovni_listy/list.pdf");
+        QVERIFY(!QFileInfo::exists(target + "/soubory"));
+        QVERIFY(QFileInfo(m.entry).isFile());
+        QVERIFY(!QFileInfo(m.entry).isSymLink());
+        QCOMPARE(keyOf(read(m.entry), "Path"), target);
+        QVERIFY(QDir(m.menu).entryList({".flavinka*"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // Whatever characters a folder name may hold but a line end, the menu entry names the
+    // program in it and keeps to the desktop entry rules.
+    void menuEntryNamesTheProgram_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << "Flavinka_chlorovka";
+        QTest::newRow("blank") << "Moje programy";
+        QTest::newRow("percent") << "100%d";
+        QTest::newRow("backslash") << "a\\b";
+        QTest::newRow("two backslashes at the end") << "ab\\\\";
+        QTest::newRow("double quote") << "a\"b";
+        QTest::newRow("backtick and dollar") << "`id`$HOME";
+        QTest::newRow("tab") << "a\tb";
+        QTest::newRow("carriage return") << "a\rb";
+        QTest::newRow("Czech") << QStringLiteral("Přírodopis – škola");
+        QTest::newRow("everything") << QStringLiteral("%\\\"`$ '\t;=ž%%");
+    }
+    void menuEntryNamesTheProgram() {
+        QFETCH(QString, folder);
+        SmallMedium m;
+        if (!m.ready()) QSKIP("no demo medium");
+        const QString target = m.root.path() + '/' + folder;
+        QCOMPARE(m.run(target), 0);
+        QVERIFY(QFileInfo(target + "/Flavinka_chlorovka").isExecutable());
+        const QByteArray entry = read(m.entry);
+        QCOMPARE(execProgram(keyOf(entry, "Exec")), target + "/Flavinka_chlorovka");
+        QCOMPARE(stringValue(keyOf(entry, "Path")), target);
+        const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+        if (validate.isEmpty()) return;
+        QProcess v;
+        v.setProcessChannelMode(QProcess::MergedChannels);
+        v.start(validate, {m.entry});
+        QVERIFY(v.waitForFinished(30000));
+        const QByteArray said = v.readAll();
+        QVERIFY2(v.exitCode() == 0 && said.isEmpty(), said.constData());
+    }
+
+    // What the setup refuses: it makes nothing, ends with status 1 and says why first.
+    void refusalsAreSaid_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<bool>("programOnMedium");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("line end") << "a\nb" << true
+                                  << QStringLiteral("Cílová složka nesmí obsahovat konec řádku.");
+        QTest::newRow("line end at the end")
+            << "ab\n"
+            << true << QStringLiteral("Cílová složka nesmí obsahovat konec řádku.");
+        QTest::newRow("no program on the medium")
+            << "cil" << false << QStringLiteral("Program Flavinka_chlorovka chybí ve složce ");
+    }
+    void refusalsAreSaid() {
+        QFETCH(QString, folder);
+        QFETCH(bool, programOnMedium);
+        QFETCH(QString, said);
+        SmallMedium m;
+        if (!m.ready()) QSKIP("no demo medium");
+        if (!programOnMedium) QFile::remove(m.medium + "/Flavinka_chlorovka/Flavinka_chlorovka");
+        const QStringList before = QDir(m.root.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        QCOMPARE(m.run(m.root.path() + '/' + folder), 1);
+        QVERIFY2(QString::fromUtf8(m.errors).startsWith(said), m.errors.constData());
+        QCOMPARE(QDir(m.root.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+    }
+};
+
+QTEST_MAIN(Setup)
+#include "test_setup.moc"
