@@ -317,10 +317,14 @@ void PhotoWindow::Timer3_Timer() {
 }
 
 void PhotoWindow::Command3_Click() {
+    // Once per run: a second START would restart the clock, and after the evaluation make it
+    // usable again.
+    if (!phase_.atIntro()) return;
     present(layout_, false);
 }
 
 void PhotoWindow::startCustom(bool selected) {
+    if (!phase_.atIntro()) return;
     const PhotoCustomSet& set = test_.custom;
     if (selected) {
         // Named, the window shows it at once, even when the count then refuses the test.
@@ -368,15 +372,15 @@ void PhotoWindow::present(int layout, bool randomSet) {
     auto& evaluate = control<CommandButton>(str(test_.evaluateButton));
     evaluate.setVisible(true);
     evaluate.setEnabled(true);
-    evaluated_ = false;
+    phase_.start();
     r.endMs = 0;
     markStart();
 }
 
 void PhotoWindow::showTabs(bool on) {
     control<TabControl>("SSTab1").setVisible(on);
-    // Covered by the tabs, the start screen is out of reach of the keyboard too.
-    if (isCustomSet(test_)) control<PictureBox>("Picture19").setVisible(!on);
+    // Hidden, not only covered by the tabs: a covered START stays in the Tab order.
+    control<PictureBox>("Picture19").setVisible(!on);
     if (test_.tablet) control<CommandButton>("Command5").raise();
 }
 
@@ -435,7 +439,7 @@ void PhotoWindow::freeze(bool frozen) {
 
 void PhotoWindow::evaluate() {
     // One evaluation, one result line: the hidden button cannot be pressed from the keyboard.
-    if (evaluated_) return;
+    if (!phase_.running()) return;
     // Our own flags, not what Qt shows: the labels of tab B are hidden with their tab.
     Timer1_Timer();
     if (shown_[kCheckFirst] || shown_[kCheckLast]) {
@@ -444,7 +448,7 @@ void PhotoWindow::evaluate() {
         control<TabControl>("SSTab1").setTab(1);
         return;
     }
-    evaluated_ = true;
+    phase_.evaluate();
     TestRun& r = run();
     for (int k = 1; k <= kPhotoFields; ++k) {
         auto& field = control<Label>(str(kNameFields[size_t(k - 1)]));
@@ -493,7 +497,7 @@ void PhotoWindow::clear() {
     showTabs(false);
     if (auto* items = find<ListBox>(QStringLiteral("List1"))) items->Clear();
     control<CommandButton>(str(test_.evaluateButton)).setEnabled(true);
-    evaluated_ = false;
+    phase_.clear();
 }
 
 bool PhotoWindow::Form_QueryUnload(CloseReason reason) {

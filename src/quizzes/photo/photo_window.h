@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "quizzes/common/run_state.h"
 #include "quizzes/photo/photo_table.h"
 #include "ui/form.h"
 
@@ -63,7 +64,7 @@ class PhotoWindow : public ui::Form {
     std::array<QString, kPhotoFields> labelTags_;
     std::array<QString, kPhotoFields> fieldTags_;
     std::array<QString, kPhotoFields> photoTags_;
-    bool evaluated_ = false;
+    RunPhase phase_;
 };
 
 // One window name per row of the table.
