@@ -359,9 +359,17 @@ void PhotoWindow::present(int layout, bool randomSet) {
                                  ? custom::itemPicture(name, QStringLiteral("small/"))
                                  : common::appPath(testPhotoFile(test_, name));
         try {
+            if (path.isEmpty()) throw common::RuntimeError(common::ErrFileNotFound, path);
             box.setPicture(loadPictureCovering(path, box.size()));
         } catch (const common::RuntimeError& e) {
-            // A missing photo ends the program; another failure ends START here, quietly.
+            // A teacher's test or catalogue line without its photo is refused, as every custom
+            // test refuses it; the program goes on.
+            if (isCustomSet(test_)) {
+                refuse();
+                return;
+            }
+            // A missing photo of the content ends the program; another failure ends START
+            // here, quietly.
             if (core::isMissing(e)) core::missingContentStop();
             return;
         }
@@ -375,6 +383,13 @@ void PhotoWindow::present(int layout, bool randomSet) {
     phase_.start();
     r.endMs = 0;
     markStart();
+}
+
+void PhotoWindow::refuse() {
+    custom::setNotFoundBox();
+    showTabs(false);
+    // The next START draws its layout afresh.
+    timer("Timer3").setEnabled(true);
 }
 
 void PhotoWindow::showTabs(bool on) {

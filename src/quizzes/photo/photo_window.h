@@ -48,6 +48,8 @@ class PhotoWindow : public ui::Form {
     // Names, layout and photos; a random custom set shows its tabs before the photos and
     // leaves the order variant as it was.
     void present(int layout, bool randomSet);
+    // A custom set whose photo cannot be shown is refused; the start screen stays.
+    void refuse();
     void showTabs(bool on);
     QString sourceTag(const ui::ControlBase& source) const;
     void Field_DragDrop(int field, ui::ControlBase& source);
