@@ -362,32 +362,61 @@ class CustomPhoto : public QObject {
         QVERIFY(w.control<CommandButton>("Command4").Enabled());
     }
 
-    // A small photo missing at START ends the program; a random set shows its tabs first.
-    void missingSmallPhotoStops_data() {
-        QTest::addColumn<bool>("random");
-        QTest::newRow("selected") << false;
-        QTest::newRow("random") << true;
+    // A damaged test is refused as every custom test refuses it, and the window stays at its
+    // start screen, its layout picker running again: a file written in UTF-8 names none of its
+    // photos, a line with a NUL in it names no photo at all, and a plant may have lost its
+    // photo, in a saved test or in the catalogue. A sound test starts afterwards.
+    void damagedTestRefused_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("damage");
+        for (const char* form : {"Form124", "Form138"})
+            for (const char* damage : {"UTF-8", "NUL", "no photo", "catalogue, no photo"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, damage)))
+                    << form << damage;
     }
-    void missingSmallPhotoStops() {
-        QFETCH(bool, random);
+    void damagedTestRefused() {
+        QFETCH(QString, form);
+        QFETCH(QString, damage);
         Env e;
+        QStringList names;
+        for (int i = 1; i <= 20; ++i) names << QStringLiteral("řebříček %1").arg(100 + i);
+        // Every plant has its photo under its own name, but for the one taken away below.
+        pictures(e, names + plants(20));
         e.test("Jaro.txt", plants(20));
-        e.catalogue(plants(20));
-        pictures(e, plants(20));
-        e.f.removeFile(QStringLiteral("soubory/small/rostlina 105.jpg"));
-        // Drawn in order: slot 5 is the missing plant, and layout 1 shows it.
+        QStringList lines = names;
+        if (damage == "NUL") lines[4].insert(3, QChar(0));
+        const QByteArray bytes =
+            damage == "UTF-8" ? (names.join("\r\n") + "\r\n").toUtf8() : testing::linesBytes(lines);
+        e.f.writeFile(Env::kTests + "Poškozený.txt", bytes);
+        e.catalogue(names);
+        // Drawn in order: slot 5 is the fifth line, and layout 1 shows it.
+        if (damage.endsWith("no photo")) e.f.removeFile("soubory/small/" + names[4] + ".jpg");
         quizzes::setRandomSource([] { return 0.0; });
-        auto& w = open("Form124");
-        if (random) {
+        auto& w = open(form);
+        if (damage.startsWith("catalogue")) {
             w.control<CommandButton>("Command4").click();
         } else {
-            select(w, "Jaro.txt");
+            select(w, "Poškozený.txt");
             w.control<CommandButton>("Command3").click();
         }
-        QVERIFY(e.f.app->ended());
-        QCOMPARE(e.texts(), QStringList{core::fileNotFoundText()});
-        QCOMPARE(w.control<TabControl>("SSTab1").Visible(), random);
+        QCOMPARE(e.texts(), QStringList{"Obrázek nebo seznam testu nebyl nalezen! Zkontrolujte "
+                                        "instalaci obrázků nebo seznam zvoleného testu."});
+        QCOMPARE(e.f.dialogs->messages[0].title, QStringLiteral("Chyba"));
+        QVERIFY(!e.f.app->ended());
+        QVERIFY(forms().isLoaded(form));
+        QVERIFY(!w.control<TabControl>("SSTab1").Visible());
+        QVERIFY(w.control<PictureBox>("Picture19").Visible());
         QVERIFY(!w.control<CommandButton>("Command9").Visible());
+        QVERIFY(w.timer("Timer3").Enabled());
+
+        e.f.dialogs->messages.clear();
+        select(w, "Jaro.txt");
+        w.control<CommandButton>("Command3").click();
+        QVERIFY(e.texts().isEmpty());
+        QVERIFY(w.control<TabControl>("SSTab1").Visible());
+        QVERIFY(!w.control<PictureBox>("Picture19").Visible());
+        QVERIFY(w.control<CommandButton>("Command9").Visible());
+        QCOMPARE(w.photoTag(1), quizzes::run().odpoved[7]);
     }
 
     // The tip line of tab B takes a name and keeps it through the clear and the next START;

@@ -559,9 +559,11 @@ bool ChoiceWindow::showQuestion(int k) {
 }
 
 void ChoiceWindow::Command1_Click() {
-    // Covered by the first question, START stays out of reach of the keyboard too.
-    if (started_) return;
-    started_ = true;
+    // Once per run: a second START would restart the clock and open every question again.
+    if (!phase_.atIntro()) return;
+    phase_.start();
+    // Hidden, not only covered by the first question: a covered START stays in the Tab order.
+    control<CommandButton>("Command1").setVisible(false);
     if (test_.kind != ChoiceKind::FixedLetter) rozlosuj();
     TestRun& r = run();
     if (test_.order) {
@@ -614,8 +616,8 @@ bool ChoiceWindow::beginRun() {
 }
 
 void ChoiceWindow::startCustom(bool selected) {
-    // Covered by the first question, the start screen stays out of reach of the keyboard too.
-    if (started_) return;
+    // Once per run, and the start screen out of reach of the keyboard too once it runs.
+    if (!phase_.atIntro()) return;
     const CustomSet& set = test_.custom;
     if (!(selected ? custom::startSelected(*this, set.shortTest, set.warnLonger)
                    : custom::startRandom(*this)))
@@ -623,7 +625,7 @@ void ChoiceWindow::startCustom(bool selected) {
     if (selected) setCaption(QString::fromUtf8(set.selectedCaption) + core::state().customTest);
     if (!typeAhead()) rozlosuj();
     if (!beginRun()) return;
-    started_ = true;
+    phase_.start();
     custom::coverStartScreen(*this);
     if (!selected) setCaption(QString::fromUtf8(test_.custom.randomCaption));
 }
@@ -708,6 +710,7 @@ void ChoiceWindow::answerTyped(int k) {
 }
 
 void ChoiceWindow::evaluate() {
+    phase_.evaluate();
     const int n = questionCount(test_);
     showEvaluation(*this, n);
     const TestRun& r = run();
@@ -725,6 +728,7 @@ void ChoiceWindow::evaluate() {
 }
 
 void ChoiceWindow::Command22_Click() {
+    if (!phase_.evaluated()) return;
     const QString testName = QString::fromUtf8(test_.testName);
     SavedResult r =
         evaluatedResult(*this, isCustomSet(test_) ? core::state().customTest + testName : testName);

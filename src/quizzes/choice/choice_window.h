@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "quizzes/choice/choice_table.h"
+#include "quizzes/common/run_state.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -62,7 +63,7 @@ class ChoiceWindow : public ui::Form {
     void Command22_Click();
 
     const ChoiceTest& test_;
-    bool started_ = false;
+    RunPhase phase_;
     std::array<bool, 21> answered_{};
     std::array<QString, 5> texts_;  // plain texts of Option1..Option4 of the open question
 };

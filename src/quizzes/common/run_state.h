@@ -24,6 +24,22 @@ struct TestRun {
 TestRun& run();
 void resetRun();
 
+// Where one test window's run stands. START acts only at the intro and the evaluation once in
+// a run, however the keyboard reaches their buttons; only the clear leads back to the intro.
+class RunPhase {
+  public:
+    bool atIntro() const { return step_ == Step::Intro; }
+    bool running() const { return step_ == Step::Running; }
+    bool evaluated() const { return step_ == Step::Evaluated; }
+    void start() { step_ = Step::Running; }
+    void evaluate() { step_ = Step::Evaluated; }
+    void clear() { step_ = Step::Intro; }
+
+  private:
+    enum class Step { Intro, Running, Evaluated };
+    Step step_ = Step::Intro;
+};
+
 // The program's shared random generator: a number in [0, 1). Tests replace the source.
 double rnd();
 void setRandomSource(std::function<double()> source);  // empty: the system generator

@@ -234,6 +234,11 @@ void FillInWindow::loadPhoto(int k) {
 }
 
 void FillInWindow::Command1_Click() {
+    // Once per run: a second START would restart the clock and open every question again.
+    if (!phase_.atIntro()) return;
+    phase_.start();
+    // Hidden, not only covered by the photo: a covered START stays in the Tab order.
+    control<CommandButton>("Command1").setVisible(false);
     control<Image>("Image13").setVisible(true);
     timer(QString::fromUtf8(test_.timer)).setEnabled(false);
     int variant = control<Label>("Label36").Caption().toInt();
@@ -290,6 +295,7 @@ void FillInWindow::answer(int k) {
 }
 
 void FillInWindow::evaluate() {
+    phase_.evaluate();
     showEvaluation(*this, test_.n);
     const TestRun& r = run();
     for (int k = 1; k <= test_.n; ++k)
@@ -300,6 +306,7 @@ void FillInWindow::evaluate() {
 }
 
 void FillInWindow::Command22_Click() {
+    if (!phase_.evaluated()) return;
     SavedResult r = evaluatedResult(*this, QString::fromUtf8(test_.testName));
     r.scheme = QString::fromUtf8(test_.scheme);
     saveResult(r);

@@ -2,6 +2,7 @@
 // The fill-in name test: photos of plants one after another, the pupil types each name. One
 // class for all sixteen tests; a row of the table gives what each one changes.
 
+#include "quizzes/common/run_state.h"
 #include "quizzes/fillin/fillin_table.h"
 #include "ui/form.h"
 
@@ -41,6 +42,7 @@ class FillInWindow : public ui::Form {
 
     const FillInTest& test_;
     bool answered_[21] = {};
+    RunPhase phase_;
 };
 
 // One window name per row of the table.

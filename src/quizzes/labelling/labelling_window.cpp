@@ -410,6 +410,9 @@ void LabellingWindow::resetRun() {
 }
 
 void LabellingWindow::Start_Click() {
+    // Once per run: a second START would restart the clock, and after the evaluation make it
+    // usable again.
+    if (!phase_.atIntro()) return;
     resetRun();
     switch (test_.panels) {
         case Panels::Exemplar:
@@ -427,8 +430,10 @@ void LabellingWindow::Start_Click() {
             control<CommandButton>("Command1").setVisible(true);
             break;
     }
+    // Hidden, not only covered: a covered START stays in the Tab order.
+    control<PictureBox>(QString::fromUtf8(test_.intro)).setVisible(false);
     control<CommandButton>("Command1").setEnabled(true);
-    evaluated_ = false;
+    phase_.start();
     markStart();
 }
 
@@ -492,10 +497,10 @@ void LabellingWindow::freeze(bool frozen) {
 
 void LabellingWindow::Command1_Click() {
     // One evaluation, one result line: also the keyboard cannot press it a second time.
-    if (evaluated_) return;
+    if (!phase_.running()) return;
     Timer1_Timer();
     if (test_.panels == Panels::Tabbed && !complete()) return;
-    evaluated_ = true;
+    phase_.evaluate();
     auto& evaluate = control<CommandButton>("Command1");
     evaluate.setEnabled(false);
     control<PictureBox>(QString::fromUtf8(test_.result)).setVisible(true);
@@ -569,8 +574,9 @@ void LabellingWindow::Command2_Click() {
             control<TabControl>("SSTab1").setVisible(false);
             break;
     }
+    control<PictureBox>(QString::fromUtf8(test_.intro)).setVisible(true);
     control<CommandButton>("Command1").setEnabled(true);
-    evaluated_ = false;
+    phase_.clear();
 }
 
 void LabellingWindow::zoom(const QString& file) {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "quizzes/common/run_state.h"
 #include "quizzes/labelling/labelling_table.h"
 #include "ui/form.h"
 
@@ -57,7 +58,7 @@ class LabellingWindow : public ui::Form {
     const LabellingTest& test_;
     std::vector<bool> shown_;
     std::vector<QString> tags_;
-    bool evaluated_ = false;
+    RunPhase phase_;
 };
 
 // One window name per row of the table.

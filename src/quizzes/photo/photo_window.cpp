@@ -317,10 +317,14 @@ void PhotoWindow::Timer3_Timer() {
 }
 
 void PhotoWindow::Command3_Click() {
+    // Once per run: a second START would restart the clock, and after the evaluation make it
+    // usable again.
+    if (!phase_.atIntro()) return;
     present(layout_, false);
 }
 
 void PhotoWindow::startCustom(bool selected) {
+    if (!phase_.atIntro()) return;
     const PhotoCustomSet& set = test_.custom;
     if (selected) {
         // Named, the window shows it at once, even when the count then refuses the test.
@@ -355,9 +359,17 @@ void PhotoWindow::present(int layout, bool randomSet) {
                                  ? custom::itemPicture(name, QStringLiteral("small/"))
                                  : common::appPath(testPhotoFile(test_, name));
         try {
+            if (path.isEmpty()) throw common::RuntimeError(common::ErrFileNotFound, path);
             box.setPicture(loadPictureCovering(path, box.size()));
         } catch (const common::RuntimeError& e) {
-            // A missing photo ends the program; another failure ends START here, quietly.
+            // A teacher's test or catalogue line without its photo is refused, as every custom
+            // test refuses it; the program goes on.
+            if (isCustomSet(test_)) {
+                refuse();
+                return;
+            }
+            // A missing photo of the content ends the program; another failure ends START
+            // here, quietly.
             if (core::isMissing(e)) core::missingContentStop();
             return;
         }
@@ -368,15 +380,22 @@ void PhotoWindow::present(int layout, bool randomSet) {
     auto& evaluate = control<CommandButton>(str(test_.evaluateButton));
     evaluate.setVisible(true);
     evaluate.setEnabled(true);
-    evaluated_ = false;
+    phase_.start();
     r.endMs = 0;
     markStart();
 }
 
+void PhotoWindow::refuse() {
+    custom::setNotFoundBox();
+    showTabs(false);
+    // The next START draws its layout afresh.
+    timer("Timer3").setEnabled(true);
+}
+
 void PhotoWindow::showTabs(bool on) {
     control<TabControl>("SSTab1").setVisible(on);
-    // Covered by the tabs, the start screen is out of reach of the keyboard too.
-    if (isCustomSet(test_)) control<PictureBox>("Picture19").setVisible(!on);
+    // Hidden, not only covered by the tabs: a covered START stays in the Tab order.
+    control<PictureBox>("Picture19").setVisible(!on);
     if (test_.tablet) control<CommandButton>("Command5").raise();
 }
 
@@ -435,7 +454,7 @@ void PhotoWindow::freeze(bool frozen) {
 
 void PhotoWindow::evaluate() {
     // One evaluation, one result line: the hidden button cannot be pressed from the keyboard.
-    if (evaluated_) return;
+    if (!phase_.running()) return;
     // Our own flags, not what Qt shows: the labels of tab B are hidden with their tab.
     Timer1_Timer();
     if (shown_[kCheckFirst] || shown_[kCheckLast]) {
@@ -444,7 +463,7 @@ void PhotoWindow::evaluate() {
         control<TabControl>("SSTab1").setTab(1);
         return;
     }
-    evaluated_ = true;
+    phase_.evaluate();
     TestRun& r = run();
     for (int k = 1; k <= kPhotoFields; ++k) {
         auto& field = control<Label>(str(kNameFields[size_t(k - 1)]));
@@ -493,7 +512,7 @@ void PhotoWindow::clear() {
     showTabs(false);
     if (auto* items = find<ListBox>(QStringLiteral("List1"))) items->Clear();
     control<CommandButton>(str(test_.evaluateButton)).setEnabled(true);
-    evaluated_ = false;
+    phase_.clear();
 }
 
 bool PhotoWindow::Form_QueryUnload(CloseReason reason) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "quizzes/common/run_state.h"
 #include "quizzes/photo/photo_table.h"
 #include "ui/form.h"
 
@@ -47,6 +48,8 @@ class PhotoWindow : public ui::Form {
     // Names, layout and photos; a random custom set shows its tabs before the photos and
     // leaves the order variant as it was.
     void present(int layout, bool randomSet);
+    // A custom set whose photo cannot be shown is refused; the start screen stays.
+    void refuse();
     void showTabs(bool on);
     QString sourceTag(const ui::ControlBase& source) const;
     void Field_DragDrop(int field, ui::ControlBase& source);
@@ -63,7 +66,7 @@ class PhotoWindow : public ui::Form {
     std::array<QString, kPhotoFields> labelTags_;
     std::array<QString, kPhotoFields> fieldTags_;
     std::array<QString, kPhotoFields> photoTags_;
-    bool evaluated_ = false;
+    RunPhase phase_;
 };
 
 // One window name per row of the table.
