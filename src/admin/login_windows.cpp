@@ -1,5 +1,6 @@
 #include "admin/login_windows.h"
 
+#include "admin/admin_panel.h"
 #include "admin/admin_style.h"
 #include "admin/password.h"
 #include "common/runtime_error.h"
@@ -180,6 +181,13 @@ void PasswordChange::Command1_Click() {
         first.clear();
         second.clear();
         first.SetFocus();
+        return;
+    }
+    // Only a teacher in the administration sets the password: a change window left open after
+    // a log-out saves nothing.
+    if (!teacherLoggedIn()) {
+        core::open("Form2");
+        Unload();
         return;
     }
     try {

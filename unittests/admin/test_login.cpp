@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "admin/password.h"
+#include "common/text_file.h"
 #include "core/services.h"
 #include "core/state.h"
 #include "support/fixture.h"
@@ -446,7 +447,7 @@ class Login : public QObject {
     void aFailedSaveKeepsTheOldFileAndEnds() {
         // A folder where the file would go cannot be replaced by it.
         QVERIFY(QDir(f_->root()).mkpath("data.dat/x"));
-        ui::forms().show("Form17");
+        ui::forms().show("Form16").control<ui::CommandButton>("Command6").click();
         box("Form17").setText("abc");
         box("Form17", "Text2").setText("abc");
         press("Form17", "Command1");
@@ -454,6 +455,64 @@ class Login : public QObject {
         QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba"));
         QVERIFY(f_->app->ended());
         QVERIFY(QFileInfo(f_->path("data.dat/x")).isDir());
+    }
+
+    // Only a teacher in the administration sets a password: the panel open (from the panel's
+    // "Změnit heslo" or the first login), or logged in for the run. A change window left over
+    // without one saves nothing and shows the main menu.
+    void savingANewPasswordNeedsALoggedInTeacher_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("from the panel") << ""
+                                        << "panel" << true;
+        QTest::newRow("first login") << ""
+                                     << "first login" << true;
+        QTest::newRow("logged in for the run") << "ano"
+                                               << "" << true;
+        QTest::newRow("not logged in") << ""
+                                       << "" << false;
+        QTest::newRow("other flag") << "ne"
+                                    << "" << false;
+        QTest::newRow("panel closed since") << ""
+                                            << "panel closed" << false;
+    }
+    void savingANewPasswordNeedsALoggedInTeacher() {
+        QFETCH(QString, flag);
+        QFETCH(QString, opener);
+        QFETCH(bool, saves);
+        // Few rounds for the old password: only the window's own save takes the full count.
+        if (opener != "first login")
+            common::writeLines(admin::passwordFile(), {admin::hashRecord("staré", 1000)});
+        core::state().admin = flag;
+        if (opener == "first login") {
+            core::adminGate(gateOwner());
+            box("Form14").setText("9047");
+            press("Form14", "Command1");
+        } else if (opener.startsWith("panel")) {
+            press("Form16", "Command6");
+            // Taken down by code, the change window left open.
+            if (opener == "panel closed") ui::forms().unload("Form16");
+        } else {
+            ui::forms().show("Form17");
+        }
+        testing::settle();
+        QVERIFY(ui::forms().get("Form17").isVisible());
+        box("Form17").setText("nové");
+        box("Form17", "Text2").setText("nové");
+        press("Form17", "Command1");
+        testing::settle();
+        QVERIFY(!ui::forms().isLoaded("Form17"));
+        QCOMPARE(admin::passwordMatches("nové", admin::readStoredPassword()), saves);
+        if (saves) {
+            QCOMPARE(f_->dialogs->texts(), QStringList{"Heslo bylo úspěšně změněno!"});
+            QVERIFY(ui::forms().get("Form16").isVisible());
+        } else {
+            QVERIFY(f_->dialogs->messages.isEmpty());
+            QVERIFY(admin::passwordMatches("staré", admin::readStoredPassword()));
+            QVERIFY(!ui::forms().isLoaded("Form16"));
+            QVERIFY(ui::forms().get("Form2").isVisible());
+        }
     }
 
   private:
