@@ -129,9 +129,17 @@ void LoginWindow::Command1_Click() {
     QByteArray stored;
     try {
         stored = readStoredPassword();
-    } catch (const common::RuntimeError&) {
+    } catch (const common::RuntimeError& e) {
         // Gone since the gate found it: no password matches, and the next entry is the first
-        // login again.
+        // login again. A file that is there but cannot be read says so: every password would
+        // otherwise be "wrong".
+        if (e.number() != common::ErrFileNotFound && e.number() != common::ErrPathNotFound) {
+            MsgBox(QStringLiteral("Soubor s heslem nelze přečíst!"), vbCritical,
+                   QStringLiteral("Chyba"));
+            core::open("Form2");
+            Unload();
+            return;
+        }
     }
     if (stored.isEmpty() || !passwordMatches(control<TextBox>("Text1").Text(), stored)) {
         wrongPassword();

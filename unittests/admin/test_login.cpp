@@ -1,5 +1,7 @@
 // The administrator password file, the admin gate and the three login windows.
 
+#include <unistd.h>
+
 #include <QPasswordDigestor>
 #include <QtTest>
 
@@ -513,6 +515,41 @@ class Login : public QObject {
             QVERIFY(!ui::forms().isLoaded("Form16"));
             QVERIFY(ui::forms().get("Form2").isVisible());
         }
+    }
+
+    // A password file that is there but cannot be read is no wrong password, and no missing
+    // file either: the first login, which takes the initial password, stays closed.
+    void anUnreadablePasswordFileSaysSo_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("no read permission") << "mode";
+        // Opens, then fails to read (the process's memory at address 0), as a bad disk would.
+        QTest::newRow("a read error") << "read";
+    }
+    void anUnreadablePasswordFileSaysSo() {
+        QFETCH(QString, how);
+        if (how == "folder") {
+            QVERIFY(QDir(f_->root()).mkpath("data.dat/x"));
+        } else if (how == "mode") {
+            if (geteuid() == 0) QSKIP("root reads every file");
+            admin::savePassword("heslo");
+            QVERIFY(QFile::setPermissions(f_->path("data.dat"), QFile::WriteOwner));
+        } else {
+            if (!QFileInfo::exists("/proc/self/mem")) QSKIP("no /proc");
+            QVERIFY(QFile::link("/proc/self/mem", f_->path("data.dat")));
+        }
+        core::adminGate(gateOwner());
+        QVERIFY(!ui::forms().isLoaded("Form14"));
+        QVERIFY(ui::forms().get("Form15").isVisible());
+        box("Form15").setText("heslo");
+        press("Form15", "Command1");
+        QCOMPARE(f_->dialogs->texts(), QStringList{"Soubor s heslem nelze přečíst!"});
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba"));
+        QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbCritical));
+        QVERIFY(!ui::forms().isLoaded("Form15"));
+        QVERIFY(!ui::forms().isLoaded("Form16"));
+        QVERIFY(ui::forms().get("Form2").isVisible());
+        QVERIFY(core::state().admin.isEmpty());
     }
 
   private:
