@@ -1,8 +1,11 @@
 #include "admin/admin_panel.h"
 
+#include <QScopedValueRollback>
+
 #include "admin/admin_style.h"
 #include "admin/login_windows.h"
 #include "admin/maintenance.h"
+#include "admin/picture_tool.h"
 #include "admin/selection_editor.h"
 #include "admin/setting_markers.h"
 #include "common/version.h"
@@ -11,6 +14,7 @@
 #include "core/state.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
+#include "ui/forms.h"
 #include "ui/gradient.h"
 
 namespace admin {
@@ -94,7 +98,33 @@ bool isAdmin() {
     return core::state().admin == QLatin1String("ano");
 }
 
+// While a log-out closes the panel's windows: none of them goes back to the panel.
+bool loggingOut = false;
+
+// The teacher leaves the administration: every window the panel opened closes.
+void logOut() {
+    const QScopedValueRollback guard(loggingOut, true);
+    for (const QString& name : panelWindows()) forms().unload(name);
+}
+
 }  // namespace
+
+QStringList panelWindows() {
+    QStringList names;
+    for (const ButtonRow& row : buttonRows())
+        if (row.target) names << QString::fromLatin1(row.target);
+    return names;
+}
+
+bool teacherLoggedIn() {
+    if (loggingOut) return false;
+    return isAdmin() || forms().isLoaded(AdminPanel::kName) || forms().isLoaded(PictureTool::kName);
+}
+
+void backToPanel() {
+    if (loggingOut) return;  // the log-out shows the main menu itself
+    core::open(teacherLoggedIn() ? AdminPanel::kName : "Form2");
+}
 
 void AdminPanel::setup() {
     setClientSize(12000, 8100);
@@ -182,7 +212,10 @@ void AdminPanel::Form_Load() {
 }
 
 bool AdminPanel::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) core::open("Form2");
+    if (reason == CloseReason::User) {
+        if (!isAdmin()) logOut();
+        core::open("Form2");
+    }
     return true;
 }
 
@@ -209,16 +242,20 @@ void AdminPanel::markerClick(const QString& box) {
     }
 }
 
-void AdminPanel::Command5_Click() {
+void AdminPanel::leave() {
+    if (!isAdmin()) logOut();
     core::open("Form2");
     Unload();
+}
+
+void AdminPanel::Command5_Click() {
+    leave();
 }
 
 void AdminPanel::Command18_Click() {
     core::state().admin.clear();
     showAdminBadge(false);
-    core::open("Form2");
-    Unload();
+    leave();
 }
 
 }  // namespace admin

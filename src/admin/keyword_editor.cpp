@@ -1,12 +1,12 @@
 #include "admin/keyword_editor.h"
 
+#include "admin/admin_panel.h"
 #include "admin/admin_style.h"
 #include "admin/list_editor.h"
 #include "common/app_folder.h"
 #include "common/cp1250.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
-#include "core/navigation.h"
 #include "ui/combo_box.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -152,7 +152,7 @@ void KeywordEditor::Form_Load() {
 }
 
 void KeywordEditor::Form_Unload() {
-    core::open("Form16");
+    backToPanel();
 }
 
 void KeywordEditor::Command5_Click() {

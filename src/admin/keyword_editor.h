@@ -1,6 +1,7 @@
 #pragma once
 // Form112: the keyword editor. Edits the term file of one category, the extra words that lead
-// the search to that category's chapter. However it closes, the administration panel shows.
+// the search to that category's chapter. However it closes, it goes back to the
+// administration panel, or to the main menu once the teacher has logged out.
 
 #include <QStringList>
 

@@ -1,5 +1,6 @@
 #include "admin/login_windows.h"
 
+#include "admin/admin_panel.h"
 #include "admin/admin_style.h"
 #include "admin/password.h"
 #include "common/runtime_error.h"
@@ -128,9 +129,17 @@ void LoginWindow::Command1_Click() {
     QByteArray stored;
     try {
         stored = readStoredPassword();
-    } catch (const common::RuntimeError&) {
+    } catch (const common::RuntimeError& e) {
         // Gone since the gate found it: no password matches, and the next entry is the first
-        // login again.
+        // login again. A file that is there but cannot be read says so: every password would
+        // otherwise be "wrong".
+        if (e.number() != common::ErrFileNotFound && e.number() != common::ErrPathNotFound) {
+            MsgBox(QStringLiteral("Soubor s heslem nelze přečíst!"), vbCritical,
+                   QStringLiteral("Chyba"));
+            core::open("Form2");
+            Unload();
+            return;
+        }
     }
     if (stored.isEmpty() || !passwordMatches(control<TextBox>("Text1").Text(), stored)) {
         wrongPassword();
@@ -180,6 +189,13 @@ void PasswordChange::Command1_Click() {
         first.clear();
         second.clear();
         first.SetFocus();
+        return;
+    }
+    // Only a teacher in the administration sets the password: a change window left open after
+    // a log-out saves nothing.
+    if (!teacherLoggedIn()) {
+        core::open("Form2");
+        Unload();
         return;
     }
     try {

@@ -1,11 +1,14 @@
 #include "admin/password.h"
 
 #include <QCryptographicHash>
+#include <QFile>
+#include <QFileInfo>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
+#include "common/runtime_error.h"
 #include "common/settings.h"
 #include "common/text_file.h"
 
@@ -112,7 +115,17 @@ bool passwordMatches(const QString& typed, const QByteArray& stored) {
 }
 
 QByteArray readStoredPassword() {
-    QByteArray bytes = common::readBytes(passwordFile());
+    const QString path = passwordFile();
+    QFile file(path);
+    // Anything in the file's place that cannot be read, a folder included, is no missing file:
+    // only a missing one leads to the first login.
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (!QFileInfo::exists(path)) common::raiseMissing(path);
+        throw common::RuntimeError(common::ErrPathFileAccess, "Cannot read " + path);
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw common::RuntimeError(common::ErrPathFileAccess, "Cannot read " + path);
     bytes.replace("\r", "");
     bytes.replace("\n", "");
     return bytes;

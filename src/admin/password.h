@@ -23,7 +23,7 @@ bool isHashRecord(const QString& stored);
 bool passwordMatches(const QString& typed, const QByteArray& stored);
 
 // The stored text as the login reads it: every line of the file joined without separators.
-// Raises 53 when the file is missing.
+// Raises 53 when the file is missing, 75 when something is there that cannot be read.
 QByteArray readStoredPassword();
 
 // Replaces the file whole with one record of `password`; raises 75 when it cannot be written.

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "admin/admin_panel.h"
 #include "admin/admin_style.h"
 #include "common/app_folder.h"
 #include "common/copy_tree.h"
 #include "common/runtime_error.h"
-#include "core/navigation.h"
 #include "ui/dialogs.h"
 #include "ui/dir_list_box.h"
 #include "ui/file_list_box.h"
@@ -150,7 +150,7 @@ void PictureTool::Form_Load() {
 }
 
 void PictureTool::Form_Unload() {
-    core::open("Form16");
+    backToPanel();
 }
 
 void PictureTool::clearPreview() {

@@ -1,6 +1,7 @@
 #pragma once
 // Form12: the picture tool. Adds pictures from anywhere to the added-pictures store, shows
-// those there and deletes one. However it closes, the administration panel shows again.
+// those there and deletes one. However it closes, the administration panel shows again (the
+// main menu once the teacher has logged out).
 
 #include "ui/form.h"
 

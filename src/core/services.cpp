@@ -26,8 +26,10 @@ void adminGate(ui::Form& owner, const QString& panel) {
         open(panel);
         return;
     }
-    // The login reads the password file itself when the user confirms.
-    if (!common::fileExists(common::appPath("data.dat")))
+    // The login reads the password file itself when the user confirms. Only a missing file
+    // leads to the first login and its initial password: one that cannot be read (a folder in
+    // its place) goes to the login, which says so.
+    if (!QFileInfo::exists(common::appPath("data.dat")))
         open("Form14");
     else
         open("Form15");

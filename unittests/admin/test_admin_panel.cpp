@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "admin/password.h"
 #include "admin/setting_markers.h"
 #include "common/app_folder.h"
 #include "common/cp1250.h"
@@ -24,6 +25,23 @@ QByteArray fileBytes(const QString& path) {
 
 ui::CheckBox& box(ui::Form& panel, const char* name) {
     return panel.control<ui::CheckBox>(name);
+}
+
+// The panel's buttons that open a window, and their windows.
+constexpr std::pair<const char*, const char*> kPanelWindows[] = {
+    {"Command13", "Form112"}, {"Command6", "Form17"},   {"Command3", "Form18"},
+    {"Command11", "Form103"}, {"Command14", "Form118"}, {"Command16", "Form120"},
+    {"Command17", "Form121"}, {"Command7", "Form12"},
+};
+
+// "Správa programu" of the main menu and the password, as a teacher enters; the panel.
+ui::Form& logIn(bool keep) {
+    ui::forms().show("Form2").control<ui::MenuItem>("sprava").click();
+    auto& login = ui::forms().get("Form15");
+    login.control<ui::CheckBox>("Check1").setValue(keep ? ui::vbChecked : ui::vbUnchecked);
+    login.control<ui::TextBox>("Text1").setText("heslo");
+    login.control<ui::CommandButton>("Command1").click();
+    return ui::forms().get("Form16");
 }
 
 }  // namespace
@@ -247,6 +265,70 @@ class AdminPanel : public QObject {
         QVERIFY(ui::forms().get(target).isVisible());
         QCOMPARE(ui::forms().isLoaded("Form16"), panelStays);
         QVERIFY(f_->dialogs->messages.isEmpty());
+    }
+
+    // However the teacher logs out, every window the panel opened goes with the panel: none is
+    // left to show the panel again or to set a password without the login.
+    void loggingOutClosesEveryPanelWindow_data() {
+        QTest::addColumn<int>("way");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("window");
+        const struct {
+            const char* name;
+            int way;
+        } ways[] = {{"Odhlásit", 0}, {"Odhlásit a zavřít", 1}, {"close box", 2}};
+        for (const auto& w : ways)
+            for (const auto& [button, window] : kPanelWindows)
+                QTest::addRow("%s, %s", w.name, window) << w.way << button << window;
+    }
+    void loggingOutClosesEveryPanelWindow() {
+        QFETCH(int, way);
+        QFETCH(QString, button);
+        QFETCH(QString, window);
+        if (!core::isBuilt(window)) QSKIP("not part of the program yet");
+        QDir(f_->root()).mkpath("soubory_uzivatel/pridane_foto");
+        QDir(f_->root()).mkpath("soubory_uzivatel/testy");
+        f_->writeFile("soubory_uzivatel/vysledky/vysledky.txt", "");
+        common::writeLines(admin::passwordFile(), {admin::hashRecord("heslo", 1000)});
+        const QByteArray password = admin::readStoredPassword();
+        // Staying logged in only where the way out is the one that logs out from it.
+        const bool keep = way == 1;
+        ui::Form* panel = &logIn(keep);
+        panel->control<ui::CommandButton>(button).click();
+        QVERIFY(ui::forms().get(window).isVisible());
+        // The picture tool takes the panel's place: the teacher enters again to log out.
+        if (!ui::forms().isLoaded("Form16")) panel = &logIn(keep);
+        QCOMPARE(panel->control<ui::CommandButton>("Command18").Visible(), keep);
+        if (way == 0) panel->control<ui::CommandButton>("Command5").click();
+        if (way == 1) panel->control<ui::CommandButton>("Command18").click();
+        if (way == 2) panel->window()->close();
+        testing::settle();
+
+        for (const auto& [unused, w] : kPanelWindows) QVERIFY2(!ui::forms().isLoaded(w), w);
+        QVERIFY(!ui::forms().isLoaded("Form16"));
+        QVERIFY(ui::forms().get("Form2").isVisible());
+        QVERIFY(core::state().admin.isEmpty());
+        QCOMPARE(admin::readStoredPassword(), password);
+        QVERIFY(f_->dialogs->messages.isEmpty());
+        // The next entry asks for the password.
+        ui::forms().get("Form2").control<ui::MenuItem>("sprava").click();
+        QVERIFY(ui::forms().get("Form15").isVisible());
+        QVERIFY(!ui::forms().isLoaded("Form16"));
+    }
+
+    // "Zavřít bez odhlášení" keeps the teacher logged in, and the windows beside the panel
+    // with it.
+    void closingWithoutLoggingOutKeepsThePanelWindows() {
+        core::state().admin = "ano";
+        auto& panel = ui::forms().show("Form16");
+        panel.control<ui::CommandButton>("Command13").click();
+        panel.control<ui::CommandButton>("Command5").click();
+        testing::settle();
+        QVERIFY(!ui::forms().isLoaded("Form16"));
+        QVERIFY(ui::forms().get("Form112").isVisible());
+        ui::forms().get("Form112").control<ui::CommandButton>("Command4").click();
+        testing::settle();
+        QVERIFY(ui::forms().get("Form16").isVisible());
     }
 
     void updatesOpenTheSitePage() {

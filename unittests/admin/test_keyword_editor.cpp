@@ -7,6 +7,7 @@
 #include "admin/list_editor.h"
 #include "common/cp1250.h"
 #include "common/text_file.h"
+#include "core/state.h"
 #include "support/fixture.h"
 #include "ui/combo_box.h"
 #include "ui/controls.h"
@@ -161,13 +162,64 @@ class KeywordEditorTest : public QObject {
     void stornoDiscardsAndShowsThePanel() {
         Env e;
         e.f.writeFile(kTerms, "a\r\n");
-        forms().show("Form112");
+        forms().show("Form16").control<CommandButton>("Command13").click();
         show(QString::fromUtf8("teorie-buňka"));
         type(QStringLiteral("b"));
         click("Command4");
         testing::settle();
         QVERIFY(forms().get("Form16").isVisible());
         QCOMPARE(common::readLines(e.f.path(kTerms)), QStringList{"a"});
+    }
+
+    // However the editor closes, it goes back to the panel only for a teacher in the
+    // administration: the panel still open, or logged in for the run (the search window's
+    // "Přidat nové..." opens it without the panel). After a log-out it shows the main menu.
+    void goesBackToThePanelOnlyForATeacher_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<bool>("panel");
+        QTest::addColumn<int>("how");
+        QTest::addColumn<QString>("shown");
+        const struct {
+            const char* name;
+            const char* flag;
+            bool panel;
+            const char* shown;
+        } situations[] = {
+            {"panel open", "", true, "Form16"},
+            {"logged in for the run", "ano", false, "Form16"},
+            {"not logged in", "", false, "Form2"},
+            {"other flag", "ne", false, "Form2"},
+        };
+        const char* ways[] = {"Storno", "close box", "save"};
+        for (const auto& s : situations)
+            for (int how = 0; how < 3; ++how)
+                QTest::addRow("%s, %s", s.name, ways[how])
+                    << QString::fromLatin1(s.flag) << s.panel << how << s.shown;
+    }
+    void goesBackToThePanelOnlyForATeacher() {
+        QFETCH(QString, flag);
+        QFETCH(bool, panel);
+        QFETCH(int, how);
+        QFETCH(QString, shown);
+        Env e;
+        e.f.writeFile(kTerms, "a\r\n");
+        core::state().admin = flag;
+        if (panel)
+            forms().show("Form16").control<CommandButton>("Command13").click();
+        else
+            forms().show("Form112");
+        QVERIFY(editor().isVisible());
+        show(QString::fromUtf8("teorie-buňka"));
+        type(QStringLiteral("b"));
+        if (how == 0) click("Command4");
+        if (how == 1) editor().window()->close();
+        if (how == 2) click("Command2");
+        testing::settle();
+        QVERIFY(!forms().isLoaded("Form112"));
+        QVERIFY(forms().get(shown).isVisible());
+        QCOMPARE(forms().isLoaded("Form16"), shown == "Form16");
+        const QStringList saved = how == 2 ? QStringList{"a", "b"} : QStringList{"a"};
+        QCOMPARE(common::readLines(e.f.path(kTerms)), saved);
     }
 };
 

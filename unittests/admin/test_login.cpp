@@ -1,9 +1,12 @@
 // The administrator password file, the admin gate and the three login windows.
 
+#include <unistd.h>
+
 #include <QPasswordDigestor>
 #include <QtTest>
 
 #include "admin/password.h"
+#include "common/text_file.h"
 #include "core/services.h"
 #include "core/state.h"
 #include "support/fixture.h"
@@ -446,7 +449,7 @@ class Login : public QObject {
     void aFailedSaveKeepsTheOldFileAndEnds() {
         // A folder where the file would go cannot be replaced by it.
         QVERIFY(QDir(f_->root()).mkpath("data.dat/x"));
-        ui::forms().show("Form17");
+        ui::forms().show("Form16").control<ui::CommandButton>("Command6").click();
         box("Form17").setText("abc");
         box("Form17", "Text2").setText("abc");
         press("Form17", "Command1");
@@ -454,6 +457,99 @@ class Login : public QObject {
         QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba"));
         QVERIFY(f_->app->ended());
         QVERIFY(QFileInfo(f_->path("data.dat/x")).isDir());
+    }
+
+    // Only a teacher in the administration sets a password: the panel open (from the panel's
+    // "Změnit heslo" or the first login), or logged in for the run. A change window left over
+    // without one saves nothing and shows the main menu.
+    void savingANewPasswordNeedsALoggedInTeacher_data() {
+        QTest::addColumn<QString>("flag");
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<bool>("saves");
+        QTest::newRow("from the panel") << ""
+                                        << "panel" << true;
+        QTest::newRow("first login") << ""
+                                     << "first login" << true;
+        QTest::newRow("logged in for the run") << "ano"
+                                               << "" << true;
+        QTest::newRow("not logged in") << ""
+                                       << "" << false;
+        QTest::newRow("other flag") << "ne"
+                                    << "" << false;
+        QTest::newRow("panel closed since") << ""
+                                            << "panel closed" << false;
+    }
+    void savingANewPasswordNeedsALoggedInTeacher() {
+        QFETCH(QString, flag);
+        QFETCH(QString, opener);
+        QFETCH(bool, saves);
+        // Few rounds for the old password: only the window's own save takes the full count.
+        if (opener != "first login")
+            common::writeLines(admin::passwordFile(), {admin::hashRecord("staré", 1000)});
+        core::state().admin = flag;
+        if (opener == "first login") {
+            core::adminGate(gateOwner());
+            box("Form14").setText("9047");
+            press("Form14", "Command1");
+        } else if (opener.startsWith("panel")) {
+            press("Form16", "Command6");
+            // Taken down by code, the change window left open.
+            if (opener == "panel closed") ui::forms().unload("Form16");
+        } else {
+            ui::forms().show("Form17");
+        }
+        testing::settle();
+        QVERIFY(ui::forms().get("Form17").isVisible());
+        box("Form17").setText("nové");
+        box("Form17", "Text2").setText("nové");
+        press("Form17", "Command1");
+        testing::settle();
+        QVERIFY(!ui::forms().isLoaded("Form17"));
+        QCOMPARE(admin::passwordMatches("nové", admin::readStoredPassword()), saves);
+        if (saves) {
+            QCOMPARE(f_->dialogs->texts(), QStringList{"Heslo bylo úspěšně změněno!"});
+            QVERIFY(ui::forms().get("Form16").isVisible());
+        } else {
+            QVERIFY(f_->dialogs->messages.isEmpty());
+            QVERIFY(admin::passwordMatches("staré", admin::readStoredPassword()));
+            QVERIFY(!ui::forms().isLoaded("Form16"));
+            QVERIFY(ui::forms().get("Form2").isVisible());
+        }
+    }
+
+    // A password file that is there but cannot be read is no wrong password, and no missing
+    // file either: the first login, which takes the initial password, stays closed.
+    void anUnreadablePasswordFileSaysSo_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("a folder in its place") << "folder";
+        QTest::newRow("no read permission") << "mode";
+        // Opens, then fails to read (the process's memory at address 0), as a bad disk would.
+        QTest::newRow("a read error") << "read";
+    }
+    void anUnreadablePasswordFileSaysSo() {
+        QFETCH(QString, how);
+        if (how == "folder") {
+            QVERIFY(QDir(f_->root()).mkpath("data.dat/x"));
+        } else if (how == "mode") {
+            if (geteuid() == 0) QSKIP("root reads every file");
+            admin::savePassword("heslo");
+            QVERIFY(QFile::setPermissions(f_->path("data.dat"), QFile::WriteOwner));
+        } else {
+            if (!QFileInfo::exists("/proc/self/mem")) QSKIP("no /proc");
+            QVERIFY(QFile::link("/proc/self/mem", f_->path("data.dat")));
+        }
+        core::adminGate(gateOwner());
+        QVERIFY(!ui::forms().isLoaded("Form14"));
+        QVERIFY(ui::forms().get("Form15").isVisible());
+        box("Form15").setText("heslo");
+        press("Form15", "Command1");
+        QCOMPARE(f_->dialogs->texts(), QStringList{"Soubor s heslem nelze přečíst!"});
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba"));
+        QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbCritical));
+        QVERIFY(!ui::forms().isLoaded("Form15"));
+        QVERIFY(!ui::forms().isLoaded("Form16"));
+        QVERIFY(ui::forms().get("Form2").isVisible());
+        QVERIFY(core::state().admin.isEmpty());
     }
 
   private:
