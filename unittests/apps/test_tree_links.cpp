@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/user_tree.h"
 #include "support/fixture.h"
+#include "ui/choice_controls.h"
 #include "ui/controls.h"
 #include "ui/rich_text_box.h"
 
@@ -22,7 +23,7 @@ const QStringList kFolders = {"rostliny_vyber",     "testy",        "poznamky",
                               "qr_poznamky",        "qr_polozky",   "vysledky",
                               "vysledky/uzivatele", "pridane_foto", "pridane_foto/bobovite"};
 
-enum class Action { Save, CustomTest, Notes, DeleteResults, Import };
+enum class Action { Save, CustomTest, Notes, DeleteResults, Import, ImportStore };
 
 struct ActionRow {
     Action action;
@@ -44,6 +45,7 @@ const QList<ActionRow>& actions() {
          {"vysledky", "vysledky/uzivatele"},
          "vysledky/uzivatele"},
         {Action::Import, "import", kFolders, "testy/importovany.txt"},
+        {Action::ImportStore, "import of the tests", {"testy"}, "testy/importovany.txt"},
     };
     return rows;
 }
@@ -111,6 +113,13 @@ struct Env {
                 wizard.control<ui::CommandButton>("Command2").click();
                 break;
             }
+            case Action::ImportStore: {
+                auto& wizard = ui::forms().show("Form121");
+                wizard.control<ui::OptionButton>("Option1").setValue(true);
+                f.dialogs->folderAnswers = {f.path("zdroj/soubory_uzivatel/testy")};
+                wizard.control<ui::CommandButton>("Command2").click();
+                break;
+            }
         }
         testing::settle();
     }
@@ -122,6 +131,8 @@ struct Env {
                 return QStringLiteral("Složka pro ukládání výsledků byla obnovena!");
             case Action::Import:
                 return "Import proběhl z: \r\n" + f.path("zdroj/soubory_uzivatel");
+            case Action::ImportStore:
+                return "Import proběhl z: \r\n" + f.path("zdroj/soubory_uzivatel/testy");
             default:
                 return {};
         }
@@ -180,8 +191,13 @@ class TreeLinks : public QObject {
                         linkStays = false;
                         written = folder + "/importovany.txt";
                         break;
+                    case Action::ImportStore:
+                        // A link in the store's place counts as no store: a folder is made.
+                        linkStays = !onTheWay;
+                        break;
                 }
-                if (onTheWay && a.action != Action::Import && a.action != Action::DeleteResults)
+                if (onTheWay && (a.action == Action::Save || a.action == Action::CustomTest ||
+                                 a.action == Action::Notes))
                     written.clear();
                 QTest::addRow("%s, %s", a.name, qPrintable(folder))
                     << int(a.action) << folder << message << linkStays << written;
@@ -205,7 +221,7 @@ class TreeLinks : public QObject {
         QCOMPARE(snapshot(outside), before);
         const QString expected = message.isEmpty() ? e.success(Action(action)) : message;
         QCOMPARE(e.lastText(), expected);
-        if (Action(action) != Action::DeleteResults && Action(action) != Action::Import)
+        if (Action(action) != Action::DeleteResults)
             QCOMPARE(e.f.dialogs->texts().size(), expected.isEmpty() ? 0 : 1);
         if (Action(action) == Action::Save || Action(action) == Action::Notes)
             QCOMPARE(e.saved, message.isEmpty());
