@@ -1,7 +1,6 @@
 #include "admin/maintenance.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "admin/admin_style.h"
@@ -26,7 +25,7 @@ void done(const char* text, int icon = ui::vbInformation) {
 }
 
 bool makeFolder(const QString& path) {
-    if (!QDir().mkdir(path)) return false;
+    if (common::userDataFolderIsLink(path) || !QDir().mkdir(path)) return false;
     common::shareLikeFolder(path);
     return true;
 }
@@ -37,16 +36,12 @@ bool makeChapterFolders(const QString& store) {
     return true;
 }
 
-// Deletes a folder with all it holds; a link in its place goes alone, never what it leads to.
-bool removeFolder(const QString& path) {
-    if (QFileInfo(path).isSymLink()) return QFile::remove(path);
-    return QDir(path).removeRecursively();
-}
-
-bool removeFileIfThere(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) return true;
-    return QFile::remove(path);
+// A link in the place of a folder of the tree counts as no folder: the link goes alone, never
+// what it leads to. True when no link is there any more; `found` tells whether one was.
+bool removeLink(const QString& path, bool& found) {
+    if (!QFileInfo(path).isSymLink()) return true;
+    found = true;
+    return common::removeUserFile(path);
 }
 
 }  // namespace
@@ -102,9 +97,11 @@ const std::vector<StoreRow>& storeRows() {
 void restoreStore(const StoreRow& row) {
     const QString relative = QStringLiteral("soubory_uzivatel/") + QString::fromUtf8(row.folder);
     const QString found = common::appPath(relative);  // made on Windows: any letter case
-    if (!QFileInfo(found).isDir()) {
+    if (!common::folderExists(found)) {
         // Any failure here, such as a missing user data tree, is silent.
-        const QString path = common::appFolder() + '/' + relative;
+        bool link = false;
+        if (!removeLink(found, link)) return;
+        const QString path = link ? found : common::appFolder() + '/' + relative;
         if (!makeFolder(path)) return;
         if (row.chapterFolders && !makeChapterFolders(path)) {
             diskErrorBox();
@@ -116,7 +113,7 @@ void restoreStore(const StoreRow& row) {
     if (ui::MsgBox(QString::fromUtf8(row.question), ui::vbYesNo, QStringLiteral("Dotaz")) !=
         ui::vbYes)
         return;
-    if (!removeFolder(found) || !makeFolder(found) ||
+    if (!common::removeUserFolder(found) || !makeFolder(found) ||
         (row.chapterFolders && !makeChapterFolders(found))) {
         diskErrorBox();
         return;
@@ -128,6 +125,14 @@ void deleteAllResults() {
     if (ui::MsgBox(QStringLiteral("Opravdu chcete vymazat všechny výsledky testů!"), ui::vbYesNo,
                    QStringLiteral("Dotaz")) != ui::vbYes)
         return;
+    // A link on the way to the users' results counts as no folder: it goes first, alone, and
+    // the folders are made anew where it was.
+    bool linked = false;
+    if (!removeLink(core::resultsFolder(), linked) ||
+        !removeLink(core::usersResultsFolder(), linked)) {
+        diskErrorBox();
+        return;
+    }
     // Not while a test saves its line, or the save would write the old files back.
     const auto lock = core::lockResults();
     if (!lock) {
@@ -135,13 +140,12 @@ void deleteAllResults() {
         return;
     }
     const QString users = core::usersResultsFolder();
-    const QFileInfo info(users);
-    const bool existed = info.exists() || info.isSymLink();
-    if (existed && !removeFolder(users)) {
+    const bool existed = !linked && common::folderExists(users);
+    if (existed && !common::removeUserFolder(users)) {
         diskErrorBox();
         return;
     }
-    if (!makeFolder(users) || !removeFileIfThere(core::allResultsPath())) {
+    if (!common::makeFolders(users) || !common::removeUserFile(core::allResultsPath())) {
         diskErrorBox();
         return;
     }
@@ -156,7 +160,7 @@ void resetWindows() {
     core::state().geometry.height = 0;
     ui::MsgBox(QStringLiteral("Nastavení rozměrů oken bylo smazáno."), ui::vbInformation,
                QStringLiteral("Reset oken"));
-    if (!removeFileIfThere(common::appPath(QString::fromLatin1(core::kGeometryFile))))
+    if (!common::removeUserFile(common::appPath(QString::fromLatin1(core::kGeometryFile))))
         diskErrorBox();
 }
 

@@ -8,6 +8,7 @@
 #include "common/app_folder.h"
 #include "common/copy_tree.h"
 #include "common/runtime_error.h"
+#include "common/user_data.h"
 #include "ui/dialogs.h"
 #include "ui/dir_list_box.h"
 #include "ui/file_list_box.h"
@@ -210,7 +211,7 @@ void PictureTool::Command2_Click() {
         MsgBox(QStringLiteral("Není označen soubor!"), vbCritical, QStringLiteral("Chyba!"));
         return;
     }
-    if (!QFile::remove(path)) {
+    if (!common::removeUserFile(path)) {
         diskErrorBox();
         return;
     }

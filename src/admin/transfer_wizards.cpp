@@ -6,6 +6,7 @@
 #include "admin/admin_style.h"
 #include "common/app_folder.h"
 #include "common/safe_name.h"
+#include "common/user_data.h"
 #include "platform/services.h"
 #include "ui/choice_controls.h"
 #include "ui/copy_progress.h"
@@ -35,8 +36,9 @@ void notFound() {
            QStringLiteral("Chyba instalace souborů"));
 }
 
-// Says what stopped a copy; true when it went through.
-bool copied(const common::CopyReport& report) {
+// Says what stopped a copy; true when it went through. `import`: an unreadable file stopped a
+// copy that lands whole or not at all.
+bool copied(const common::CopyReport& report, bool import) {
     switch (report.outcome) {
         case common::CopyOutcome::Copied:
             return true;
@@ -47,10 +49,31 @@ bool copied(const common::CopyReport& report) {
         case common::CopyOutcome::Failed:
             diskErrorBox();
             return false;
+        case common::CopyOutcome::Unreadable:
+            MsgBox(
+                QStringLiteral("Soubor nelze přečíst: ") + "\r\n" +
+                    QDir::toNativeSeparators(report.failed) +
+                    (import ? QStringLiteral("\r\nZe složky nebylo nic importováno.") : QString()),
+                vbCritical, QStringLiteral("Chyba"));
+            return false;
         case common::CopyOutcome::Cancelled:
             return false;
     }
     return false;
+}
+
+// The files a copy left out because the target's disk does not take their names, each under
+// the folder it came from, for the closing message.
+void collectNotMade(const common::CopyReport& report, const QString& folder, QStringList& out) {
+    for (const QString& name : report.notMade) out << QDir::toNativeSeparators(folder + '/' + name);
+}
+
+QString notMadeText(const QStringList& names) {
+    if (names.isEmpty()) return {};
+    return QStringLiteral(
+               "\r\n\r\nTyto soubory nebyly zkopírovány, cílový disk nepřijal "
+               "jejich název:\r\n") +
+           names.join(QStringLiteral("\r\n"));
 }
 
 }  // namespace
@@ -170,12 +193,18 @@ void TransferWizard::runExport() {
         Unload();
         return;
     }
+    QStringList notMade;
     for (const char* store : chosen().stores) {
         const QString source =
             *store ? common::appPath("soubory_uzivatel/" + storeFolderName(store)) : userTree();
+        // A link in a store's place inside the tree counts as no store: nothing is read
+        // through it.
         const common::CopyReport report =
-            copyWithProgress(source, target + '/' + storeFolderName(store), true);
-        if (copied(report)) continue;
+            common::isUserDataLink(source)
+                ? common::CopyReport{common::CopyOutcome::Missing, source, {}}
+                : copyWithProgress(source, target + '/' + storeFolderName(store), true);
+        collectNotMade(report, storeFolderName(store), notMade);
+        if (copied(report, false)) continue;
         // A source that cannot be found leaves the wizard open for another choice.
         if (report.outcome != common::CopyOutcome::Missing &&
             report.outcome != common::CopyOutcome::Refused)
@@ -183,7 +212,7 @@ void TransferWizard::runExport() {
         return;
     }
     MsgBox(QStringLiteral("Exportované soubory byly uloženy do: ") + "\r\n" +
-               QDir::toNativeSeparators(target),
+               QDir::toNativeSeparators(target) + notMadeText(notMade),
            vbInformation, QStringLiteral("Export souborů"));
     Unload();
 }
@@ -191,6 +220,7 @@ void TransferWizard::runExport() {
 void TransferWizard::runImport() {
     auto& label = control<Label>("Label2");
     QString source;
+    QStringList notMade;
     for (const char* store : chosen().stores) {
         source = dialogs().existingDirectory(
             QStringLiteral("Vyberte zdrojovou složku '") + storeFolderName(store) + "'", desktop());
@@ -208,12 +238,16 @@ void TransferWizard::runImport() {
             return;
         }
         const QString target = *store ? userTree() + '/' + name : userTree();
-        if (!copied(copyWithProgress(source, target, false))) {
+        // Each chosen folder comes in whole or not at all.
+        const common::CopyReport report = copyWithProgress(source, target, false, false, true);
+        collectNotMade(report, name, notMade);
+        if (!copied(report, true)) {
             label.setCaption(QString::fromUtf8(row_.label2));
             return;
         }
     }
-    MsgBox(QStringLiteral("Import proběhl z: ") + "\r\n" + QDir::toNativeSeparators(source),
+    MsgBox(QStringLiteral("Import proběhl z: ") + "\r\n" + QDir::toNativeSeparators(source) +
+               notMadeText(notMade),
            vbInformation, QStringLiteral("Import souborů"));
     Unload();
 }

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include "common/runtime_error.h"
+#include "common/user_data.h"
 
 namespace common {
 
@@ -63,12 +64,12 @@ QString appPath(const QString& relative) {
 
 bool fileExists(const QString& path) {
     QFileInfo fi(path);
-    return fi.exists() && fi.isFile();
+    return fi.exists() && fi.isFile() && !isUserDataLink(path);
 }
 
 bool folderExists(const QString& path) {
     QFileInfo fi(path);
-    return fi.exists() && fi.isDir();
+    return fi.exists() && fi.isDir() && !isUserDataLink(path);
 }
 
 void raiseMissing(const QString& path) {

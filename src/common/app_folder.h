@@ -17,6 +17,7 @@ QString appPath(const QString& relative);
 // The same lookup from any base folder.
 QString resolvePath(const QString& base, const QString& relative);
 
+// In the user data tree a path through a link counts as missing (user_data.h).
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
 

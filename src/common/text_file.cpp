@@ -26,21 +26,30 @@ QByteArray readBytes(const QString& path) {
 
 void writeBytes(const QString& path, const QByteArray& bytes) {
     if (path.isEmpty()) throw RuntimeError(ErrBadCall, "No file name");
+    // In the user data tree a folder link counts as a missing folder.
     if (!folderExists(QFileInfo(path).absolutePath()))
         throw RuntimeError(ErrPathNotFound, "Path not found: " + path);
     // QSaveFile writes to the target of a link; in the user data tree the link goes instead.
     const bool shared = inUserData(path);
-    if (shared && QFileInfo(path).isSymLink()) QFile::remove(path);
+    if (!clearForWriting(path)) throw RuntimeError(ErrPathNotFound, "Path not found: " + path);
     const bool made = shared && !QFileInfo::exists(path);
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
-    if (shared && QFileInfo(path).isSymLink()) {  // put back meanwhile
+    // A link put back meanwhile, in the file's place or on the way to it, gets nothing.
+    if (shared && isUserDataLink(path)) {
         f.cancelWriting();
         throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
     }
-    if (f.write(bytes) != bytes.size() || !f.commit())
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
         throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
+    }
+    if (shared && isUserDataLink(path)) {
+        f.cancelWriting();
+        throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
+    }
+    if (!f.commit()) throw RuntimeError(ErrPathFileAccess, "Cannot write " + path);
     if (made) shareLikeFolder(path);
 }
 

@@ -9,7 +9,7 @@
 namespace common {
 
 // Raise RuntimeError 53/76 when the file is missing, 75 when it cannot be read. In the user
-// data tree a symbolic link counts as a missing file (user_data.h).
+// data tree a symbolic link counts as a missing file, or folder (user_data.h).
 QString readText(const QString& path);
 QStringList readLines(const QString& path);
 
@@ -18,7 +18,8 @@ QStringList splitLines(const QString& text);
 
 // Write the whole file anew through a temporary file and a rename, so a crash never leaves
 // half a file. Raise 76 when the folder is missing, 75 when it cannot be written. In the user
-// data tree a link is replaced by a plain file, and a new file shares like its folder.
+// data tree a link to a file is replaced by a plain file, a folder link counts as a missing
+// folder, and a new file shares like its folder.
 void writeText(const QString& path, const QString& text);
 void writeLines(const QString& path, const QStringList& lines);
 

@@ -5,6 +5,7 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "common/user_data.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/qr_code.h"
@@ -27,7 +28,7 @@ bool loadNotes(ui::RichTextBox& notes, const QString& legacy, const QString& cur
             // new one is safely written.
             try {
                 notes.SaveFile(current);
-                QFile::remove(legacy);
+                common::removeUserFile(legacy);
             } catch (const common::RuntimeError&) {
                 state().notesDirty = key;
             }

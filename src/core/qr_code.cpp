@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "common/settings.h"
+#include "common/user_data.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
 
@@ -164,8 +165,9 @@ void qrErrorBox() {
 bool saveQrPicture(const QPixmap& picture, const QString& path) {
     if (picture.isNull()) return false;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !picture.toImage().save(&file, "BMP") ||
-        !file.commit()) {
+    // In the user data tree a link to a file goes, and a folder link counts as no folder.
+    if (!common::clearForWriting(path) || !file.open(QIODevice::WriteOnly) ||
+        !picture.toImage().save(&file, "BMP") || common::isUserDataLink(path) || !file.commit()) {
         ui::MsgBox(
             QStringLiteral("Obrázek QR kódu nebyl uložen! Zřejmě nemáte oprávnění k zápisu."),
             ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Chyba zápisu"));

@@ -113,7 +113,9 @@ ResultsLockWait::~ResultsLockWait() {
 }
 
 std::unique_ptr<QLockFile> lockResults() {
-    common::makeFolders(resultsFolder());
+    // A link in the results folder's place counts as no folder: no lock is made through it.
+    if (!common::makeFolders(resultsFolder()) && common::isUserDataLink(resultsFolder()))
+        return nullptr;
     auto lock = std::make_unique<QLockFile>(resultsFolder() + QStringLiteral("/vysledky.lock"));
     // QLockFile takes over a lock of a dead process of this machine at once, and any lock
     // older than the stale time.

@@ -1,6 +1,7 @@
 #include "core/user_tree.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -16,9 +17,13 @@ QStringList& folderKeys() {
 }
 
 void makeFolder(const QString& relative) {
-    const QString path = common::appFolder() + "/" + relative;
-    if (common::folderExists(common::appPath(relative))) return;
-    if (!QDir().mkdir(path))
+    const QString found = common::appPath(relative);
+    if (common::folderExists(found)) return;
+    // A link in a folder's place inside the tree counts as no folder: the link goes alone,
+    // never what it leads to, and the folder is made there.
+    const bool link = common::isUserDataLink(found) && QFileInfo(found).isSymLink();
+    const QString path = link ? found : common::appFolder() + "/" + relative;
+    if ((link && !common::removeUserFile(found)) || !QDir().mkdir(path))
         throw common::RuntimeError(common::ErrPathFileAccess, "Cannot create " + path);
     common::shareLikeFolder(path);
 }

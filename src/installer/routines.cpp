@@ -150,7 +150,7 @@ bool contentCopy(Form& owner, const QString& source, const QString& target,
     const QString from = mediumPath(source);
     // A link in place of the source would lead out of the medium: taken as no source.
     const common::CopyReport r = QFileInfo(from).isSymLink()
-                                     ? common::CopyReport{common::CopyOutcome::Missing, from}
+                                     ? common::CopyReport{common::CopyOutcome::Missing, from, {}}
                                      : copyWithProgress(from, target, true, true);
     switch (r.outcome) {
         case common::CopyOutcome::Copied:
@@ -166,6 +166,10 @@ bool contentCopy(Form& owner, const QString& source, const QString& target,
         case common::CopyOutcome::Refused:
             MsgBox(QStringLiteral("Složku nelze kopírovat do ní samotné: ") +
                        QDir::toNativeSeparators(target),
+                   vbCritical, QStringLiteral("Chyba instalace"));
+            return false;
+        case common::CopyOutcome::Unreadable:
+            MsgBox(QStringLiteral("Soubor nelze přečíst: ") + QDir::toNativeSeparators(r.failed),
                    vbCritical, QStringLiteral("Chyba instalace"));
             return false;
         case common::CopyOutcome::Failed:

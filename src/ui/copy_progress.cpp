@@ -21,7 +21,7 @@ common::ReplaceAnswer askReplace(const QString& target) {
 }
 
 common::CopyReport copyWithProgress(const QString& source, const QString& target, bool ask,
-                                    bool keepRunnable) {
+                                    bool keepRunnable, bool wholeOrNothing) {
     QProgressDialog progress(QStringLiteral("Kopírování souborů..."), QStringLiteral("Storno"), 0,
                              0, QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Kopírování"));
@@ -38,6 +38,7 @@ common::CopyReport copyWithProgress(const QString& source, const QString& target
     };
     if (ask) hooks.replace = askReplace;
     hooks.keepRunnable = keepRunnable;
+    hooks.wholeOrNothing = wholeOrNothing;
     return common::copyFolder(source, target, hooks);
 }
 

@@ -106,16 +106,17 @@ class Maintenance : public QObject {
         QVERIFY(!f_->exists("soubory_uzivatel"));
     }
 
-    // A link in a store's place goes alone: what it leads to is not the program's to delete.
+    // A link in a store's place counts as no store: it goes alone, what it leads to is not the
+    // program's to delete, and the store is made where it was.
     void aLinkInTheStoresPlaceIsNotFollowed() {
         QVERIFY(QDir(f_->root()).mkpath("jinde"));
         f_->writeFile("jinde/cizi.txt", "c");
         QVERIFY(QFile::link(f_->path("jinde"), f_->path("soubory_uzivatel/poznamky")));
-        f_->dialogs->answers = {ui::vbYes};
         panel_->control<ui::CommandButton>("Command1").click();
         QCOMPARE(entries(f_->path("jinde")), QStringList{"cizi.txt"});
         const QFileInfo store(f_->path("soubory_uzivatel/poznamky"));
         QVERIFY(store.isDir() && !store.isSymLink());
+        QCOMPARE(f_->dialogs->texts(), QStringList{QString::fromUtf8(row("poznamky").ready)});
     }
 
     void aFailureAfterYesIsReported() {

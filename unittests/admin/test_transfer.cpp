@@ -1,5 +1,9 @@
 // The export and import wizards of the user data.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QtTest>
 
 #include "support/fixture.h"
@@ -16,6 +20,38 @@ QByteArray read(const QString& path) {
 
 const QString kNotFound =
     QStringLiteral("Zdrojový instalační adresář s texty a obrázky nelze najít!");
+
+// The name of a results file made on a Windows computer: Windows-1250, not UTF-8.
+const QByteArray kWindowsName = QByteArray("Pavel_\xC8") + "ern\xFD.txt";
+
+QByteArray readRaw(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0) return "<none>";
+    char buffer[256];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    ::close(fd);
+    return QByteArray(buffer, n < 0 ? 0 : int(n));
+}
+
+void writeRaw(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+// Every entry below `root` with each file's content.
+QStringList snapshot(const QString& root) {
+    QStringList out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        out << it.filePath() + (it.fileInfo().isFile() ? " = " + read(it.filePath()) : "");
+    }
+    out.sort();
+    return out;
+}
 
 }  // namespace
 
@@ -321,6 +357,95 @@ class Transfer : public QObject {
         QVERIFY(f_->exists("soubory_uzivatel/testy/novy.txt"));
         QVERIFY(!f_->exists("soubory_uzivatel/testy/odkaz"));
         QVERIFY(!f_->exists("soubory_uzivatel/testy/heslo.txt"));
+    }
+
+    // A file whose name is no UTF-8 is copied by its bytes, both ways.
+    void aNameFromWindowsIsCopied_data() {
+        QTest::addColumn<QString>("wizard");
+        QTest::newRow("export") << "Form120";
+        QTest::newRow("import") << "Form121";
+    }
+    void aNameFromWindowsIsCopied() {
+        QFETCH(QString, wizard);
+        const bool import = wizard == "Form121";
+        const QString from = import ? "venku/vysledky" : "soubory_uzivatel/vysledky";
+        const QString to = import ? "soubory_uzivatel/vysledky" : "venku/vysledky";
+        QVERIFY(QDir(f_->root()).mkpath(from + "/uzivatele"));
+        writeRaw(QFile::encodeName(f_->path(from + "/uzivatele/")) + kWindowsName, "90% Pavel");
+        auto& w = ui::forms().show(wizard);
+        w.control<ui::OptionButton>("Option2").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path(import ? from : "venku")};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(readRaw(QFile::encodeName(f_->path(to + "/uzivatele/")) + kWindowsName),
+                 QByteArray("90% Pavel"));
+        QCOMPARE(f_->dialogs->texts().size(), 1);
+        QVERIFY(f_->dialogs->texts()[0].startsWith(import ? "Import proběhl z: "
+                                                          : "Exportované soubory byly"));
+    }
+
+    // A file that cannot be read is named, not taken for a full disk; the import of that
+    // folder lands whole or not at all.
+    void anUnreadableFileIsNamed_data() {
+        QTest::addColumn<QString>("wizard");
+        QTest::newRow("export") << "Form120";
+        QTest::newRow("import") << "Form121";
+    }
+    void anUnreadableFileIsNamed() {
+        QFETCH(QString, wizard);
+        const bool import = wizard == "Form121";
+        const QString from = import ? "venku/testy" : "soubory_uzivatel/testy";
+        f_->writeFile(from + "/a_novy.txt", "n");
+        f_->writeFile(from + "/test.txt", "nový");
+        const QString bad = f_->path(from + "/zaseknuty.txt");
+        QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0644), 0);
+        const QStringList before = snapshot(f_->path("soubory_uzivatel"));
+        auto& w = ui::forms().show(wizard);
+        w.control<ui::OptionButton>("Option1").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path(import ? from : "venku")};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->texts(),
+                 QStringList{"Soubor nelze přečíst: \r\n" + bad +
+                             (import ? "\r\nZe složky nebylo nic importováno." : "")});
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba"));
+        QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbCritical));
+        if (import) {
+            QCOMPARE(snapshot(f_->path("soubory_uzivatel")), before);
+            QVERIFY(w.isVisible());
+        }
+    }
+
+    // Where the target's disk does not take a name (here: the path grows too long), the file
+    // is left out and named in the closing message; the rest is copied.
+    void aNameTheTargetRefusesIsNamed() {
+        QString deep = f_->path("venku");
+        while (deep.size() < 3700) deep += "/" + QString(200, 'd');
+        deep += "/" + QString(3950 - deep.size() - 1, 'e');
+        QVERIFY(QDir().mkpath(deep));
+        const QString longName = QString(240, 'n') + ".txt";
+        f_->writeFile("soubory_uzivatel/testy/" + longName, "dlouhy");
+        auto& w = ui::forms().show("Form120");
+        w.control<ui::OptionButton>("Option1").setValue(true);
+        f_->dialogs->folderAnswers = {deep};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->texts(),
+                 QStringList{"Exportované soubory byly uloženy do: \r\n" + deep +
+                             "\r\n\r\nTyto soubory nebyly zkopírovány, cílový disk nepřijal "
+                             "jejich název:\r\ntesty/" +
+                             longName});
+        QCOMPARE(read(deep + "/testy/test.txt"), QByteArray("t"));
+    }
+
+    // A store of the tree that is a link is no store: the export reads nothing through it.
+    void theExportReadsNoStoreThroughALink() {
+        f_->writeFile("jinde/cizi.txt", "c");
+        QDir(f_->path("soubory_uzivatel/testy")).removeRecursively();
+        QVERIFY(QFile::link(f_->path("jinde"), f_->path("soubory_uzivatel/testy")));
+        auto& w = ui::forms().show("Form120");
+        w.control<ui::OptionButton>("Option1").setValue(true);
+        f_->dialogs->folderAnswers = {f_->path("venku")};
+        w.control<ui::CommandButton>("Command2").click();
+        QCOMPARE(f_->dialogs->texts(), QStringList{kNotFound});
+        QVERIFY(!f_->exists("venku/testy/cizi.txt"));
     }
 
   private:

@@ -1,5 +1,9 @@
 // The folder copy of the export, the import and the installer.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,6 +37,37 @@ QStringList tree(const QString& root) {
     }
     out.sort();
     return out;
+}
+
+// A file by the bytes of its name, which need not be UTF-8.
+void writeRaw(const QByteArray& path, const QByteArray& bytes) {
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, bytes.constData(), size_t(bytes.size())), ssize_t(bytes.size()));
+    ::close(fd);
+}
+
+QByteArray readRaw(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY);
+    if (fd < 0) return "<none>";
+    QByteArray out(4096, '\0');
+    const ssize_t n = ::read(fd, out.data(), size_t(out.size()));
+    ::close(fd);
+    return out.left(n < 0 ? 0 : n);
+}
+
+// Every entry below `root` with the bytes of each file, as one text to compare.
+QStringList contents(const QString& root) {
+    QStringList out;
+    for (const QString& e : tree(root))
+        out << e + (e.endsWith('/') ? QString()
+                                    : " = " + QString::fromLatin1(read(root + "/" + e)));
+    return out;
+}
+
+// How the copy of a test goes: file by file, or whole or nothing.
+void modes() {
+    QTest::addColumn<bool>("whole");
 }
 
 }  // namespace
@@ -199,6 +234,151 @@ class CopyTree : public QObject {
         QVERIFY(!common::foldersOverlap(src_, dst_));
         // A name that only starts like the other is no part of it.
         QVERIFY(!common::foldersOverlap(src_, src_ + "2"));
+    }
+
+    // A results archive from a Windows computer: names in Windows-1250, not UTF-8.
+    void namesAreCopiedByTheirBytes_data() {
+        modes();
+        QTest::newRow("file by file") << false;
+        QTest::newRow("whole or nothing") << true;
+    }
+    void namesAreCopiedByTheirBytes() {
+        QFETCH(bool, whole);
+        const QByteArray name =
+            "Pavel_\xC8"
+            "ern\xFD.txt";
+        const QByteArray folder = "\xDAloha";
+        QVERIFY(QDir().mkpath(src_ + "/uzivatele"));
+        writeRaw(QFile::encodeName(src_ + "/uzivatele/") + name, "90% Pavel");
+        QCOMPARE(::mkdir((QFile::encodeName(src_ + "/") + folder).constData(), 0755), 0);
+        writeRaw(QFile::encodeName(src_ + "/") + folder + "/" + name, "u");
+        common::CopyHooks hooks;
+        hooks.wholeOrNothing = whole;
+        int total = 0;
+        hooks.progress = [&](int, int all) {
+            total = all;
+            return true;
+        };
+        const common::CopyReport r = common::copyFolder(src_, dst_, hooks);
+        QCOMPARE(r.outcome, CopyOutcome::Copied);
+        QVERIFY(r.notMade.isEmpty());
+        QCOMPARE(total, 5);
+        QCOMPARE(readRaw(QFile::encodeName(dst_ + "/uzivatele/") + name), QByteArray("90% Pavel"));
+        QCOMPARE(readRaw(QFile::encodeName(dst_ + "/") + folder + "/" + name), QByteArray("u"));
+        QCOMPARE(common::shownName(name), QStringLiteral("Pavel_Černý.txt"));
+        QCOMPARE(common::shownName("Černý.txt"), QStringLiteral("Černý.txt"));
+    }
+
+    // A name the target cannot take (here: the path grows too long there) is left out and
+    // named; every other file is copied.
+    void aNameTheTargetRefusesIsNamed_data() {
+        modes();
+        QTest::newRow("file by file") << false;
+        QTest::newRow("whole or nothing") << true;
+    }
+    void aNameTheTargetRefusesIsNamed() {
+        QFETCH(bool, whole);
+        // A target folder deep enough that one more long name passes the longest path.
+        QString deep = dir_->path() + "/hluboko";
+        while (deep.size() < 3700) deep += "/" + QString(200, 'd');
+        deep += "/" + QString(3950 - deep.size() - 1, 'e');
+        QVERIFY(QDir().mkpath(deep));
+        const QString longName = QString(240, 'n') + ".txt";
+        write(src_ + "/pod/" + longName, "dlouhy");
+        common::CopyHooks hooks;
+        hooks.wholeOrNothing = whole;
+        const common::CopyReport r = common::copyFolder(src_, deep + "/cil", hooks);
+        QCOMPARE(r.outcome, CopyOutcome::Copied);
+        QCOMPARE(r.notMade, QStringList{"pod/" + longName});
+        QCOMPARE(read(deep + "/cil/pod/b.txt"), QByteArray("b"));
+        QCOMPARE(read(deep + "/cil/a.txt"), QByteArray("a"));
+    }
+
+    // A source file that cannot be read is named, never taken for a full disk; whole or
+    // nothing leaves the target as it was.
+    void anUnreadableSourceFileIsNamed_data() {
+        QTest::addColumn<bool>("whole");
+        QTest::addColumn<QString>("how");
+        for (const bool whole : {false, true})
+            for (const char* how : {"a pipe", "a folder meanwhile", "gone meanwhile"})
+                QTest::addRow("%s, %s", whole ? "whole or nothing" : "file by file", how)
+                    << whole << how;
+    }
+    void anUnreadableSourceFileIsNamed() {
+        QFETCH(bool, whole);
+        QFETCH(QString, how);
+        write(dst_ + "/a.txt", "old a");
+        write(dst_ + "/vlastni.txt", "v");
+        const QStringList before = contents(dst_);
+        const QString bad = src_ + "/pod/b.txt";
+        if (how == "a pipe") {
+            QFile::remove(bad);
+            QCOMPARE(::mkfifo(QFile::encodeName(bad).constData(), 0644), 0);
+        }
+        common::CopyHooks hooks;
+        hooks.wholeOrNothing = whole;
+        hooks.progress = [&](int done, int) {
+            if (done == 0 && how != "a pipe") {
+                QFile::remove(bad);
+                if (how == "a folder meanwhile") QDir().mkpath(bad);
+            }
+            return true;
+        };
+        const common::CopyReport r = common::copyFolder(src_, dst_, hooks);
+        QCOMPARE(r.outcome, CopyOutcome::Unreadable);
+        QCOMPARE(r.failed, bad);
+        if (whole) QCOMPARE(contents(dst_), before);
+    }
+
+    // Whole or nothing: a file that cannot be moved in (a folder in its place) undoes every
+    // file moved in before it.
+    void wholeOrNothingUndoesAFailedMove() {
+        write(dst_ + "/a.txt", "old a");
+        write(dst_ + "/vlastni.txt", "v");
+        QDir().mkpath(dst_ + "/pod/b.txt/x");
+        const QStringList before = contents(dst_);
+        common::CopyHooks hooks;
+        hooks.wholeOrNothing = true;
+        const common::CopyReport r = common::copyFolder(src_, dst_, hooks);
+        QCOMPARE(r.outcome, CopyOutcome::Failed);
+        QCOMPARE(r.failed, dst_ + "/pod/b.txt");
+        QCOMPARE(contents(dst_), before);
+    }
+
+    void wholeOrNothingCancelledLeavesTheTarget() {
+        write(dst_ + "/a.txt", "old a");
+        const QStringList before = contents(dst_);
+        common::CopyHooks hooks;
+        hooks.wholeOrNothing = true;
+        hooks.progress = [](int done, int) { return done < 2; };
+        QCOMPARE(common::copyFolder(src_, dst_, hooks).outcome, CopyOutcome::Cancelled);
+        QCOMPARE(contents(dst_), before);
+    }
+
+    // Whole or nothing into a folder that is missing, and into one that is there with a link
+    // in a folder's place: the copy lands with what was there, the link's target untouched,
+    // and nothing of its own is left behind.
+    void wholeOrNothingLands_data() {
+        QTest::addColumn<bool>("there");
+        QTest::newRow("new folder") << false;
+        QTest::newRow("folder there") << true;
+    }
+    void wholeOrNothingLands() {
+        QFETCH(bool, there);
+        write(dir_->path() + "/venku/obet.txt", "o");
+        if (there) {
+            write(dst_ + "/vlastni.txt", "v");
+            QVERIFY(QFile::link(dir_->path() + "/venku", dst_ + "/pod"));  // replaced
+        }
+        common::CopyHooks hooks;
+        hooks.wholeOrNothing = true;
+        QCOMPARE(common::copyFolder(src_, dst_, hooks).outcome, CopyOutcome::Copied);
+        QStringList expected = tree(src_);
+        if (there) expected << "vlastni.txt";
+        expected.sort();
+        QCOMPARE(tree(dst_), expected);
+        QCOMPARE(read(dst_ + "/pod/b.txt"), QByteArray("b"));
+        QCOMPARE(tree(dir_->path() + "/venku"), QStringList{"obet.txt"});
     }
 
   private:

@@ -30,7 +30,7 @@ bool copyInto(const QString& source, const QString& folder) {
     const QString name = from.fileName();
     if (!from.isFile() || !common::isSafeName(name)) return false;
     const QString target = folder + "/" + name;
-    if (QFileInfo(target).isSymLink()) QFile::remove(target);  // a link would be written through
+    if (!common::clearForWriting(target)) return false;  // a link would be written through
     if (QFileInfo::exists(target) &&
         QFileInfo(target).canonicalFilePath() == from.canonicalFilePath())
         return true;
@@ -214,11 +214,11 @@ void ChapterScreen::Command20_Click() {
     if (path.isEmpty()) return;
     const QString name = photos.FileName();
     control<PictureBox>("Picture1").setPicture(QPixmap());
-    if (!QFile::remove(path)) return;
+    if (!common::removeUserFile(path)) return;
     const QString captions = common::appPath(addedCaptionsFolder(info_.key));
     for (const char* suffix : {".rtf", "_znak.rtf"}) {
         const QString path = captions + "/" + name + QString::fromLatin1(suffix);
-        if (QFileInfo::exists(path) && !QFile::remove(path)) return;
+        if (!common::removeUserFile(path)) return;
     }
     {
         const Filling filling(filling_);
@@ -255,7 +255,7 @@ void ChapterScreen::Command21_Click() {
     auto& files = control<FileListBox>("File2");
     const QString path = confirmedDelete(kFileTab, files, info_.key);
     if (path.isEmpty()) return;
-    if (!QFile::remove(path)) return;
+    if (!common::removeUserFile(path)) return;
     MsgBox(QStringLiteral("Soubor byl smazán!"), vbInformation | vbOKOnly,
            QStringLiteral("Hotovo!"));
     reread(files, common::appPath(addedFilesFolder(info_.key)));

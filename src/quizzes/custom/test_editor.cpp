@@ -5,6 +5,7 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "common/user_data.h"
 #include "common/version.h"
 #include "core/icons.h"
 #include "core/messages.h"
@@ -290,7 +291,7 @@ void TestEditor::Command7_Click() {
         return;
     }
     const QString file = name + ".txt";
-    if (QFile::exists(testPath(file))) {
+    if (QFile::exists(testPath(file)) && !common::isUserDataLink(testPath(file))) {
         MsgBox(QStringLiteral("Název tohoto testu již existuje!"), vbCritical | vbOKOnly,
                QStringLiteral("Chyba"));
         box.SetFocus();
@@ -336,7 +337,7 @@ void TestEditor::Command8_Click() {
     if (MsgBox(QStringLiteral("Opravdu chcete smazat test? ") + shown, vbYesNo,
                QStringLiteral("Dotaz")) != vbYes)
         return;
-    if (!QFile::remove(testPath(file))) return;  // the panel stays as it was
+    if (!common::removeUserFile(testPath(file))) return;  // the panel stays as it was
     files.Refresh();
 }
 

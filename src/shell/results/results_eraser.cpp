@@ -8,6 +8,7 @@
 
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "common/user_data.h"
 #include "core/content_stop.h"
 #include "core/czech_format.h"
 #include "core/messages.h"
@@ -311,7 +312,7 @@ void ResultsEraser::Command9_Click() {
                 writeErrorBox();
                 return;
             }
-            if (!QFile::remove(path)) return;
+            if (!common::removeUserFile(path)) return;
         }
         readUsersFolder();
         control<ui::ListBox>("List3").Clear();
