@@ -1,10 +1,18 @@
+#include <signal.h>
+
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QtTest>
+#include <algorithm>
 
 #include "common/app_folder.h"
+#include "common/cp1250.h"
+#include "common/files_together.h"
 #include "common/text_file.h"
 #include "core/results_files.h"
 #include "core/results_store.h"
@@ -20,6 +28,29 @@ QStringList lines(const testing::Fixture& f, const QString& rel) {
 const QString kAll = QStringLiteral("soubory_uzivatel/vysledky/vysledky.txt");
 QString userFile(const QString& name) {
     return QStringLiteral("soubory_uzivatel/vysledky/uzivatele/") + name + ".txt";
+}
+
+// The unfinished copies a save may leave in the results folders.
+QStringList leftovers(const testing::Fixture& f) {
+    QStringList out;
+    for (const QString& folder : {QStringLiteral("soubory_uzivatel/vysledky"),
+                                  QStringLiteral("soubory_uzivatel/vysledky/uzivatele")})
+        for (const QString& n : QDir(f.path(folder)).entryList(QDir::Files | QDir::Hidden))
+            if (n.endsWith(QStringLiteral(".part"))) out << n;
+    return out;
+}
+
+// Long results files, so that writing one takes a while.
+QByteArray longResults(const QString& who) {
+    QString text;
+    for (int i = 0; i < 32000; ++i)
+        text += QStringLiteral(
+                    "%1%  - VÝBORNĚ! - %2 - čas: 0:05:00 - dne: 1.9.2024 v 8:00:00 - "
+                    "Test z čeledi hvězdnicovitých (Asteraceae) %3\r\n")
+                    .arg(i % 100, 2, 10, QChar('0'))
+                    .arg(who)
+                    .arg(i);
+    return common::encode1250(text);
 }
 
 }  // namespace
@@ -41,6 +72,9 @@ class ResultsStore : public QObject {
     void linkCountsAsNoFile_data();
     void linkCountsAsNoFile();
     void oldLineKeepsEveryByte();
+    void failedWriteKeepsBothFiles_data();
+    void failedWriteKeepsBothFiles();
+    void killedSaveLeavesBothOrNeither();
 };
 
 void ResultsStore::merge_data() {
@@ -292,6 +326,113 @@ void ResultsStore::oldLineKeepsEveryByte() {
     QVERIFY(core::storeResult(QStringLiteral("90% new")));
     QCOMPARE(common::readBytes(f.path(kAll)), QByteArray("90% new\r\n") + old);
     QCOMPARE(common::readBytes(f.path(userFile("Eva"))), QByteArray("90% new\r\n") + old);
+}
+
+// Either file that cannot be written, however it fails: neither file takes the line, and the
+// disk message is shown once.
+void ResultsStore::failedWriteKeepsBothFiles_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<bool>("folderThere");  // a folder in the file's place, else a full disk
+    QTest::newRow("all-results file, a folder there") << kAll << true;
+    QTest::newRow("pupil's file, a folder there") << userFile("Petr") << true;
+    QTest::newRow("all-results file, disk full") << kAll << false;
+    QTest::newRow("pupil's file, disk full") << userFile("Petr") << false;
+}
+
+void ResultsStore::failedWriteKeepsBothFiles() {
+    QFETCH(QString, at);
+    QFETCH(bool, folderThere);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    const QByteArray oldAll("10% old all\r\n"), oldMine("20% old mine\r\n");
+    f.writeFile(kAll, oldAll);
+    f.writeFile(userFile("Petr"), oldMine);
+    if (folderThere) {
+        f.removeFile(at);
+        f.writeFile(at + "/inside.txt", "x");
+    }
+    const common::WriteFailure full(folderThere ? QString() : f.path(at));
+    QVERIFY(!core::storeResult(QStringLiteral("90% new")));
+    QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Na disk nelze zapisovat!")});
+    if (at != kAll) QCOMPARE(common::readBytes(f.path(kAll)), oldAll);
+    if (at == kAll || !folderThere) QCOMPARE(common::readBytes(f.path(userFile("Petr"))), oldMine);
+    if (folderThere) QCOMPARE(common::readBytes(f.path(at + "/inside.txt")), QByteArray("x"));
+    QCOMPARE(leftovers(f), QStringList{});
+}
+
+// Another copy killed at any moment of its save: each file is either as it was or holds the new
+// line in front of its old lines, both the same way. What a killed save left is cleared by the
+// next one.
+void ResultsStore::killedSaveLeavesBothOrNeither() {
+    testing::Fixture f;
+    const QString helper = qEnvironmentVariable("FLAVINKA_SAVE_HELPER");
+    QVERIFY2(QFileInfo::exists(helper), "FLAVINKA_SAVE_HELPER names no program");
+    const QString name = QStringLiteral("Žofie");
+    f.writeFile(kAll, longResults(QStringLiteral("Žák")));
+    f.writeFile(userFile(name), longResults(name));
+    // Starts a copy and lets it save `line`; gives the microseconds from the go to its save done.
+    auto start = [&](QProcess& p, const QString& line) {
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(helper, {f.root(), name, line});
+        if (!p.waitForStarted(30000)) return false;
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(30000)) return false;
+        if (p.readLine().trimmed() != "ready") return false;
+        p.write("\n");
+        return p.waitForBytesWritten(30000);
+    };
+    // Saves to the end, for how long a save may take.
+    qint64 saveUs = 0;
+    for (int i = 0; i < 3; ++i) {
+        QProcess p;
+        QVERIFY(start(p, QStringLiteral("50% změřeno %1").arg(i)));
+        QElapsedTimer clock;
+        clock.start();
+        while (!p.canReadLine()) QVERIFY(p.waitForReadyRead(60000));
+        saveUs = std::max(saveUs, clock.nsecsElapsed() / 1000);
+        QCOMPARE(p.readLine().trimmed(), QByteArray("saved"));
+        QVERIFY(p.waitForFinished(60000));
+    }
+    QByteArray all = common::readBytes(f.path(kAll));
+    QByteArray mine = common::readBytes(f.path(userFile(name)));
+    const int runs = 50;
+    int both = 0, neither = 0;
+    QStringList broken;
+    for (int run = 0; run < runs; ++run) {
+        const QByteArray line = QByteArray::number(run).rightJustified(2, '0') + "% zabit";
+        QProcess p;
+        QVERIFY(start(p, QString::fromLatin1(line)));
+        // Spread from before the save begins to after it is done.
+        const double at = (run + QRandomGenerator::global()->generateDouble()) / runs * 1.5;
+        QThread::usleep(quint64(double(saveUs) * at));
+        ::kill(pid_t(p.processId()), SIGKILL);
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray allNow = common::readBytes(f.path(kAll));
+        const QByteArray mineNow = common::readBytes(f.path(userFile(name)));
+        const QByteArray front = line + "\r\n";
+        auto state = [&front](const QByteArray& now, const QByteArray& was) {
+            return now == was ? "old" : now == front + was ? "new" : "damaged";
+        };
+        const QString seen = QStringLiteral("run %1: all-results file %2, pupil's file %3")
+                                 .arg(run)
+                                 .arg(state(allNow, all), state(mineNow, mine));
+        if (allNow == all && mineNow == mine)
+            ++neither;
+        else if (allNow == front + all && mineNow == front + mine)
+            ++both;
+        else
+            broken << seen;
+        all = allNow;
+        mine = mineNow;
+    }
+    qInfo("%d kills: %d after the save, %d before it; a save took up to %lld us", runs, both,
+          neither, saveUs);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+    QVERIFY(both > 0 && neither > 0);  // the kills fell on either side
+    core::state().jmeno = name;
+    QVERIFY(core::storeResult(QStringLiteral("99% po")));
+    QCOMPARE(leftovers(f), QStringList{});
+    QCOMPARE(common::readBytes(f.path(userFile(name))), "99% po\r\n" + mine);
 }
 
 // A child copy for the concurrency test (--save <n> <count>): saves `count` lines as user
