@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 #include <algorithm>
 #include <future>
@@ -81,7 +82,29 @@ QString cleanResultLine(const QString& line) {
 namespace {
 
 int lockWaitMs = kResultsStaleLockMs + 1000;
+std::function<void()> whileWaitingForLock;
 constexpr int kLockPollMs = 10;
+
+// The busy cursor over every window while a save waits for another copy's lock, shown once the
+// lock is really waited for (a free lock is taken with no flicker) and put back however the
+// wait ends.
+class BusyCursor {
+  public:
+    BusyCursor() = default;
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    ~BusyCursor() {
+        if (shown_) QGuiApplication::restoreOverrideCursor();
+    }
+    void show() {
+        if (shown_ || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        shown_ = true;
+    }
+
+  private:
+    bool shown_ = false;
+};
 
 // A lock file that names no holder (empty, or not a lock file at all), as one look saw it.
 struct Nameless {
@@ -104,12 +127,15 @@ std::optional<Nameless> nameless(const QLockFile& lock) {
 
 }  // namespace
 
-ResultsLockWait::ResultsLockWait(int ms) : before_(lockWaitMs) {
+ResultsLockWait::ResultsLockWait(int ms, std::function<void()> whileWaiting)
+    : before_(lockWaitMs), whileWaitingBefore_(std::move(whileWaitingForLock)) {
     lockWaitMs = ms;
+    whileWaitingForLock = std::move(whileWaiting);
 }
 
 ResultsLockWait::~ResultsLockWait() {
     lockWaitMs = before_;
+    whileWaitingForLock = std::move(whileWaitingBefore_);
 }
 
 std::unique_ptr<QLockFile> lockResults() {
@@ -120,6 +146,7 @@ std::unique_ptr<QLockFile> lockResults() {
     lock->setStaleLockTime(kResultsStaleLockMs);
     const QDeadlineTimer deadline(lockWaitMs);
     std::optional<Nameless> seen;
+    BusyCursor busy;
     for (;;) {
         if (lock->tryLock(0)) return lock;
         if (lock->error() != QLockFile::LockFailedError) return nullptr;  // none can be made
@@ -135,6 +162,8 @@ std::unique_ptr<QLockFile> lockResults() {
         }
         seen = now;
         if (deadline.hasExpired()) return nullptr;
+        busy.show();
+        if (whileWaitingForLock) whileWaitingForLock();
         QThread::msleep(kLockPollMs);
     }
 }

@@ -1,6 +1,7 @@
 #include <signal.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QLockFile>
@@ -75,6 +76,8 @@ class ResultsStore : public QObject {
     void failedWriteKeepsBothFiles_data();
     void failedWriteKeepsBothFiles();
     void killedSaveLeavesBothOrNeither();
+    void busyCursorWhileLocked_data();
+    void busyCursorWhileLocked();
 };
 
 void ResultsStore::merge_data() {
@@ -433,6 +436,36 @@ void ResultsStore::killedSaveLeavesBothOrNeither() {
     QVERIFY(core::storeResult(QStringLiteral("99% po")));
     QCOMPARE(leftovers(f), QStringList{});
     QCOMPARE(common::readBytes(f.path(userFile(name))), "99% po\r\n" + mine);
+}
+
+// While another copy holds the lock, the save shows the busy cursor, and puts it back however
+// the wait ends; a free lock is taken without it.
+void ResultsStore::busyCursorWhileLocked_data() {
+    QTest::addColumn<int>("releasedAfterPolls");  // 0: never; -1: not held at all
+    QTest::newRow("given up meanwhile") << 5;
+    QTest::newRow("held to the end") << 0;
+    QTest::newRow("free") << -1;
+}
+
+void ResultsStore::busyCursorWhileLocked() {
+    QFETCH(int, releasedAfterPolls);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
+    if (releasedAfterPolls >= 0) QVERIFY(other.tryLock(0));
+    int polls = 0, busy = 0;
+    const core::ResultsLockWait wait(300, [&] {
+        ++polls;
+        const QCursor* c = QGuiApplication::overrideCursor();
+        if (c && c->shape() == Qt::WaitCursor) ++busy;
+        if (polls == releasedAfterPolls) other.unlock();
+    });
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(core::storeResult(QStringLiteral("90% new")), releasedAfterPolls != 0);
+    QCOMPARE(busy, polls);
+    QCOMPARE(polls > 0, releasedAfterPolls >= 0);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // A child copy for the concurrency test (--save <n> <count>): saves `count` lines as user
