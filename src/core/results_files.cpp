@@ -116,12 +116,12 @@ struct Nameless {
     bool operator==(const Nameless& o) const = default;
 };
 
-std::optional<Nameless> nameless(const QLockFile& lock) {
+std::optional<Nameless> nameless(const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(lock.fileName()).constData(), &st) != 0) return std::nullopt;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
     qint64 pid = 0;
     QString host, app;
-    if (lock.getLockInfo(&pid, &host, &app)) return std::nullopt;
+    if (QLockFile(path).getLockInfo(&pid, &host, &app)) return std::nullopt;
     return Nameless{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
@@ -145,22 +145,32 @@ std::unique_ptr<QLockFile> lockResults() {
     // older than the stale time.
     lock->setStaleLockTime(kResultsStaleLockMs);
     const QDeadlineTimer deadline(lockWaitMs);
-    std::optional<Nameless> seen;
+    // The same guard as QLockFile's own, so two copies never both remove a stale lock.
+    const QString guardName = lock->fileName() + QStringLiteral(".rmlock");
+    std::optional<Nameless> seen, guardSeen;
     BusyCursor busy;
     for (;;) {
         if (lock->tryLock(0)) return lock;
         if (lock->error() != QLockFile::LockFailedError) return nullptr;  // none can be made
         // A holder writes its name the moment it makes the file: one that names nobody a poll
         // later was left by a copy that died making it, and is taken over at once.
-        const std::optional<Nameless> now = nameless(*lock);
+        const std::optional<Nameless> now = nameless(lock->fileName());
         if (now && seen && *now == *seen) {
-            // The same guard as QLockFile's own, so two copies never both remove it.
-            QLockFile guard(lock->fileName() + QStringLiteral(".rmlock"));
-            if (guard.tryLock(0) && nameless(*lock) == now) lock->removeStaleLockFile();
+            QLockFile guard(guardName);
+            if (guard.tryLock(0) && nameless(lock->fileName()) == now) lock->removeStaleLockFile();
             seen.reset();
             continue;
         }
+        // A guard left so would keep every stale lock, for QLockFile too, until it is old. The
+        // removal takes the file's own lock first, which a live maker of it still holds.
+        const std::optional<Nameless> guardNow = nameless(guardName);
+        if (guardNow && guardSeen && *guardNow == *guardSeen) {
+            QLockFile(guardName).removeStaleLockFile();
+            guardSeen.reset();
+            continue;
+        }
         seen = now;
+        guardSeen = guardNow;
         if (deadline.hasExpired()) return nullptr;
         busy.show();
         if (whileWaitingForLock) whileWaitingForLock();

@@ -202,28 +202,36 @@ void ResultsStore::concurrentSavesLoseNothing() {
 }
 
 // A lock left in the folder: one that names no holder is taken over at once, one of another
-// computer only when it is older than a lock may live.
+// computer only when it is older than a lock may live. So is one beside the guard that a copy
+// killed while it made the guard left empty (it takes the guard to remove a stale lock).
 void ResultsStore::leftLockTakenOver_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("emptyGuard");
     QTest::addColumn<bool>("taken");
     const QByteArray otherMachine("4242\nFlavinka_chlorovka\njina-trida\nbeefbeefbeef\nb00t\n");
-    QTest::newRow("empty") << QByteArray() << 0 << true;
-    QTest::newRow("no holder in it") << QByteArray("\x81\x00zamek\n", 8) << 0 << true;
-    QTest::newRow("a dead copy of this machine")
-        << QByteArray("999999\nFlavinka_chlorovka\n") + QSysInfo::machineHostName().toUtf8() + "\n"
-        << 0 << true;
-    QTest::newRow("another machine, just made") << otherMachine << 0 << false;
-    QTest::newRow("another machine, left behind") << otherMachine << 31 << true;
+    const QByteArray deadCopy =
+        QByteArray("999999\nFlavinka_chlorovka\n") + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTest::newRow("empty") << QByteArray() << 0 << false << true;
+    QTest::newRow("no holder in it") << QByteArray("\x81\x00zamek\n", 8) << 0 << false << true;
+    QTest::newRow("a dead copy of this machine") << deadCopy << 0 << false << true;
+    QTest::newRow("another machine, just made") << otherMachine << 0 << false << false;
+    QTest::newRow("another machine, left behind") << otherMachine << 31 << false << true;
+    QTest::newRow("empty, guard left empty") << QByteArray() << 0 << true << true;
+    QTest::newRow("a dead copy, guard left empty") << deadCopy << 0 << true << true;
+    QTest::newRow("another machine, just made, guard left empty")
+        << otherMachine << 0 << true << false;
 }
 
 void ResultsStore::leftLockTakenOver() {
     QFETCH(QByteArray, content);
     QFETCH(int, ageSeconds);
+    QFETCH(bool, emptyGuard);
     QFETCH(bool, taken);
     testing::Fixture f;
     core::state().jmeno = QStringLiteral("Petr");
     f.writeFile("soubory_uzivatel/vysledky/vysledky.lock", content);
+    if (emptyGuard) f.writeFile("soubory_uzivatel/vysledky/vysledky.lock.rmlock", QByteArray());
     QFile lock(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
     QVERIFY(lock.open(QIODevice::ReadWrite));
     QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
