@@ -4,6 +4,7 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QThread>
 #include <algorithm>
 #include <future>
@@ -81,7 +82,29 @@ QString cleanResultLine(const QString& line) {
 namespace {
 
 int lockWaitMs = kResultsStaleLockMs + 1000;
+std::function<void()> whileWaitingForLock;
 constexpr int kLockPollMs = 10;
+
+// The busy cursor over every window while a save waits for another copy's lock, shown once the
+// lock is really waited for (a free lock is taken with no flicker) and put back however the
+// wait ends.
+class BusyCursor {
+  public:
+    BusyCursor() = default;
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+    ~BusyCursor() {
+        if (shown_) QGuiApplication::restoreOverrideCursor();
+    }
+    void show() {
+        if (shown_ || !qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        shown_ = true;
+    }
+
+  private:
+    bool shown_ = false;
+};
 
 // A lock file that names no holder (empty, or not a lock file at all), as one look saw it.
 struct Nameless {
@@ -93,23 +116,26 @@ struct Nameless {
     bool operator==(const Nameless& o) const = default;
 };
 
-std::optional<Nameless> nameless(const QLockFile& lock) {
+std::optional<Nameless> nameless(const QString& path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(lock.fileName()).constData(), &st) != 0) return std::nullopt;
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
     qint64 pid = 0;
     QString host, app;
-    if (lock.getLockInfo(&pid, &host, &app)) return std::nullopt;
+    if (QLockFile(path).getLockInfo(&pid, &host, &app)) return std::nullopt;
     return Nameless{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
 }
 
 }  // namespace
 
-ResultsLockWait::ResultsLockWait(int ms) : before_(lockWaitMs) {
+ResultsLockWait::ResultsLockWait(int ms, std::function<void()> whileWaiting)
+    : before_(lockWaitMs), whileWaitingBefore_(std::move(whileWaitingForLock)) {
     lockWaitMs = ms;
+    whileWaitingForLock = std::move(whileWaiting);
 }
 
 ResultsLockWait::~ResultsLockWait() {
     lockWaitMs = before_;
+    whileWaitingForLock = std::move(whileWaitingBefore_);
 }
 
 std::unique_ptr<QLockFile> lockResults() {
@@ -121,22 +147,35 @@ std::unique_ptr<QLockFile> lockResults() {
     // older than the stale time.
     lock->setStaleLockTime(kResultsStaleLockMs);
     const QDeadlineTimer deadline(lockWaitMs);
-    std::optional<Nameless> seen;
+    // The same guard as QLockFile's own, so two copies never both remove a stale lock.
+    const QString guardName = lock->fileName() + QStringLiteral(".rmlock");
+    std::optional<Nameless> seen, guardSeen;
+    BusyCursor busy;
     for (;;) {
         if (lock->tryLock(0)) return lock;
         if (lock->error() != QLockFile::LockFailedError) return nullptr;  // none can be made
         // A holder writes its name the moment it makes the file: one that names nobody a poll
         // later was left by a copy that died making it, and is taken over at once.
-        const std::optional<Nameless> now = nameless(*lock);
+        const std::optional<Nameless> now = nameless(lock->fileName());
         if (now && seen && *now == *seen) {
-            // The same guard as QLockFile's own, so two copies never both remove it.
-            QLockFile guard(lock->fileName() + QStringLiteral(".rmlock"));
-            if (guard.tryLock(0) && nameless(*lock) == now) lock->removeStaleLockFile();
+            QLockFile guard(guardName);
+            if (guard.tryLock(0) && nameless(lock->fileName()) == now) lock->removeStaleLockFile();
             seen.reset();
             continue;
         }
+        // A guard left so would keep every stale lock, for QLockFile too, until it is old. The
+        // removal takes the file's own lock first, which a live maker of it still holds.
+        const std::optional<Nameless> guardNow = nameless(guardName);
+        if (guardNow && guardSeen && *guardNow == *guardSeen) {
+            QLockFile(guardName).removeStaleLockFile();
+            guardSeen.reset();
+            continue;
+        }
         seen = now;
+        guardSeen = guardNow;
         if (deadline.hasExpired()) return nullptr;
+        busy.show();
+        if (whileWaitingForLock) whileWaitingForLock();
         QThread::msleep(kLockPollMs);
     }
 }

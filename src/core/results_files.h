@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,23 +36,26 @@ QString cleanResultLine(const QString& line);
 // Several copies of the program may share the folder (network installation): readers that
 // rewrite a results file hold this lock meanwhile. A whole classroom saves at the bell, so it is
 // waited for at a short fixed interval for as long as a stale lock may live, and then a little
-// longer. Null when it was not had by then, or when no lock can be made there.
+// longer, with the busy cursor shown from the first wait on. Null when it was not had by then,
+// or when no lock can be made there.
 std::unique_ptr<QLockFile> lockResults();
 
 // A lock older than this counts as left behind by a crash (another machine's process cannot be
 // checked); a merge takes well under a second.
 constexpr int kResultsStaleLockMs = 30000;
 
-// For tests that hold the lock themselves: lockResults() waits `ms` while this lives.
+// For tests that hold the lock themselves: lockResults() waits `ms` while this lives, and
+// calls `whileWaiting` each time it waits a moment for the lock.
 class ResultsLockWait {
   public:
-    explicit ResultsLockWait(int ms);
+    explicit ResultsLockWait(int ms, std::function<void()> whileWaiting = {});
     ~ResultsLockWait();
     ResultsLockWait(const ResultsLockWait&) = delete;
     ResultsLockWait& operator=(const ResultsLockWait&) = delete;
 
   private:
     int before_;
+    std::function<void()> whileWaitingBefore_;
 };
 
 // Shows the per-user results files (*.txt of the users folder) in `list`, reading the folder

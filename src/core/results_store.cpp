@@ -1,6 +1,9 @@
 #include "core/results_store.h"
 
+#include <vector>
+
 #include "common/app_folder.h"
+#include "common/files_together.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
 #include "common/user_data.h"
@@ -43,11 +46,13 @@ bool ResultsStore::merge() {
         const QString userPath = userResultsPath(state().jmeno);
         const QByteArray mineBytes =
             userPath.isEmpty() ? QByteArray() : common::linesInFront(userPath, mine, true);
-        common::writeBytes(allPath, allBytes);
-        if (!userPath.isEmpty()) common::writeBytes(userPath, mineBytes);
+        // Both or neither: a file that cannot be written leaves the other as it was too.
+        std::vector<common::NewContent> files{{allPath, allBytes}};
+        if (!userPath.isEmpty()) files.push_back({userPath, mineBytes});
+        common::writeTogether(files);
         return true;
     } catch (const common::RuntimeError&) {
-        // Any failure to write: the files keep their former content (they are replaced whole).
+        // Any failure: both files keep their former content.
         writeErrorBox();
         return false;
     }

@@ -1,7 +1,7 @@
 // Another copy of the program on the same share, for the test of a classroom saving at once:
 // save_one_result <application folder> <user name> <line>. It says "ready" once it is set up
-// and saves the line through the results store when a line comes on its standard input. The
-// exit code tells whether the line was written.
+// and saves the line through the results store when a line comes on its standard input, then
+// says "saved" or "failed". The exit code tells whether the line was written.
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +29,8 @@ int main(int argc, char** argv) {
     char go[16];
     if (!std::fgets(go, sizeof go, stdin)) return 3;
     const bool saved = core::storeResult(args[3]);
+    std::puts(saved ? "saved" : "failed");
+    std::fflush(stdout);
     ui::forms().unloadAll();
     return saved ? 0 : 1;
 }

@@ -1,10 +1,19 @@
+#include <signal.h>
+
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QtTest>
+#include <algorithm>
 
 #include "common/app_folder.h"
+#include "common/cp1250.h"
+#include "common/files_together.h"
 #include "common/text_file.h"
 #include "core/results_files.h"
 #include "core/results_store.h"
@@ -20,6 +29,29 @@ QStringList lines(const testing::Fixture& f, const QString& rel) {
 const QString kAll = QStringLiteral("soubory_uzivatel/vysledky/vysledky.txt");
 QString userFile(const QString& name) {
     return QStringLiteral("soubory_uzivatel/vysledky/uzivatele/") + name + ".txt";
+}
+
+// The unfinished copies a save may leave in the results folders.
+QStringList leftovers(const testing::Fixture& f) {
+    QStringList out;
+    for (const QString& folder : {QStringLiteral("soubory_uzivatel/vysledky"),
+                                  QStringLiteral("soubory_uzivatel/vysledky/uzivatele")})
+        for (const QString& n : QDir(f.path(folder)).entryList(QDir::Files | QDir::Hidden))
+            if (n.endsWith(QStringLiteral(".part"))) out << n;
+    return out;
+}
+
+// Long results files, so that writing one takes a while.
+QByteArray longResults(const QString& who) {
+    QString text;
+    for (int i = 0; i < 32000; ++i)
+        text += QStringLiteral(
+                    "%1%  - VÝBORNĚ! - %2 - čas: 0:05:00 - dne: 1.9.2024 v 8:00:00 - "
+                    "Test z čeledi hvězdnicovitých (Asteraceae) %3\r\n")
+                    .arg(i % 100, 2, 10, QChar('0'))
+                    .arg(who)
+                    .arg(i);
+    return common::encode1250(text);
 }
 
 }  // namespace
@@ -41,6 +73,11 @@ class ResultsStore : public QObject {
     void linkCountsAsNoFile_data();
     void linkCountsAsNoFile();
     void oldLineKeepsEveryByte();
+    void failedWriteKeepsBothFiles_data();
+    void failedWriteKeepsBothFiles();
+    void killedSaveLeavesBothOrNeither();
+    void busyCursorWhileLocked_data();
+    void busyCursorWhileLocked();
 };
 
 void ResultsStore::merge_data() {
@@ -165,28 +202,36 @@ void ResultsStore::concurrentSavesLoseNothing() {
 }
 
 // A lock left in the folder: one that names no holder is taken over at once, one of another
-// computer only when it is older than a lock may live.
+// computer only when it is older than a lock may live. So is one beside the guard that a copy
+// killed while it made the guard left empty (it takes the guard to remove a stale lock).
 void ResultsStore::leftLockTakenOver_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("emptyGuard");
     QTest::addColumn<bool>("taken");
     const QByteArray otherMachine("4242\nFlavinka_chlorovka\njina-trida\nbeefbeefbeef\nb00t\n");
-    QTest::newRow("empty") << QByteArray() << 0 << true;
-    QTest::newRow("no holder in it") << QByteArray("\x81\x00zamek\n", 8) << 0 << true;
-    QTest::newRow("a dead copy of this machine")
-        << QByteArray("999999\nFlavinka_chlorovka\n") + QSysInfo::machineHostName().toUtf8() + "\n"
-        << 0 << true;
-    QTest::newRow("another machine, just made") << otherMachine << 0 << false;
-    QTest::newRow("another machine, left behind") << otherMachine << 31 << true;
+    const QByteArray deadCopy =
+        QByteArray("999999\nFlavinka_chlorovka\n") + QSysInfo::machineHostName().toUtf8() + "\n";
+    QTest::newRow("empty") << QByteArray() << 0 << false << true;
+    QTest::newRow("no holder in it") << QByteArray("\x81\x00zamek\n", 8) << 0 << false << true;
+    QTest::newRow("a dead copy of this machine") << deadCopy << 0 << false << true;
+    QTest::newRow("another machine, just made") << otherMachine << 0 << false << false;
+    QTest::newRow("another machine, left behind") << otherMachine << 31 << false << true;
+    QTest::newRow("empty, guard left empty") << QByteArray() << 0 << true << true;
+    QTest::newRow("a dead copy, guard left empty") << deadCopy << 0 << true << true;
+    QTest::newRow("another machine, just made, guard left empty")
+        << otherMachine << 0 << true << false;
 }
 
 void ResultsStore::leftLockTakenOver() {
     QFETCH(QByteArray, content);
     QFETCH(int, ageSeconds);
+    QFETCH(bool, emptyGuard);
     QFETCH(bool, taken);
     testing::Fixture f;
     core::state().jmeno = QStringLiteral("Petr");
     f.writeFile("soubory_uzivatel/vysledky/vysledky.lock", content);
+    if (emptyGuard) f.writeFile("soubory_uzivatel/vysledky/vysledky.lock.rmlock", QByteArray());
     QFile lock(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
     QVERIFY(lock.open(QIODevice::ReadWrite));
     QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
@@ -292,6 +337,143 @@ void ResultsStore::oldLineKeepsEveryByte() {
     QVERIFY(core::storeResult(QStringLiteral("90% new")));
     QCOMPARE(common::readBytes(f.path(kAll)), QByteArray("90% new\r\n") + old);
     QCOMPARE(common::readBytes(f.path(userFile("Eva"))), QByteArray("90% new\r\n") + old);
+}
+
+// Either file that cannot be written, however it fails: neither file takes the line, and the
+// disk message is shown once.
+void ResultsStore::failedWriteKeepsBothFiles_data() {
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<bool>("folderThere");  // a folder in the file's place, else a full disk
+    QTest::newRow("all-results file, a folder there") << kAll << true;
+    QTest::newRow("pupil's file, a folder there") << userFile("Petr") << true;
+    QTest::newRow("all-results file, disk full") << kAll << false;
+    QTest::newRow("pupil's file, disk full") << userFile("Petr") << false;
+}
+
+void ResultsStore::failedWriteKeepsBothFiles() {
+    QFETCH(QString, at);
+    QFETCH(bool, folderThere);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    const QByteArray oldAll("10% old all\r\n"), oldMine("20% old mine\r\n");
+    f.writeFile(kAll, oldAll);
+    f.writeFile(userFile("Petr"), oldMine);
+    if (folderThere) {
+        f.removeFile(at);
+        f.writeFile(at + "/inside.txt", "x");
+    }
+    const common::WriteFailure full(folderThere ? QString() : f.path(at));
+    QVERIFY(!core::storeResult(QStringLiteral("90% new")));
+    QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Na disk nelze zapisovat!")});
+    if (at != kAll) QCOMPARE(common::readBytes(f.path(kAll)), oldAll);
+    if (at == kAll || !folderThere) QCOMPARE(common::readBytes(f.path(userFile("Petr"))), oldMine);
+    if (folderThere) QCOMPARE(common::readBytes(f.path(at + "/inside.txt")), QByteArray("x"));
+    QCOMPARE(leftovers(f), QStringList{});
+}
+
+// Another copy killed at any moment of its save: each file is either as it was or holds the new
+// line in front of its old lines, both the same way. What a killed save left is cleared by the
+// next one.
+void ResultsStore::killedSaveLeavesBothOrNeither() {
+    testing::Fixture f;
+    const QString helper = qEnvironmentVariable("FLAVINKA_SAVE_HELPER");
+    QVERIFY2(QFileInfo::exists(helper), "FLAVINKA_SAVE_HELPER names no program");
+    const QString name = QStringLiteral("Žofie");
+    f.writeFile(kAll, longResults(QStringLiteral("Žák")));
+    f.writeFile(userFile(name), longResults(name));
+    // Starts a copy and lets it save `line`; gives the microseconds from the go to its save done.
+    auto start = [&](QProcess& p, const QString& line) {
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(helper, {f.root(), name, line});
+        if (!p.waitForStarted(30000)) return false;
+        while (!p.canReadLine())
+            if (!p.waitForReadyRead(30000)) return false;
+        if (p.readLine().trimmed() != "ready") return false;
+        p.write("\n");
+        return p.waitForBytesWritten(30000);
+    };
+    // Saves to the end, for how long a save may take.
+    qint64 saveUs = 0;
+    for (int i = 0; i < 3; ++i) {
+        QProcess p;
+        QVERIFY(start(p, QStringLiteral("50% změřeno %1").arg(i)));
+        QElapsedTimer clock;
+        clock.start();
+        while (!p.canReadLine()) QVERIFY(p.waitForReadyRead(60000));
+        saveUs = std::max(saveUs, clock.nsecsElapsed() / 1000);
+        QCOMPARE(p.readLine().trimmed(), QByteArray("saved"));
+        QVERIFY(p.waitForFinished(60000));
+    }
+    QByteArray all = common::readBytes(f.path(kAll));
+    QByteArray mine = common::readBytes(f.path(userFile(name)));
+    const int runs = 50;
+    int both = 0, neither = 0;
+    QStringList broken;
+    for (int run = 0; run < runs; ++run) {
+        const QByteArray line = QByteArray::number(run).rightJustified(2, '0') + "% zabit";
+        QProcess p;
+        QVERIFY(start(p, QString::fromLatin1(line)));
+        // Spread from before the save begins to after it is done.
+        const double at = (run + QRandomGenerator::global()->generateDouble()) / runs * 1.5;
+        QThread::usleep(quint64(double(saveUs) * at));
+        ::kill(pid_t(p.processId()), SIGKILL);
+        QVERIFY(p.waitForFinished(60000));
+        const QByteArray allNow = common::readBytes(f.path(kAll));
+        const QByteArray mineNow = common::readBytes(f.path(userFile(name)));
+        const QByteArray front = line + "\r\n";
+        auto state = [&front](const QByteArray& now, const QByteArray& was) {
+            return now == was ? "old" : now == front + was ? "new" : "damaged";
+        };
+        const QString seen = QStringLiteral("run %1: all-results file %2, pupil's file %3")
+                                 .arg(run)
+                                 .arg(state(allNow, all), state(mineNow, mine));
+        if (allNow == all && mineNow == mine)
+            ++neither;
+        else if (allNow == front + all && mineNow == front + mine)
+            ++both;
+        else
+            broken << seen;
+        all = allNow;
+        mine = mineNow;
+    }
+    qInfo("%d kills: %d after the save, %d before it; a save took up to %lld us", runs, both,
+          neither, saveUs);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
+    QVERIFY(both > 0 && neither > 0);  // the kills fell on either side
+    core::state().jmeno = name;
+    QVERIFY(core::storeResult(QStringLiteral("99% po")));
+    QCOMPARE(leftovers(f), QStringList{});
+    QCOMPARE(common::readBytes(f.path(userFile(name))), "99% po\r\n" + mine);
+}
+
+// While another copy holds the lock, the save shows the busy cursor, and puts it back however
+// the wait ends; a free lock is taken without it.
+void ResultsStore::busyCursorWhileLocked_data() {
+    QTest::addColumn<int>("releasedAfterPolls");  // 0: never; -1: not held at all
+    QTest::newRow("given up meanwhile") << 5;
+    QTest::newRow("held to the end") << 0;
+    QTest::newRow("free") << -1;
+}
+
+void ResultsStore::busyCursorWhileLocked() {
+    QFETCH(int, releasedAfterPolls);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+    QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
+    if (releasedAfterPolls >= 0) QVERIFY(other.tryLock(0));
+    int polls = 0, busy = 0;
+    const core::ResultsLockWait wait(300, [&] {
+        ++polls;
+        const QCursor* c = QGuiApplication::overrideCursor();
+        if (c && c->shape() == Qt::WaitCursor) ++busy;
+        if (polls == releasedAfterPolls) other.unlock();
+    });
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
+    QCOMPARE(core::storeResult(QStringLiteral("90% new")), releasedAfterPolls != 0);
+    QCOMPARE(busy, polls);
+    QCOMPARE(polls > 0, releasedAfterPolls >= 0);
+    QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
 }
 
 // A child copy for the concurrency test (--save <n> <count>): saves `count` lines as user
