@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <numeric>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -151,6 +152,54 @@ const QCollator& czechCollator() {
     }();
     return c;
 }
+
+bool collatedBefore(const QCollator& col, const QString& a, const QString& b) {
+    return col.compare(a, b) < 0;
+}
+
+// The order of `lines` that adding them one at a time after their equals gives: by the
+// collator, equal lines in the order given. A sort key a line is much cheaper than a collation
+// a comparison; the collator then confirms each neighbouring pair and, should keys and
+// collator ever disagree, sorts the lines itself.
+std::vector<qsizetype> collatedOrder(const QStringList& lines, const QCollator& col) {
+    std::vector<qsizetype> order(static_cast<std::size_t>(lines.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(order.size());
+    for (const QString& l : lines) keys.push_back(col.sortKey(l));
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
+    keys.clear();
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const qsizetype a = order[i - 1], b = order[i];
+        const int c = col.compare(lines[a], lines[b]);
+        if (c < 0 || (c == 0 && a < b)) continue;
+        std::iota(order.begin(), order.end(), qsizetype(0));
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
+            return collatedBefore(col, lines[x], lines[y]);
+        });
+        break;
+    }
+    return order;
+}
+
+// The first line of [from, end) that `line` goes before, as AddItem finds it: probed in
+// doubling steps from `from`, so that lines merged in order cost a few comparisons each
+// however long the list.
+QStringList::const_iterator placeAfterEquals(const QCollator& col, QStringList::const_iterator from,
+                                             QStringList::const_iterator end, const QString& line) {
+    const auto before = [&col](const QString& a, const QString& b) {
+        return collatedBefore(col, a, b);
+    };
+    qsizetype step = 1;
+    while (end - from >= step) {
+        const auto probe = from + (step - 1);
+        if (before(line, *probe)) return std::upper_bound(from, probe, line, before);
+        from = probe + 1;
+        step *= 2;
+    }
+    return std::upper_bound(from, end, line, before);
+}
 }  // namespace
 
 int ListLines::rowCount(const QModelIndex& parent) const {
@@ -200,6 +249,45 @@ void ListLines::insertLines(int row, const QStringList& lines) {
         lines_ = std::move(joined);
     }
     endInsertRows();
+}
+
+void ListLines::mergeLines(const QStringList& lines, const std::vector<qsizetype>& before) {
+    if (lines.isEmpty()) return;
+    if (before.front() == before.back()) {  // one block, or an empty list
+        insertLines(static_cast<int>(before.front()), lines);
+        return;
+    }
+    // The rows come at the end first, then take their places in one layout change, so that
+    // views and the selection follow both steps without a reset.
+    const qsizetype present = lines_.size();
+    beginInsertRows(QModelIndex(), static_cast<int>(present),
+                    static_cast<int>(present + lines.size()) - 1);
+    lines_.append(lines);
+    endInsertRows();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> rowNow(static_cast<std::size_t>(lines_.size()));
+    QStringList merged;
+    merged.reserve(lines_.size());
+    qsizetype old = 0;
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        for (; old < before[j]; ++old) {
+            rowNow[old] = static_cast<int>(merged.size());
+            merged << lines_.at(old);
+        }
+        rowNow[present + j] = static_cast<int>(merged.size());
+        merged << lines.at(j);
+    }
+    for (; old < present; ++old) {
+        rowNow[old] = static_cast<int>(merged.size());
+        merged << lines_.at(old);
+    }
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& i : from) to << index(rowNow[i.row()]);
+    lines_ = std::move(merged);
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void ListLines::removeLine(int row) {
@@ -258,7 +346,23 @@ void ListBox::addItems(const QStringList& lines) {
         model_->insertLines(count(), lines);
         return;
     }
-    for (const QString& l : lines) AddItem(l);
+    if (lines.size() == 1) {
+        AddItem(lines.first());
+        return;
+    }
+    const QCollator& col = czechCollator();
+    QStringList ordered;
+    ordered.reserve(lines.size());
+    for (const qsizetype i : collatedOrder(lines, col)) ordered << lines.at(i);
+    const QStringList& present = model_->lines();
+    std::vector<qsizetype> before;
+    before.reserve(static_cast<std::size_t>(ordered.size()));
+    auto at = present.cbegin();
+    for (const QString& l : ordered) {
+        at = placeAfterEquals(col, at, present.cend(), l);
+        before.push_back(at - present.cbegin());
+    }
+    model_->mergeLines(ordered, before);
 }
 
 void ListBox::insertItems(int row, const QStringList& lines) {
