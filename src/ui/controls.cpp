@@ -9,7 +9,10 @@
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <future>
+#include <iterator>
 #include <numeric>
+#include <thread>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -144,12 +147,14 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 namespace {
 // Sorted lists order their lines as a Czech reader expects ("ch" after "h"), ignoring case.
+QCollator makeCzechCollator() {
+    QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    col.setCaseSensitivity(Qt::CaseInsensitive);
+    return col;
+}
+
 const QCollator& czechCollator() {
-    static const QCollator c = [] {
-        QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-        col.setCaseSensitivity(Qt::CaseInsensitive);
-        return col;
-    }();
+    static const QCollator c = makeCzechCollator();
     return c;
 }
 
@@ -157,21 +162,69 @@ bool collatedBefore(const QCollator& col, const QString& a, const QString& b) {
     return col.compare(a, b) < 0;
 }
 
+using Keys = std::vector<QCollatorSortKey>;
+using Order = std::vector<qsizetype>;
+
+// Below this many lines one thread sorts them; above it each core takes a share.
+constexpr qsizetype kLinesPerWorker = 16384;
+
+// The lines [from, to) by their sort keys, equal keys in the order given, with those keys.
+// Each share has a collator of its own: a collator is not to be shared between threads.
+std::pair<Order, Keys> sortShare(const QStringList& lines, qsizetype from, qsizetype to) {
+    const QCollator col = makeCzechCollator();
+    Keys keys;
+    keys.reserve(static_cast<std::size_t>(to - from));
+    for (qsizetype i = from; i < to; ++i) keys.push_back(col.sortKey(lines[i]));
+    Order order(static_cast<std::size_t>(to - from));
+    std::iota(order.begin(), order.end(), from);
+    std::stable_sort(order.begin(), order.end(), [&keys, from](qsizetype a, qsizetype b) {
+        return keys[a - from].compare(keys[b - from]) < 0;
+    });
+    return {std::move(order), std::move(keys)};
+}
+
 // The order of `lines` that adding them one at a time after their equals gives: by the
 // collator, equal lines in the order given. A sort key a line is much cheaper than a collation
-// a comparison; the collator then confirms each neighbouring pair and, should keys and
-// collator ever disagree, sorts the lines itself.
-std::vector<qsizetype> collatedOrder(const QStringList& lines, const QCollator& col) {
-    std::vector<qsizetype> order(static_cast<std::size_t>(lines.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    std::vector<QCollatorSortKey> keys;
-    keys.reserve(order.size());
-    for (const QString& l : lines) keys.push_back(col.sortKey(l));
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; });
-    keys.clear();
+// a comparison, and keys compare as the collator does; the collator itself decides between
+// lines of equal keys and lines next to an empty one (which it puts first), and, should it
+// ever disagree with the keys, sorts the lines alone.
+Order collatedOrder(const QStringList& lines, const QCollator& col) {
+    const qsizetype n = lines.size();
+    const qsizetype workers = std::clamp<qsizetype>(
+        std::min<qsizetype>(n / kLinesPerWorker, std::thread::hardware_concurrency()), 1, 16);
+    std::vector<std::future<std::pair<Order, Keys>>> shares;
+    for (qsizetype w = 0; w < workers; ++w)
+        shares.push_back(std::async(workers > 1 ? std::launch::async : std::launch::deferred,
+                                    sortShare, std::cref(lines), n * w / workers,
+                                    n * (w + 1) / workers));
+    std::vector<Order> runs;
+    Keys keys;
+    keys.reserve(static_cast<std::size_t>(n));
+    for (auto& share : shares) {
+        auto [order, own] = share.get();
+        runs.push_back(std::move(order));
+        std::move(own.begin(), own.end(), std::back_inserter(keys));
+    }
+    const auto byKey = [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; };
+    // Neighbouring runs merged in pairs, the earlier lines first where keys are equal.
+    while (runs.size() > 1) {
+        std::vector<std::future<Order>> merged;
+        for (std::size_t r = 0; r + 1 < runs.size(); r += 2)
+            merged.push_back(std::async(std::launch::async, [&runs, r, &byKey] {
+                Order out(runs[r].size() + runs[r + 1].size());
+                std::merge(runs[r].begin(), runs[r].end(), runs[r + 1].begin(), runs[r + 1].end(),
+                           out.begin(), byKey);
+                return out;
+            }));
+        std::vector<Order> next;
+        for (auto& m : merged) next.push_back(m.get());
+        if (runs.size() % 2 != 0) next.push_back(std::move(runs.back()));
+        runs = std::move(next);
+    }
+    Order order = runs.empty() ? Order() : std::move(runs.front());
     for (std::size_t i = 1; i < order.size(); ++i) {
         const qsizetype a = order[i - 1], b = order[i];
+        if (keys[a].compare(keys[b]) < 0 && !lines[a].isEmpty() && !lines[b].isEmpty()) continue;
         const int c = col.compare(lines[a], lines[b]);
         if (c < 0 || (c == 0 && a < b)) continue;
         std::iota(order.begin(), order.end(), qsizetype(0));

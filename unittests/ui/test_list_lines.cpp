@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QCollator>
 #include <QImage>
 #include <QtTest>
 
@@ -87,6 +88,10 @@ class ListLines : public QObject {
         for (int i = 0; i < 3000; ++i) more << word();
         QTest::addRow("3,000 lines into 1,500") << many << more;
         QTest::addRow("3,000 lines into an empty list") << QStringList() << more;
+        // Enough lines to be sorted in shares at once, and merged.
+        QStringList most;
+        for (int i = 0; i < 70000; ++i) most << word() + word();
+        QTest::addRow("70,000 lines into 1,500") << many << most;
     }
     void manyLinesAsOneByOne() {
         QFETCH(QStringList, present);
@@ -98,9 +103,22 @@ class ListLines : public QObject {
             oneByOne.AddItem(l);
             atOnce.AddItem(l);
         }
-        for (const QString& l : added) oneByOne.AddItem(l);
+        QStringList want;
+        if (added.size() <= 10000) {
+            for (const QString& l : added) oneByOne.AddItem(l);
+            want = oneByOne.items();
+        } else {
+            // Added one by one, the lines stand as a stable sort by the same collator puts
+            // them (the rows above show it), and the sort takes a fraction of the time.
+            QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+            col.setCaseSensitivity(Qt::CaseInsensitive);
+            want = oneByOne.items() + added;
+            std::stable_sort(want.begin(), want.end(), [&col](const QString& a, const QString& b) {
+                return col.compare(a, b) < 0;
+            });
+        }
         atOnce.addItems(added);
-        QCOMPARE(atOnce.items(), oneByOne.items());
+        QCOMPARE(atOnce.items(), want);
         QCOMPARE(atOnce.ListCount(), int(present.size() + added.size()));
     }
 
