@@ -117,7 +117,7 @@ bool printRow(const Row& r) {
         r.bare > 0 ? QString::asprintf("%.1f %s", r.bare, r.unit).toUtf8() : QByteArray("-");
     const QByteArray ratioText = ratio >= 0 ? QByteArray::number(ratio, 'f', 2) : "-";
     const QByteArray goal = r.goalIsRatio
-                                ? QString::asprintf("<= %.2f x bare", r.goal).toUtf8()
+                                ? QString::asprintf("<= %.2f x %s", r.goal, r.against).toUtf8()
                                 : QString::asprintf("<= %.0f %s", r.goal, r.unit).toUtf8();
     std::printf("%s %10s %10s %7s  %-16s %s\n", what.constData(), value.constData(),
                 bare.constData(), ratioText.constData(), goal.constData(), met ? "met" : "NOT MET");

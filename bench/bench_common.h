@@ -40,6 +40,7 @@ struct Row {
     double bare = -1;          // the bare window's figure it is compared with; none when negative
     double goal = 0;           // at most this
     bool goalIsRatio = false;  // the goal is a ratio to `bare`, not a figure of `unit`
+    const char* against = "bare";  // what `bare` is, in the goal of a ratio
     const char* unit = "ms";
 };
 // Prints the table's heading once, then the row; false when the goal is not met.

@@ -9,6 +9,10 @@
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <algorithm>
+#include <future>
+#include <iterator>
+#include <numeric>
+#include <thread>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -143,13 +147,111 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
 
 namespace {
 // Sorted lists order their lines as a Czech reader expects ("ch" after "h"), ignoring case.
+QCollator makeCzechCollator() {
+    QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    col.setCaseSensitivity(Qt::CaseInsensitive);
+    return col;
+}
+
 const QCollator& czechCollator() {
-    static const QCollator c = [] {
-        QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-        col.setCaseSensitivity(Qt::CaseInsensitive);
-        return col;
-    }();
+    static const QCollator c = makeCzechCollator();
     return c;
+}
+
+bool collatedBefore(const QCollator& col, const QString& a, const QString& b) {
+    return col.compare(a, b) < 0;
+}
+
+using Keys = std::vector<QCollatorSortKey>;
+using Order = std::vector<qsizetype>;
+
+// Below this many lines one thread sorts them; above it each core takes a share.
+constexpr qsizetype kLinesPerWorker = 16384;
+
+// The lines [from, to) by their sort keys, equal keys in the order given, with those keys.
+// Each share has a collator of its own: a collator is not to be shared between threads.
+std::pair<Order, Keys> sortShare(const QStringList& lines, qsizetype from, qsizetype to) {
+    const QCollator col = makeCzechCollator();
+    Keys keys;
+    keys.reserve(static_cast<std::size_t>(to - from));
+    for (qsizetype i = from; i < to; ++i) keys.push_back(col.sortKey(lines[i]));
+    Order order(static_cast<std::size_t>(to - from));
+    std::iota(order.begin(), order.end(), from);
+    std::stable_sort(order.begin(), order.end(), [&keys, from](qsizetype a, qsizetype b) {
+        return keys[a - from].compare(keys[b - from]) < 0;
+    });
+    return {std::move(order), std::move(keys)};
+}
+
+// The order of `lines` that adding them one at a time after their equals gives: by the
+// collator, equal lines in the order given. A sort key a line is much cheaper than a collation
+// a comparison, and keys compare as the collator does; the collator itself decides between
+// lines of equal keys and lines next to an empty one (which it puts first), and, should it
+// ever disagree with the keys, sorts the lines alone.
+Order collatedOrder(const QStringList& lines, const QCollator& col) {
+    const qsizetype n = lines.size();
+    const qsizetype workers = std::clamp<qsizetype>(
+        std::min<qsizetype>(n / kLinesPerWorker, std::thread::hardware_concurrency()), 1, 16);
+    std::vector<std::future<std::pair<Order, Keys>>> shares;
+    for (qsizetype w = 0; w < workers; ++w)
+        shares.push_back(std::async(workers > 1 ? std::launch::async : std::launch::deferred,
+                                    sortShare, std::cref(lines), n * w / workers,
+                                    n * (w + 1) / workers));
+    std::vector<Order> runs;
+    Keys keys;
+    keys.reserve(static_cast<std::size_t>(n));
+    for (auto& share : shares) {
+        auto [order, own] = share.get();
+        runs.push_back(std::move(order));
+        std::move(own.begin(), own.end(), std::back_inserter(keys));
+    }
+    const auto byKey = [&keys](qsizetype a, qsizetype b) { return keys[a].compare(keys[b]) < 0; };
+    // Neighbouring runs merged in pairs, the earlier lines first where keys are equal.
+    while (runs.size() > 1) {
+        std::vector<std::future<Order>> merged;
+        for (std::size_t r = 0; r + 1 < runs.size(); r += 2)
+            merged.push_back(std::async(std::launch::async, [&runs, r, &byKey] {
+                Order out(runs[r].size() + runs[r + 1].size());
+                std::merge(runs[r].begin(), runs[r].end(), runs[r + 1].begin(), runs[r + 1].end(),
+                           out.begin(), byKey);
+                return out;
+            }));
+        std::vector<Order> next;
+        for (auto& m : merged) next.push_back(m.get());
+        if (runs.size() % 2 != 0) next.push_back(std::move(runs.back()));
+        runs = std::move(next);
+    }
+    Order order = runs.empty() ? Order() : std::move(runs.front());
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        const qsizetype a = order[i - 1], b = order[i];
+        if (keys[a].compare(keys[b]) < 0 && !lines[a].isEmpty() && !lines[b].isEmpty()) continue;
+        const int c = col.compare(lines[a], lines[b]);
+        if (c < 0 || (c == 0 && a < b)) continue;
+        std::iota(order.begin(), order.end(), qsizetype(0));
+        std::stable_sort(order.begin(), order.end(), [&](qsizetype x, qsizetype y) {
+            return collatedBefore(col, lines[x], lines[y]);
+        });
+        break;
+    }
+    return order;
+}
+
+// The first line of [from, end) that `line` goes before, as AddItem finds it: probed in
+// doubling steps from `from`, so that lines merged in order cost a few comparisons each
+// however long the list.
+QStringList::const_iterator placeAfterEquals(const QCollator& col, QStringList::const_iterator from,
+                                             QStringList::const_iterator end, const QString& line) {
+    const auto before = [&col](const QString& a, const QString& b) {
+        return collatedBefore(col, a, b);
+    };
+    qsizetype step = 1;
+    while (end - from >= step) {
+        const auto probe = from + (step - 1);
+        if (before(line, *probe)) return std::upper_bound(from, probe, line, before);
+        from = probe + 1;
+        step *= 2;
+    }
+    return std::upper_bound(from, end, line, before);
 }
 }  // namespace
 
@@ -200,6 +302,45 @@ void ListLines::insertLines(int row, const QStringList& lines) {
         lines_ = std::move(joined);
     }
     endInsertRows();
+}
+
+void ListLines::mergeLines(const QStringList& lines, const std::vector<qsizetype>& before) {
+    if (lines.isEmpty()) return;
+    if (before.front() == before.back()) {  // one block, or an empty list
+        insertLines(static_cast<int>(before.front()), lines);
+        return;
+    }
+    // The rows come at the end first, then take their places in one layout change, so that
+    // views and the selection follow both steps without a reset.
+    const qsizetype present = lines_.size();
+    beginInsertRows(QModelIndex(), static_cast<int>(present),
+                    static_cast<int>(present + lines.size()) - 1);
+    lines_.append(lines);
+    endInsertRows();
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    std::vector<int> rowNow(static_cast<std::size_t>(lines_.size()));
+    QStringList merged;
+    merged.reserve(lines_.size());
+    qsizetype old = 0;
+    for (qsizetype j = 0; j < lines.size(); ++j) {
+        for (; old < before[j]; ++old) {
+            rowNow[old] = static_cast<int>(merged.size());
+            merged << lines_.at(old);
+        }
+        rowNow[present + j] = static_cast<int>(merged.size());
+        merged << lines.at(j);
+    }
+    for (; old < present; ++old) {
+        rowNow[old] = static_cast<int>(merged.size());
+        merged << lines_.at(old);
+    }
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& i : from) to << index(rowNow[i.row()]);
+    lines_ = std::move(merged);
+    changePersistentIndexList(from, to);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 void ListLines::removeLine(int row) {
@@ -258,7 +399,23 @@ void ListBox::addItems(const QStringList& lines) {
         model_->insertLines(count(), lines);
         return;
     }
-    for (const QString& l : lines) AddItem(l);
+    if (lines.size() == 1) {
+        AddItem(lines.first());
+        return;
+    }
+    const QCollator& col = czechCollator();
+    QStringList ordered;
+    ordered.reserve(lines.size());
+    for (const qsizetype i : collatedOrder(lines, col)) ordered << lines.at(i);
+    const QStringList& present = model_->lines();
+    std::vector<qsizetype> before;
+    before.reserve(static_cast<std::size_t>(ordered.size()));
+    auto at = present.cbegin();
+    for (const QString& l : ordered) {
+        at = placeAfterEquals(col, at, present.cend(), l);
+        before.push_back(at - present.cbegin());
+    }
+    model_->mergeLines(ordered, before);
 }
 
 void ListBox::insertItems(int row, const QStringList& lines) {

@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <vector>
 
 #include "ui/control.h"
 
@@ -78,6 +79,10 @@ class ListLines : public QAbstractListModel {
     const QStringList& lines() const { return lines_; }
     void setLines(const QStringList& lines);
     void insertLines(int row, const QStringList& lines);
+    // Puts `lines` among the present ones in one step: line j goes after the first `before[j]`
+    // present lines (`before` never decreases), after the earlier of `lines` at the same place.
+    // The chosen and selected lines stay chosen and selected.
+    void mergeLines(const QStringList& lines, const std::vector<qsizetype>& before);
     void removeLine(int row);
     void setLine(int row, const QString& text);
     // Lines indented on the screen are read out without their leading blanks.
@@ -106,7 +111,8 @@ class ListBox : public Control<QListView> {
     // does or `text` is empty. Case folding is Unicode's, so "č" finds "Čekanka".
     int findPrefix(const QString& text) const;
 
-    // Many lines at once, in the order given (a sorted list takes them as they come).
+    // Many lines at once, in the order given; a sorted list puts them where adding them one
+    // at a time would, sorting them once and merging them into its own.
     void addItems(const QStringList& lines);
     void insertItems(int row, const QStringList& lines);
     void insertItem(int row, const QString& line) { insertItems(row, {line}); }

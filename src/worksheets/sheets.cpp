@@ -1,8 +1,15 @@
 #include "worksheets/sheets.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+#include <cerrno>
 
 #include "common/app_folder.h"
 #include "common/settings.h"
@@ -83,16 +90,99 @@ bool tipShown(const QString& folder) {
     return folder != settings::installDir2();
 }
 
-QString SheetOpener::open(const Sheet& s) {
-    if (!folder_) {
-        folder_ =
-            std::make_unique<QTemporaryDir>(QDir::tempPath() + "/Flavinka_pracovni_listy-XXXXXX");
-        folder_->setAutoRemove(false);
+namespace {
+
+const QString kLockSuffix = QStringLiteral(".lock");
+
+// `base` is, or is made, a folder of this user's own that no one else may enter: never a link,
+// never another user's folder.
+bool ownFolder(const QString& base, bool make) {
+    const QByteArray path = QFile::encodeName(base);
+    if (make && ::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0) return false;
+    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return false;
+    return (st.st_mode & 077) == 0 || ::chmod(path.constData(), 0700) == 0;
+}
+
+// The lock of a run, taken only where no living process holds it: however old, a lock whose
+// viewer still runs is never taken.
+std::unique_ptr<QLockFile> runLock(const QString& path) {
+    auto lock = std::make_unique<QLockFile>(path);
+    lock->setStaleLockTime(0);
+    return lock;
+}
+
+}  // namespace
+
+QString copiesFolder() {
+    return QDir::tempPath() + QStringLiteral("/Flavinka_pracovni_listy-%1").arg(::getuid());
+}
+
+SheetOpener::SheetOpener(QString base) : base_(std::move(base)) {
+    removeLeftovers(base_);
+}
+
+SheetOpener::~SheetOpener() {
+    // The PDF program reads on from a copy it has open; the name goes with the run.
+    if (!run_.isEmpty()) QDir(run_).removeRecursively();
+    if (lock_) lock_->unlock();
+}
+
+void SheetOpener::removeLeftovers(const QString& base) {
+    if (!ownFolder(base, false)) return;
+    const QDir dir(base);
+    QSet<QString> runs;
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden))
+        runs << name;
+    for (const QString& name : dir.entryList({QStringLiteral("*") + kLockSuffix},
+                                             QDir::Files | QDir::Hidden | QDir::System))
+        runs << name.chopped(kLockSuffix.size());
+    for (const QString& run : std::as_const(runs)) {
+        const std::unique_ptr<QLockFile> lock = runLock(dir.filePath(run + kLockSuffix));
+        if (!lock->tryLock(0)) continue;  // a viewer that runs, this one among them
+        const QString folder = dir.filePath(run);
+        if (QFileInfo(folder).isDir() && !QFileInfo(folder).isSymLink())
+            QDir(folder).removeRecursively();
+        else
+            QFile::remove(folder);
+        lock->unlock();
     }
-    if (!folder_->isValid()) return {};
+}
+
+bool SheetOpener::prepare() {
+    if (!run_.isEmpty()) return true;
+    if (ownFolder(base_, true)) {
+        // The lock comes before the folder, so that no other viewer's clean-up ever sees the
+        // folder without it.
+        for (int attempt = 0; attempt < 8 && run_.isEmpty(); ++attempt) {
+            const QString name =
+                QStringLiteral("%1-%2")
+                    .arg(QCoreApplication::applicationPid())
+                    .arg(QRandomGenerator::global()->generate(), 8, 16, QChar('0'));
+            std::unique_ptr<QLockFile> lock = runLock(base_ + "/" + name + kLockSuffix);
+            if (!lock->tryLock(0)) continue;
+            const QString folder = base_ + "/" + name;
+            if (::mkdir(QFile::encodeName(folder).constData(), 0700) != 0) continue;
+            lock_ = std::move(lock);
+            run_ = folder;
+        }
+        if (!run_.isEmpty()) return true;
+    }
+    // A folder of the copies that is not ours (planted by another user, a link): a private
+    // folder of this run instead, removed at its end all the same.
+    fallback_ =
+        std::make_unique<QTemporaryDir>(QDir::tempPath() + "/Flavinka_pracovni_listy-XXXXXX");
+    if (!fallback_->isValid()) return false;
+    run_ = fallback_->path();
+    return true;
+}
+
+QString SheetOpener::open(const Sheet& s) {
+    if (!prepare()) return {};
     // A folder of its own for each opening: a copy still open in a PDF program is never
     // overwritten, and the file keeps the sheet's name for the PDF program's title.
-    const QString dir = folder_->path() + "/" + QString::number(++count_);
+    const QString dir = run_ + "/" + QString::number(++count_);
     const QString copy = dir + "/" + QString::fromUtf8(s.file);
     if (!QDir().mkpath(dir) || !QFile::copy(sheetPath(s), copy)) return {};
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);

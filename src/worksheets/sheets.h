@@ -2,6 +2,7 @@
 // The worksheet viewer's sheets: one table of the 35 PDF documents and where each sits on the
 // three sheet tabs, the checks made at start, and the opening of a sheet as a read-only copy.
 
+#include <QLockFile>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -40,16 +41,38 @@ bool mainProgramPresent(const QString& folder);
 // The splash tip shows unless the viewer runs in the usual installation folder (exact match).
 bool tipShown(const QString& folder);
 
+// The user's own folder for the viewer's copies under the temporary folder (its name carries
+// the user's number, so users never share it).
+QString copiesFolder();
+
 // Hands sheets to the desktop's PDF program as read-only copies in a private temporary folder
 // of this run, so that a PDF program never changes a delivered sheet. Each opening gets its own
-// copy; the copies stay after the viewer ends, since the PDF program may still be reading them.
+// copy. The run's folder lies in `base`, beside a lock that the run holds while it lasts: the
+// opener removes its folder when it goes (the viewer ends), and at its start the folders of runs
+// that ended without doing so (a crash), whose locks no running viewer holds any more.
 class SheetOpener {
   public:
+    explicit SheetOpener(QString base = copiesFolder());
+    ~SheetOpener();
+    SheetOpener(const SheetOpener&) = delete;
+    SheetOpener& operator=(const SheetOpener&) = delete;
+
     // The copy handed to the desktop; empty when the sheet could not be copied.
     QString open(const Sheet& s);
+    // The folder of this run's copies; empty before the first opening.
+    QString runFolder() const { return run_; }
+
+    // Removes from `base` the folders of runs whose lock nobody holds; leaves alone a `base`
+    // that is not a folder of this user's own (a link, another user's).
+    static void removeLeftovers(const QString& base);
 
   private:
-    std::unique_ptr<QTemporaryDir> folder_;
+    bool prepare();
+
+    QString base_;
+    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<QTemporaryDir> fallback_;  // where `base` is not ours to use
+    QString run_;
     int count_ = 0;
 };
 

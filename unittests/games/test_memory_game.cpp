@@ -3,6 +3,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "common/text_file.h"
+#include "content/card.h"
 #include "content/game_content.h"
 #include "core/plant_catalogue.h"
 #include "games/memory/memory_game.h"
@@ -107,6 +109,45 @@ class MemoryGameTest : public QObject {
         QVERIFY(g.faceUp(c));
         g.timer("Timer2").tick();
         QCOMPARE(g.control<ui::Label>("Label8").Caption(), QStringLiteral("Počet kol: 1"));
+    }
+
+    // A catalogue line that is no file name (a separator, "..") has no picture, even where the
+    // path it makes leads to one outside the content tree: its cards show the name, as those of
+    // a plant without a picture do.
+    void namesThatLeaveTheFolderHaveNoPicture() {
+        const QStringList hostile = {"../..", "../../tajné", "..\\..\\zakázané", "../cizí",
+                                     "mini/../../../tajné"};
+        QImage red(40, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        for (const char* p : {"tajné.jpg", "zakázané.jpg", "soubory/cizí.jpg", "soubory/...jpg",
+                              "soubory/mini/rostlina 1.jpg"})
+            content::writePicture(f_->path(p), red);
+        QStringList plants;
+        for (int i = 1; i <= 10; ++i) plants << QStringLiteral("rostlina %1").arg(i);
+        common::writeLines(f_->path("soubory/seznamy/mechorosty.txt"), plants + hostile);
+        games::MemoryGame& g = open();
+        start(g);
+        QSet<QString> seen;
+        for (int k = 1; k <= 30; ++k) {
+            if (!g.card(k).Visible()) continue;
+            const int other = partner(g, k);
+            g.card(k).click();
+            g.card(other).click();
+            const QString name = g.cardName(k);
+            for (int c : {k, other}) {
+                QVERIFY(g.faceUp(c));
+                const QColor corner = g.card(c).Picture().toImage().pixelColor(3, 3);
+                if (hostile.contains(name))
+                    QCOMPARE(corner, QColor(Qt::white));
+                else if (name == "rostlina 1")  // a plant's own picture shows (a JPEG's red)
+                    QVERIFY(corner.red() > 240 && corner.green() < 16 && corner.blue() < 16);
+            }
+            if (hostile.contains(name)) seen << name;
+            g.timer("Timer1").tick();
+            if (g.control<ui::ListBox>("List3").ListCount() < 15) g.timer("Timer2").tick();
+        }
+        QCOMPARE(seen.size(), int(hostile.size()));
+        QVERIFY(!f_->app->ended());
     }
 
     // Fewer than 15 plants: said once, and the game stays at its cover.

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include "common/text_file.h"
 #include "content/card.h"
 #include "content/game_content.h"
 #include "core/history.h"
@@ -257,6 +258,34 @@ class WordSearches : public QObject {
         f_->writeFile("soubory/seznamy/dřeviny.txt", "jedle\r\n");
         ui::forms().show("Form128");
         QVERIFY(f_->app->ended());
+    }
+
+    // A drawn line that is no file name counts as a missing photo, even where the path it makes
+    // leads to a picture outside the content tree.
+    void plantScienceNameLeavingTheFolderStops_data() {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("../..") << "../..";
+        QTest::newRow("up to the application folder") << "../tajné";
+        QTest::newRow("backslashes") << "..\\tajné";
+        QTest::newRow("a folder in the name") << "mini/tajné";
+        QTest::newRow("a control character") << "tajné\x01";
+    }
+    void plantScienceNameLeavingTheFolderStops() {
+        QFETCH(QString, line);
+        QImage red(20, 20, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        for (const char* p :
+             {"tajné.jpg", "...jpg", "soubory/mini/tajné.jpg", "soubory/tajné\x01.jpg"})
+            content::writePicture(f_->path(QString::fromUtf8(p)), red);
+        common::writeLines(f_->path("soubory/seznamy/mechorosty.txt"), {line});
+        ui::Form& w = ui::forms().show("Form128");
+        QVERIFY(f_->app->ended());
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        QCOMPARE(f_->dialogs->messages[0].text,
+                 QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři "
+                                "programu."));
+        QVERIFY(!w.control<ui::PictureBox>("Picture1").hasPicture());
+        QCOMPARE(w.control<ui::Label>("Label1").Caption(), QString());
     }
 
   private:

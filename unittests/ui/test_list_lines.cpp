@@ -1,4 +1,5 @@
 #include <QAccessible>
+#include <QCollator>
 #include <QImage>
 #include <QtTest>
 
@@ -44,6 +45,98 @@ class ListLines : public QObject {
         QCOMPARE(list.ListCount(), int(want.size()));
         for (int i = 0; i < want.size(); ++i) QCOMPARE(list.List(i), want[i]);
         QCOMPARE(list.ListIndex(), -1);
+        QCOMPARE(clicks, 0);
+    }
+
+    // Many lines added at once stand exactly where adding them one at a time puts them: ties
+    // after their equals in the order of adding, whether the list was empty or held lines.
+    void manyLinesAsOneByOne_data() {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QStringList>("added");
+        const QStringList ties = {"Hrách", "hrách", "HRÁCH", "hrach", "Hrach"};
+        const QStringList accents = {"čekanka", "cekanka", "Čekanka", "cibule", "čapí",
+                                     "ctitel",  "chrpa",   "hrách",   "ďáblík", "dub",
+                                     "řepa",    "rybíz",   "šťovík"};
+        const QStringList blanks = {"", "bob", "", " ", "  bob", "bob ", "", " "};
+        const QString c1(QChar(1)), c2(QChar(2));
+        const QStringList odd = {c2, "", "a", c1, "", "-", "1", "10", "2", "a-b", "ab", "Ab", c1};
+        const QStringList dup = {"bob", "bob", "Bob", "bob", "BOB", "bob"};
+        QTest::addRow("case ties, empty list") << QStringList() << ties;
+        QTest::addRow("case ties among equals") << QStringList{"HRÁCH", "hrách"} << ties;
+        QTest::addRow("diacritics, empty list") << QStringList() << accents;
+        QTest::addRow("diacritics into a list")
+            << QStringList{"cibule", "čekanka", "žito"} << accents;
+        QTest::addRow("empty lines and blanks") << QStringList() << blanks;
+        QTest::addRow("blanks into a list") << QStringList{"", "bob", " "} << blanks;
+        QTest::addRow("control characters, digits, signs") << QStringList{"a"} << odd;
+        QTest::addRow("duplicates") << QStringList{"Bob", "bob"} << dup;
+        QTest::addRow("all before the present") << QStringList{"x", "y"} << QStringList{"b", "a"};
+        QTest::addRow("all after the present") << QStringList{"a", "b"} << QStringList{"y", "x"};
+        QTest::addRow("one line") << QStringList{"a", "c"} << QStringList{"b"};
+        QTest::addRow("nothing") << QStringList{"a"} << QStringList();
+        // Many lines of few letters: long runs of equals in both the list and the lines added.
+        QStringList many, more;
+        const QStringList letters = {"c", "č", "C", "Č", "ch", "h", "H", "", " ", "á", "a"};
+        quint32 seed = 12345;
+        const auto next = [&seed] { return (seed = seed * 1103515245u + 12345u) >> 8; };
+        const auto word = [&] {
+            QString w;
+            for (quint32 k = next() % 4; k > 0; --k) w += letters[int(next() % letters.size())];
+            return w;
+        };
+        for (int i = 0; i < 1500; ++i) many << word();
+        for (int i = 0; i < 3000; ++i) more << word();
+        QTest::addRow("3,000 lines into 1,500") << many << more;
+        QTest::addRow("3,000 lines into an empty list") << QStringList() << more;
+        // Enough lines to be sorted in shares at once, and merged.
+        QStringList most;
+        for (int i = 0; i < 70000; ++i) most << word() + word();
+        QTest::addRow("70,000 lines into 1,500") << many << most;
+    }
+    void manyLinesAsOneByOne() {
+        QFETCH(QStringList, present);
+        QFETCH(QStringList, added);
+        QWidget w;
+        ui::ListBox oneByOne(&w, "List1", true);
+        ui::ListBox atOnce(&w, "List2", true);
+        for (const QString& l : present) {
+            oneByOne.AddItem(l);
+            atOnce.AddItem(l);
+        }
+        QStringList want;
+        if (added.size() <= 10000) {
+            for (const QString& l : added) oneByOne.AddItem(l);
+            want = oneByOne.items();
+        } else {
+            // Added one by one, the lines stand as a stable sort by the same collator puts
+            // them (the rows above show it), and the sort takes a fraction of the time.
+            QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+            col.setCaseSensitivity(Qt::CaseInsensitive);
+            want = oneByOne.items() + added;
+            std::stable_sort(want.begin(), want.end(), [&col](const QString& a, const QString& b) {
+                return col.compare(a, b) < 0;
+            });
+        }
+        atOnce.addItems(added);
+        QCOMPARE(atOnce.items(), want);
+        QCOMPARE(atOnce.ListCount(), int(present.size() + added.size()));
+    }
+
+    // The line chosen before many lines are merged in stays the chosen one, where it now stands.
+    void chosenLineStaysChosenInSortedList() {
+        QWidget w;
+        ui::ListBox list(&w, "List1", true);
+        list.addItems({"dub", "lípa", "smrk"});
+        list.setListIndex(1);
+        int clicks = 0;
+        list.Click = [&] { ++clicks; };
+        list.addItems({"buk", "javor", "modřín", "tis", "akát"});
+        QCOMPARE(list.items(),
+                 (QStringList{"akát", "buk", "dub", "javor", "lípa", "modřín", "smrk", "tis"}));
+        QCOMPARE(list.Text(), QStringLiteral("lípa"));
+        QCOMPARE(list.ListIndex(), 4);
+        QVERIFY(list.Selected(4));
+        QCOMPARE(list.SelCount(), 1);
         QCOMPARE(clicks, 0);
     }
 

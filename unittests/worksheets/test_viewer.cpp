@@ -1,7 +1,16 @@
 // The worksheet viewer on its own registry: the main program check, the splash tip, the sheets
 // opened as read-only copies through the desktop, the ways out and the settings it links.
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QLockFile>
 #include <QtTest>
+#include <cstdio>
 
 #include "common/settings.h"
 #include "content/worksheets.h"
@@ -38,6 +47,94 @@ class EnvValue {
     bool had_;
     QByteArray old_;
 };
+
+// The text of a lock as the viewer writes it, the first line, the process number, left out.
+QByteArray lockTextAfterPid() {
+    QTemporaryDir scratch;
+    QLockFile model(scratch.filePath("model.lock"));
+    if (!model.tryLock(0)) return {};
+    QFile f(scratch.filePath("model.lock"));
+    const QByteArray text = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    model.unlock();
+    return text.mid(text.indexOf('\n'));
+}
+
+// A process number that no process has any more.
+qint64 endedPid() {
+    QProcess p;
+    p.start(QStringLiteral("true"), {});
+    if (!p.waitForStarted()) return 0;
+    const qint64 pid = p.processId();
+    p.waitForFinished();
+    return pid;
+}
+
+// A run of the viewer as a crash leaves it: its folder with a copy, its lock naming a process
+// that has ended.
+void plantEndedRun(const QString& base, const QString& name) {
+    QDir().mkpath(base + "/" + name + "/1");
+    QFile copy(base + "/" + name + "/1/PL_uvod.pdf");
+    if (copy.open(QIODevice::WriteOnly)) copy.write("%PDF-1.4\n");
+    copy.close();
+    copy.setPermissions(QFile::ReadOwner);
+    QFile lock(base + "/" + name + ".lock");
+    if (lock.open(QIODevice::WriteOnly))
+        lock.write(QByteArray::number(endedPid()) + lockTextAfterPid());
+}
+
+// Another viewer running beside the tests: a process of its own that holds the lock of its run
+// as the viewer does, keeps a copy in its folder, and runs until it is killed.
+class OtherViewer {
+  public:
+    bool start(const QString& base, const QString& name) {
+        const QByteArray lock = QFile::encodeName(base + "/" + name + ".lock");
+        const QByteArray folder = QFile::encodeName(base + "/" + name);
+        const QByteArray copy = folder + "/PL_uvod.pdf";
+        const QByteArray rest = lockTextAfterPid();
+        int ready[2];
+        if (rest.isEmpty() || ::pipe(ready) != 0) return false;
+        pid_ = ::fork();
+        if (pid_ < 0) return false;
+        if (pid_ == 0) {  // nothing but system calls in the child
+            const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            char number[32];
+            const int n = std::snprintf(number, sizeof number, "%d", int(::getpid()));
+            struct flock whole {};
+            whole.l_type = F_WRLCK;
+            whole.l_whence = SEEK_SET;
+            const bool ok = fd >= 0 && ::write(fd, number, size_t(n)) == n &&
+                            ::write(fd, rest.constData(), size_t(rest.size())) == rest.size() &&
+                            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                            ::fcntl(fd, F_SETLK, &whole) == 0 &&
+                            ::mkdir(folder.constData(), 0700) == 0 &&
+                            ::close(::open(copy.constData(), O_WRONLY | O_CREAT, 0444)) == 0;
+            if (::write(ready[1], ok ? "1" : "0", 1) != 1) ::_exit(1);
+            for (;;) ::pause();
+        }
+        ::close(ready[1]);
+        char answer = 0;
+        const bool ok = ::read(ready[0], &answer, 1) == 1 && answer == '1';
+        ::close(ready[0]);
+        return ok;
+    }
+    // As a crash ends it: nothing of its own is cleaned up.
+    void kill() {
+        if (pid_ <= 0) return;
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+    ~OtherViewer() { kill(); }
+
+  private:
+    pid_t pid_ = -1;
+};
+
+// The names in a folder, links included.
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                  QDir::NoDotAndDotDot);
+}
 
 }  // namespace
 
@@ -166,6 +263,132 @@ class Viewer : public QObject {
                  int(worksheets::sheets().size()) + 1);
         QVERIFY(f_->dialogs->messages.isEmpty());
         QVERIFY(!f_->app->ended());
+    }
+
+    // The copies of the sheets go when the viewer ends, whichever way it ends.
+    void copiesGoWhenTheViewerEnds_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Ukončit") << "Command2";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("main program missing") << "check";
+    }
+    void copiesGoWhenTheViewerEnds() {
+        QFETCH(QString, how);
+        content::writeWorksheets(f_->root());
+        if (how != "check") f_->writeFile("Flavinka_chlorovka", "#!/bin/sh\n");
+        ui::Form& w = ui::forms().show("Form1");
+        for (const char* box : {"OLE1", "OLE20", "OLE1"})
+            QTest::mouseDClick(&w.control<ui::PictureBox>(box), Qt::LeftButton, {}, QPoint(5, 5));
+        const QStringList copies = f_->fakes.shell->opened;
+        QCOMPARE(copies.size(), 3);
+        const QString base = worksheets::copiesFolder();
+        for (const QString& c : copies) {
+            QVERIFY2(c.startsWith(base + "/"), qPrintable(c));
+            QVERIFY(QFileInfo::exists(c));
+        }
+        QCOMPARE(namesIn(base).size(), 2);  // the run's folder and its lock
+        if (how == "Command2") w.control<ui::CommandButton>("Command2").click();
+        if (how == "close") {
+            f_->dialogs->answers = {ui::vbYes};
+            QVERIFY(w.Unload(ui::CloseReason::User));
+        }
+        if (how == "check") w.timer("Timer1").tick();
+        QVERIFY(f_->app->ended());
+        ui::forms().unloadAll();  // as the program does once its loop ends
+        for (const QString& c : copies) QVERIFY2(!QFileInfo::exists(c), qPrintable(c));
+        QCOMPARE(namesIn(base), QStringList());
+        QVERIFY(!(QFileInfo(base).permissions() & (QFile::ReadOther | QFile::ExeOther)));
+    }
+
+    // Two viewers at once each keep their own copies; the copies of a viewer that crashed go
+    // at the next start of one, while those of a viewer still running stay.
+    void copiesOfACrashGoAtTheNextStart() {
+        content::writeWorksheets(f_->root());
+        const QString base = worksheets::copiesFolder();
+        QVERIFY(QDir().mkpath(base));
+        OtherViewer other;
+        QVERIFY(other.start(base, "4242-other"));
+        const QString othersCopy = base + "/4242-other/PL_uvod.pdf";
+        QVERIFY(QFileInfo::exists(othersCopy));
+        QString mine;
+        {
+            worksheets::SheetOpener opener;  // this viewer starts while the other runs
+            QVERIFY(QFileInfo::exists(othersCopy));
+            mine = opener.open(worksheets::sheets()[3]);
+            QVERIFY(QFileInfo::exists(mine));
+            QVERIFY(!mine.startsWith(base + "/4242-other/"));
+            {
+                worksheets::SheetOpener second;  // a third one starts while this one runs
+                QVERIFY(QFileInfo::exists(mine));
+                QVERIFY(QFileInfo::exists(second.open(worksheets::sheets()[4])));
+            }
+            QVERIFY(QFileInfo::exists(mine));
+        }
+        QVERIFY(!QFileInfo::exists(mine));
+        QVERIFY(QFileInfo::exists(othersCopy));
+        QCOMPARE(namesIn(base), (QStringList{"4242-other", "4242-other.lock"}));
+
+        other.kill();
+        QVERIFY(QFileInfo::exists(othersCopy));  // a crash cleans nothing up
+        worksheets::SheetOpener next;
+        QCOMPARE(namesIn(base), QStringList());
+    }
+
+    // What the clean-up at the start takes away, and what it never touches.
+    void leftoversAtTheStart_data() {
+        QTest::addColumn<QString>("lies");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("a run whose viewer ended") << "ended" << true;
+        QTest::newRow("a run folder without its lock") << "folder" << true;
+        QTest::newRow("a lock without its folder") << "lock" << true;
+        QTest::newRow("a running viewer's run, its lock hours old") << "running" << false;
+        QTest::newRow("another user's folder of copies") << "other user" << false;
+        QTest::newRow("the folder of the copies a link") << "link" << false;
+    }
+    void leftoversAtTheStart() {
+        QFETCH(QString, lies);
+        QFETCH(bool, removed);
+        content::writeWorksheets(f_->root());
+        const QString base = worksheets::copiesFolder();
+        const QString elsewhere = f_->path("elsewhere");
+        QString planted = base;  // the folder the run lies in
+        std::unique_ptr<QLockFile> held;
+        if (lies == "other user") planted = base + "0";
+        if (lies == "link") {
+            planted = elsewhere;
+            QVERIFY(QFile::link(elsewhere, base));
+        }
+        QVERIFY(QDir().mkpath(planted));
+        if (lies == "ended" || lies == "other user" || lies == "link")
+            plantEndedRun(planted, "17-a");
+        if (lies == "folder") QVERIFY(QDir().mkpath(planted + "/17-a/1"));
+        if (lies == "lock") {
+            plantEndedRun(planted, "17-a");
+            QVERIFY(QDir(planted + "/17-a").removeRecursively());
+        }
+        if (lies == "running") {
+            held = std::make_unique<QLockFile>(planted + "/17-a.lock");
+            QVERIFY(held->tryLock(0));
+            QVERIFY(QDir().mkpath(planted + "/17-a/1"));
+            QFile lock(planted + "/17-a.lock");
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-7200),
+                                     QFileDevice::FileModificationTime));
+        }
+        const QStringList before = namesIn(planted);
+        QString copy;
+        {
+            worksheets::SheetOpener opener;
+            QCOMPARE(namesIn(planted), removed ? QStringList() : before);
+            copy = opener.open(worksheets::sheets()[0]);
+            QVERIFY(QFileInfo::exists(copy));
+            // Never into a folder that is not the user's own.
+            QVERIFY2(!copy.startsWith(elsewhere + "/") && !copy.startsWith(base + "0/"),
+                     qPrintable(copy));
+            if (lies == "link") QVERIFY(!copy.startsWith(base + "/"));
+        }
+        QVERIFY(!QFileInfo::exists(copy));
+        if (!removed) QCOMPARE(namesIn(planted), before);
     }
 
     void aMissingSheetIsReportedAndTheViewerGoesOn() {

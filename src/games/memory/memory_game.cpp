@@ -203,13 +203,17 @@ void MemoryGame::start() {
 void MemoryGame::turnUp(int k) {
     const QString& name = names_[size_t(k - 1)];
     PictureBox& c = card(k);
-    try {
-        c.setPicture(loadPictureCovering(
-            gameContentPath(QStringLiteral("\\soubory\\mini\\") + name + QStringLiteral(".jpg")),
-            c.size()));
-    } catch (const common::RuntimeError&) {
-        c.setPicture(nameCard(name, c.size()));
+    const QString file =
+        plantFile(QStringLiteral("\\soubory\\mini\\"), name, QStringLiteral(".jpg"));
+    QPixmap picture;
+    if (!file.isEmpty()) {
+        try {
+            picture = loadPictureCovering(gameContentPath(file), c.size());
+        } catch (const common::RuntimeError&) {
+            // No picture: the card shows the name.
+        }
     }
+    c.setPicture(picture.isNull() ? nameCard(name, c.size()) : picture);
     c.setAccessibleName(QStringLiteral("karta %1: %2").arg(k).arg(name));
 }
 

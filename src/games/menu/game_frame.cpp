@@ -2,6 +2,7 @@
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
+#include "common/safe_name.h"
 #include "core/content_stop.h"
 #include "core/history.h"
 #include "core/navigation.h"
@@ -20,7 +21,15 @@ QString gameContentPath(const QString& file) {
     return common::appPath(relative);
 }
 
+QString plantFile(const QString& folder, const QString& name, const QString& suffix) {
+    return common::isSafeName(name) ? folder + name + suffix : QString();
+}
+
 bool loadGamePicture(PictureBox& box, const QString& file, bool cover) {
+    if (file.isEmpty()) {
+        core::missingContentStop();
+        return false;
+    }
     try {
         const QString path = gameContentPath(file);
         box.setPicture(cover ? loadPictureCovering(path, box.size()) : loadPicture(path));

@@ -24,8 +24,14 @@ struct GameFrame {
 // A content file named as the games name them ("\\soubory\\mini\\x.jpg") under the
 // application folder.
 QString gameContentPath(const QString& file);
+// The content file of a catalogue plant, `folder` + `name` + `suffix` as the games name them
+// ("\\soubory\\mini\\", "Bez černý", ".jpg"); empty when the name cannot be a file name (a
+// separator, "..", a control character), which then counts as a missing file, so that no
+// catalogue line reads outside the content tree.
+QString plantFile(const QString& folder, const QString& name, const QString& suffix);
 // Loads a content picture into `box`, at its own size or, with `cover`, scaled to cover the
-// box; a missing file is the missing-content stop. False when the load must stop here.
+// box; a missing file, or none named, is the missing-content stop. False when the load must
+// stop here.
 bool loadGamePicture(ui::PictureBox& box, const QString& file, bool cover = false);
 
 // Says that the plant list holds too few plants to deal a game.

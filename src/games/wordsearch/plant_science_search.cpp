@@ -206,8 +206,9 @@ class PlantScienceSearch : public WordSearchWindow {
             return;
         }
         plant_ = catalogue[drawable[size_t(drawIndex(int(drawable.size())))]];
-        if (!loadGamePicture(control<PictureBox>("Picture1"),
-                             QStringLiteral("\\soubory\\") + plant_ + QStringLiteral(".jpg")))
+        if (!loadGamePicture(
+                control<PictureBox>("Picture1"),
+                plantFile(QStringLiteral("\\soubory\\"), plant_, QStringLiteral(".jpg"))))
             return;
         control<Label>("Label1").setCaption(QStringLiteral("Na obrázku je: ") + plant_);
     }
