@@ -356,6 +356,22 @@ class TabletSearchTest : public QObject {
         QCOMPARE(e.f.dialogs->messages.size(), 1);
         QCOMPARE(e.f.dialogs->messages[0].title, QStringLiteral("Klávesnice"));
     }
+
+    // With FLAVINKA_SHOTS set, pictures of the tablet search and of the viewer after a jump to
+    // a term are saved there.
+    void pictures() {
+        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
+        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
+        Env e;
+        const QString keyword = QString::fromUtf8("zkušební pojem");
+        e.append(QString::fromUtf8("pojmy_jinany.txt"), keyword);
+        Form& s = search();
+        s.control<TextBox>("Text1").setText(keyword);
+        testing::settle();
+        s.window()->grab().save(dir + "/tablet-search.png");
+        find(s, keyword);
+        forms().get("Form135").window()->grab().save(dir + "/tablet-viewer-term.png");
+    }
 };
 
 QTEST_MAIN(TabletSearchTest)
