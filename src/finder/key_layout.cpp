@@ -1,18 +1,24 @@
 #include "finder/key_layout.h"
 
+#include <algorithm>
+
 namespace finder {
 
 namespace {
 
 using P = ui::LayoutProperty;
 
-// value = constant + dW / divisor, or constant + dH when `byHeight`.
+// The title box stops this far left of the threat class box, which keeps its left edge.
+constexpr double kTitleLeft = 120, kClassesLeft = 9600, kTitleGap = 105;
+
+// value = constant + dW / divisor, or constant + dH when `byHeight`; never above `most`.
 struct Rule {
     const char* control;
     P property;
     double constant;
     double divisor;
     bool byHeight = false;
+    double most = 1e9;
 };
 
 constexpr Rule kRules[] = {
@@ -27,7 +33,7 @@ constexpr Rule kRules[] = {
     {"Label51", P::Width, 2535, 3},
     {"Picture1", P::Left, 2760, 3},
     {"Command2", P::Left, 2760, 3},
-    {"RichTextBox2", P::Width, 9375, 3},
+    {"RichTextBox2", P::Width, 9375, 3, false, kClassesLeft - kTitleGap - kTitleLeft},
     {"SSTab1", P::Left, 12480, 3},
     {"Label2", P::Width, 2775, 3},
     {"Combo2", P::Width, 2775, 3},
@@ -73,7 +79,8 @@ ui::LayoutResult keyLayout(const KeyLayoutInput& in) {
         return true;
     };
     for (const Rule& rule : kRules) {
-        const double v = rule.byHeight ? rule.constant + dH : rule.constant + dW / rule.divisor;
+        const double v = std::min(
+            rule.most, rule.byHeight ? rule.constant + dH : rule.constant + dW / rule.divisor);
         if (!apply(rule.control, rule.property, v)) return r;
     }
     // The jump button grows with a taller window only; the photo keeps its size.

@@ -164,6 +164,8 @@ void KeyWindow::setupCandidates() {
     auto& feature = addIn<RichTextBox>(&photo, "RichTextBox1", 8280, 6480, 1335, 735);
     feature.setLocked(true);
     feature.setAccessibleName(QStringLiteral("znak rostliny"));
+    // A plant's name breaks between its words only; a word wider than the box scrolls.
+    feature.setWordWrapMode(QTextOption::WordWrap);
 
     auto& jump = add<CommandButton>("Command2", 2760, 9480, 9615, 615);
     jump.setFont("Arial", 10, true);
@@ -313,8 +315,7 @@ void KeyWindow::Option_Click(int option) {
         }
     }
     if (read && c->source == Source::Month) dialogs().beep();
-    control<CommandButton>("Command2")
-        .setCaption(QStringLiteral("Přejít na vybranou položku: ") + title.Text());
+    setJumpCaption(QStringLiteral("Přejít na vybranou položku: ") + title.Text());
 }
 
 void KeyWindow::Combo1_Click() {
@@ -334,8 +335,7 @@ void KeyWindow::Combo1_Click() {
         readInto({monthFile(month)});
     } catch (const common::RuntimeError&) {
     }
-    control<CommandButton>("Command2")
-        .setCaption(QStringLiteral("Přejít na vybranou položku: ") + title.Text());
+    setJumpCaption(QStringLiteral("Přejít na vybranou položku: ") + title.Text());
 }
 
 void KeyWindow::Combo2_Click() {
@@ -356,8 +356,7 @@ void KeyWindow::Combo2_Click() {
                   QString::fromUtf8(threatClasses()[size_t(index)].stem) + ".txt"});
     } catch (const common::RuntimeError&) {
     }
-    control<CommandButton>("Command2")
-        .setCaption(QStringLiteral("Přejít na vybranou položku: ") + title.Text());
+    setJumpCaption(QStringLiteral("Přejít na vybranou položku: ") + title.Text());
 }
 
 // ------------------------------------------------------------------------ candidate view
@@ -408,7 +407,14 @@ void KeyWindow::List1_Click() {
     } catch (const common::RuntimeError&) {
         return;
     }
-    jump.setCaption(QStringLiteral("Přejít na:  ") + title.Text());
+    setJumpCaption(QStringLiteral("Přejít na:  ") + title.Text());
+}
+
+void KeyWindow::setJumpCaption(const QString& caption) {
+    auto& jump = control<CommandButton>("Command2");
+    jump.setCaption(caption);
+    // Read out as it is painted, where it leads included; its lines as one.
+    jump.setAccessibleName(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
 }
 
 void KeyWindow::Timer2_Timer() {

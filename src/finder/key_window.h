@@ -53,6 +53,8 @@ class KeyWindow : public ui::Form, public core::SavesOnStop {
     void Combo2_Click();
     void readInto(const QStringList& files);
     void List1_Click();
+    // The jump button's caption, which is also its accessible name.
+    void setJumpCaption(const QString& caption);
     void Timer2_Timer();
     void kontr();
     void Command4_Click();

@@ -209,31 +209,66 @@ std::vector<SearchRoute> buildSearchRoutes() {
     return r;
 }
 
+// A term row of a plant group, in the group's colour.
+TabletRoute familyTerm(const char* file, unsigned colour, const char* key, const char* title,
+                       const char* picture, const char* text) {
+    return {.file = file,
+            .colour = colour,
+            .key = key,
+            .title = title,
+            .picture = picture,
+            .text = text};
+}
+
 std::vector<TabletRoute> buildTabletRoutes() {
+    constexpr unsigned kTrees = 12648384, kMinor = 3865324, kMonocot = 11984103,
+                       kGymnosperm = 6287314, kSpore = 13630689, kFern = 12451819;
     std::vector<TabletRoute> r = {
-        {.file = "bobovité vše.txt", .group = "dvouděložné - bobovité"},
-        {.file = "pojmy_bobovité.txt", .key = "bobovité"},
-        {.file = "brukvovité vše.txt", .group = "dvouděložné - brukvovité"},
-        {.file = "pojmy_brukvovité.txt", .key = "brukvovité"},
-        {.file = "brutnákovité vše.txt", .group = "dvouděložné - brutnákovité"},
-        {.file = "pojmy_brutnákovité.txt", .key = "brutnákovité"},
-        {.file = "hluchavkovité vše.txt", .group = "dvouděložné - hluchavkovité"},
-        {.file = "pojmy_hluchavkovité.txt", .key = "hluchavkovité"},
-        {.file = "hvězdnicovité vše.txt", .group = "dvouděložné - hvězdnicovité"},
-        {.file = "pojmy_hvězdnicovité.txt", .key = "hvězdnicovité"},
-        {.file = "lilkovité vše.txt", .group = "dvouděložné - lilkovité"},
-        {.file = "pojmy_lilkovité.txt", .key = "lilkovité"},
-        {.file = "stromy.txt", .group = "dvouděložné - listnaté stromy a keře"},
-        {.file = "keře.txt", .group = "dvouděložné - listnaté stromy a keře"},
-        {.file = "pojmy_stromy-keře.txt", .key = "listnaté stromy a keře"},
-        {.file = "makovité vše.txt", .group = "dvouděložné - makovité"},
-        {.file = "pojmy_makovité.txt", .key = "makovité"},
-        {.file = "miříkovité vše.txt", .group = "dvouděložné - miříkovité"},
-        {.file = "pojmy_miříkovité.txt", .key = "miříkovité"},
-        {.file = "pryskyřníkovité vše.txt", .group = "dvouděložné - pryskyřníkovité"},
-        {.file = "pojmy_pryskyřníkovité.txt", .key = "pryskyřníkovité"},
-        {.file = "růžovité vše.txt", .group = "dvouděložné - růžovité"},
-        {.file = "pojmy_růžovité.txt", .key = "růžovité"},
+        {.file = "bobovité vše.txt", .colour = 12640511},
+        familyTerm("pojmy_bobovité.txt", 12640511, "bobovité",
+                   "Charakteristika BOBOVITÝCH rostlin:", "image/bobovité/05_bobovite.jpg",
+                   "skupiny/bobovite.rtf"),
+        {.file = "brukvovité vše.txt", .colour = 10547450},
+        familyTerm("pojmy_brukvovité.txt", 10547450, "brukvovité",
+                   "Charakteristika BRUKVOVITÝCH rostlin:", "image/brukvovité/11_brukvovite.jpg",
+                   "skupiny/brukvovite.rtf"),
+        {.file = "brutnákovité vše.txt", .colour = 16513245},
+        familyTerm("pojmy_brutnákovité.txt", 16513245, "brutnákovité",
+                   "Charakteristika BRUTNÁKOVITÝCH rostlin:",
+                   "image/brutnákovité/06_brutnakovite.jpg", "skupiny/brutnakovite.rtf"),
+        {.file = "hluchavkovité vše.txt", .colour = 16436713},
+        familyTerm("pojmy_hluchavkovité.txt", 16436713, "hluchavkovité",
+                   "Charakteristika HLUCHAVKOVITÝCH rostlin:",
+                   "image/hluchavkovité/29_hluchavkovite.jpg", "skupiny/hluchavkovite.rtf"),
+        {.file = "hvězdnicovité vše.txt", .colour = 9829345},
+        familyTerm("pojmy_hvězdnicovité.txt", 9829345, "hvězdnicovité",
+                   "Charakteristika HVĚZDNICOVITÝCH rostlin:",
+                   "image/hvězdnicovité/30_hvezdnicovite.jpg", "skupiny/hvezdnicovite.rtf"),
+        {.file = "lilkovité vše.txt", .colour = 9952509},
+        familyTerm("pojmy_lilkovité.txt", 9952509, "lilkovité",
+                   "Charakteristika LILKOVITÝCH rostlin:", "image/lilkovité/31_lilkovite.jpg",
+                   "skupiny/lilkovite.rtf"),
+        {.file = "stromy.txt", .colour = kTrees},
+        {.file = "keře.txt", .colour = kTrees},
+        familyTerm("pojmy_stromy-keře.txt", kTrees, "listnaté stromy a keře",
+                   "Charakteristika LISTNATÝCH DŘEVIN:", "image/stromy/20_stromy a kere.jpg",
+                   "skupiny/stromy_kere.rtf"),
+        {.file = "makovité vše.txt", .colour = 16767180},
+        familyTerm("pojmy_makovité.txt", 16767180, "makovité",
+                   "Charakteristika MAKOVITÝCH rostlin:", "image/makovité/32_makovite.jpg",
+                   "skupiny/makovite.rtf"),
+        {.file = "miříkovité vše.txt", .colour = 6879209},
+        familyTerm("pojmy_miříkovité.txt", 6879209, "miříkovité",
+                   "Charakteristika MIŘÍKOVITÝCH rostlin:", "image/miříkovité/34_mirikovite.jpg",
+                   "skupiny/mirikovite.rtf"),
+        {.file = "pryskyřníkovité vše.txt", .colour = 7657468},
+        familyTerm("pojmy_pryskyřníkovité.txt", 7657468, "pryskyřníkovité",
+                   "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:",
+                   "image/pryskyřníkovité/33_pryskyrnikovite.jpg", "skupiny/pryskyrnikovite.rtf"),
+        {.file = "růžovité vše.txt", .colour = 16438010},
+        familyTerm("pojmy_růžovité.txt", 16438010, "růžovité",
+                   "Charakteristika RŮŽOVITÝCH rostlin:", "image/růžovité/27_ruzovite.jpg",
+                   "skupiny/ruzovite.rtf"),
     };
     for (const char* f :
          {"hvozdíkovité.txt", "jitrocelovité.txt",      "kakostovité.txt",   "konopovité.txt",
@@ -245,36 +280,64 @@ std::vector<TabletRoute> buildTabletRoutes() {
           "slézovité.txt",    "stružkovcovité.txt",     "svlačcovité.txt",   "šťavelovité.txt",
           "štětkovité.txt",   "tlusticovité.txt",       "třezalkovité.txt",  "tykvovité.txt",
           "vachtovité.txt",   "violkovité.txt",         "zemědýmovité.txt",  "zvonkovité.txt"})
-        r.push_back({.file = f, .group = "dvouděložné - ostatní"});
+        r.push_back({.file = f, .colour = kMinor});
     for (const char* f :
          {"amarylkovité.txt", "arekovité-palmy.txt", "áronovité.txt", "banánovité.txt",
           "broméliovité.txt", "chřestovité.txt", "kosatcovité.txt", "liliovité.txt",
           "lipnicovité.txt", "ocúnovité.txt", "orobincovité.txt", "sítinovité.txt",
           "šáchorovité.txt", "vstavačovité.txt", "žlutokapovité.txt"})
-        r.push_back({.file = f, .group = "jednoděložné"});
-    r.push_back({.file = "pojmy_jednoděložné.txt", .key = "jednoděložné"});
+        r.push_back({.file = f, .colour = kMonocot});
+    r.push_back(familyTerm("pojmy_jednoděložné.txt", kMonocot, "jednoděložné",
+                           "Charakteristika JEDNODĚLOŽNÝCH ROSTLIN:",
+                           "image/jednoděložné/38_jednodelozne.jpg", "skupiny/jednodelozne.rtf"));
     for (const char* f :
          {"blahočetovité.txt", "borovicovité.txt", "cypřišovité.txt", "tisovcovité.txt"})
-        r.push_back({.file = f, .group = "nahosemenné - jehličnany"});
+        r.push_back({.file = f, .colour = kGymnosperm});
+    auto topic = [](const char* file, const char* key, const char* title, const char* picture,
+                    const char* text) {
+        return TabletRoute{
+            .file = file, .key = key, .title = title, .picture = picture, .text = text};
+    };
     const std::vector<TabletRoute> tail = {
-        {.file = "pojmy_jehličnany.txt", .key = "jehličnany"},
-        {.file = "pojmy_jinany.txt", .key = "jinany"},
-        {.file = "pojmy_cykasy.txt", .key = "cykasy"},
-        {.file = "mechorosty.txt", .group = "výtrusné - mechorosty"},
-        {.file = "pojmy_mechorosty.txt", .key = "mechorosty"},
-        {.file = "plavuně.txt", .group = "výtrusné - kapraďorosty: plavuně"},
-        {.file = "pojmy_plavuně.txt", .key = "plavuně"},
-        {.file = "přesličky.txt", .group = "výtrusné - kapraďorosty: přesličky"},
-        {.file = "pojmy_přesličky.txt", .key = "přesličky"},
-        {.file = "kapradiny.txt", .group = "výtrusné - kapraďorosty: kapradiny"},
-        {.file = "pojmy_kapradiny.txt", .key = "kapradiny"},
-        {.file = "pojmy_teorie-flavinka.txt", .key = "úvod do flavinky"},
-        {.file = "pojmy_teorie-buňka.txt", .key = "rostlinná buňka"},
-        {.file = "pojmy_teorie-kořeny.txt", .key = "kořeny rostlin"},
-        {.file = "pojmy_teorie-stonky.txt", .key = "stonky rostlin"},
-        {.file = "pojmy_teorie-listy.txt", .key = "listy rostlin"},
-        {.file = "pojmy_teorie-květy.txt", .key = "květy rostlin"},
-        {.file = "pojmy_teorie-květenství.txt", .key = "květenství rostlin"},
+        familyTerm("pojmy_jehličnany.txt", kGymnosperm, "jehličnany",
+                   "Charakteristika nahosemenných rostlin - JEHLIČNANY:",
+                   "image/nahosemenné/jehlicnany.jpg", "skupiny/jehlicnany.rtf"),
+        familyTerm("pojmy_jinany.txt", kGymnosperm, "jinany",
+                   "Charakteristika nahosemenných rostlin - JINANY:",
+                   "image/nahosemenné/jinanyvse.jpg", "skupiny/jinany.rtf"),
+        familyTerm("pojmy_cykasy.txt", kGymnosperm, "cykasy",
+                   "Charakteristika nahosemenných rostlin - CYKASY:",
+                   "image/nahosemenné/cykasy.jpg", "skupiny/cykasy.rtf"),
+        {.file = "mechorosty.txt", .colour = kSpore},
+        familyTerm("pojmy_mechorosty.txt", kSpore, "mechorosty",
+                   "Charakteristika výtrusných rostlin - MECHOROSTY:",
+                   "image/výtrusné/mechorosty.jpg", "skupiny/mechorosty.rtf"),
+        {.file = "plavuně.txt", .colour = kSpore},
+        familyTerm("pojmy_plavuně.txt", kSpore, "plavuně",
+                   "Charakteristika KAPRAĎOROSTŮ - PLAVUNĚ:", "image/výtrusné/plavune.jpg",
+                   "skupiny/plavune.rtf"),
+        {.file = "přesličky.txt", .colour = kSpore},
+        familyTerm("pojmy_přesličky.txt", kSpore, "přesličky",
+                   "Charakteristika KAPRAĎOROSTŮ - PŘESLIČKY:", "image/výtrusné/preslicky.jpg",
+                   "skupiny/preslicky.rtf"),
+        {.file = "kapradiny.txt", .colour = kFern},
+        familyTerm("pojmy_kapradiny.txt", kFern, "kapradiny",
+                   "Charakteristika KAPRAĎOROSTŮ - KAPRADINY:", "image/výtrusné/kapradiny.jpg",
+                   "skupiny/kapradiny.rtf"),
+        topic("pojmy_teorie-flavinka.txt", "úvod do flavinky", "ÚVOD DO FLAVINKY",
+              "měsíček lékařský_2.jpg", "teorie flavinka.rtf"),
+        topic("pojmy_teorie-buňka.txt", "rostlinná buňka", "Rostlinná buňka",
+              "44_bunka_popis_small.jpg", "teorie buňka.rtf"),
+        topic("pojmy_teorie-kořeny.txt", "kořeny rostlin", "Kořeny rostlin",
+              "70_koreny_2_small.jpg", "teorie kořeny.rtf"),
+        topic("pojmy_teorie-stonky.txt", "stonky rostlin", "Stonky rostlin", "88_stonky_small.jpg",
+              "teorie stonky.rtf"),
+        topic("pojmy_teorie-listy.txt", "listy rostlin", "Listy rostlin", "78_listy_small.jpg",
+              "teorie listy.rtf"),
+        topic("pojmy_teorie-květy.txt", "květy rostlin", "Květy rostlin", "82_kvety.jpg",
+              "teorie květy.rtf"),
+        topic("pojmy_teorie-květenství.txt", "květenství rostlin", "Květenství rostlin",
+              "84_kvetenstvi_small.jpg", "teorie květenství.rtf"),
     };
     r.insert(r.end(), tail.begin(), tail.end());
     return r;

@@ -26,10 +26,15 @@ struct SearchRoute {
 // The rows of the search jump, in scan order.
 const std::vector<SearchRoute>& searchRoutes();
 
+// A plant row puts the plant into the tablet viewer's list; a term row shows the viewer's
+// detail panel with the row's own title, picture and text.
 struct TabletRoute {
     const char* file;
-    const char* group = nullptr;  // plant row: the group box line whose list the plant joins
-    const char* key = nullptr;    // term row: the tablet group key of the characteristic
+    unsigned colour = 0;        // the original's decimal colour; 0: the window background
+    const char* key = nullptr;  // term row: the tablet group key it sets; none: a plant row
+    const char* title = nullptr;
+    const char* picture = nullptr;  // under soubory/
+    const char* text = nullptr;     // under soubory/texty/
 };
 // The rows of the tablet jump, in scan order.
 const std::vector<TabletRoute>& tabletRoutes();

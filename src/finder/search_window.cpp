@@ -230,6 +230,8 @@ void SearchWindow::Command1_Click() {
                    vbCritical, QStringLiteral("Chyba"));
         return;
     }
+    // The other windows close only for a hit: a word that is not found, or a list file that
+    // is missing, leaves the pupil in the chapter they came from, not alone with the search.
     if (hit < 0) return;
     // Every jump opens its chapter freshly loaded, so a hand-off is never there twice.
     closeOthers(keep);

@@ -6,6 +6,7 @@
 #include "core/services.h"
 #include "core/tablet_view.h"
 #include "finder/search_routing.h"
+#include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -112,25 +113,35 @@ void TabletSearch::Command1_Click() {
     const QString keyword = selectedKeyword();
     const QStringList keep = termIndexRequested() ? QStringList{"Form106"} : QStringList{};
     const auto& rows = tabletRoutes();
-    int hit = -1;
+    // Nothing closes before a hit: a pupil whose word is not found, or whose list file is
+    // missing, stays with the viewer as it was.
     try {
-        hit = firstHit(rows, keyword, [](const TabletRoute&) { return core::isBuilt(kViewer); });
+        const int hit =
+            firstHit(rows, keyword, [](const TabletRoute&) { return core::isBuilt(kViewer); });
+        if (hit < 0) return;
+        closeOthers(keep);
+        const TabletRoute& row = rows[size_t(hit)];
+        core::open(kViewer);
+        if (auto* view = dynamic_cast<core::TabletView*>(&forms().get(kViewer))) {
+            const QColor colour = row.colour ? ui::fromOle(row.colour) : QColor();
+            if (!row.key) {
+                view->showFoundItem(colour, keyword);
+            } else {
+                view->showFoundTerm(
+                    {.key = QString::fromUtf8(row.key),
+                     .colour = colour,
+                     .title = QString::fromUtf8(row.title),
+                     .picture = QStringLiteral("soubory/") + QString::fromUtf8(row.picture),
+                     .text = QStringLiteral("soubory/texty/") + QString::fromUtf8(row.text)});
+            }
+        }
     } catch (const common::RuntimeError& e) {
+        // A list file or a term's picture that is missing; other failures end the jump quietly.
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound)
             MsgBox(QStringLiteral("Položka nenalezena! Zkontrolujte instalaci seznamů v "
                                   "adresáři programu."),
                    vbCritical, QStringLiteral("Chyba"));
         return;
-    }
-    if (hit < 0) return;
-    closeOthers(keep);
-    const TabletRoute& row = rows[hit];
-    core::open(kViewer);
-    if (auto* view = dynamic_cast<core::TabletView*>(&forms().get(kViewer))) {
-        if (row.group)
-            view->showFoundItem(QString::fromUtf8(row.group), keyword);
-        else
-            view->showFoundGroup(QString::fromUtf8(row.key));
     }
     Show();
 }

@@ -232,6 +232,13 @@ class AllWindows : public QObject {
         QStringList missing;
         for (const QString& file : files)
             if (!QFileInfo::exists(root + "/seznamy/" + file)) missing << file;
+        // Every term of the tablet search has the picture and the text of its panel.
+        for (const auto& r : finder::tabletRoutes()) {
+            if (!r.key) continue;
+            for (const QString& file : {QString::fromUtf8(r.picture),
+                                        QStringLiteral("texty/") + QString::fromUtf8(r.text)})
+                if (!QFileInfo::exists(root + "/" + file)) missing << file;
+        }
         QVERIFY2(missing.isEmpty(), qPrintable("forgotten: " + missing.join(", ")));
         QSet<QString> routed;
         for (const auto& r : finder::tabletRoutes())

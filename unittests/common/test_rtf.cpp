@@ -129,9 +129,46 @@ void Rtf::text_data() {
                "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset204 Arial;}"
                "{\\f1\\fcharset238 Arial CE;}}\\f0 \\'c4\\'e0 \\f1 \\'e8}")
         << QStringLiteral("Да č");
-    QTest::newRow("charset 0 keeps the document page")
+    // Charset 0 is Windows-1252 even where the document names another page, as in every
+    // word processor: a Western font's run keeps its accents.
+    QTest::newRow("charset 0 is Windows-1252 in a Windows-1250 document")
         << QByteArray("{\\rtf1\\ansi\\ansicpg1250{\\fonttbl{\\f0\\fcharset0 Arial;}}\\f0 \\'e8}")
-        << QStringLiteral("č");
+        << QStringLiteral("è");
+    QTest::newRow("charset 0 in a Japanese document")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg932\\deff0{\\fonttbl"
+               "{\\f0\\froman\\fcharset0 Times New Roman;}{\\f1\\fnil\\fcharset128 MS Mincho;}}"
+               "\\f0 Les Mis\\'e9rables \\f1 \\'82\\'a0}")
+        << QStringLiteral("Les Misérables あ");
+    QTest::newRow("Czech font in a Western document")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}"
+               "{\\f1\\fswiss\\fcharset238 Arial CE;}}\\f0 Caf\\'e9 - "
+               "\\f1 \\'9elu\\'9dou\\'e8k\\'fd k\\'f9\\'f2 \\'ec\\f0  \\'ec}")
+        << QStringLiteral("Café - žluťoučký kůň ě ì");
+    QTest::newRow("Czech default font in a Western document")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\fcharset0 Arial;}"
+               "{\\f1\\fcharset238 Arial CE;}}kv\\'ect\\'e1}")
+        << QStringLiteral("květá");
+    // Word gives low ANSI, high ANSI and double-byte characters a font each.
+    QTest::newRow("high ANSI font")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset238 "
+               "Arial CE;}}\\loch\\af0\\hich\\af1\\dbch\\af1\\loch\\f0 kv\\hich\\af1 "
+               "\\'ec\\loch\\f0 t \\'e9}")
+        << QStringLiteral("květ é");
+    QTest::newRow("double-byte font")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f13\\fcharset128 "
+               "MS Mincho;}}\\f0\\hich\\af0\\dbch\\af13 \\'82\\'a0\\loch x\\'e9{\\dbch\\f13 "
+               "\\'82\\'a2}\\'e9}")
+        << QStringLiteral("あxéいé");
+    QTest::newRow("the font chosen by kind ends with its group")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset238 "
+               "Arial CE;}}\\f0{\\hich\\af1 \\'e8}\\'e8\\hich\\af1\\plain \\'e8}")
+        << QStringLiteral("čèè");
     QTest::newRow("double-byte code page")
         << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0}") << QStringLiteral("あ");
     QTest::newRow("unicode with fallback")
@@ -164,8 +201,14 @@ void Rtf::text_data() {
         << QStringLiteral("odkaz");
     QTest::newRow("file line breaks are no text")
         << QByteArray("{\\rtf1 ab\r\ncd}") << QStringLiteral("abcd");
-    QTest::newRow("text after the outer group is ignored")
-        << QByteArray("{\\rtf1 a}b") << QStringLiteral("a");
+    // A closing brace too many ends no document: other readers go on to the end of the file.
+    QTest::newRow("text after a stray closing brace")
+        << QByteArray(
+               "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fcharset238 Arial;}}\\f0 Prvn\\'ed}} "
+               "druh\\'e1\\par \\'e8\\'e1st}")
+        << QStringLiteral("První druhá\nčást");
+    QTest::newRow("text after the outer group")
+        << QByteArray("{\\rtf1 a}b") << QStringLiteral("ab");
     QTest::newRow("not rtf is plain 1250 text")
         << QByteArray("\x8a\xed\x70\r\nkvet") << QStringLiteral("Šíp\nkvet");
 }

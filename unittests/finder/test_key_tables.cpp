@@ -400,6 +400,30 @@ class KeyTables : public QObject {
         for (const ui::LayoutStep& s : r.steps)
             if (s.property == P::Width || s.property == P::Height) QVERIFY(s.value >= 0);
     }
+
+    // The title box grows with the window only until it would reach the threat class box,
+    // whose left edge stays; narrower, it shrinks as designed.
+    void titleBoxStopsBeforeTheClasses_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("titleWidth");
+        QTest::newRow("base") << 15240.0 << 9375.0;
+        QTest::newRow("narrower") << 14340.0 << 9075.0;
+        QTest::newRow("1270 pixels") << 19290.0 << 9375.0;
+        QTest::newRow("1920 pixels") << 29040.0 << 9375.0;
+    }
+    void titleBoxStopsBeforeTheClasses() {
+        QFETCH(double, width);
+        QFETCH(double, titleWidth);
+        using P = ui::LayoutProperty;
+        const ui::LayoutResult r =
+            finder::keyLayout({.outerWidth = width, .outerHeight = 11265, .osName = "Debian"});
+        QVERIFY(r.complete);
+        QCOMPARE(ui::layoutValue(r, "RichTextBox2", P::Width), titleWidth);
+        QVERIFY(120 + titleWidth < 9600);
+        // The class box itself still grows to the photo's right edge.
+        QCOMPARE(9600 + ui::layoutValue(r, "Combo2", P::Width),
+                 ui::layoutValue(r, "Picture1", P::Left) + 9615);
+    }
 };
 
 QTEST_GUILESS_MAIN(KeyTables)

@@ -2,9 +2,14 @@
 // and view with their failures, the key jump and the family jump with their hand-offs, the
 // notes, the menus' order of closing and the missing-content stop.
 
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QtTest>
 
 #include "common/text_file.h"
+#include "content/flora.h"
+#include "content/lists.h"
 #include "core/history.h"
 #include "core/navigation.h"
 #include "core/plant_catalogue.h"
@@ -75,6 +80,16 @@ QStringList sorted(QStringList l) {
 void pick(Form& k, const QString& line) {
     auto& l = candidates(k);
     l.setListIndex(int(l.items().indexOf(line)));
+}
+
+// The demo content's chicory, chosen among the blue flowers.
+const QString kChicory = QString::fromUtf8("čekanka obecná");
+void showDemoPlant(Env& e, Form& k) {
+    for (const content::Plant& p : content::readFlora())
+        if (p.name == kChicory) content::writeItemContent(e.f.root(), {p});
+    e.list(QString::fromUtf8("klíč/květy modré.txt"), {kChicory});
+    choose(k, 5);
+    pick(k, kChicory);
 }
 
 }  // namespace
@@ -268,6 +283,9 @@ class KeyWindowTest : public QObject {
         QCOMPARE(k.control<RichTextBox>("RichTextBox2").Text(), title);
         QCOMPARE(e.f.dialogs->texts(), message.isEmpty() ? QStringList() : QStringList{message});
         const QString jump = k.control<CommandButton>("Command2").Caption();
+        // Read out as painted, where it leads included.
+        QCOMPARE(k.control<CommandButton>("Command2").accessibleName(),
+                 QString(jump).replace("\r\n", " "));
         if (message.isEmpty()) {
             QCOMPARE(jump, QString::fromUtf8("Přejít na:  ") + title);
             QCOMPARE(k.control<RichTextBox>("RichTextBox1").Text(),
@@ -595,6 +613,57 @@ class KeyWindowTest : public QObject {
         QCOMPARE(e.f.dialogs->texts(), QStringList{kPictureMissing});
         QCOMPARE(common::readBytes(e.f.path("soubory_uzivatel/poznamky/klic.rtf")),
                  QByteArray("{\\rtf1 stare}"));
+    }
+
+    // Wider, the title box keeps to the left of the threat classes and the photo's corner box
+    // breaks the plant's name between its words only.
+    void theTitleAndTheFeatureAtEverySize_data() {
+        QTest::addColumn<QSize>("size");  // pixels; empty: as designed
+        QTest::newRow("base") << QSize();
+        QTest::newRow("1270 x 880") << QSize(1270, 880);
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080);
+    }
+    void theTitleAndTheFeatureAtEverySize() {
+        QFETCH(QSize, size);
+        Env e;
+        Form& k = key();
+        showDemoPlant(e, k);
+        if (!size.isEmpty()) k.window()->resize(size);
+        testing::settle();
+        const QRect title = k.control<RichTextBox>("RichTextBox2").geometry();
+        const QRect classes = k.control<ComboBox>("Combo2").geometry();
+        QVERIFY2(
+            title.right() < classes.left(),
+            qPrintable(QStringLiteral("%1 reaches %2").arg(title.right()).arg(classes.left())));
+        auto& feature = k.control<RichTextBox>("RichTextBox1");
+        QVERIFY(feature.Text().contains("Cichorium intybus"));
+        (void)feature.document()->documentLayout()->documentSize();
+        for (QTextBlock block = feature.document()->begin(); block.isValid();
+             block = block.next()) {
+            const QString text = block.text();
+            QTextLayout* lines = block.layout();
+            for (int i = 1; i < lines->lineCount(); ++i) {
+                const int start = lines->lineAt(i).textStart();
+                QVERIFY2(text.at(start - 1).isSpace(), qPrintable(text.left(start) + "|"));
+            }
+        }
+    }
+
+    // With FLAVINKA_SHOTS set, pictures of the key showing a plant of the demo content are
+    // saved there, at the base size and at two larger ones.
+    void pictures() {
+        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
+        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
+        Env e;
+        showDemoPlant(e, key());
+        Form& k = forms().get("Form7");
+        k.window()->grab().save(dir + "/key-base.png");
+        for (const QSize size : {QSize(1270, 880), QSize(1920, 1080)}) {
+            k.window()->resize(size);
+            testing::settle();
+            k.window()->grab().save(
+                dir + QStringLiteral("/key-%1x%2.png").arg(size.width()).arg(size.height()));
+        }
     }
 };
 

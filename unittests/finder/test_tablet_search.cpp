@@ -45,32 +45,37 @@ struct Row {
     const char* file;
     unsigned colour;  // 0: the window background
     const char* key;  // term rows
+    const char* title = nullptr;
 };
 // The tablet routing rows as the tablet search must scan them.
 const Row kRows[] = {
     {"bobovité vše.txt", 12640511, nullptr},
-    {"pojmy_bobovité.txt", 12640511, "bobovité"},
+    {"pojmy_bobovité.txt", 12640511, "bobovité", "Charakteristika BOBOVITÝCH rostlin:"},
     {"brukvovité vše.txt", 10547450, nullptr},
-    {"pojmy_brukvovité.txt", 10547450, "brukvovité"},
+    {"pojmy_brukvovité.txt", 10547450, "brukvovité", "Charakteristika BRUKVOVITÝCH rostlin:"},
     {"brutnákovité vše.txt", 16513245, nullptr},
-    {"pojmy_brutnákovité.txt", 16513245, "brutnákovité"},
+    {"pojmy_brutnákovité.txt", 16513245, "brutnákovité", "Charakteristika BRUTNÁKOVITÝCH rostlin:"},
     {"hluchavkovité vše.txt", 16436713, nullptr},
-    {"pojmy_hluchavkovité.txt", 16436713, "hluchavkovité"},
+    {"pojmy_hluchavkovité.txt", 16436713, "hluchavkovité",
+     "Charakteristika HLUCHAVKOVITÝCH rostlin:"},
     {"hvězdnicovité vše.txt", 9829345, nullptr},
-    {"pojmy_hvězdnicovité.txt", 9829345, "hvězdnicovité"},
+    {"pojmy_hvězdnicovité.txt", 9829345, "hvězdnicovité",
+     "Charakteristika HVĚZDNICOVITÝCH rostlin:"},
     {"lilkovité vše.txt", 9952509, nullptr},
-    {"pojmy_lilkovité.txt", 9952509, "lilkovité"},
+    {"pojmy_lilkovité.txt", 9952509, "lilkovité", "Charakteristika LILKOVITÝCH rostlin:"},
     {"stromy.txt", 12648384, nullptr},
     {"keře.txt", 12648384, nullptr},
-    {"pojmy_stromy-keře.txt", 12648384, "listnaté stromy a keře"},
+    {"pojmy_stromy-keře.txt", 12648384, "listnaté stromy a keře",
+     "Charakteristika LISTNATÝCH DŘEVIN:"},
     {"makovité vše.txt", 16767180, nullptr},
-    {"pojmy_makovité.txt", 16767180, "makovité"},
+    {"pojmy_makovité.txt", 16767180, "makovité", "Charakteristika MAKOVITÝCH rostlin:"},
     {"miříkovité vše.txt", 6879209, nullptr},
-    {"pojmy_miříkovité.txt", 6879209, "miříkovité"},
+    {"pojmy_miříkovité.txt", 6879209, "miříkovité", "Charakteristika MIŘÍKOVITÝCH rostlin:"},
     {"pryskyřníkovité vše.txt", 7657468, nullptr},
-    {"pojmy_pryskyřníkovité.txt", 7657468, "pryskyřníkovité"},
+    {"pojmy_pryskyřníkovité.txt", 7657468, "pryskyřníkovité",
+     "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:"},
     {"růžovité vše.txt", 16438010, nullptr},
-    {"pojmy_růžovité.txt", 16438010, "růžovité"},
+    {"pojmy_růžovité.txt", 16438010, "růžovité", "Charakteristika RŮŽOVITÝCH rostlin:"},
     {"hvozdíkovité.txt", 3865324, nullptr},
     {"jitrocelovité.txt", 3865324, nullptr},
     {"kakostovité.txt", 3865324, nullptr},
@@ -122,29 +127,31 @@ const Row kRows[] = {
     {"šáchorovité.txt", 11984103, nullptr},
     {"vstavačovité.txt", 11984103, nullptr},
     {"žlutokapovité.txt", 11984103, nullptr},
-    {"pojmy_jednoděložné.txt", 11984103, "jednoděložné"},
+    {"pojmy_jednoděložné.txt", 11984103, "jednoděložné", "Charakteristika JEDNODĚLOŽNÝCH ROSTLIN:"},
     {"blahočetovité.txt", 6287314, nullptr},
     {"borovicovité.txt", 6287314, nullptr},
     {"cypřišovité.txt", 6287314, nullptr},
     {"tisovcovité.txt", 6287314, nullptr},
-    {"pojmy_jehličnany.txt", 6287314, "jehličnany"},
-    {"pojmy_jinany.txt", 6287314, "jinany"},
-    {"pojmy_cykasy.txt", 6287314, "cykasy"},
+    {"pojmy_jehličnany.txt", 6287314, "jehličnany",
+     "Charakteristika nahosemenných rostlin - JEHLIČNANY:"},
+    {"pojmy_jinany.txt", 6287314, "jinany", "Charakteristika nahosemenných rostlin - JINANY:"},
+    {"pojmy_cykasy.txt", 6287314, "cykasy", "Charakteristika nahosemenných rostlin - CYKASY:"},
     {"mechorosty.txt", 13630689, nullptr},
-    {"pojmy_mechorosty.txt", 13630689, "mechorosty"},
+    {"pojmy_mechorosty.txt", 13630689, "mechorosty",
+     "Charakteristika výtrusných rostlin - MECHOROSTY:"},
     {"plavuně.txt", 13630689, nullptr},
-    {"pojmy_plavuně.txt", 13630689, "plavuně"},
+    {"pojmy_plavuně.txt", 13630689, "plavuně", "Charakteristika KAPRAĎOROSTŮ - PLAVUNĚ:"},
     {"přesličky.txt", 13630689, nullptr},
-    {"pojmy_přesličky.txt", 13630689, "přesličky"},
+    {"pojmy_přesličky.txt", 13630689, "přesličky", "Charakteristika KAPRAĎOROSTŮ - PŘESLIČKY:"},
     {"kapradiny.txt", 12451819, nullptr},
-    {"pojmy_kapradiny.txt", 12451819, "kapradiny"},
-    {"pojmy_teorie-flavinka.txt", 0, "úvod do flavinky"},
-    {"pojmy_teorie-buňka.txt", 0, "rostlinná buňka"},
-    {"pojmy_teorie-kořeny.txt", 0, "kořeny rostlin"},
-    {"pojmy_teorie-stonky.txt", 0, "stonky rostlin"},
-    {"pojmy_teorie-listy.txt", 0, "listy rostlin"},
-    {"pojmy_teorie-květy.txt", 0, "květy rostlin"},
-    {"pojmy_teorie-květenství.txt", 0, "květenství rostlin"},
+    {"pojmy_kapradiny.txt", 12451819, "kapradiny", "Charakteristika KAPRAĎOROSTŮ - KAPRADINY:"},
+    {"pojmy_teorie-flavinka.txt", 0, "úvod do flavinky", "ÚVOD DO FLAVINKY"},
+    {"pojmy_teorie-buňka.txt", 0, "rostlinná buňka", "Rostlinná buňka"},
+    {"pojmy_teorie-kořeny.txt", 0, "kořeny rostlin", "Kořeny rostlin"},
+    {"pojmy_teorie-stonky.txt", 0, "stonky rostlin", "Stonky rostlin"},
+    {"pojmy_teorie-listy.txt", 0, "listy rostlin", "Listy rostlin"},
+    {"pojmy_teorie-květy.txt", 0, "květy rostlin", "Květy rostlin"},
+    {"pojmy_teorie-květenství.txt", 0, "květenství rostlin", "Květenství rostlin"},
 };
 
 }  // namespace
@@ -159,7 +166,12 @@ class TabletSearchTest : public QObject {
             QCOMPARE(QString::fromUtf8(rows[i].file), QString::fromUtf8(kRows[i].file));
             QCOMPARE(QString::fromUtf8(rows[i].key ? rows[i].key : ""),
                      QString::fromUtf8(kRows[i].key ? kRows[i].key : ""));
-            QVERIFY((rows[i].group == nullptr) != (rows[i].key == nullptr));
+            QCOMPARE(rows[i].colour, kRows[i].colour);
+            QCOMPARE(QString::fromUtf8(rows[i].title ? rows[i].title : ""),
+                     QString::fromUtf8(kRows[i].title ? kRows[i].title : ""));
+            // A term row has all of its panel, a plant row none of it.
+            for (const char* part : {rows[i].title, rows[i].picture, rows[i].text})
+                QCOMPARE(part != nullptr, rows[i].key != nullptr);
         }
         // Every file the list reads is one the jump scans (dřeviny.txt through its two
         // halves), so nothing offered leads nowhere.
@@ -213,13 +225,25 @@ class TabletSearchTest : public QObject {
                 QVERIFY(list.Enabled());
                 QVERIFY(!viewer.control<ControlBase>("Frame3").Visible());
                 QVERIFY(viewer.control<ControlBase>("Command18").Visible());
-                if (r.colour != 3865324 &&
-                    r.colour != 12451819)  // the minor families keep the viewer's own colour
-                    QVERIFY2(list.BackColor() == ui::fromOle(r.colour), qPrintable(where));
+                QVERIFY2(list.BackColor() == ui::fromOle(r.colour), qPrintable(where));
+                QVERIFY2(viewer.control<Frame>("Frame2").BackColor() == ui::fromOle(r.colour),
+                         qPrintable(where));
             } else {
                 QCOMPARE(core::state().tabletGroupKey, QString::fromUtf8(r.key));
                 QVERIFY(viewer.control<ControlBase>("Frame1").Visible());
-                QVERIFY(!viewer.control<ControlBase>("Command9").Visible());
+                for (const char* button :
+                     {"Command4", "Command5", "Command6", "Command8", "Command9"})
+                    QVERIFY2(!viewer.control<ControlBase>(button).Visible(), button);
+                QCOMPARE(viewer.control<RichTextBox>("RichTextBox2").Text(),
+                         QString::fromUtf8(r.title));
+                const QColor back = r.colour ? ui::fromOle(r.colour)
+                                             : QGuiApplication::palette().color(QPalette::Base);
+                QVERIFY2(viewer.control<Frame>("Frame2").BackColor() == back, qPrintable(where));
+                QVERIFY2(viewer.control<RichTextBox>("RichTextBox1").BackColor() == back,
+                         qPrintable(where));
+                QVERIFY2(!viewer.control<RichTextBox>("RichTextBox1").Text().isEmpty(),
+                         qPrintable(where));
+                QVERIFY2(viewer.control<PictureBox>("Picture1").hasPicture(), qPrintable(where));
             }
             forms().unloadAll();
             testing::settle();
@@ -258,6 +282,43 @@ class TabletSearchTest : public QObject {
         QCOMPARE(othersLoaded(), QStringList{"Form135"});
     }
 
+    // A term's picture missing says so, as a missing list file does; its text missing ends
+    // the jump quietly. The viewer keeps what was set before.
+    void aTermWithAMissingFile_data() {
+        QTest::addColumn<QString>("term");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("message");
+        QTest::newRow("family picture") << "pojmy_makovité.txt"
+                                        << "soubory/image/makovité/32_makovite.jpg" << true;
+        QTest::newRow("topic picture") << "pojmy_teorie-květy.txt"
+                                       << "soubory/82_kvety.jpg" << true;
+        QTest::newRow("family text") << "pojmy_makovité.txt"
+                                     << "soubory/texty/skupiny/makovite.rtf" << false;
+        QTest::newRow("frame text") << "pojmy_teorie-květy.txt"
+                                    << "soubory/texty/skupiny/charakteristika.rtf" << false;
+    }
+    void aTermWithAMissingFile() {
+        QFETCH(QString, term);
+        QFETCH(QString, file);
+        QFETCH(bool, message);
+        Env e;
+        const QString keyword = QString::fromUtf8("zkušební pojem");
+        e.append(term, keyword);
+        QVERIFY(QFile::remove(e.f.root() + "/" + file));
+        Form& s = search();
+        find(s, keyword);
+        QCOMPARE(e.f.dialogs->texts(), message ? QStringList{kMissing} : QStringList{});
+        if (message) QCOMPARE(e.f.dialogs->messages[0].icon(), int(vbCritical));
+        QCOMPARE(othersLoaded(), QStringList{"Form135"});
+        Form& viewer = forms().get("Form135");
+        QVERIFY(!viewer.control<ControlBase>("Frame1").Visible());
+        QVERIFY(!core::state().tabletGroupKey.isEmpty());
+        QVERIFY(viewer.control<RichTextBox>("RichTextBox2")
+                    .Text()
+                    .startsWith(
+                        QString::fromUtf8(term.contains("teorie") ? "Květy" : "Charakteristika")));
+    }
+
     void theKeyboardIsOneChildOfTheWindow_data() {
         QTest::addColumn<bool>("marker");
         QTest::newRow("focus starts it") << false;
@@ -294,6 +355,22 @@ class TabletSearchTest : public QObject {
         s.control<CommandButton>("Command3").click();
         QCOMPARE(e.f.dialogs->messages.size(), 1);
         QCOMPARE(e.f.dialogs->messages[0].title, QStringLiteral("Klávesnice"));
+    }
+
+    // With FLAVINKA_SHOTS set, pictures of the tablet search and of the viewer after a jump to
+    // a term are saved there.
+    void pictures() {
+        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
+        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
+        Env e;
+        const QString keyword = QString::fromUtf8("zkušební pojem");
+        e.append(QString::fromUtf8("pojmy_jinany.txt"), keyword);
+        Form& s = search();
+        s.control<TextBox>("Text1").setText(keyword);
+        testing::settle();
+        s.window()->grab().save(dir + "/tablet-search.png");
+        find(s, keyword);
+        forms().get("Form135").window()->grab().save(dir + "/tablet-viewer-term.png");
     }
 };
 

@@ -471,7 +471,12 @@ class TabletViewer : public QObject {
         Form& w = viewer();
         if (road.startsWith("search")) {
             auto* view = dynamic_cast<core::TabletView*>(&w);
-            QVERIFY(view->showFoundGroup(QStringLiteral("makovité")));
+            view->showFoundTerm(
+                {.key = QStringLiteral("makovité"),
+                 .colour = fromOle(16767180),
+                 .title = QStringLiteral("Charakteristika MAKOVITÝCH rostlin:"),
+                 .picture = QStringLiteral("soubory/image/makovité/32_makovite.jpg"),
+                 .text = QStringLiteral("soubory/texty/skupiny/makovite.rtf")});
             QCOMPARE(core::state().tabletGroupKey, QStringLiteral("makovité"));
             QVERIFY(shows(w, "Frame1"));
             QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(),
@@ -541,22 +546,28 @@ class TabletViewer : public QObject {
     void closeButtonClearsTheKey() {
         Form& w = viewer();
         auto& view = dynamic_cast<core::TabletView&>(w);
-        QVERIFY(view.showFoundGroup(QStringLiteral("biotopy")));
+        const core::FoundTerm biotopes{
+            .key = QStringLiteral("biotopy"),
+            .colour = QColor(),
+            .title = QStringLiteral("Biotopy"),
+            .picture = QStringLiteral("soubory/122_biotop_small.jpg"),
+            .text = QStringLiteral("soubory/texty/teorie biotopy vše.rtf")};
+        view.showFoundTerm(biotopes);
+        QVERIFY(shows(w, "Frame1"));
         QCOMPARE(w.control<RichTextBox>("RichTextBox2").Text(), QStringLiteral("Biotopy"));
         QCOMPARE(w.control<RichTextBox>("RichTextBox1").BackColor(),
                  QGuiApplication::palette().color(QPalette::Base));
         w.control<PictureBox>("Picture1").click();
         QCOMPARE(core::state().tabletGroupKey, QStringLiteral("biotopy"));
-        QVERIFY(view.showFoundGroup(QStringLiteral("biotopy")));
+        view.showFoundTerm(biotopes);
         w.control<CommandButton>("Command3").click();
         QVERIFY(!shows(w, "Frame1"));
         QCOMPARE(core::state().tabletGroupKey, QString());
-        QVERIFY(!view.showFoundGroup(QStringLiteral("hořcovité")));
     }
 
     void searchFoundAPlant() {
         Form& w = viewer();
-        dynamic_cast<core::TabletView&>(w).showFoundItem(QStringLiteral("dvouděložné - makovité"),
+        dynamic_cast<core::TabletView&>(w).showFoundItem(fromOle(16767180),
                                                          QStringLiteral("mák vlčí"));
         auto& items = w.control<ListBox>("List1");
         QCOMPARE(items.items(), QStringList{QStringLiteral("mák vlčí")});

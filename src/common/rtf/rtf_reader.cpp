@@ -42,8 +42,14 @@ constexpr int kMaxNameLength = 256;     // font name
 enum class Dest { Text, Skip, FontTable, ColorTable, Picture };
 enum class PictKind { None, Png, Jpeg, Other };
 
+// Which kind of characters follows: \loch (low ANSI), \hich (high ANSI), \dbch (double-byte)
+// each have a font of their own, set by \af or \f after the word.
+enum CharKind { NoKind = -1, Loch, Hich, Dbch };
+
 struct CharState {
     int font = -1;  // -1: the default font (\deff)
+    int kind = NoKind;
+    int kindFont[3] = {-1, -1, -1};  // -1: `font`
     int halfPoints = 24;
     bool bold = false;
     bool italic = false;
@@ -66,6 +72,8 @@ struct FontEntry {
 
 int codePageOfCharset(int charset) {
     switch (charset) {
+        case 0:
+            return 1252;  // ANSI is Windows-1252, whatever page the document names
         case 77:
             return 10000;
         case 128:
@@ -99,7 +107,7 @@ int codePageOfCharset(int charset) {
         case 255:
             return 437;
         default:
-            return 0;  // ANSI, default, symbol: the document's code page
+            return 0;  // default, symbol: the document's code page
     }
 }
 
@@ -179,7 +187,7 @@ class Parser {
         : p_(in.constData() + from), end_(in.constData() + in.size()), doc_(doc), cursor_(&doc) {}
 
     void run() {
-        while (p_ < end_ && !finished_) {
+        while (p_ < end_) {
             const char c = *p_++;
             if (c == '{') {
                 openGroup();
@@ -222,10 +230,9 @@ class Parser {
             --overflow_;
             return;
         }
-        if (stack_.empty()) {  // the outermost group is closed: the document ends here
-            finished_ = true;
-            return;
-        }
+        // A brace that closes more than was opened is a slip of the writer: the text after it
+        // belongs to the document as much as the text before.
+        if (stack_.empty()) return;
         const GroupState parent = stack_.back();
         stack_.pop_back();
         if (st_.dest == Dest::FontTable) storeFont();
@@ -234,9 +241,18 @@ class Parser {
     }
 
     // ---- text ----
+    // The font of the text that follows: the one of its kind of characters when that has one.
+    int currentFont() const {
+        int f = st_.ch.font;
+        if (st_.ch.kind != NoKind && st_.ch.kindFont[st_.ch.kind] >= 0)
+            f = st_.ch.kindFont[st_.ch.kind];
+        return f < 0 ? deff_ : f;
+    }
+
+    // A font's own character set decides how its bytes read; the document's page is for the
+    // fonts that name none.
     int currentCodePage() const {
-        const int f = st_.ch.font < 0 ? deff_ : st_.ch.font;
-        const auto it = fonts_.constFind(f);
+        const auto it = fonts_.constFind(currentFont());
         if (it != fonts_.constEnd() && it->codePage > 0) return it->codePage;
         return codePage_;
     }
@@ -349,8 +365,7 @@ class Parser {
     QTextCharFormat charFormat() const {
         if (!formatStale_ && formatOf_ == st_.ch) return format_;
         QTextCharFormat f;
-        const int font = st_.ch.font < 0 ? deff_ : st_.ch.font;
-        const auto it = fonts_.constFind(font);
+        const auto it = fonts_.constFind(currentFont());
         QString family = it != fonts_.constEnd() ? it->name : QString();
         if (family.isEmpty()) family = doc_.defaultFont().family();
         f.setFontFamilies(QStringList{family});
@@ -642,6 +657,16 @@ class Parser {
             st_.ch.halfPoints = hasParam ? qBound(2, param, 3276) : 24;
         } else if (w == "f") {
             st_.ch.font = qMax(0, param);
+            if (st_.ch.kind != NoKind) st_.ch.kindFont[st_.ch.kind] = st_.ch.font;
+        } else if (w == "af") {
+            // Without \loch, \hich or \dbch before it, it is the font of right-to-left text.
+            if (st_.ch.kind != NoKind) st_.ch.kindFont[st_.ch.kind] = qMax(0, param);
+        } else if (w == "loch") {
+            st_.ch.kind = Loch;
+        } else if (w == "hich") {
+            st_.ch.kind = Hich;
+        } else if (w == "dbch") {
+            st_.ch.kind = Dbch;
         } else if (w == "cf") {
             st_.ch.color = qMax(0, param);
         } else if (w == "plain") {
@@ -790,7 +815,6 @@ class Parser {
     std::vector<GroupState> stack_;
     GroupState st_;
     int overflow_ = 0;
-    bool finished_ = false;
     bool star_ = false;
     int skip_ = 0;
     QByteArray bytes_;

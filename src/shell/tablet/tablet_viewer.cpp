@@ -499,7 +499,7 @@ void TabletViewer::Command14_Click() {
     showCharacteristic(*g);
 }
 
-bool TabletViewer::showTopic(const TabletTopic& t, bool reportMissingText) {
+void TabletViewer::showTopic(const TabletTopic& t) {
     try {
         control<RichTextBox>("RichTextBox3")
             .LoadFile(common::appPath(pageHeadingFile(TabletPage::Characteristic)));
@@ -508,26 +508,25 @@ bool TabletViewer::showTopic(const TabletTopic& t, bool reportMissingText) {
             .LoadFile(
                 common::appPath(QStringLiteral("soubory/texty/") + QString::fromUtf8(t.text)));
     } catch (const common::RuntimeError& e) {
-        if (reportMissingText && (core::isMissing(e) || e.number() == common::ErrPathFileAccess))
+        if (core::isMissing(e) || e.number() == common::ErrPathFileAccess)
             MsgBox(QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci textů v adresáři "
                                   "programu."),
                    vbCritical | vbOKOnly, QStringLiteral("Chyba"));
-        return false;
+        return;
     }
     try {
         loadPicture1(common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(t.picture)));
     } catch (const common::RuntimeError&) {
-        return false;  // a missing picture ends the click silently
+        return;  // a missing picture ends the click silently
     }
     control<Frame>("Frame1").setVisible(true);
-    return true;
 }
 
 void TabletViewer::List2_Click() {
     const int i = control<ListBox>("List2").ListIndex();
     if (i < 0 || i >= int(tabletTopics().size())) return;
     forgetSearchHit();
-    showTopic(tabletTopics()[size_t(i)], true);
+    showTopic(tabletTopics()[size_t(i)]);
 }
 
 // --- detail panel ---
@@ -635,12 +634,10 @@ void TabletViewer::pageButton(TabletPage page) {
 
 // --- the tablet search ---
 
-void TabletViewer::showFoundItem(const QString& group, const QString& item) {
+void TabletViewer::showFoundItem(const QColor& colour, const QString& item) {
     auto& items = control<ListBox>("List1");
-    if (const TabletGroup* g = findTabletGroup(group)) {
-        control<Frame>("Frame2").setBackColor(g->listColour());
-        items.setBackColor(g->listColour());
-    }
+    control<Frame>("Frame2").setBackColor(colour);
+    items.setBackColor(colour);
     items.Clear();
     items.setEnabled(true);
     items.AddItem(item);
@@ -651,25 +648,24 @@ void TabletViewer::showFoundItem(const QString& group, const QString& item) {
     control<CommandButton>("Command18").setVisible(true);
 }
 
-bool TabletViewer::showFoundGroup(const QString& key) {
-    for (const TabletGroup& g : tabletGroups()) {
-        if (!g.pages.key || key != QString::fromUtf8(g.pages.key)) continue;
-        core::state().tabletGroupKey = key;
-        searchHit_ = true;
-        showCharacteristic(g);
-        return true;
+void TabletViewer::showFoundTerm(const core::FoundTerm& term) {
+    core::state().tabletGroupKey = term.key;
+    searchHit_ = true;
+    const QColor back = term.colour.isValid() ? term.colour : windowBackground();
+    control<Frame>("Frame2").setBackColor(back);
+    auto& text = control<RichTextBox>("RichTextBox1");
+    text.setBackColor(back);
+    control<RichTextBox>("RichTextBox2").setText(term.title);
+    loadPicture1(common::appPath(term.picture));
+    try {
+        text.LoadFile(common::appPath(term.text));
+        control<RichTextBox>("RichTextBox3")
+            .LoadFile(common::appPath(pageHeadingFile(TabletPage::Characteristic)));
+    } catch (const common::RuntimeError&) {
+        return;
     }
-    for (const TabletTopic& t : tabletTopics()) {
-        if (key != QString::fromUtf8(t.pages.key)) continue;
-        core::state().tabletGroupKey = key;
-        searchHit_ = true;
-        showPictureButtons(false);
-        control<Frame>("Frame2").setBackColor(windowBackground());
-        control<RichTextBox>("RichTextBox1").setBackColor(windowBackground());
-        showTopic(t, false);
-        return true;
-    }
-    return false;
+    control<Frame>("Frame1").setVisible(true);
+    showPictureButtons(false);
 }
 
 }  // namespace shell

@@ -14,8 +14,8 @@ class TabletViewer : public ui::Form, public core::TabletView {
     static constexpr const char* kName = "Form135";
     TabletViewer() : ui::Form(kName) {}
 
-    void showFoundItem(const QString& group, const QString& item) override;
-    bool showFoundGroup(const QString& key) override;
+    void showFoundItem(const QColor& colour, const QString& item) override;
+    void showFoundTerm(const core::FoundTerm& term) override;
 
     // The start menu's texts before the first clock tick.
     static QString designClockLine();
@@ -53,7 +53,7 @@ class TabletViewer : public ui::Form, public core::TabletView {
 
     void showPictureButtons(bool on);
     void showCharacteristic(const TabletGroup& group);
-    bool showTopic(const TabletTopic& topic, bool reportMissingText);
+    void showTopic(const TabletTopic& topic);
     void loadPicture1(const QString& path);
     const TabletPages* chosenPages() const;
     void forgetSearchHit();
