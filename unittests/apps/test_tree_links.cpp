@@ -86,6 +86,12 @@ struct Env {
         core::state().jmeno = QStringLiteral("Jan");
     }
 
+    // The folder's content moved outside the tree, a link left in its place.
+    bool linkOut(const QString& folder, const QString& outside) const {
+        const QString place = tree + "/" + folder;
+        return QDir().rename(place, outside) && QFile::link(outside, place);
+    }
+
     void run(Action action) {
         switch (action) {
             case Action::Save:
@@ -212,8 +218,7 @@ class TreeLinks : public QObject {
         Env e;
         const QString place = e.tree + "/" + folder;
         const QString outside = e.f.path("jinde");
-        QVERIFY(QDir().rename(place, outside));
-        QVERIFY(QFile::link(outside, place));
+        QVERIFY(e.linkOut(folder, outside));
         const QStringList before = snapshot(outside);
 
         e.run(Action(action));
@@ -273,8 +278,7 @@ class TreeLinks : public QObject {
         Env e;
         const QString place = e.tree + "/" + folder;
         const QString outside = e.f.path("jinde");
-        QVERIFY(QDir().rename(place, outside));
-        QVERIFY(QFile::link(outside, place));
+        QVERIFY(e.linkOut(folder, outside));
         const QStringList before = snapshot(outside);
         core::createUserFolders();
         QVERIFY(core::createChapterFolders(QStringLiteral("soubory_uzivatel/pridane_foto")) ==
