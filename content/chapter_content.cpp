@@ -128,8 +128,9 @@ void writeBiotopes(const QString& app) {
                       QString::fromUtf8("<p><b>%1</b></p><p>Biotop %1: kde leží, jaké rostliny "
                                         "a živočichové v něm žijí a co ho ohrožuje.</p>")
                           .arg(name));
+            // At 7 points, which the small feature box holds.
             writeRich(app + QStringLiteral("soubory/znak/") + name + ".rtf",
-                      QString::fromUtf8("<p>Typická rostlina: %1</p>").arg(name));
+                      QString::fromUtf8("<p style=\"font-size:7pt\">biotop</p>"));
         }
     }
 }

@@ -382,8 +382,9 @@ void writeLists(const QString& appFolder, const std::vector<ListFile>& lists) {
 
 namespace {
 
-// RTF of our own short texts: a bold title line and plain paragraphs, Czech letters as \uN.
-QByteArray rtf(const QString& title, const QStringList& paragraphs) {
+// RTF of our own short texts: a bold title line and plain paragraphs, Czech letters as \uN, at
+// `halfPoints` / 2 points.
+QByteArray rtf(const QString& title, const QStringList& paragraphs, int halfPoints = 24) {
     auto esc = [](const QString& s) {
         QByteArray out;
         for (QChar ch : s) {
@@ -401,7 +402,8 @@ QByteArray rtf(const QString& title, const QStringList& paragraphs) {
     };
     QByteArray out =
         "{\\rtf1\\ansi\\ansicpg1250\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial;}}\\uc1"
-        "\\f0\\fs24 ";
+        "\\f0\\fs" +
+        QByteArray::number(halfPoints) + ' ';
     if (!title.isEmpty()) out += "{\\b " + esc(title) + "}\\par\n";
     for (const QString& p : paragraphs) out += esc(p) + "\\par\n";
     out += "}";
@@ -429,6 +431,23 @@ QString colourWord(const QString& colour) {
         {QString::fromUtf8("nenápadná"), QString::fromUtf8("nenápadné")},
     };
     return words.value(colour);
+}
+
+// The feature text of a plant: a few short words on how it grows and flowers, which the
+// chapter screen's small feature box holds whole.
+QStringList featureLines(const Plant& p) {
+    QStringList out;
+    out << (p.habit.isEmpty()
+                ? (p.wild ? QString::fromUtf8("planá") : QString::fromUtf8("pěstovaná"))
+                : p.habit);
+    out << (p.colour.isEmpty() ? QString::fromUtf8("bez květů")
+                               : colourWord(p.colour) + QString::fromUtf8(" květy"));
+    return out;
+}
+
+// Feature texts are one paragraph at 7 points: the box that shows them is 975 x 735 twips.
+QByteArray featureRtf(const QStringList& words) {
+    return rtf(QString(), {words.join(QStringLiteral(", "))}, 14);
 }
 
 QStringList description(const Plant& p) {
@@ -526,8 +545,7 @@ void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants
                             .plant = &p,
                             .view = i % 2 ? PlantView::Whole : PlantView::CloseUp});
         common::writeBytes(root + "texty/" + p.name + ".rtf", rtf(p.name, description(p)));
-        common::writeBytes(root + "znak/" + p.name + ".rtf",
-                           rtf(QString(), {QString::fromUtf8("%1 - %2").arg(p.latin, p.family)}));
+        common::writeBytes(root + "znak/" + p.name + ".rtf", featureRtf(featureLines(p)));
         QStringList hint = {QString::fromUtf8("Hledej rostlinu z čeledi %1.").arg(p.family)};
         if (!p.colour.isEmpty())
             hint << QString::fromUtf8("Má %1 květy.").arg(colourWord(p.colour));
@@ -569,8 +587,7 @@ void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants
         common::writeBytes(
             root + "texty/" + b + ".rtf",
             rtf(b, {QString::fromUtf8("Biotop %1 je domovem mnoha rostlin a živočichů.").arg(b)}));
-        common::writeBytes(root + "znak/" + b + ".rtf",
-                           rtf(QString(), {QString::fromUtf8("biotop")}));
+        common::writeBytes(root + "znak/" + b + ".rtf", featureRtf({QString::fromUtf8("biotop")}));
     }
     runJobs(root, jobs);
 }

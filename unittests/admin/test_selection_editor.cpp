@@ -112,19 +112,22 @@ class SelectionEditorTest : public QObject {
         QCOMPARE(chapter.control<ListBox>("List1").items(), saved);
     }
 
-    void aSecondPlusOnlyBringsTheEditorForward() {
+    // "+" of a second chapter while the editor is open: the chapter empties its list, clears
+    // "vybrané rostliny", raises its request and gives the editor its heading; the editor keeps
+    // the group it loaded, and saves that group's file only.
+    void aSecondPlusGivesTheOpenEditorItsHeading() {
         Env e;
         e.list(kOwn + "bobovite.txt", {"hrách setý"});
         plus("Form11");
-        const QString heading = editor().control<Label>("Label3").Caption();
         Form& other = forms().show("Form5");
         other.control<OptionButton>("Option6").click();
         QCOMPARE(other.control<ListBox>("List1").ListCount(), 1);
         other.control<CommandButton>("Command12").click();
-        QCOMPARE(other.control<ListBox>("List1").ListCount(), 1);
-        QVERIFY(other.control<OptionButton>("Option6").isChecked());
-        QCOMPARE(core::state().selectionRequest.value("bobovite"), int16_t(0));
-        QCOMPARE(editor().control<Label>("Label3").Caption(), heading);
+        QCOMPARE(other.control<ListBox>("List1").ListCount(), 0);
+        QVERIFY(!other.control<OptionButton>("Option6").isChecked());
+        QCOMPARE(core::state().selectionRequest.value("bobovite"), int16_t(1));
+        QCOMPARE(editor().control<Label>("Label3").Caption(), QString::fromUtf8("- BOBOVITÉ"));
+        QVERIFY(editor().isVisible());
         select(list("List1"), {list("List1").List(0)});
         click("Command1");
         const QString added = list("List2").List(0);

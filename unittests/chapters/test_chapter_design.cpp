@@ -30,7 +30,7 @@ class ChapterDesign : public QObject {
         auto& l1 = w.control<Label>("Label1");
         auto& l2 = w.control<Label>("Label2");
         QCOMPARE((QList<int>{l1.Left(), l1.Top(), l1.Width(), l1.Height()}),
-                 (QList<int>{0, 0, 2535, 255}));
+                 (QList<int>{0, 0, 2775, 255}));
         QCOMPARE((QList<int>{l2.Left(), l2.Top(), l2.Height()}), (QList<int>{0, 360, 375}));
         QVERIFY(near(l2.Width(), 2775));
         auto& line2 = w.control<Frame>("Line2");

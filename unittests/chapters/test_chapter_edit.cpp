@@ -463,6 +463,33 @@ class ChapterEdit : public QObject {
         if (captions) QCOMPARE(plain(e.bytes(folder + "lupina.jpg_znak.rtf")), "nový znak");
     }
 
+    // The save leaves the attributes of an added photo's caption files as they are: a
+    // read-only caption stays read-only, and where it cannot be written the save says so, stops
+    // there and keeps the reminder.
+    void readOnlyPhotoCaptionKeepsItsAttributes() {
+        Env e;
+        e.f.writeFile("edi_text.dat", "x");
+        testing::writeItemPicture(e.f.root(),
+                                  "../soubory_uzivatel/pridane_foto/bobovite/lupina.jpg");
+        const QString caption = "soubory_uzivatel/pridane_popisky/bobovite/lupina.jpg.rtf";
+        e.f.writeFile(caption, "{\\rtf1 stary popisek}");
+        const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner;
+        QVERIFY(QFile::setPermissions(e.f.path(caption), readOnly));
+        ChapterScreen& w = open();
+        w.control<FileListBox>("File1").setListIndex(0);
+        startEditing(w);
+        w.control<RichTextBox>("RichTextBox1").setText(QStringLiteral("nový popis"));
+        w.control<Label>("Label4").setVisible(true);
+        w.runCommand("ulozit");
+        // The file's mode; the "user" bits say what this process may do.
+        QCOMPARE(QFile::permissions(e.f.path(caption)) & 0x7077, readOnly);
+        if (geteuid() == 0) return;  // root writes a read-only file all the same
+        QCOMPARE(e.f.dialogs->texts(), QStringList{kWriteError});
+        QVERIFY(w.control<Label>("Label4").Visible());
+        QCOMPARE(plain(e.bytes(caption)), QStringLiteral("stary popisek"));
+        QVERIFY(!e.f.exists("soubory_uzivatel/pridane_popisky/bobovite/lupina.jpg_znak.rtf"));
+    }
+
     // A box goes to its file only when it holds the shown item's text or the user's.
     void saveWritesOnlyBoxesOfTheShownItem_data() {
         QTest::addColumn<QString>("situation");

@@ -60,7 +60,7 @@ class FamilyLayout : public QObject {
         QCOMPARE(layoutValue(r, "SSTab1", P::Height), 11115.0);
         QCOMPARE(layoutValue(r, "Picture1", P::Left), 3260.0);
         QCOMPARE(layoutValue(r, "RichTextBox4", P::Width), 3300.0);
-        QCOMPARE(layoutValue(r, "RichTextBox4", P::Height), 10035.0);
+        QCOMPARE(layoutValue(r, "RichTextBox4", P::Height), 7320.0);
         QCOMPARE(layoutValue(r, "Label3", P::Left), 8220.0);
         QCOMPARE(layoutValue(r, "Label3", P::Top), 11100.0);
         QCOMPARE(layoutValue(r, "Command14", P::Top), 10740.0);

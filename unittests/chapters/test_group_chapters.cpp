@@ -66,6 +66,131 @@ QString strip(Form& w) {
 class GroupChapters : public QObject {
     Q_OBJECT
   private slots:
+
+    // The family panels' galleries: each picture and caption at its place on the panel (or on
+    // its picture), with its text and its ground.
+    void panelGalleriesStandInTheirPlaces_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("place");  // twips
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("ground");  // invalid: none
+        const QColor yellow = QColor(236, 250, 58), conifer = QColor(210, 239, 95), none;
+        const QColor pale = QColor(255, 255, 200);
+        auto row = [](const char* name, const char* window, const char* control, const char* parent,
+                      QRect place, const char* text, QColor ground) {
+            QTest::newRow(name) << window << control << parent << place << QString::fromUtf8(text)
+                                << ground;
+        };
+        row("onion section", "Form38", "Picture5", "Picture13", {120, 120, 6900, 3600}, "", none);
+        row("pineapple", "Form38", "Picture4", "Picture13", {7200, 600, 2295, 2835}, "", none);
+        row("leek", "Form38", "Picture6", "Picture13", {7200, 4440, 2295, 2835}, "", none);
+        row("maize", "Form38", "Picture3", "Picture13", {7200, 7560, 2295, 2235}, "", none);
+        row("thumbnail 1", "Form38", "Picture9", "Picture13", {240, 3600, 1455, 1150}, "", none);
+        row("thumbnail 2", "Form38", "Picture10", "Picture13", {1920, 3600, 1455, 1150}, "", none);
+        row("thumbnail 3", "Form38", "Picture20", "Picture13", {3600, 3600, 1455, 1150}, "", none);
+        row("thumbnail 4", "Form38", "Picture8", "Picture13", {5280, 3600, 1455, 1150}, "", none);
+        row("pineapple title", "Form38", "Label22", "Picture13", {7200, 30, 2295, 615},
+            "exotické ovoce - ananas", yellow);
+        row("leek title", "Form38", "Label15", "Picture13", {7080, 4200, 2535, 255},
+            "cibulová zelenina - pór", yellow);
+        row("maize title", "Form38", "Label23", "Picture13", {7200, 7320, 2295, 255},
+            "klas kukuřice seté", yellow);
+        row("onion teaser", "Form38", "Label47", "Picture13", {7440, 3480, 1335, 615},
+            "Proč se při krájení cibule \"musí\" brečet..?!", none);
+        row("yew title", "Form36", "Label22", "Picture13", {}, "semena v dužnatém míšku Tisu",
+            conifer);
+        row("thuja title", "Form36", "Label23", "Picture13", {}, "šupiny namísto jehlic - ZERAV",
+            conifer);
+        row("larch caption", "Form36", "Label27", "Picture5", {},
+            "dozrávající samičí šištice modřínu", pale);
+        row("pine caption", "Form36", "Label15", "Picture11", {}, "samčí šištice borovice", pale);
+        row("fir caption", "Form36", "Label10", "Picture3", {}, "okrasné dřeviny", pale);
+        row("related", "Form20", "Label13", "Picture13", {6720, 6480, 1335, 255},
+            "Související:", none);
+    }
+    void panelGalleriesStandInTheirPlaces() {
+        QFETCH(QString, window);
+        QFETCH(QString, control);
+        QFETCH(QString, parent);
+        QFETCH(QRect, place);
+        QFETCH(QString, text);
+        QFETCH(QColor, ground);
+        Env e;
+        Form& w = open(window);
+        auto& c = w.control<ControlBase>(control);
+        QCOMPARE(c.widget()->parentWidget()->objectName(), parent);
+        // In whole pixels, as the control takes them.
+        const auto px = [](int twips) { return int(std::lround(twips / 15.0)) * 15; };
+        if (!place.isNull())
+            QCOMPARE(
+                QRect(c.Left(), c.Top(), c.Width(), c.Height()),
+                QRect(px(place.left()), px(place.top()), px(place.width()), px(place.height())));
+        if (!text.isEmpty()) QCOMPARE(w.control<Label>(control).Caption(), text);
+        if (ground.isValid()) {
+            QVERIFY(c.widget()->autoFillBackground());
+            QCOMPARE(c.widget()->palette().color(c.widget()->backgroundRole()), ground);
+        }
+    }
+
+    // Every text the panels show is there: the onion's parts, the trees' names, the gallery.
+    void panelTextsAreAllShown_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("monocots") << "Form38"
+                                  << QStringList{"Řez cibule kuchyňské",
+                                                 "základ rostoucího stonku",
+                                                 "rozmnožovací základ",
+                                                 "podpučí",
+                                                 "jednotlivé vrstvy - šupiny (slupky)",
+                                                 "souběžná žilnatina listů"};
+        QTest::newRow("trees and shrubs")
+            << "Form20"
+            << QStringList{"Listnaté stromy našich lesů",
+                           "Buk lesní",
+                           "Dub letní",
+                           "Javor klen",
+                           "Habr obecný",
+                           "Ovocné stromy a keře",
+                           "Jsou všechny listnaté stromy a keře na podzim opadavé?"};
+        QTest::newRow("conifers") << "Form36"
+                                  << QStringList{"kvalitní dřevo",
+                                                 "Při návštěvě lesa si vždycky \"někde\" ulepím "
+                                                 "ruce a ty..?!"};
+    }
+    void panelTextsAreAllShown() {
+        QFETCH(QString, window);
+        QFETCH(QStringList, texts);
+        Env e;
+        Form& w = open(window);
+        w.window()->show();
+        QStringList shown;
+        for (QLabel* l : w.control<PictureBox>("Picture13").widget()->findChildren<QLabel*>())
+            if (l->isVisible()) shown << l->text();
+        for (const QString& t : texts) QVERIFY2(shown.contains(t), qPrintable(t));
+    }
+
+    void treesPanelHoldsItsGallery() {
+        Env e;
+        Form& w = open("Form20");
+        int pictures = 0;
+        for (QWidget* p : w.control<PictureBox>("Picture13")
+                              .widget()
+                              ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (dynamic_cast<PictureBox*>(p) && p->objectName() != QLatin1String("Picture3"))
+                ++pictures;
+        QCOMPARE(pictures, 21);
+    }
+
+    void coniferWoodPictureSaysClick() {
+        Env e;
+        Form& w = open("Form36");
+        QCOMPARE(w.control<PictureBox>("Picture7").ToolTipText(), QStringLiteral("klikni..."));
+        // "dřevo >" with no plant chosen.
+        w.control<CommandButton>("Command9").click();
+        QCOMPARE(e.f.dialogs->texts(), QStringList{QStringLiteral("Vyber položku!")});
+    }
     void eachChapterOpensWithItsIdentity_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("caption");

@@ -1,10 +1,13 @@
 // The picture pop-ups close on a key typed, not on a modifier pressed alone (the Alt of
 // Alt+Tab, a Shift before a letter).
 
+#include <QScrollBar>
 #include <QtTest>
 
+#include "apps/program.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/rich_text_box.h"
 
 class PictureWindows : public QObject {
     Q_OBJECT
@@ -39,6 +42,19 @@ class PictureWindows : public QObject {
             QTest::keyClick(target, Qt::Key_B, Qt::ShiftModifier);
             QVERIFY(!ui::forms().isLoaded(window));
         }
+    }
+
+    // The picture window's one-line strip shows a chapter's heading without a scroll bar.
+    void theStripOfThePictureWindowHasNoScrollBar() {
+        apps::prepareApplication(*qApp);
+        testing::Fixture f;
+        ui::Form& w = ui::forms().show("Form28");
+        auto& strip = w.control<ui::RichTextBox>("RichTextBox1");
+        strip.document()->setDefaultFont(QFont("Arial", 14, QFont::Bold));
+        strip.setText(QString::fromUtf8("Charakteristika JEDNODĚLOŽNÝCH rostlin:"));
+        QCoreApplication::processEvents();
+        QVERIFY(!strip.verticalScrollBar()->isVisible());
+        QVERIFY(!strip.horizontalScrollBar()->isVisible());
     }
 };
 

@@ -34,10 +34,10 @@ std::vector<SporeItem> cycadPage() {
         lbl("Label46", "Frame2", 120, 4800, 2295, 855,
             "Co se děje s listy jinanu na podzim a v čem se liší nebo naopak podobají "
             "jehličnanům? "),
-        lbl("Label35", "panel", 6240, 1200, 5055, 1215,
-            "- Cykasy pocházejí z prvohor - obd. triasu."),
         pic("Picture3", "panel", 7560, 360, 4455, 3375),
         pic("Picture7", "panel", 5520, 600, 2175, 2775),
+        lbl("Label35", "panel", 6240, 1200, 5055, 1215,
+            "- Cykasy pocházejí z prvohor - obd. triasu."),
         pic("Picture6", "panel", 480, 360, 4455, 3495),
         lbl("Label13", "Picture6", 0, 3240, 4455, 255, "Cykasy jsou starobylou skupinou rostlin"),
         lbl("Label23", "panel", 0, 0, 5295, 375, "CYKASY jsou podobné palmám a kapradinám"),
@@ -94,10 +94,10 @@ const Shade kShades[] = {
     {"Label46", 0},
 };
 
-// The left column's controls, which lie in front of the panel.
-const char* const kColumn[] = {"Command12", "Command23", "Command3", "Command16",
-                               "Command15", "Check3",    "Check4",   "Command2",
-                               "Command13", "Picture2",  "Command1", "Command14"};
+// The left column's controls that lie in front of the panel: the two subjects and the two ways
+// out. The rest of the column lies behind the panel's questions and time line, as in the
+// spore-plant chapters, and shows in the subject view.
+const char* const kColumn[] = {"Command12", "Command23", "Command1", "Command14"};
 
 }  // namespace
 
@@ -146,10 +146,13 @@ void CycadChapter::setup() {
     control<CommandButton>("Command12").setHover(rgb(250, 200, 10));
     // The time line takes the place of the check boxes' right half.
     control<CheckBox>("Check3").Move(120, 8280, 735, 375);
-    control<CheckBox>("Check4").Move(840, 8280, 960, 375);
+    control<CheckBox>("Check4").Move(840, 8280, 1095, 375);
     for (const char* c : {"Check3", "Check4"}) control<CheckBox>(c).setAutoFillBackground(true);
     for (const char* c : kColumn)
         if (auto* w = find<ControlBase>(c)) w->widget()->raise();
+    // The group labels lie under the box of the left column, unseen.
+    for (const char* c : {"Label1", "Label2"})
+        if (auto* l = find<Label>(c)) l->setVisible(false);
     // The panel shows the characteristics: both caption buttons stay usable over it.
     auto& characteristic = control<CommandButton>("Command3");
     characteristic.Click = [this, base = characteristic.Click] {

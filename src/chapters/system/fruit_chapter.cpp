@@ -180,6 +180,8 @@ void FruitChapter::setup() {
         o.Click = [this, n] { groupClick(n); };
         o.GotFocus = [name] { core::state().focusedSelector = name; };
     }
+    // The separator above the poisonous fruits lies in the gap before them.
+    control<Frame>("Line12").setTop(2640);
     auto& kindList = add<ListBox>("List2", 120, 3360, 2535, 1380, true);
     kindList.setFont("Arial", 10);
     kindList.Click = [this] { kindClick(); };

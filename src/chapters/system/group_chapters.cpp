@@ -6,6 +6,7 @@
 #include "chapters/chapter_paths.h"
 #include "chapters/system/cycad_chapter.h"
 #include "chapters/system/fruit_chapter.h"
+#include "chapters/system/spore_chapters.h"
 #include "chapters/system/wood_chapter.h"
 #include "chapters/template/family_list.h"
 #include "ui/colors.h"
@@ -36,6 +37,122 @@ QStringList monocotLists() {
         out << QString::fromUtf8(f);
     return out;
 }
+
+using namespace page;
+
+// The designed galleries of the family panels, in panel twips; where items overlap, the later
+// lies in front. A picture with a file is loaded from the chapter's row, the others are drawn.
+std::vector<SporeItem> coniferPage() {
+    return {
+        pic("Picture5", "panel", 120, 120, 3420, 2175, "36_samici.jpg"),
+        lbl("Label27", "Picture5", 60, 60, 3300, 240, "dozrávající samičí šištice modřínu"),
+        pic("Picture11", "panel", 3675, 120, 3420, 2175, "36_samci.jpg"),
+        lbl("Label15", "Picture11", 60, 60, 3300, 240, "samčí šištice borovice"),
+        pic("Picture3", "panel", 120, 2400, 3420, 2280, "jedle numidská.jpg"),
+        lbl("Label10", "Picture3", 60, 60, 3300, 240, "okrasné dřeviny"),
+        lbl("Label22", "panel", 3675, 2400, 3420, 255, "semena v dužnatém míšku Tisu"),
+        pic("Picture4", "panel", 3675, 2655, 3420, 2025, "36_tis.jpg"),
+        lbl("Label23", "panel", 7200, 120, 2295, 480, "šupiny namísto jehlic - ZERAV"),
+        pic("Picture6", "panel", 7200, 615, 2295, 3720, "36_cypris.jpg"),
+        lbl("Label24", "panel", 7200, 4560, 2295, 240, "kvalitní dřevo"),
+        lbl("Label47", "panel", 7200, 8400, 2295, 855,
+            "Při návštěvě lesa si vždycky \"někde\" ulepím ruce a ty..?!"),
+    };
+}
+
+std::vector<SporeItem> treePage() {
+    std::vector<SporeItem> out = {
+        lbl("Label20", "panel", 120, 120, 6375, 255, "Listnaté stromy našich lesů"),
+        pic("Picture3", "panel", 6720, 120, 2775, 2295, "20_podzim.jpg"),
+        lbl("Label26", "panel", 6720, 2460, 2775, 495,
+            "Jsou všechny listnaté stromy a keře na podzim opadavé?"),
+        lbl("Label25", "panel", 120, 2100, 6375, 255, "Ovocné stromy a keře"),
+        lbl("Label13", "panel", 6720, 6480, 1335, 255, "Související:"),
+    };
+    // 21 pictures of the design: five trees of the forest, two rows of seven fruit trees and
+    // shrubs, two beside the related chapters.
+    static const char* const kNames[] = {
+        "Picture4",  "Picture5",  "Picture6",  "Picture7",  "Picture8",  "Picture9",  "Picture10",
+        "Picture11", "Picture12", "Picture14", "Picture15", "Picture16", "Picture17", "Picture18",
+        "Picture19", "Picture20", "Picture21", "Picture22", "Picture23", "Picture25", "Picture26"};
+    static const char* const kTrees[] = {"Buk lesní", "Dub letní", "Javor klen", "Habr obecný"};
+    static const char* const kTreeLabels[] = {"Label21", "Label22", "Label23", "Label27"};
+    int n = 0;
+    for (int i = 0; i < 5; ++i, ++n) {
+        out.push_back(pic(kNames[n], "panel", 120 + 1290 * i, 375, 1230, 1335));
+        if (i < 4)
+            out.push_back(lbl(kTreeLabels[i], "panel", 120 + 1290 * i, 1740, 1230, 255, kTrees[i]));
+    }
+    for (int row = 0; row < 2; ++row)
+        for (int i = 0; i < 7; ++i, ++n)
+            out.push_back(pic(kNames[n], "panel", 120 + 930 * i, 2355 + 960 * row, 870, 870));
+    for (int i = 0; i < 2; ++i, ++n)
+        out.push_back(pic(kNames[n], "panel", 8160, 6840 + 1440 * i, 1335, 1335));
+    return out;
+}
+
+std::vector<SporeItem> monocotPage() {
+    return {
+        pic("Picture5", "panel", 120, 120, 6900, 3600, "38_cibule.jpg"),
+        pic("Picture9", "panel", 240, 3600, 1455, 1150),
+        pic("Picture10", "panel", 1920, 3600, 1455, 1150),
+        pic("Picture20", "panel", 3600, 3600, 1455, 1150),
+        pic("Picture8", "panel", 5280, 3600, 1455, 1150),
+        lbl("Label22", "panel", 7200, 30, 2295, 615, "exotické ovoce - ananas"),
+        pic("Picture4", "panel", 7200, 600, 2295, 2835, "38_ananas.jpg"),
+        lbl("Label47", "panel", 7440, 3480, 1335, 615,
+            "Proč se při krájení cibule \"musí\" brečet..?!"),
+        lbl("Label15", "panel", 7080, 4200, 2535, 255, "cibulová zelenina - pór"),
+        pic("Picture6", "panel", 7200, 4440, 2295, 2835, "38_porek.jpg"),
+        lbl("Label24", "Picture6", 60, 2520, 2175, 255, "souběžná žilnatina listů"),
+        lbl("Label23", "panel", 7200, 7320, 2295, 255, "klas kukuřice seté"),
+        pic("Picture3", "panel", 7200, 7560, 2295, 2235, "38_kukurice.jpg"),
+    };
+}
+
+// The labels on the onion's section, each on the part it names.
+const char* const kOnionParts[] = {"Picture5|Řez cibule kuchyňské",
+                                   "Picture5|základ rostoucího stonku",
+                                   "Picture5|rozmnožovací základ", "Picture5|podpučí",
+                                   "Picture5|jednotlivé vrstvy - šupiny (slupky)"};
+
+// A group chapter whose family panel is a designed gallery; its titles take their colours.
+class GroupPanelChapter : public FamilyListChapter {
+  public:
+    explicit GroupPanelChapter(const ChapterInfo& info) : FamilyListChapter(info) {}
+
+  protected:
+    void buildPanel() override {
+        FamilyListChapter::buildPanel();
+        const QString key = info_.key;
+        const bool monocots = key == QLatin1String("jednodelozne");
+        std::vector<const char*> captions;
+        if (monocots) captions.assign(std::begin(kOnionParts), std::end(kOnionParts));
+        buildDesignedPage(*this, panel(),
+                          key == QLatin1String("jehlicnany") ? coniferPage()
+                          : monocots                         ? monocotPage()
+                                                             : treePage(),
+                          captions, {});
+        // Titles above their pictures in the chapter's colour (the monocots' in their own),
+        // captions on the pictures on a pale ground.
+        const bool trees = key == QLatin1String("stromy_kere");
+        const QColor title = monocots ? fromOle(3865324u) : info_.colour;
+        for (const char* name :
+             {"Label10", "Label15", "Label22", "Label23", "Label24", "Label27"}) {
+            auto* l = find<ui::Label>(QString::fromLatin1(name));
+            if (!l) continue;
+            const bool onPicture = l->widget()->parentWidget() != panel().widget();
+            if (!onPicture && (trees || QLatin1String(name) == QLatin1String("Label24") ||
+                               QLatin1String(name) == QLatin1String("Label27")))
+                continue;
+            l->setBackColor(onPicture ? QColor(255, 255, 200) : title);
+            l->setAutoFillBackground(true);
+        }
+        if (auto* wood = find<ui::PictureBox>("Picture7");
+            wood && key == QLatin1String("jehlicnany"))
+            wood->setToolTipText(QStringLiteral("klikni..."));
+    }
+};
 
 WoodRow wood(std::initializer_list<const char*> items, const char* stem, const char* caption,
              const char* text = nullptr) {
@@ -73,6 +190,7 @@ std::vector<ChapterInfo> groupRows() {
          .fruitButton = false,
          .woodButton = "Command9",
          .woodCaption = "dřevo >",
+         .woodPrompt = "Vyber položku!",
          .woods = {wood({"smrk ztepilý"}, "smrk", "DŘEVO - smrk"),
                    wood({"jedle bělokorá"}, "jedle", "DŘEVO - jedle"),
                    wood({"borovice lesní"}, "borovice", "DŘEVO - borovice"),
@@ -80,19 +198,13 @@ std::vector<ChapterInfo> groupRows() {
          .links = {{"Picture7", "", 7200, 4800, 2295, 1815, "Form26", "dřevo a kůra stromů"},
                    {"Command23", "dřevo", 7200, 6720, 975, 375, "Form26"},
                    {"Picture20", "", 7200, 7200, 1095, 1095, "Form26", "dřevo a kůra stromů"}},
+         .designedPanel = true,
          .photos = {{"Picture5", "36_samici.jpg"},
                     {"Picture11", "36_samci.jpg"},
                     {"Picture4", "36_tis.jpg"},
                     {"Picture3", "/small/jedle numidská.jpg"},
                     {"Picture6", "36_cypris.jpg"}},
-         .captions = {{"Picture5", "dozrávající samičí šištice modřínu"},
-                      {"Picture11", "samčí šištice borovice"},
-                      {"Picture4", "semena v dužnatém míšku Tisu"},
-                      {"Picture6", "šupiny namísto jehlic - ZERAV"},
-                      {"Picture3", "okrasné dřeviny"},
-                      {"", "kvalitní dřevo"},
-                      {"", "Při návštěvě lesa si vždycky \"někde\" ulepím ruce a ty..?!"}},
-         .make = screenOf<FamilyListChapter>},
+         .make = screenOf<GroupPanelChapter>},
         {.key = "stromy_kere",
          .caption = "FLAVINKA - Stromy a keře - dvouděložných krytosemenných rostlin",
          .groupLabel = "- dvouděložné dřeviny:",
@@ -148,12 +260,9 @@ std::vector<ChapterInfo> groupRows() {
                    {"Command23", "> DŘEVO <", 6720, 8040, 1335, 495, "Form26"},
                    {"Command27", "> PLODY <", 6720, 8640, 1335, 495, "Form8"},
                    {"Command28", "> BIOTOPY<", 6720, 9240, 1335, 495, "Form122"}},
+         .designedPanel = true,
          .photos = {{"Picture3", "20_podzim.jpg"}},
-         .captions = {{"", "Listnaté stromy našich lesů"},
-                      {"", "Ovocné stromy a keře"},
-                      {"", "Jsou všechny listnaté stromy a keře na podzim opadavé?"},
-                      {"", "Související:"}},
-         .make = screenOf<FamilyListChapter>},
+         .make = screenOf<GroupPanelChapter>},
         {.key = "jednodelozne",
          .caption = "FLAVINKA - Krytosemenné - třída: JEDNODĚLOŽNÉ ROSTLINY",
          .groupLabel = "- krytosemenné rostliny:",
@@ -174,17 +283,12 @@ std::vector<ChapterInfo> groupRows() {
          .homeCaption = "> Úvod <",
          .ownMenuItem = "jednodelozne",
          .colourCounter = true,
+         .designedPanel = true,
          .photos = {{"Picture5", "38_cibule.jpg"},
                     {"Picture4", "38_ananas.jpg"},
                     {"Picture6", "38_porek.jpg"},
                     {"Picture3", "38_kukurice.jpg"}},
-         .captions = {{"Picture5", "Řez cibule kuchyňské"},
-                      {"Picture5", "podpučí"},
-                      {"Picture4", "exotické ovoce - ananas"},
-                      {"Picture6", "cibulová zelenina - pór"},
-                      {"Picture3", "klas kukuřice seté"},
-                      {"", "Proč se při krájení cibule \"musí\" brečet..?!"}},
-         .make = screenOf<FamilyListChapter>},
+         .make = screenOf<GroupPanelChapter>},
         {.key = "cykasy_jinany",
          .caption = "FLAVINKA - Nahosemenné - CYKASY a JINANY",
          .groupLabel = "",

@@ -87,7 +87,7 @@ std::vector<SporePage> pages() {
                    pic("Picture16", "panel", 6840, 4560, 1455, 1150),
                    pic("Picture3", "panel", 10800, 6120, 1455, 3735, "39_mech2.jpg", nullptr, 2),
                    lbl("Label24", "panel", 10800, 5880, 1455, 240, "SPOROFYT"),
-                   lbl("Label1", "panel", 10800, 5640, 1455, 240, "rostlinka se štětem"),
+                   lbl("Label1", "panel", 10800, 5400, 1455, 480, "rostlinka se štětem"),
                    pic("Picture9", "window", 120, 360, 2415, 3015, "39_jatrovka.jpg", nullptr, 3),
                    pic("Picture10", "window", 120, 3120, 2415, 2295, "39_rohozub.jpg", nullptr, 4),
                    btn("Command23", "panel", 3600, 5160, 735, 495, "foto 1", &kMossPhoto1),

@@ -17,17 +17,19 @@ const Rule kWidthRules[] = {
     {"SSTab1", P::Width, 2500},       {"RichTextBox4", P::Width, 2300},
     {"RichTextBox5", P::Width, 2300}, {"File1", P::Width, 2300},
     {"File2", P::Width, 2300},        {"Command10", P::Width, 1815},
-    {"Command11", P::Width, 1815},    {"Command7", P::Width, 1815},
-    {"Command19", P::Width, 1815},    {"Command20", P::Width, 1815},
-    {"Command21", P::Width, 1815},    {"Command22", P::Width, 1815},
-    {nullptr, P::Width, 1815},        {"Label3", P::Left, 6720},
+    {"Command6", P::Width, 1815},     {"Command11", P::Width, 1815},
+    {"Command7", P::Width, 1815},     {"Command19", P::Width, 1815},
+    {"Command20", P::Width, 1815},    {"Command21", P::Width, 1815},
+    {"Command22", P::Width, 1815},    {nullptr, P::Width, 1815},
+    {"Label3", P::Left, 6720},
 };
 
 // Heights and tops at base + dH; the chapter's own values are filled in below.
 const Rule kHeightRules[] = {
-    {"SSTab1", P::Height, 10215},      {"RichTextBox4", P::Height, 9135},
-    {"RichTextBox5", P::Height, 9495}, {"File1", P::Height, 9210},
-    {"File2", P::Height, 9210},        {"Command10", P::Top, 8640},
+    {"Command6", P::Top, 7020},        {"Label19", P::Top, 7500},
+    {"SSTab1", P::Height, 10215},      {"RichTextBox4", P::Height, 6420},
+    {"RichTextBox5", P::Height, 9495}, {"File1", P::Height, 8760},
+    {"File2", P::Height, 8760},        {"Command10", P::Top, 8640},
     {"Command11", P::Top, 9120},       {"Command7", P::Top, 9600},
     {"Command19", P::Top, 9120},       {"Command20", P::Top, 9600},
     {"Command21", P::Top, 9600},       {"Command22", P::Top, 9120},

@@ -17,17 +17,19 @@ const Rule kWidthRules[] = {
     {"RichTextBox4", P::Width, 2300}, {"RichTextBox5", P::Width, 2300},
     {"File1", P::Width, 2300},        {"File2", P::Width, 2300},
     {"SSTab1", P::Width, 2500},       {"Command10", P::Width, 1815},
-    {"Command11", P::Width, 1815},    {"Command7", P::Width, 1815},
-    {"Command19", P::Width, 1815},    {"Command20", P::Width, 1815},
-    {"Command21", P::Width, 1815},    {"Command22", P::Width, 1815},
-    {"Command28", P::Width, 1815},    {"Label3", P::Left, 6720},
+    {"Command6", P::Width, 1815},     {"Command11", P::Width, 1815},
+    {"Command7", P::Width, 1815},     {"Command19", P::Width, 1815},
+    {"Command20", P::Width, 1815},    {"Command21", P::Width, 1815},
+    {"Command22", P::Width, 1815},    {"Command28", P::Width, 1815},
+    {"Label3", P::Left, 6720},
 };
 
 // At base + dH, before the caption frame.
 const Rule kHeightRules[] = {
     {"RichTextBox6", P::Height, 4695}, {"Picture3", P::Height, 9855},
-    {"RichTextBox4", P::Height, 9135}, {"RichTextBox5", P::Height, 9495},
-    {"File1", P::Height, 9210},        {"File2", P::Height, 9210},
+    {"RichTextBox4", P::Height, 6420}, {"RichTextBox5", P::Height, 9495},
+    {"File1", P::Height, 8760},        {"File2", P::Height, 8760},
+    {"Command6", P::Top, 7020},        {"Label19", P::Top, 7500},
     {"SSTab1", P::Height, 10215},      {"Command10", P::Top, 8640},
     {"Toolbar2", P::Top, 9600},        {"Command11", P::Top, 9120},
     {"Command7", P::Top, 9600},        {"Toolbar3", P::Top, 9600},

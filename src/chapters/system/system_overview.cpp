@@ -76,7 +76,7 @@ const DiagramLabel kNodes[] = {
     {"Label30", "- plavuně", 5160, 2280, 1335, 285},
     {"Label27", "- přesličky", 5160, 2880, 1335, 285},
     {"Label26", "- kapradiny", 5160, 3480, 1335, 285},
-    {"Label41", "semenné rostliny", 2280, 4200, 1815, 300, kDarkBlue, kNone, 12, true},
+    {"Label41", "semenné rostliny", 2280, 4200, 1815, 585, kDarkBlue, kNone, 12, true},
     {"Label25", "nahosemenné rostliny", 4440, 4680, 1695, 585},
     {"Label39", "- cykasy", 7440, 4560, 1695, 285},
     {"Label15", "- jinany", 7440, 4800, 1695, 285},

@@ -164,6 +164,9 @@ void WoodChapter::setup() {
         o.Click = [this, n] { listClick(n); };
         o.GotFocus = [name] { core::state().focusedSelector = name; };
     }
+    // The separators lie in the gaps that set the wood kinds and the barks apart.
+    control<Frame>("Line2").setTop(1680);
+    control<Frame>("Line12").setTop(3360);
     list1().Move(120, 4200, 2535, 3270);
     list1().setVisible(true);
     list1().Click = [this] { itemClick(); };

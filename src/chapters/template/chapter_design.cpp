@@ -101,7 +101,7 @@ void ChapterScreen::setupMenus() {
 
 void ChapterScreen::setupLeftColumn() {
     if (info_.selectors) {
-        auto& l1 = add<Label>("Label1", 0, 0, 2535, 255);
+        auto& l1 = add<Label>("Label1", 0, 0, 2775, 255);
         l1.setCaption(info_.groupLabel);
         l1.setFont("Arial", 10, true);
     }
@@ -149,8 +149,8 @@ void ChapterScreen::setupSelectors() {
     plus.setCaption(QStringLiteral("+"));
     plus.setFont("Arial", 10, true);
     core::wire(plus, *this, "Form103", core::Leave::Stay, [this] {
-        // The open editor holds its own group; a second "+" only brings it to the front.
-        if (forms().isLoaded("Form103")) return;
+        // An editor that is open already keeps the group it loaded; it takes this chapter's
+        // heading and request all the same.
         list1().Clear();
         option(6).setAutoExclusive(false);
         option(6).setChecked(false);
@@ -262,6 +262,9 @@ void ChapterScreen::setupCaptionFrame() {
     auto& feature = addIn<RichTextBox>(&frame, "RichTextBox3", 8520, 1800, 975, 735);
     feature.setLocked(true);
     feature.setFrameShape(QFrame::NoFrame);
+    // The narrow box breaks its lines between words only; a scroll bar comes with a longer text.
+    feature.setWordWrapMode(QTextOption::WordWrap);
+    feature.document()->setDocumentMargin(2);
     auto& edit = addIn<CommandButton>(&frame, "Command18", 8520, 4320, 975, 1335);
     edit.setWordWrap(true);
     edit.setCaption(QStringLiteral("<< editovat text"));
@@ -286,7 +289,7 @@ void ChapterScreen::buildPanel() {
     constexpr int kSide = 1800;
     constexpr int kStep = 1875;
     QHash<QString, QWidget*> boxes;
-    for (size_t i = 0; i < info_.photos.size() && i < 10; ++i) {
+    for (size_t i = 0; !info_.designedPanel && i < info_.photos.size() && i < 10; ++i) {
         const PanelPhoto& ph = info_.photos[i];
         const int left = 120 + kStep * static_cast<int>(i % 5);
         const int top = 120 + kStep * static_cast<int>(i / 5);
@@ -298,18 +301,21 @@ void ChapterScreen::buildPanel() {
         boxes.insert(ph.box, box);
     }
     int label = 20;
-    QHash<QString, int> onBox;
+    QHash<QString, int> onBox;  // the next caption's top on each photo
     constexpr int kColumnLeft = 7020, kColumnWidth = 2475;
     int columnTop = 120 + 2 * kStep;
     for (const PanelCaption& c : info_.captions) {
         const QString name = QStringLiteral("Label%1").arg(label++);
         if (!c.box.isEmpty() && boxes.contains(c.box)) {
-            const int row = onBox[c.box]++;
-            auto& l = addIn<Label>(boxes[c.box], name, 60, 60 + 230 * row, kSide - 120, 225);
+            // A caption longer than the photo is wide wraps onto a second line.
+            const int top = onBox.value(c.box, 60);
+            auto& l = addIn<Label>(boxes[c.box], name, 60, top, kSide - 120, 225);
             l.setCaption(c.text);
             l.setFont("Arial", 7, true);
             l.setBackColor(rgb(255, 255, 200));
-            l.adjustSize();
+            l.setWordWrap(true);
+            l.setHeight(toTwips(l.heightForWidth(l.widget()->width())));
+            onBox[c.box] = top + l.Height() + 15;
         } else {
             const int lines = 1 + static_cast<int>(c.text.size()) / 26;
             auto& l = addIn<Label>(&p, name, kColumnLeft, columnTop, kColumnWidth, 210 * lines);
@@ -365,7 +371,8 @@ void ChapterScreen::setupTabs() {
     };
     addIn<Label>(notes, "Label5", 60, 270, 2300, 255)
         .setCaption(QStringLiteral("Zde můžeš psát své poznámky."));
-    auto& box = addIn<RichTextBox>(notes, "RichTextBox4", 60, 540, 2300, 9135);
+    // The boxes and lists of the tabs end above the buttons of their page.
+    auto& box = addIn<RichTextBox>(notes, "RichTextBox4", 60, 540, 2300, 6420);
     box.setLocked(true);
     box.Change = [this] {
         if (loading_ || control<RichTextBox>("RichTextBox4").Locked()) return;
@@ -397,7 +404,7 @@ void ChapterScreen::setupTabs() {
     showPhotos.Click = [this] {
         control<FileListBox>("File1").setVisible(control<CheckBox>("Check2").Value());
     };
-    addIn<FileListBox>(photos, "File1", 60, 300, 2300, 9210);
+    addIn<FileListBox>(photos, "File1", 60, 300, 2300, 8760);
     for (const char* l : {"Label11", "Label12", "Label14", "Label16", "Label17", "Label18"})
         addIn<Label>(photos, l, 60, 0, 0, 0).hide();
     auto& addPhoto = addIn<CommandButton>(photos, "Command19", 60, in(9120), 1815, 375);
@@ -411,7 +418,7 @@ void ChapterScreen::setupTabs() {
     QWidget* files = tabs.page(3);
     auto& l9 = addIn<Label>(files, "Label9", 60, 0, 2300, 255);
     l9.setCaption(QStringLiteral("Přidané soubory:"));
-    addIn<FileListBox>(files, "File2", 60, 300, 2300, 9210);
+    addIn<FileListBox>(files, "File2", 60, 300, 2300, 8760);
     auto& addFile = addIn<CommandButton>(files, "Command22", 60, in(9120), 1815, 375);
     addFile.setCaption(QStringLiteral("Přidat soubor"));
     addFile.setVisible(false);

@@ -272,13 +272,20 @@ bool ChapterScreen::mayEditTexts() const {
     return common::markerExists("edi_text.dat") || isAdmin();
 }
 
-bool ChapterScreen::writeBox(RichTextBox& box, const QString& path) {
+bool ChapterScreen::writeBox(RichTextBox& box, const QString& path, bool makeWritable) {
     try {
-        // A read-only file of the content tree is replaced all the same, except where the
-        // chapter leaves permissions alone.
-        if (!info_.strictSaves && QFile::exists(path))
-            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner);
+        // A read-only text of the content tree is replaced all the same, except where the
+        // chapter leaves permissions alone; the captions of added photos are never touched.
+        const bool existed = QFile::exists(path);
+        // The mode bits only; the "user" bits say what this process may do.
+        const QFileDevice::Permissions before =
+            QFile::permissions(path) &
+            ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
+        if (makeWritable && !info_.strictSaves && existed)
+            QFile::setPermissions(path, before | QFileDevice::WriteOwner);
         box.SaveFile(path);
+        // Where the file was replaced anyway (a user who may write anything), it keeps them.
+        if (!makeWritable && existed) QFile::setPermissions(path, before);
         return true;
     } catch (const common::RuntimeError& e) {
         // Where saves are strict, no failure passes unsaid (a folder that cannot be made).
@@ -299,7 +306,7 @@ void ChapterScreen::ulozit() {
     auto& feature = control<RichTextBox>("RichTextBox3");
     // Only a box that holds this item's or photo's text goes to its file.
     auto save = [&](bool writable, RichTextBox& box, const QString& folder, const QString& stem,
-                    const QString& suffix) {
+                    const QString& suffix, bool content) {
         if (!writable) return true;
         QString path;
         try {
@@ -307,7 +314,7 @@ void ChapterScreen::ulozit() {
         } catch (const common::RuntimeError&) {
             return false;  // a name that cannot be a file name has no file
         }
-        return writeBox(box, path);
+        return writeBox(box, path, content);
     };
     if (info_.strictSaves) {
         // Only to the files the shown texts were read from.
@@ -319,14 +326,14 @@ void ChapterScreen::ulozit() {
         }
     } else if (item && !photo) {
         const QString name = core::state().currentItem;
-        if (!save(descriptionWritable_, description, "soubory/texty", name, ".rtf")) return;
-        if (!save(featureWritable_, feature, "soubory/znak", name, ".rtf")) return;
+        if (!save(descriptionWritable_, description, "soubory/texty", name, ".rtf", true)) return;
+        if (!save(featureWritable_, feature, "soubory/znak", name, ".rtf", true)) return;
     } else if (photo && !item) {
         const QString folder = addedCaptionsFolder(info_.key);
         common::makeFolders(common::appPath(folder));
         const QString name = photos.FileName();
-        if (!save(descriptionWritable_, description, folder, name, ".rtf")) return;
-        if (!save(featureWritable_, feature, folder, name, "_znak.rtf")) return;
+        if (!save(descriptionWritable_, description, folder, name, ".rtf", false)) return;
+        if (!save(featureWritable_, feature, folder, name, "_znak.rtf", false)) return;
     }
     control<Label>("Label4").setVisible(false);
 }

@@ -311,8 +311,7 @@ void ChapterScreen::showFruit(const QString& item) {
 void ChapterScreen::openWood() {
     const QString item = list1().Text();
     if (item.isEmpty()) {
-        MsgBox(QStringLiteral("Vyberte položku!"), vbExclamation | vbOKOnly,
-               QStringLiteral("Výběr"));
+        MsgBox(info_.woodPrompt, vbExclamation | vbOKOnly, QStringLiteral("Výběr"));
         return;
     }
     for (const WoodRow& w : info_.woods) {

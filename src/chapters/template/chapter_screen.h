@@ -124,11 +124,15 @@ struct ChapterInfo {
     QString woodButton{};         // the wood viewer's button on the photo, with woods
     QString woodCaption{};
     int woodTop = 6720;
+    QString woodPrompt = QStringLiteral("Vyberte položku!");  // the wood button without an item
     std::vector<WoodRow> woods{};
     std::vector<PanelLink> links{};
     QString panelBackground = QStringLiteral("pozadi.jpg");  // below soubory/
     QString widePicture{};  // the item whose second picture opens in a window this wide
     int widePictureWidth = 0;
+    // The chapter places its panel's pictures and captions itself; otherwise the photos stand
+    // in a row above the characteristic.
+    bool designedPanel = false;
     std::vector<PanelPhoto> photos{};
     std::vector<PanelCaption> captions{};
     QString legacyNotes{};  // the plain notes of old, when not named by the key
@@ -340,7 +344,8 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void klavesnice();
     void Command7_Click();
     void Command26_Click();
-    bool writeBox(ui::RichTextBox& box, const QString& path);
+    // `makeWritable`: a read-only file is made writable first (the texts of the content tree).
+    bool writeBox(ui::RichTextBox& box, const QString& path, bool makeWritable = false);
 
     // Added pictures and files (chapter_added.cpp).
     void setupAdded();

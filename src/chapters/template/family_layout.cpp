@@ -33,6 +33,7 @@ const Rule kWidthSteps[] = {
     w("File1", P::Width, 2300, 1.5),
     w("File2", P::Width, 2300, 1.5),
     w("SSTab1", P::Width, 2500, 1.5),
+    w("Command6", P::Width, 1815, 1.5),
     w("Command10", P::Width, 1815, 1.5),
     w("Command11", P::Width, 1815, 1.5),
     w("Command23", P::Width, 1815, 1.5),
@@ -68,6 +69,7 @@ const Rule kWidthSteps[] = {
     w("Check4", P::Width, 975, 6),
     w("Command12", P::Left, 2280, 6),
     w("Command12", P::Width, 375, 6),
+    w("Label1", P::Width, 2775, 3),
     w("Label2", P::Width, 2775, 3),
     w("Line2", P::X2, 2520, 3),
     w("Line12", P::X2, 2520, 3),
@@ -75,9 +77,10 @@ const Rule kWidthSteps[] = {
 
 const Rule kHeightSteps[] = {
     h("RichTextBox6", P::Height, 0),  // the constant is the chapter's own
-    h("Picture13", P::Height, 9855),    h("RichTextBox4", P::Height, 9135),
-    h("RichTextBox5", P::Height, 9495), h("File1", P::Height, 9210),
-    h("File2", P::Height, 9210),        h("SSTab1", P::Height, 10215),
+    h("Picture13", P::Height, 9855),    h("RichTextBox4", P::Height, 6420),
+    h("RichTextBox5", P::Height, 9495), h("File1", P::Height, 8760),
+    h("File2", P::Height, 8760),        h("SSTab1", P::Height, 10215),
+    h("Command6", P::Top, 7020),        h("Label19", P::Top, 7500),
     h("Command26", P::Top, 9500),       h("Toolbar4", P::Top, 9500),
     h("Label3", P::Top, 10200),         h("Command10", P::Top, 8640),
     h("Toolbar2", P::Top, 9600),        h("Command11", P::Top, 9120),

@@ -46,7 +46,10 @@ void addTinyCancel(Form& f, int left, int top) {
 
 void ItemPictures::setup() {
     setupWindow(QStringLiteral("- obrázek - FLAVINKA"));
-    addStrip(*this, 0, 120, 11955, 375);
+    // One line: a longer heading is cut, never scrolled.
+    auto& strip = addStrip(*this, 0, 120, 11955, 375);
+    strip.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     addTinyCancel(*this, 11800, 200);
 }
 

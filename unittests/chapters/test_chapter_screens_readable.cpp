@@ -1,0 +1,276 @@
+// Every chapter screen on the demo content, at its design size and at 1270 x 880 and
+// 1920 x 1080: in the panel view, in the item view and on each of the four tabs no caption is cut
+// off, no control covers the text of another or a text box or list, and the feature text of
+// every demo item fits its box, wrapped between words, without a scroll bar.
+
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+#include <QtTest>
+
+#include "apps/program.h"
+#include "chapters/families/family_chapters.h"
+#include "chapters/system/group_chapters.h"
+#include "chapters/system/spore_chapters.h"
+#include "chapters/system/system_overview.h"
+#include "common/app_folder.h"
+#include "common/text_file.h"
+#include "support/fixture.h"
+#include "ui/choice_controls.h"
+#include "ui/file_list_box.h"
+#include "ui/rich_text_box.h"
+#include "ui/tab_control.h"
+
+using namespace ui;
+
+namespace {
+
+QString demoContent() {
+    const QString build = qEnvironmentVariable("FLAVINKA_APP_BUILD");
+    return build.isEmpty() ? QString() : build + "/soubory";
+}
+
+// Where a control draws its text, in its own coordinates, and whether the text fits there.
+struct Text {
+    QString text;
+    QRect box;   // the room the control gives the text
+    QRect need;  // what the text takes
+};
+
+std::optional<Text> textOf(QWidget* w) {
+    auto caption = [w](const QString& text, const QRect& box, bool wraps) -> std::optional<Text> {
+        if (text.trimmed().isEmpty()) return std::nullopt;
+        const QFontMetrics fm(w->font());
+        const int flags = Qt::TextShowMnemonic | Qt::AlignCenter | (wraps ? Qt::TextWordWrap : 0);
+        QRect need = fm.boundingRect(box, flags, text);
+        if (!wraps) need.setHeight(fm.height());
+        return Text{text, box, need};
+    };
+    if (auto* b = dynamic_cast<CommandButton*>(w); b && !b->wordWrap())
+        return caption(b->Caption(), b->captionRect(), false);
+    if (auto* b = dynamic_cast<OptionButton*>(w))
+        return caption(b->Caption(), b->captionRect(), b->wordWrap());
+    if (auto* b = dynamic_cast<CheckBox*>(w))
+        return caption(b->Caption(), b->captionRect(), b->wordWrap());
+    auto* l = qobject_cast<QLabel*>(w);
+    if (!l || l->text().trimmed().isEmpty() || l->textFormat() == Qt::RichText) return std::nullopt;
+    const QFontMetrics fm(l->font());
+    const QRect inside =
+        l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+    const int flags = int(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+    return Text{l->text(), inside, fm.boundingRect(inside, flags, l->text())};
+}
+
+// What lies in front of `area` (in `w`'s coordinates) up to the window `top`, or is its
+// container and cuts it: the first such control's name, or empty.
+QString coveredBy(QWidget* w, const QRect& area, QWidget* top) {
+    for (QWidget* at = w; at != top && at->parentWidget(); at = at->parentWidget()) {
+        QWidget* in = at->parentWidget();
+        const QRect mine(w->mapTo(in, area.topLeft()), area.size());
+        if (!in->rect().contains(mine)) return "cut by " + in->objectName();
+        const QObjectList& siblings = in->children();
+        for (qsizetype i = siblings.indexOf(at) + 1; i < siblings.size(); ++i) {
+            auto* s = qobject_cast<QWidget*>(siblings[i]);
+            if (!s || !s->isVisible() || s->isWindow() || !s->geometry().intersects(mine)) continue;
+            // A panel or frame that hides the whole text leaves it to another view.
+            if ((dynamic_cast<Frame*>(s) || dynamic_cast<PictureBox*>(s)) &&
+                s->geometry().contains(mine))
+                continue;
+            // A control laid exactly over its twin stands in its place ("+ >>" over "- >>").
+            if (s->geometry() == at->geometry() && at != w) continue;
+            if (s->geometry() == w->geometry() && at == w && qobject_cast<QAbstractButton*>(s))
+                continue;
+            return "covered by " + s->objectName();
+        }
+    }
+    return QString();
+}
+
+QString nameOf(QWidget* w, QWidget* top) {
+    QStringList path;
+    for (QWidget* at = w; at && at != top; at = at->parentWidget())
+        if (!at->objectName().isEmpty() && !at->objectName().startsWith("qt_"))
+            path.prepend(at->objectName());
+    return path.join('.');
+}
+
+const QStringList kBoxes = {"RichTextBox3", "RichTextBox4", "RichTextBox5", "File1", "File2"};
+
+// The faults of what the window `w` shows now.
+QStringList faults(Form& w, const QString& view) {
+    QStringList out;
+    QWidget* top = w.window();
+    for (QWidget* c : top->findChildren<QWidget*>()) {
+        if (!c->isVisible() || c->isWindow()) continue;
+        // The tab bar and the scroll bars belong to their controls.
+        if (c->objectName().startsWith("qt_") || qobject_cast<QScrollBar*>(c)) continue;
+        const QString where = view + " " + nameOf(c, top);
+        if (const std::optional<Text> t = textOf(c)) {
+            if (t->need.width() > t->box.width() + 1 || t->need.height() > t->box.height() + 1)
+                out << QStringLiteral("%1 \"%2\" needs %3x%4 in %5x%6")
+                           .arg(where, t->text)
+                           .arg(t->need.width())
+                           .arg(t->need.height())
+                           .arg(t->box.width())
+                           .arg(t->box.height());
+            const QString cover = coveredBy(c, t->need.intersected(c->rect()), top);
+            if (!cover.isEmpty()) out << QStringLiteral("%1 \"%2\" %3").arg(where, t->text, cover);
+        } else if (kBoxes.contains(c->objectName())) {
+            // The feature text and the tabs' boxes and lists: nothing lies over them.
+            const QString cover = coveredBy(c, c->rect(), top);
+            if (!cover.isEmpty()) out << where + " " + cover;
+        }
+    }
+    return out;
+}
+
+// Whether the feature text box shows all its text, broken between words only.
+QString featureFault(RichTextBox& box) {
+    if (box.verticalScrollBar()->isVisible() || box.horizontalScrollBar()->isVisible())
+        return QStringLiteral("scroll bar, %1x%2 in %3x%4")
+            .arg(box.document()->size().width())
+            .arg(box.document()->size().height())
+            .arg(box.viewport()->width())
+            .arg(box.viewport()->height());
+    const QSizeF doc = box.document()->size();
+    if (doc.height() > box.viewport()->height() || doc.width() > box.viewport()->width() + 1)
+        return QStringLiteral("%1x%2 in %3x%4")
+            .arg(doc.width())
+            .arg(doc.height())
+            .arg(box.viewport()->width())
+            .arg(box.viewport()->height());
+    for (QTextBlock b = box.document()->begin(); b.isValid(); b = b.next()) {
+        const QString text = b.text();
+        QTextLayout* layout = b.layout();
+        for (int i = 0; i + 1 < layout->lineCount(); ++i) {
+            const int end = layout->lineAt(i).textStart() + layout->lineAt(i).textLength();
+            if (end > 0 && end < text.size() && text[end - 1].isLetterOrNumber() &&
+                text[end].isLetterOrNumber())
+                return "broken in a word: " + text.left(end) + " / " + text.mid(end);
+        }
+    }
+    return QString();
+}
+
+const QStringList kSizes = {"base", "1270x880", "1920x1080"};
+
+QStringList chapterWindows() {
+    QStringList out;
+    for (const auto* rows : {&chapters::familyChapters(), &chapters::groupChapters(),
+                             &chapters::sporeChapters(), &chapters::systemChapters()})
+        for (const chapters::ChapterInfo& c : *rows) out << c.window;
+    return out;
+}
+
+// The first line of the item list, chosen as a pupil clicks it; a list that only a selector fills
+// is filled by "všechny rostliny" first.
+bool chooseItem(Form& w) {
+    if (auto* subject = w.find<CommandButton>("Command12");
+        subject && subject->Caption() == QLatin1String("cykas")) {
+        subject->click();
+        return true;
+    }
+    auto* list = w.find<ListBox>("List1");
+    if (!list || !list->isVisible()) return false;
+    if (list->ListCount() == 0)
+        if (auto* all = w.find<OptionButton>("Option3")) all->click();
+    if (list->ListCount() == 0) return false;
+    list->setListIndex(0);
+    if (list->Click) list->Click();
+    return true;
+}
+
+void save(Form& w, const QString& name) {
+    const QString shots = qEnvironmentVariable("FLAVINKA_SHOTS");
+    if (!shots.isEmpty()) w.window()->grab().save(shots + "/" + name + ".png");
+}
+
+}  // namespace
+
+class ChapterScreensReadable : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() {
+        if (demoContent().isEmpty() || !QFileInfo::exists(demoContent())) QSKIP("no demo content");
+        apps::prepareApplication(*qApp);  // the program's style and fonts
+    }
+
+    void cleanup() {
+        forms().unloadAll();
+        testing::settle();
+    }
+
+    void noTextCutOrCovered_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("size");
+        for (const QString& window : chapterWindows())
+            for (const QString& size : kSizes)
+                QTest::newRow(qPrintable(window + " " + size)) << window << size;
+    }
+
+    void noTextCutOrCovered() {
+        QFETCH(QString, window);
+        QFETCH(QString, size);
+        testing::Fixture f;
+        QVERIFY(QFile::link(demoContent(), f.path("soubory")));
+        QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
+        // Every button of the tabs is shown.
+        for (const char* marker : {"edi_obr.dat", "edi_soub.dat", "edi_ot.dat", "edi_ch.dat"})
+            f.writeFile(marker, "x");
+        Form& w = forms().show(window);
+        QVERIFY2(!f.app->ended(), qPrintable(f.dialogs->texts().join(" | ")));
+        if (size != QLatin1String("base"))
+            w.window()->resize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt());
+        QCoreApplication::processEvents();
+        const QString shot = window + "-" + size;
+        QStringList found = faults(w, "panel");
+        save(w, shot + "-panel");
+        auto& tabs = w.control<TabControl>("SSTab1");
+        for (int t = 1; t < tabs.Tabs(); ++t) {
+            tabs.setTab(t);
+            QCoreApplication::processEvents();
+            found << faults(w, "tab " + tabs.TabCaption(t));
+            save(w, shot + "-tab" + QString::number(t));
+        }
+        tabs.setTab(0);
+        if (chooseItem(w)) {
+            QCoreApplication::processEvents();
+            found << faults(w, "item");
+            save(w, shot + "-item");
+        }
+        // Still to be mended: the fruits' caption frame under its panel frame, the wood
+        // chapter's question under its characteristic, the spore chapters' headings under their
+        // panels, the system overview's division names under their column blocks.
+        for (const char* open :
+             {"Form8", "Form26", "Form39", "Form40", "Form41", "Form42", "Form3"})
+            if (window == QLatin1String(open))
+                QEXPECT_FAIL("", "text covered by the design's own places", Continue);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
+    }
+
+    // The feature texts of the demo content in the box the chapter screen shows them in.
+    void everyFeatureTextFitsItsBox() {
+        testing::Fixture f;
+        QVERIFY(QFile::link(demoContent(), f.path("soubory")));
+        QDir(f.root()).mkpath("soubory_uzivatel/poznamky");
+        Form& w = forms().show("Form5");
+        QVERIFY(chooseItem(w));
+        auto& box = w.control<RichTextBox>("RichTextBox3");
+        QVERIFY(box.isVisible());
+        QStringList bad;
+        const QDir features(demoContent() + "/znak");
+        const QStringList files = features.entryList({"*.rtf"}, QDir::Files, QDir::Name);
+        QVERIFY(files.size() > 50);
+        for (const QString& file : files) {
+            box.setTextRTF(common::readBytes(features.filePath(file)));
+            QCoreApplication::processEvents();
+            const QString fault = featureFault(box);
+            if (!fault.isEmpty()) bad << file + ": " + fault;
+        }
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.mid(0, 30).join("\n")));
+    }
+};
+
+QTEST_MAIN(ChapterScreensReadable)
+#include "test_chapter_screens_readable.moc"
