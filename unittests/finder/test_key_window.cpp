@@ -2,6 +2,7 @@
 // and view with their failures, the key jump and the family jump with their hand-offs, the
 // notes, the menus' order of closing and the missing-content stop.
 
+#include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -615,8 +616,8 @@ class KeyWindowTest : public QObject {
                  QByteArray("{\\rtf1 stare}"));
     }
 
-    // Wider, the title box keeps to the left of the threat classes and the photo's corner box
-    // breaks the plant's name between its words only.
+    // Wider, the title box keeps to the left of the threat classes, and the photo's corner box
+    // shows the plant's features whole, broken between words only.
     void theTitleAndTheFeatureAtEverySize_data() {
         QTest::addColumn<QSize>("size");  // pixels; empty: as designed
         QTest::newRow("base") << QSize();
@@ -636,8 +637,9 @@ class KeyWindowTest : public QObject {
             title.right() < classes.left(),
             qPrintable(QStringLiteral("%1 reaches %2").arg(title.right()).arg(classes.left())));
         auto& feature = k.control<RichTextBox>("RichTextBox1");
-        QVERIFY(feature.Text().contains("Cichorium intybus"));
+        QVERIFY(!feature.Text().trimmed().isEmpty());
         (void)feature.document()->documentLayout()->documentSize();
+        QCOMPARE(feature.verticalScrollBar()->maximum(), 0);  // the demo's text fits its box
         for (QTextBlock block = feature.document()->begin(); block.isValid();
              block = block.next()) {
             const QString text = block.text();
