@@ -5,6 +5,7 @@
 // the medium (`flavinka_snapshot start:Form2 welcome.png`).
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <cstdio>
 
@@ -42,10 +43,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no window %s\n", argv[1]);
         return 1;
     }
-    ui::Form& f = ui::forms().show(name);
-    if (argc >= 5) f.window()->resize(QString(argv[3]).toInt(), QString(argv[4]).toInt());
+    // A window may unload itself while it loads or soon after (a missing file, a closed
+    // test): it is then gone, and only said.
+    const QPointer<ui::Form> f = &ui::forms().show(name);
+    const auto closedItself = [&] {
+        if (f && f->isLoaded()) return false;
+        std::fprintf(stderr, "window %s closed itself\n", argv[1]);
+        return true;
+    };
+    if (closedItself()) return 1;
+    if (argc >= 5) f->window()->resize(QString(argv[3]).toInt(), QString(argv[4]).toInt());
     QTimer::singleShot(300, [&] {
-        f.window()->grab().save(out);
+        if (closedItself()) {
+            QCoreApplication::exit(1);
+            return;
+        }
+        f->window()->grab().save(out);
         QCoreApplication::exit(0);  // not quit(): that would close the windows and ask
     });
     return app.exec();
