@@ -74,7 +74,11 @@ struct SmallMedium {
     QString medium = root.path() + "/medium";
     QString menu = root.path() + "/data/applications";
     QString entry = menu + "/flavinka_chlorovka.desktop";
+    // The applications folder of every user, standing in for the system's.
+    QString systemMenu = root.path() + "/system/applications";
     QByteArray errors;
+    QByteArray output;
+    bool asRoot = false;  // the setup is told it runs as root
 
     SmallMedium() {
         const QString setup = qEnvironmentVariable("FLAVINKA_MEDIUM") + "/Instalace/setup";
@@ -91,14 +95,22 @@ struct SmallMedium {
 
     // Runs the setup program into `target`; its exit status, -1 when it did not end by itself.
     int run(const QString& target) {
+        // Who runs it is what `id` says: an `id` of our own comes first on the path, so the
+        // test never depends on, nor writes for, the account it runs under.
+        const QString bin = root.path() + "/bin";
+        write(bin + "/id", QByteArray("#!/bin/sh\necho ") + (asRoot ? "0" : "1000") + "\n");
+        QFile::setPermissions(bin + "/id", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcess p;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", root.path() + "/home");
         env.insert("XDG_DATA_HOME", root.path() + "/data");
+        env.insert("FLAVINKA_SYSTEM_APPLICATIONS", systemMenu);
+        env.insert("PATH", bin + ':' + env.value("PATH"));
         p.setProcessEnvironment(env);
         p.start("sh", {medium + "/Instalace/setup", target});
         if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit) return -1;
         errors = p.readAllStandardError();
+        output = p.readAllStandardOutput();
         return p.exitCode();
     }
 };
@@ -211,6 +223,31 @@ class Setup : public QObject {
         QVERIFY2(v.exitCode() == 0 && said.isEmpty(), said.constData());
     }
 
+    // Run by root the program goes into every user's application menu, by anybody else into
+    // that user's own; either way the last line of output names the folder it was put in.
+    void menuEntryFor_data() {
+        QTest::addColumn<bool>("asRoot");
+        QTest::newRow("root: every user") << true;
+        QTest::newRow("a user: that user") << false;
+    }
+    void menuEntryFor() {
+        QFETCH(bool, asRoot);
+        SmallMedium m;
+        if (!m.ready()) QSKIP("no demo medium");
+        m.asRoot = asRoot;
+        const QString target = m.root.path() + "/Moje programy/Flavinka";
+        QCOMPARE(m.run(target), 0);
+        const QString made = (asRoot ? m.systemMenu : m.menu) + "/flavinka_chlorovka.desktop";
+        const QString notMade = (asRoot ? m.menu : m.systemMenu) + "/flavinka_chlorovka.desktop";
+        QVERIFY(QFileInfo(made).isFile());
+        QVERIFY(!QFileInfo::exists(notMade));
+        QCOMPARE(QFileInfo(made).permissions() & QFile::ReadOther, QFile::ReadOther);
+        QCOMPARE(execProgram(keyOf(read(made), "Exec")), target + "/Flavinka_chlorovka");
+        const QStringList lines = QString::fromUtf8(m.output).split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        QCOMPARE(lines.last(), QStringLiteral("Program byl nainstalován do složky ") + target);
+    }
+
     // What the setup refuses: it makes nothing, ends with status 1 and says why first.
     void refusalsAreSaid_data() {
         QTest::addColumn<QString>("folder");
@@ -223,6 +260,16 @@ class Setup : public QObject {
             << true << QStringLiteral("Cílová složka nesmí obsahovat konec řádku.");
         QTest::newRow("no program on the medium")
             << "cil" << false << QStringLiteral("Program Flavinka_chlorovka chybí ve složce ");
+        // The medium's program folder would lose its files, a folder in it would fill itself.
+        QTest::newRow("the medium's program folder")
+            << "medium/Flavinka_chlorovka" << true
+            << QStringLiteral("Do složky instalační sady nelze instalovat: ");
+        QTest::newRow("a new folder in the medium's program folder")
+            << "medium/Flavinka_chlorovka/nova/cil" << true
+            << QStringLiteral("Do složky instalační sady nelze instalovat: ");
+        QTest::newRow("the medium's program folder through a link")
+            << "odkaz/pracovni_listy" << true
+            << QStringLiteral("Do složky instalační sady nelze instalovat: ");
     }
     void refusalsAreSaid() {
         QFETCH(QString, folder);
@@ -231,10 +278,24 @@ class Setup : public QObject {
         SmallMedium m;
         if (!m.ready()) QSKIP("no demo medium");
         if (!programOnMedium) QFile::remove(m.medium + "/Flavinka_chlorovka/Flavinka_chlorovka");
-        const QStringList before = QDir(m.root.path()).entryList(QDir::AllEntries | QDir::Hidden);
+        QVERIFY(QFile::link(m.medium + "/Flavinka_chlorovka", m.root.path() + "/odkaz"));
+        QVERIFY(QDir().mkpath(m.root.path() + "/bin"));  // the setup's own `id`
+        const auto everything = [&m] {
+            QStringList all;
+            QDirIterator it(m.root.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo f = it.nextFileInfo();
+                if (!f.filePath().startsWith(m.root.path() + "/bin/"))
+                    all << f.filePath() + ' ' + QString::number(f.size());
+            }
+            all.sort();
+            return all;
+        };
+        const QStringList before = everything();
         QCOMPARE(m.run(m.root.path() + '/' + folder), 1);
         QVERIFY2(QString::fromUtf8(m.errors).startsWith(said), m.errors.constData());
-        QCOMPARE(QDir(m.root.path()).entryList(QDir::AllEntries | QDir::Hidden), before);
+        QCOMPARE(everything(), before);
     }
 };
 
