@@ -176,9 +176,12 @@ void LocalInstall::Form_Load() {
 }
 
 void LocalInstall::copyContent(bool install) {
-    if (install && !runSetup(*this)) return;
+    // The copy follows the program where the setup put it; without its word, and for the
+    // reinstall, the default folders are looked in.
+    QString installed;
+    if (install && !runSetup(*this, QString(), &installed)) return;
     const CopyTexts& texts = install ? kInstallTexts : kReinstallTexts;
-    for (const QString& folder : defaultFolders()) {
+    for (const QString& folder : installed.isEmpty() ? defaultFolders() : QStringList{installed}) {
         if (!folderTest(folder)) continue;
         if (MsgBox(QString::fromUtf8(texts.intoFolder) + QDir::toNativeSeparators(folder),
                    vbOKCancel, QStringLiteral("Instalace souborů")) == vbOK)

@@ -1,5 +1,7 @@
 #include "installer/network_install.h"
 
+#include <QDir>
+
 #include "installer/routines.h"
 #include "ui/dialogs.h"
 #include "ui/gradient.h"
@@ -45,7 +47,6 @@ QString line() {
 }  // namespace
 
 QString NetworkInstall::instructions() {
-    const QString usual = defaultFolders()[1];
     return QStringList{
         QStringLiteral("Síťová instalace - instalace na síťový disk - sdílení dat v síti"),
         QString(90, QLatin1Char('*')),
@@ -62,16 +63,16 @@ QString NetworkInstall::instructions() {
                        "všichni uživatelé."),
         QStringLiteral("4. V instalační nabídce zvolte druh instalace."),
         QStringLiteral("5. Zvolenou cestu zahajte tlačítkem A1 nebo B."),
-        QStringLiteral("A1: instalační program kopíruje program do složky %1; pro instalaci na "
-                       "sdílený disk mu předejte cílovou složku (Instalace/setup SLOŽKA) nebo ji "
-                       "nastavte proměnnou FLAVINKA_INSTALL_DIR_2. Po instalaci pokračujte "
-                       "tlačítkem A2 a vyberte složku na sdíleném disku, kam jste program "
-                       "nainstalovali; zkopírování obrázků potvrdí hlášení. Instalaci programu "
-                       "(ne však obrázků) opakujte z každého počítače do stejného umístění, "
-                       "protože každý klientský počítač potřebuje svou položku v nabídce "
-                       "aplikací. Program pak spustíte z nabídky aplikací, položka \"FLAVINKA - "
-                       "Chlorovka\".")
-            .arg(usual),
+        QStringLiteral("A1: vyberte v okně výběru složky připravenou složku na sdíleném disku "
+                       "(není-li síťový disk připojen, zadejte celou cestu k ní); instalační "
+                       "program do ní zkopíruje program. Po instalaci pokračujte tlačítkem A2 a "
+                       "vyberte složku na sdíleném disku, "
+                       "kam jste program nainstalovali; zkopírování obrázků potvrdí hlášení. "
+                       "Instalaci programu (ne však obrázků) opakujte z každého počítače do "
+                       "stejného umístění, protože každý klientský počítač potřebuje svou "
+                       "položku v nabídce aplikací (spustíte-li instalaci jako správce (root), "
+                       "dostanou ji všichni uživatelé počítače). Program pak spustíte z nabídky "
+                       "aplikací, položka \"FLAVINKA - Chlorovka\"."),
         line(),
         QStringLiteral("DŮLEŽITÉ:"),
         QStringLiteral("Při prvním spuštění si program ve své složce vytvoří složky pro "
@@ -107,7 +108,16 @@ void NetworkInstall::setup() {
                                  .size = 9.75,
                                  .bold = true});
     a1.Click = [this] {
-        if (!runSetup(*this)) return;
+        // The setup program goes into the shared folder the user picks; each computer gets its
+        // own menu entry for it.
+        const QString shared = dialogs().existingDirectory(
+            QStringLiteral("Vyberte sdílené umístění na serveru."), QDir::homePath());
+        if (shared.isEmpty()) {
+            MsgBox(QStringLiteral("Stornovali jste výběr."), vbExclamation,
+                   QStringLiteral("Storno"));
+            return;
+        }
+        if (!runSetup(*this, shared)) return;
         MsgBox(QStringLiteral("Pokračujte instalací samotných obrázků a textů - vyberte adresář, "
                               "kde jste program instalovali."),
                vbInformation, QStringLiteral("Instalace souborů"));

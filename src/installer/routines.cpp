@@ -68,11 +68,12 @@ QStringList defaultFolders() {
 
 namespace {
 // Runs a program of the medium with `owner` disabled; says so when it cannot be started.
-platform::RunOutcome runProgram(Form& owner, const QString& relative) {
+platform::RunOutcome runProgram(Form& owner, const QString& relative,
+                                const QStringList& arguments = {}) {
     const QString program = QFileInfo(mediumPath(relative)).absoluteFilePath();
     // Disabled, not blocked: the window still repaints while the program runs.
     owner.window()->setEnabled(false);
-    const platform::RunOutcome outcome = platform::shell().runAndWait(program, {});
+    const platform::RunOutcome outcome = platform::shell().runAndWait(program, arguments);
     owner.window()->setEnabled(true);
     if (!outcome.started)
         MsgBox(QStringLiteral("Program ") + QDir::toNativeSeparators(program) +
@@ -94,10 +95,31 @@ bool runAndWait(Form& owner, const QString& relative) {
     return runProgram(owner, relative).started;
 }
 
-bool runSetup(Form& owner) {
-    const platform::RunOutcome outcome = runProgram(owner, kSetup);
+QString installedFolder(const QString& setupOutput) {
+    // The setup's last word on success; the folder name is taken whole, blanks included (a
+    // line end is the one thing it cannot hold).
+    const QString said = QStringLiteral("Program byl nainstalován do složky ");
+    QStringList lines = setupOutput.split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    for (auto line = lines.crbegin(); line != lines.crend(); ++line)
+        if (line->startsWith(said)) {
+            const QString folder = line->mid(said.size());
+            return QDir::isAbsolutePath(folder) ? folder : QString();
+        }
+    return QString();
+}
+
+bool runSetup(Form& owner, const QString& target, QString* installedInto) {
+    const platform::RunOutcome outcome =
+        runProgram(owner, kSetup, target.isEmpty() ? QStringList{} : QStringList{target});
     if (!outcome.started) return false;
-    if (outcome.succeeded()) return true;
+    if (outcome.succeeded()) {
+        if (installedInto) {
+            const QString folder = installedFolder(outcome.output);
+            *installedInto = !folder.isEmpty() && folderTest(folder) ? folder : QString();
+        }
+        return true;
+    }
     QString why = firstLine(outcome.errorOutput);
     if (why.isEmpty())
         why = outcome.crashed ? QStringLiteral("Instalační program byl násilně ukončen.")

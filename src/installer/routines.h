@@ -40,9 +40,13 @@ QStringList defaultFolders();
 // Runs a program of the medium and waits for its end with `owner` disabled. False, after
 // saying so, when it could not be started: the caller's action ends there.
 bool runAndWait(ui::Form& owner, const QString& relative);
-// Runs the setup program as runAndWait() does. False, after saying so, also when it ended with
-// a failure: the box names the first line of its error output, which says why.
-bool runSetup(ui::Form& owner);
+// Runs the setup program as runAndWait() does, into `target` when one is given, else into its
+// own default folder. False, after saying so, also when it ended with a failure: the box names
+// the first line of its error output, which says why. On success `installedInto`, when given,
+// gets the folder the setup says it installed into, empty when it names none that exists.
+bool runSetup(ui::Form& owner, const QString& target = QString(), QString* installedInto = nullptr);
+// The folder that a setup's output says the program was installed into; empty when none.
+QString installedFolder(const QString& setupOutput);
 
 // The error boxes of a copy; the shell's own boxes in the original.
 struct CopyErrors {

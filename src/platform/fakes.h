@@ -45,18 +45,22 @@ class FakeShell : public Shell {
         started.append({program, arguments, workingFolder});
         return result;
     }
-    QList<Start> waited;  // programs run to their end
+    QList<Start> waited;    // programs run to their end
     bool runResult = true;  // the program starts
     int exitCode = 0;       // and ends with this status
     bool crashed = false;   // or is ended by a signal
     QString errorOutput;    // having written this to its error output
+    QString output;         // and this to its output
     std::function<void(const Start&)> whileRunning;
     RunOutcome runAndWait(const QString& program, const QStringList& arguments) override {
         waited.append({program, arguments, QString()});
         if (!runResult) return RunOutcome{};
         if (whileRunning) whileRunning(waited.back());
-        return RunOutcome{
-            .started = true, .crashed = crashed, .exitCode = exitCode, .errorOutput = errorOutput};
+        return RunOutcome{.started = true,
+                          .crashed = crashed,
+                          .exitCode = exitCode,
+                          .errorOutput = errorOutput,
+                          .output = output};
     }
 };
 

@@ -113,18 +113,27 @@ class RealShell : public Shell {
         return QProcess::startDetached(program, arguments, workingFolder);
     }
     RunOutcome runAndWait(const QString& program, const QStringList& arguments) override {
-        // Enough of the error output to say why a program failed, however much it writes.
-        constexpr qsizetype kKeptErrors = 64 * 1024;
+        // Enough of the error output to say why a program failed, and of the output to read
+        // its last lines, however much it writes.
+        constexpr qsizetype kKept = 64 * 1024;
         QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedOutputChannel);
-        // Its error output still reaches ours, and its start is kept.
+        // Both still reach ours; the start of the errors and the end of the output are kept.
         QByteArray errors;
+        QByteArray output;
         const auto takeErrors = [&] {
             const QByteArray chunk = process.readAllStandardError();
             std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stderr);
-            errors += chunk.left(kKeptErrors - errors.size());
+            errors += chunk.left(kKept - errors.size());
+        };
+        const auto takeOutput = [&] {
+            const QByteArray chunk = process.readAllStandardOutput();
+            std::fwrite(chunk.constData(), 1, size_t(chunk.size()), stdout);
+            std::fflush(stdout);
+            output += chunk;
+            if (output.size() > kKept) output.remove(0, output.size() - kKept);
         };
         QObject::connect(&process, &QProcess::readyReadStandardError, takeErrors);
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, takeOutput);
         QEventLoop loop;
         QObject::connect(&process, &QProcess::finished, &loop, &QEventLoop::quit);
         QObject::connect(&process, &QProcess::errorOccurred, &loop, [&](QProcess::ProcessError e) {
@@ -136,9 +145,11 @@ class RealShell : public Shell {
         out.started = process.error() != QProcess::FailedToStart;
         if (!out.started) return out;
         takeErrors();
+        takeOutput();
         out.crashed = process.exitStatus() == QProcess::CrashExit;
         out.exitCode = out.crashed ? 0 : process.exitCode();
         out.errorOutput = QString::fromLocal8Bit(errors);
+        out.output = QString::fromLocal8Bit(output);
         return out;
     }
 };

@@ -34,6 +34,7 @@ struct RunOutcome {
     bool crashed = false;  // it was ended by a signal
     int exitCode = 0;      // its exit status, when it ended by itself
     QString errorOutput;   // the start of what it wrote to its error output
+    QString output;        // the end of what it wrote to its output
     bool succeeded() const { return started && !crashed && exitCode == 0; }
 };
 
@@ -46,7 +47,7 @@ class Shell {
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder) = 0;
     // Start a program and wait for its end, the event loop running meanwhile so that our
-    // windows repaint. Its output goes to ours; its error output too, and is kept as well.
+    // windows repaint. Its output and error output go to ours, and are kept as well.
     virtual RunOutcome runAndWait(const QString& program, const QStringList& arguments) = 0;
 };
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QtTest>
 
 #include "common/app_folder.h"
@@ -28,6 +30,7 @@ struct OnRoot {
         qputenv("FLAVINKA_INSTALL_DIR_1", (root.path() + "/opt/Flavinka_chlorovka").toUtf8());
         qputenv("FLAVINKA_INSTALL_DIR_2", (home + "/Flavinka_chlorovka").toUtf8());
         qputenv("XDG_DATA_HOME", (home + "/.local/share").toUtf8());
+        qputenv("FLAVINKA_SYSTEM_APPLICATIONS", systemMenu().toUtf8());
         // The installer's folder is the medium; the setup program runs for real.
         common::setAppFolder(medium);
         platform::Services s = f.fakes.services();
@@ -37,9 +40,31 @@ struct OnRoot {
         installer::registerForms(ui::forms());
     }
     ~OnRoot() {
-        for (const char* v : {"FLAVINKA_INSTALL_DIR_1", "FLAVINKA_INSTALL_DIR_2", "XDG_DATA_HOME"})
+        for (const char* v : {"FLAVINKA_INSTALL_DIR_1", "FLAVINKA_INSTALL_DIR_2", "XDG_DATA_HOME",
+                              "FLAVINKA_SYSTEM_APPLICATIONS"})
             qunsetenv(v);
+        if (!path.isNull()) qputenv("PATH", path.toUtf8());
     }
+    QString systemMenu() const { return root.path() + "/usr/local/share/applications"; }
+    // The menu entry the setup program makes: for every user when it ran as root.
+    QString menuEntry() const {
+        return (geteuid() == 0 && !asUser ? systemMenu() : home + "/.local/share/applications") +
+               "/flavinka_chlorovka.desktop";
+    }
+    // The setup program, whoever runs the test, takes itself for an ordinary user.
+    void runSetupAsUser() {
+        path = qEnvironmentVariable("PATH");
+        QDir(root.path()).mkpath("bin");
+        QFile id(root.path() + "/bin/id");
+        QVERIFY(id.open(QIODevice::WriteOnly));
+        id.write("#!/bin/sh\necho 1000\n");
+        id.close();
+        id.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("PATH", (root.path() + "/bin:" + path).toUtf8());
+        asUser = true;
+    }
+    QString path;  // the path before runSetupAsUser()
+    bool asUser = false;
     QString installed() const {
         for (const QString& d :
              {root.path() + "/opt/Flavinka_chlorovka", home + "/Flavinka_chlorovka"})
@@ -87,8 +112,7 @@ class Installation : public QObject {
         QCOMPARE(i.f.dialogs->messages.last().text,
                  QStringLiteral("HOTOVO! Soubory byly úspěšně nainstalovány."));
         // The setup program made the menu entry.
-        QVERIFY(
-            QFileInfo::exists(i.home + "/.local/share/applications/flavinka_chlorovka.desktop"));
+        QVERIFY(QFileInfo::exists(i.menuEntry()));
         i.startsFrom(folder);
         if (QTest::currentTestFailed()) return;
 
@@ -132,6 +156,7 @@ class Installation : public QObject {
         const QString dir2 = i.home + "/Flavinka\nchlorovka";
         qputenv("FLAVINKA_INSTALL_DIR_1", dir1.toUtf8());
         qputenv("FLAVINKA_INSTALL_DIR_2", dir2.toUtf8());
+        i.f.dialogs->folderAnswers = {dir2};  // the network's shared folder
         ui::forms().show(window).control<CommandButton>(button).click();
         const QStringList texts = i.f.dialogs->texts();
         QVERIFY2(!texts.isEmpty(), "no message");
@@ -141,8 +166,29 @@ class Installation : public QObject {
         QCOMPARE(texts.size(), 1);  // no copy question, no success
         QVERIFY(!QFileInfo::exists(dir1));
         QVERIFY(!QFileInfo::exists(dir2));
-        QVERIFY(
-            !QFileInfo::exists(i.home + "/.local/share/applications/flavinka_chlorovka.desktop"));
+        QVERIFY(!QFileInfo::exists(i.menuEntry()));
+    }
+
+    // An ordinary user's installation goes into that user's folder; the content follows it
+    // there, not into the system-wide folder that an earlier installation left.
+    void contentFollowsTheSetupsFolder() {
+        if (medium().isEmpty()) QSKIP("no demo medium");
+        OnRoot i(medium());
+        i.runSetupAsUser();
+        if (QTest::currentTestFailed()) return;
+        const QString systemWide = i.root.path() + "/opt/Flavinka_chlorovka";
+        QDir().mkpath(systemWide);
+        ui::forms().show("Form1").control<CommandButton>("Command1").click();  // OK to the copy
+        const QString own = i.home + "/Flavinka_chlorovka";
+        QCOMPARE(i.f.dialogs->messages.first().text,
+                 "Po úspěšné instalaci programu následuje instalace samotných obrázků a textů "
+                 "do " +
+                     own);
+        QCOMPARE(i.f.dialogs->messages.last().text,
+                 QStringLiteral("HOTOVO! Soubory byly úspěšně nainstalovány."));
+        QVERIFY(!QFileInfo::exists(systemWide + "/soubory"));
+        QVERIFY(QFileInfo::exists(i.menuEntry()));
+        i.startsFrom(own);
     }
 
     void networkInstallationByCopy() {
@@ -157,17 +203,30 @@ class Installation : public QObject {
         i.startsFrom(shared + "/Flavinka_chlorovka");
     }
 
+    // A1 installs the program into the shared folder the user picks, A2 brings the content
+    // tree there, and the program starts from the share through its menu entry's folder.
     void networkInstallationBySetupAndContent() {
         if (medium().isEmpty()) QSKIP("no demo medium");
         OnRoot i(medium());
+        const QString shared = i.root.path() + "/server/Flavinka";
+        QDir().mkpath(shared);
         ui::Form& w = ui::forms().show("Form3");
+        i.f.dialogs->folderAnswers = {shared};
         w.control<CommandButton>("Command2").click();  // A1: the setup program
-        const QString folder = i.installed();
-        QVERIFY2(!folder.isEmpty(), qPrintable(i.f.dialogs->texts().join('|')));
-        QVERIFY(!QFileInfo::exists(folder + "/soubory"));
-        i.f.dialogs->folderAnswers = {folder};
+        QVERIFY2(i.installed().isEmpty(), qPrintable(i.installed()));  // nowhere else
+        QVERIFY(QFileInfo(shared + "/Flavinka_chlorovka").isExecutable());
+        QVERIFY(!QFileInfo::exists(shared + "/soubory"));
+        QCOMPARE(i.f.dialogs->messages.last().text,
+                 QStringLiteral("Pokračujte instalací samotných obrázků a textů - vyberte "
+                                "adresář, kde jste program instalovali."));
+        QFile entry(i.menuEntry());
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains("\nPath=" + shared.toUtf8() + '\n'));
+        i.f.dialogs->folderAnswers = {shared};
         w.control<CommandButton>("Command1").click();  // A2: the content tree
-        i.startsFrom(folder);
+        QCOMPARE(i.f.dialogs->messages.last().text,
+                 "Obrázky a texty byly nainstalovány do: \r\n" + shared);
+        i.startsFrom(shared);
     }
 };
 

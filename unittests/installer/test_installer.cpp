@@ -371,6 +371,7 @@ class Installer : public QObject {
         QFETCH(QString, why);
         Medium m;
         QDir().mkpath(m.dir1);
+        m.f.dialogs->folderAnswers = {m.f.path("root/server")};  // the network's shared folder
         m.f.fakes.shell->runResult = starts;
         m.f.fakes.shell->exitCode = exitCode;
         m.f.fakes.shell->crashed = crashed;
@@ -388,14 +389,80 @@ class Installer : public QObject {
         QVERIFY(w.control<Label>("Label1").Caption().isEmpty());
     }
 
-    void networkSetupIsFollowedByTheHint() {
+    // A1 asks for the shared folder and runs the setup program into it; a cancelled choice
+    // runs nothing.
+    void networkSetupGoesIntoTheChosenFolder_data() {
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("chosen") << true;
+        QTest::newRow("cancelled") << false;
+    }
+    void networkSetupGoesIntoTheChosenFolder() {
+        QFETCH(bool, chosen);
         Medium m;
+        const QString shared = m.f.path("root/server/Flavinka");
+        QDir().mkpath(shared);
+        if (chosen) m.f.dialogs->folderAnswers = {shared};
         m.show("Form3").control<CommandButton>("Command2").click();
+        QCOMPARE(m.f.dialogs->folderRequests.size(), 1);
+        QCOMPARE(m.f.dialogs->folderRequests[0].title,
+                 QStringLiteral("Vyberte sdílené umístění na serveru."));
+        QCOMPARE(m.f.dialogs->messages.size(), 1);
+        if (!chosen) {
+            QVERIFY(m.f.fakes.shell->waited.isEmpty());
+            QCOMPARE(m.last().text, QStringLiteral("Stornovali jste výběr."));
+            QCOMPARE(m.last().title, QStringLiteral("Storno"));
+            return;
+        }
         QCOMPARE(m.f.fakes.shell->waited.size(), 1);
         QCOMPARE(m.f.fakes.shell->waited[0].program, m.medium("Instalace/setup"));
-        QVERIFY(m.f.fakes.shell->waited[0].arguments.isEmpty());
+        QCOMPARE(m.f.fakes.shell->waited[0].arguments, QStringList{shared});
         QCOMPARE(m.last().text, QStringLiteral("Pokračujte instalací samotných obrázků a textů - "
                                                "vyberte adresář, kde jste program instalovali."));
+        QCOMPARE(m.last().title, QStringLiteral("Instalace souborů"));
+        QVERIFY(!QFileInfo::exists(shared + "/soubory"));  // the content comes by A2
+    }
+
+    // Install copies the content tree into the folder the setup program says it installed
+    // into, even when a default folder looked in first exists; without such a word, or when
+    // the folder named is not there, into the first default folder that exists.
+    void installCopiesWhereTheSetupSaid_data() {
+        QTest::addColumn<QString>("output");  // "DIR2", "ELSEWHERE": those folders
+        QTest::addColumn<QString>("into");
+        QTest::newRow("the usual folder, the system-wide one there too")
+            << "Program byl nainstalován do složky DIR2\n"
+            << "DIR2";
+        QTest::newRow("a folder of its own, after other output")
+            << "kopíruji...\nProgram byl nainstalován do složky ELSEWHERE\n\n"
+            << "ELSEWHERE";
+        QTest::newRow("nothing said") << ""
+                                      << "DIR1";
+        QTest::newRow("a folder that is not there")
+            << "Program byl nainstalován do složky ELSEWHERE/není\n"
+            << "DIR1";
+        QTest::newRow("a relative folder") << "Program byl nainstalován do složky soubory\n"
+                                           << "DIR1";
+    }
+    void installCopiesWhereTheSetupSaid() {
+        QFETCH(QString, output);
+        QFETCH(QString, into);
+        Medium m;
+        const QString elsewhere = m.f.path("root/Moje programy/Flavinka");
+        for (const QString& d : {m.dir1, m.dir2, elsewhere}) QDir().mkpath(d);
+        const auto place = [&](QString text) {
+            return text.replace("DIR1", m.dir1)
+                .replace("DIR2", m.dir2)
+                .replace("ELSEWHERE", elsewhere);
+        };
+        m.f.fakes.shell->output = place(output);
+        into = place(into);
+        m.show("Form1").control<CommandButton>("Command1").click();
+        QCOMPARE(m.f.dialogs->messages[0].text,
+                 "Po úspěšné instalaci programu následuje instalace samotných obrázků a textů "
+                 "do " +
+                     into);
+        QCOMPARE(m.last().text, QStringLiteral("HOTOVO! Soubory byly úspěšně nainstalovány."));
+        for (const QString& d : {m.dir1, m.dir2, elsewhere})
+            QCOMPARE(QFileInfo::exists(d + "/soubory/uvod.jpg"), d == into);
     }
 
     // No default folder after setup: OK ends the installer, Cancel leads to the folder browser.

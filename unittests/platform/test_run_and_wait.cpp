@@ -53,17 +53,26 @@ class RunAndWait : public QObject {
         QTest::addColumn<bool>("crashed");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("errorOutput");
-        QTest::newRow("success") << "echo hotovo" << true << false << 0 << "";
+        QTest::addColumn<QString>("output");
+        QTest::newRow("success") << "echo hotovo" << true << false << 0 << ""
+                                 << "hotovo\n";
         QTest::newRow("success with warnings")
-            << "echo varování >&2" << true << false << 0 << QStringLiteral("varování\n");
+            << "echo varování >&2" << true << false << 0 << QStringLiteral("varování\n") << "";
         QTest::newRow("failure") << "echo hotovo; printf 'Cíl nelze zapsat\\ndruhý\\n' >&2; exit 3"
                                  << false << false << 3
-                                 << QStringLiteral("Cíl nelze zapsat\ndruhý\n");
-        QTest::newRow("silent failure") << "exit 1" << false << false << 1 << "";
-        QTest::newRow("killed") << "echo konec >&2; kill -9 $$" << false << true << 0 << "konec\n";
-        // Only the start of a flood is kept.
+                                 << QStringLiteral("Cíl nelze zapsat\ndruhý\n") << "hotovo\n";
+        QTest::newRow("silent failure") << "exit 1" << false << false << 1 << ""
+                                        << "";
+        QTest::newRow("killed") << "echo konec >&2; kill -9 $$" << false << true << 0 << "konec\n"
+                                << "";
+        // Only the start of a flood of errors is kept, and the end of a flood of output.
         QTest::newRow("flood") << "yes chyba | head -c 70000 >&2; exit 2" << false << false << 2
-                               << QString("chyba\n").repeated(64 * 1024 / 6 + 1).left(64 * 1024);
+                               << QString("chyba\n").repeated(64 * 1024 / 6 + 1).left(64 * 1024)
+                               << "";
+        QTest::newRow("flood of output")
+            << "yes radek | head -c 70000; echo konec" << true << false << 0 << ""
+            << (QString("radek\n").repeated(70000 / 6 + 1).left(70000) + "konec\n")
+                   .right(64 * 1024);
     }
     void howTheProgramEnded() {
         QFETCH(QString, script);
@@ -71,6 +80,7 @@ class RunAndWait : public QObject {
         QFETCH(bool, crashed);
         QFETCH(int, exitCode);
         QFETCH(QString, errorOutput);
+        QFETCH(QString, output);
         const QString sh = QStandardPaths::findExecutable("sh");
         if (sh.isEmpty()) QSKIP("no sh");
         const platform::RunOutcome outcome =
@@ -80,6 +90,7 @@ class RunAndWait : public QObject {
         QCOMPARE(outcome.crashed, crashed);
         QCOMPARE(outcome.exitCode, exitCode);
         QCOMPARE(outcome.errorOutput, errorOutput);
+        QCOMPARE(outcome.output, output);
     }
 };
 
