@@ -239,13 +239,6 @@ class ChapterScreensReadable : public QObject {
             found << faults(w, "item");
             save(w, shot + "-item");
         }
-        // Still to be mended: the fruits' caption frame under its panel frame, the wood
-        // chapter's question under its characteristic, the spore chapters' headings under their
-        // panels, the system overview's division names under their column blocks.
-        for (const char* open :
-             {"Form8", "Form26", "Form39", "Form40", "Form41", "Form42", "Form3"})
-            if (window == QLatin1String(open))
-                QEXPECT_FAIL("", "text covered by the design's own places", Continue);
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
     }
 
