@@ -200,10 +200,9 @@ std::vector<SporePage> pages() {
                               {"Image6", P::Top, 9360},
                               {"Label32", P::Top, 7320}},
                     .panelButtons = {"Command12", "Command23", "Command24"},
-                    .fontPlaces = withCheckBoxes(
-                        {{"Command24", P::Left, 10680, 10590},
-                         {"Command24", P::Width, 1455, 1650},
-                         {"Command3", P::Height, 495, 600}})},
+                    .fontPlaces = withCheckBoxes({{"Command24", P::Left, 10680, 10590},
+                                                  {"Command24", P::Width, 1455, 1650},
+                                                  {"Command3", P::Height, 495, 600}})},
          .characteristicLeft = 1800,
          .listTop = 6240,
          .listWidth = 1755},
@@ -471,8 +470,8 @@ void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& ite
             if (g.intersects(in->geometry()))
                 extra[box] = std::max(0, g.bottom() + 3 - in->y() - toPixels(300));
         }
-        auto& l = w.addIn<Label>(in, QStringLiteral("Label%1").arg(n++), 60, 300 + 240 * row, 2400,
-                                 225);
+        auto& l =
+            w.addIn<Label>(in, QStringLiteral("Label%1").arg(n++), 60, 300 + 240 * row, 2400, 225);
         l.setCaption(e.section('|', 1));
         l.setFont("Arial", 7, true);
         l.setBackColor(rgb(255, 255, 200));
