@@ -1,7 +1,8 @@
 // Every chapter screen on the demo content, at its design size and at 1270 x 880 and
-// 1920 x 1080: in the panel view, in the item view and on each of the four tabs no caption is cut
-// off, no control covers the text of another or a text box or list, and the feature text of
-// every demo item fits its box, wrapped between words, without a scroll bar.
+// 1920 x 1080 (both in the large fonts): in the panel view, in the item view and on each of the
+// four tabs no caption is cut off, no control covers the text of another or a text box or list,
+// and the feature text of every demo item fits its box, wrapped between words, without a scroll
+// bar.
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
