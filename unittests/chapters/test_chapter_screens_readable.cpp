@@ -1,7 +1,8 @@
 // Every chapter screen on the demo content, at its design size and at 1270 x 880 and
-// 1920 x 1080: in the panel view, in the item view and on each of the four tabs no caption is cut
-// off, no control covers the text of another or a text box or list, and the feature text of
-// every demo item fits its box, wrapped between words, without a scroll bar.
+// 1920 x 1080 (both in the large fonts): in the panel view, in the item view and on each of the
+// four tabs no caption is cut off, no control covers the text of another or a text box or list,
+// and the feature text of every demo item fits its box, wrapped between words, without a scroll
+// bar.
 
 #include <QAbstractScrollArea>
 #include <QScrollBar>
@@ -239,13 +240,6 @@ class ChapterScreensReadable : public QObject {
             found << faults(w, "item");
             save(w, shot + "-item");
         }
-        // Still to be mended: the fruits' caption frame under its panel frame, the wood
-        // chapter's question under its characteristic, the spore chapters' headings under their
-        // panels, the system overview's division names under their column blocks.
-        for (const char* open :
-             {"Form8", "Form26", "Form39", "Form40", "Form41", "Form42", "Form3"})
-            if (window == QLatin1String(open))
-                QEXPECT_FAIL("", "text covered by the design's own places", Continue);
         QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
     }
 

@@ -316,6 +316,9 @@ class FruitChapterTest : public QObject {
         QCOMPARE(chapters::layoutValue(r, "Command1", P::Top), 9840.0 + dH);
         QCOMPARE(chapters::layoutValue(r, "Command12", P::Top), 9360.0 + dH);
         QCOMPARE(chapters::layoutValue(r, "RichTextBox3", P::Height), 735.0);
+        // The family panel's box is the ground of a panel and keeps its place in it.
+        for (const P p : {P::Left, P::Top, P::Width, P::Height})
+            QCOMPARE(chapters::layoutValue(r, "Picture13", p, -1), -1.0);
     }
 };
 

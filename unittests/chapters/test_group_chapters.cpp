@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "chapters/system/spore_chapters.h"
 #include "chapters/system/spore_layout.h"
 #include "chapters/template/chapter_screen.h"
 #include "common/settings.h"
@@ -615,6 +616,15 @@ class GroupChapters : public QObject {
         QCOMPARE(chapters::layoutValue(r, "Command1", chapters::LayoutProperty::Top), 9360 + dH);
         // The left column and the panel keep their widths.
         QCOMPARE(chapters::layoutValue(r, "List1", chapters::LayoutProperty::Width), -1.0);
+        // In the large fonts the check boxes take more room, and give it back in the small ones.
+        chapters::SporeLayoutInput moss = chapters::sporePage("mechorosty")->layout;
+        moss.outerWidth = in.outerWidth;
+        moss.outerHeight = in.outerHeight;
+        const chapters::LayoutResult m = chapters::sporeLayout(moss);
+        QCOMPARE(chapters::layoutValue(m, "Check4", chapters::LayoutProperty::Left),
+                 large ? 1680.0 : 1800.0);
+        QCOMPARE(chapters::layoutValue(m, "Check3", chapters::LayoutProperty::Width),
+                 large ? 1035.0 : 975.0);
     }
     void sporeLayoutStopsAtTheFirstRejectedValue() {
         // dW -2400: the tab control still fits (100), the notes box (-100) does not.

@@ -108,6 +108,47 @@ class FillInWindowTests : public QObject {
         QVERIFY(!ui::forms().isLoaded("Form9"));
     }
 
+    // The version line is whole and nothing lies over it, before START, during the questions
+    // and in the evaluation.
+    void versionLineStaysInSight_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("n");
+        QTest::newRow("twenty questions") << "Form9" << 20;
+        QTest::newRow("short test") << "Form56" << 4;
+    }
+    void versionLineStaysInSight() {
+        QFETCH(QString, form);
+        QFETCH(int, n);
+        auto& w = open(form, QStringLiteral("Eva"));
+        auto& version = w.control<ui::Label>("Label37");
+        QVERIFY(!version.Caption().isEmpty());
+        QWidget* label = version.widget();
+        // What hides or cuts the line in the view shown now, or empty.
+        auto fault = [&]() -> QString {
+            const QFontMetrics fm(label->font());
+            if (fm.height() > label->height() ||
+                fm.horizontalAdvance(version.Caption()) > label->width())
+                return "cut";
+            QWidget* in = label->parentWidget();
+            if (!in->rect().contains(label->geometry())) return "outside the window";
+            const QObjectList& siblings = in->children();
+            for (qsizetype i = siblings.indexOf(label) + 1; i < siblings.size(); ++i) {
+                auto* s = qobject_cast<QWidget*>(siblings[i]);
+                if (s && s->isVisible() && s->geometry().intersects(label->geometry()))
+                    return "covered by " + s->objectName();
+            }
+            return QString();
+        };
+        QVERIFY2(fault().isEmpty(), qPrintable("welcome: " + fault()));
+        start(w, 0.15);
+        for (int k = 1; k <= n; ++k) {
+            QVERIFY2(fault().isEmpty(), qPrintable(QString("question %1: ").arg(k) + fault()));
+            type(w, k, QStringLiteral("nevím"));
+        }
+        QVERIFY(w.control<ui::Frame>("Frame21").Visible());
+        QVERIFY2(fault().isEmpty(), qPrintable("evaluation: " + fault()));
+    }
+
     void shortTestPlayedThrough() {
         auto& w = open("Form56", QStringLiteral("Eva"));
         start(w, 0.75);  // variant 6: entries 1, 2, 4, 3

@@ -136,6 +136,8 @@ QString fruitTheoryFile() {
 LayoutResult fruitLayout(const LayoutInput& in) {
     LayoutResult r = familyLayout(in);
     if (!r.complete) return r;
+    // The example panels take the family panel's place; its box is the ground of one of them.
+    std::erase_if(r.steps, [](const LayoutStep& s) { return s.control == "Picture13"; });
     const double dW = in.outerWidth - layoutBaseWidth(in.osName);
     const double dH = in.outerHeight - kLayoutBaseHeight;
     std::vector<LayoutStep> own = {
@@ -222,9 +224,10 @@ void FruitChapter::setup() {
 }
 
 void FruitChapter::buildPanel() {
-    // The three panels lie in the photo's place, the first in front.
+    // The three panels lie in the photo's place, the first in front; they end a pixel short of
+    // the photo so that the caption frame's title below them stays whole.
     for (auto it = examplePanels().rbegin(); it != examplePanels().rend(); ++it) {
-        auto& frame = add<Frame>(QString::fromLatin1(it->frame), 2760, 360, 9615, 7215,
+        auto& frame = add<Frame>(QString::fromLatin1(it->frame), 2760, 360, 9615, 7200,
                                  QString::fromUtf8(it->caption));
         frame.setAutoFillBackground(true);  // the panel in front hides the others
         PictureBox* ground;

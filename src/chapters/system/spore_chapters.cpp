@@ -67,6 +67,15 @@ constexpr SporeCall kLifeCycle{"image/výtrusné/cyklus_kapradorosty.jpg", nullp
                                "ŽIVOTNÍ CYKLUS KAPRAĎOROSTŮ - PLAVUNĚ, PŘESLIČKY A KAPRADINY", 0,
                                10900};
 
+// The check boxes of the left column need more room in the large fonts; the second one moves
+// left to stay clear of the caption frame.
+std::vector<SporeFontPlace> withCheckBoxes(std::vector<SporeFontPlace> own) {
+    own.insert(own.begin(), {{"Check3", P::Width, 975, 1035},
+                             {"Check4", P::Left, 1800, 1680},
+                             {"Check4", P::Width, 975, 1065}});
+    return own;
+}
+
 const char kQuestionMoss[] = "Znáš postavičky pohádek  \"Z mechu  a kapradí\"? ";
 
 std::vector<SporePage> pages() {
@@ -109,7 +118,9 @@ std::vector<SporePage> pages() {
                     .shrinkTop = 7560,
                     .iconTop = 8740,
                     .moves = {{"Image7", P::Top, 7800}, {"Label32", P::Top, 7800}},
-                    .panelButtons = {"Command12", "Command23", "Command24"}},
+                    .panelButtons = {"Command12", "Command23", "Command24"},
+                    .fontPlaces = withCheckBoxes(
+                        {{"Command12", P::Left, 3000, 2880}, {"Command12", P::Width, 855, 975}})},
          .listTop = 6240,
          .buttonTop = 5520,
          .buttonWidth = 2415,
@@ -148,7 +159,8 @@ std::vector<SporePage> pages() {
                               {"Image6", P::Top, 9360},
                               {"Label32", P::Top, 7320},
                               {"Label31", P::Top, 8280}},
-                    .panelButtons = {"Command24"}},
+                    .panelButtons = {"Command24"},
+                    .fontPlaces = withCheckBoxes({})},
          .buttonTop = 7560,
          .buttonHeight = 615},
         {.key = "kapradiny",
@@ -187,7 +199,10 @@ std::vector<SporePage> pages() {
                     .moves = {{"Image7", P::Top, 7440},
                               {"Image6", P::Top, 9360},
                               {"Label32", P::Top, 7320}},
-                    .panelButtons = {"Command12", "Command23", "Command24"}},
+                    .panelButtons = {"Command12", "Command23", "Command24"},
+                    .fontPlaces = withCheckBoxes({{"Command24", P::Left, 10680, 10590},
+                                                  {"Command24", P::Width, 1455, 1650},
+                                                  {"Command3", P::Height, 495, 600}})},
          .characteristicLeft = 1800,
          .listTop = 6240,
          .listWidth = 1755},
@@ -228,7 +243,11 @@ std::vector<SporePage> pages() {
                     .moves = {{"Image7", P::Top, 6840},
                               {"Image6", P::Top, 9360},
                               {"Label13", P::Top, 7680}},
-                    .panelButtons = {"Command12", "Command24"}}},
+                    .panelButtons = {"Command12", "Command24"},
+                    .fontPlaces = withCheckBoxes({{"Command12", P::Width, 855, 975},
+                                                  {"Command24", P::Left, 10440, 10365},
+                                                  {"Command24", P::Width, 1455, 1650},
+                                                  {"Command3", P::Height, 495, 600}})}},
     };
 }
 
@@ -434,20 +453,38 @@ void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& ite
                                                            : QStringLiteral("zvětšit obrázek"));
         }
     }
-    // The labels on the pictures, one under the other from the picture's top left.
+    // The labels on the pictures, one under the other from the picture's top left; a caption
+    // longer than its picture is wide wraps, and the next ones go down by its extra lines.
     QHash<QString, int> rows;
+    QHash<QString, int> extra;  // pixels
+    Label* group = w.find<Label>(QStringLiteral("Label2"));
     int n = 100;
     for (const char* entry : captions) {
         const QString e = QString::fromUtf8(entry);
         const QString box = e.section('|', 0, 0);
+        QWidget* in = w.control<ControlBase>(box).widget();
         const int row = rows[box]++;
+        if (row == 0 && group && group->widget()->parentWidget() == in->parentWidget()) {
+            // The group label lies over the top of the left column's first picture.
+            const QRect g = group->widget()->geometry();
+            if (g.intersects(in->geometry()))
+                extra[box] = std::max(0, g.bottom() + 3 - in->y() - toPixels(300));
+        }
         auto& l =
-            w.addIn<Label>(w.control<ControlBase>(box).widget(), QStringLiteral("Label%1").arg(n++),
-                           60, 300 + 240 * row, 2400, 225);
+            w.addIn<Label>(in, QStringLiteral("Label%1").arg(n++), 60, 300 + 240 * row, 2400, 225);
         l.setCaption(e.section('|', 1));
         l.setFont("Arial", 7, true);
         l.setBackColor(rgb(255, 255, 200));
         l.adjustSize();
+        QWidget* lw = l.widget();
+        lw->move(lw->x(), lw->y() + extra[box]);
+        const int room = in->width() - lw->x() - 2;
+        if (lw->width() > room) {
+            l.setWordWrap(true);
+            const int high = lw->heightForWidth(room);
+            lw->resize(room, high);
+            extra[box] += high - lw->fontMetrics().height();
+        }
     }
 }
 
@@ -466,6 +503,8 @@ void SporeChapter::setup() {
     characteristic.setWordWrap(page_.buttonHeight >= 615);
     for (const char* c : {"Command1", "Command14"})
         control<CommandButton>(c).setWidth(page_.homeWidth);
+    // The group label lies wholly behind the panel, which starts at 120.
+    control<Label>("Label2").Move(120, 360, 2640, 375);
     auto& photo = control<CheckBox>("Check3");
     photo.setCaption(QStringLiteral("obrázek"));
     photo.setWidth(975);
@@ -530,7 +569,11 @@ SporeLayoutInput sizedLayout(SporeLayoutInput in, const Form& w, const QString& 
 }
 
 void SporeChapter::applyLayout() {
-    applySteps(sporeLayout(sizedLayout(page_.layout, *this, info_.qrNote)));
+    const LayoutResult r = sporeLayout(sizedLayout(page_.layout, *this, info_.qrNote));
+    applySteps(r);
+    // The large fonts give the low characteristic button a second line.
+    if (r.complete && page_.buttonHeight < 615)
+        control<CommandButton>("Command3").setWordWrap(r.largeFonts);
 }
 
 }  // namespace chapters

@@ -101,6 +101,8 @@ LayoutResult sporeLayout(const SporeLayoutInput& in) {
         r.fonts.push_back({c, large ? 9.0 : 8.0});
     for (const char* c : {"Check3", "Check4"}) r.fonts.push_back({c, large ? 10.0 : 8.0});
     r.fonts.push_back({QStringLiteral("Label2"), large ? 16.0 : 14.0});
+    for (const SporeFontPlace& f : in.fontPlaces)
+        r.steps.push_back({f.control, f.property, large ? f.large : f.normal});
     r.complete = true;
     return r;
 }

@@ -19,6 +19,14 @@ struct SporeMove {
     double base;
 };
 
+// A place of a control whose caption needs more room in the large fonts: the value in the
+// designed fonts and in the large ones.
+struct SporeFontPlace {
+    QString control;
+    LayoutProperty property;
+    double normal, large;
+};
+
 struct SporeLayoutInput {
     double outerWidth = 0;
     double outerHeight = 0;
@@ -37,6 +45,7 @@ struct SporeLayoutInput {
     QString qrNote = QStringLiteral("Command25");
     std::vector<SporeMove> moves{};       // the panel's own texts and icons
     std::vector<QString> panelButtons{};  // the panel buttons in the font rule
+    std::vector<SporeFontPlace> fontPlaces{};
 };
 
 LayoutResult sporeLayout(const SporeLayoutInput& in);

@@ -70,8 +70,10 @@ const DiagramLabel kNodes[] = {
     {"Label32", "řasy", 2280, 840, 1815, 300, kGrey},
     {"Label31", "Vyšší rostliny", 720, 1320, 1335, 5055, qRgb(192, 0, 192), kWhite},
     {"Label43", "mechorosty", 2280, 1530, 1815, 300, kDarkBlue, kNone, 12, true},
+    // The second name of a pair sits three pixels lower than its row, so that the first keeps its
+    // descenders.
     {"Label42", "- játrovky", 5160, 1440, 1335, 285},
-    {"Label20", "- mechy", 5160, 1680, 1335, 285},
+    {"Label20", "- mechy", 5160, 1725, 1335, 285},
     {"Label40", "kapraďorosty", 2280, 2130, 1815, 300, kDarkBlue, kNone, 12, true},
     {"Label30", "- plavuně", 5160, 2280, 1335, 285},
     {"Label27", "- přesličky", 5160, 2880, 1335, 285},
@@ -79,7 +81,7 @@ const DiagramLabel kNodes[] = {
     {"Label41", "semenné rostliny", 2280, 4200, 1815, 585, kDarkBlue, kNone, 12, true},
     {"Label25", "nahosemenné rostliny", 4440, 4680, 1695, 585},
     {"Label39", "- cykasy", 7440, 4560, 1695, 285},
-    {"Label15", "- jinany", 7440, 4800, 1695, 285},
+    {"Label15", "- jinany", 7440, 4845, 1695, 285},
     {"Label13", "- jehličnany", 7440, 5160, 1695, 285},
     {"Label24", "krytosemenné rostliny", 4440, 5760, 1695, 585},
     {"Label22", "- jednoděložné", 7440, 5760, 1695, 285},

@@ -54,7 +54,9 @@ std::vector<SporeItem> woodPage() {
         pic("Picture7", "panel", 3840, 5520, 1150, 975, nullptr, nullptr, 0, "jasan"),
         pic("Picture8", "panel", 5040, 5520, 1215, 975, nullptr, nullptr, 0, "mahagon"),
         lbl("Label32", "panel", 6120, 6000, 3495, 520, "<<-  vzorky dřev v podélném řezu"),
-        lbl("Label36", "panel", 7080, 6600, 1815, 735,
+        // A pixel right of the designed place, clear of the characteristic's edge, and as wide as
+        // the logs' picture below, so that its two lines end above "těžba +".
+        lbl("Label36", "panel", 7095, 6600, 2520, 735,
             "Víš, jak poznáš stáří stromu z odříznuté klády...!?"),
         pic("Picture9", "panel", 7200, 7320, 2415, 2055),
     };

@@ -72,7 +72,9 @@ void FillInWindow::setup() {
     start.setHover(rgb(210, 250, 10));
     start.Click = [this] { Command1_Click(); };
 
-    auto& version = add<Label>("Label37", 600, 8460, 4500, 225);
+    // The version line takes the strip between the question frames and the score bar, one
+    // line of its small font high.
+    auto& version = add<Label>("Label37", 600, 8535, 4500, 165);
     version.setFont("Arial", 7);
     version.setBackStyle(false);
 
@@ -160,7 +162,8 @@ void FillInWindow::setupQuestions() {
 }
 
 void FillInWindow::setupEvaluation() {
-    auto& eval = addEvaluationPanel(*this, test_.n < 20 ? 8535 : 8655);
+    // The evaluation ends where the question frames end, above the version line.
+    auto& eval = addEvaluationPanel(*this, 8535);
     auto label = [this](const QString& name, const QString& caption, int l, int t, int w) {
         return &addEvaluationLabel(*this, name, caption, l, t, w);
     };
