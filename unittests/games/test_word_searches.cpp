@@ -230,7 +230,7 @@ class WordSearches : public QObject {
         QCOMPARE(core::history::entries().join(' '), history.join(' '));
     }
 
-    // Plant science: the background covers its box whatever the picture's own size, and
+    // Plant science: the background covers the whole window whatever the picture's own size, and
     // "Kontrola" lights up in the colour of the games.
     void plantScienceLook() {
         games::setGameRandomSource([] { return 0.0; });
@@ -240,6 +240,8 @@ class WordSearches : public QObject {
         auto& page = w.control<ui::PictureBox>("Picture9");
         QVERIFY(page.hasPicture());
         QCOMPARE(page.Picture().size(), page.size());
+        QVERIFY(page.height() >= w.client()->height());
+        QVERIFY(page.width() >= w.client()->width());
         auto& check = w.control<ui::CommandButton>("Command2");
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(check.widget(), &enter);

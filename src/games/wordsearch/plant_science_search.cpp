@@ -116,7 +116,9 @@ class PlantScienceSearch : public WordSearchWindow {
   protected:
     void setup() override {
         setupFrame();
-        auto& page = add<PictureBox>("Picture9", 0, 0, 15735, 10215);
+        // Down to the window's bottom edge, so that no strip of the bare window shows below
+        // the background.
+        auto& page = add<PictureBox>("Picture9", 0, 0, 15735, kFrame.height);
         setupHeading(page, {.title = "Osmisměrka II",
                             .titleWidth = 3135,
                             .faceLeft = 3720,
