@@ -58,11 +58,12 @@ const HelpRow kHelp[] = {
 
 void PictureTool::setup() {
     setCaption(QStringLiteral("Přidávání obrázků do programu FLAVINKA - Chlorovka"));
-    setClientSize(12240, 7440);
     setMaxButton(false);
     useGradientBackground(*this);
     auto& program = addMenu("program", QStringLiteral("Program"));
     addItem(program, "zavrit", QStringLiteral("Zavřít")).Click = [this] { Unload(); };
+    // Sized once the menu bar is there, so that the bar takes nothing from the client area.
+    setClientSize(12240, 7440);
 
     auto& frame = gradientFrame(*this, "Frame2", QStringLiteral("Přehled umístění obrázků:"), 120,
                                 120, 3720, 5760);

@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "ui/combo_box.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/timer.h"
 
@@ -263,7 +264,15 @@ void SelectionEditor::Command5_Click() {
 }
 
 void SelectionEditor::Command2_Click() {
-    if (group_ >= 0 && selectionRead_ &&
+    // A load that stopped before the stored selection was read would overwrite it unseen.
+    if (group_ >= 0 && !selectionRead_) {
+        MsgBox(QStringLiteral("Výběr nelze uložit: seznamy rostlin se nepodařilo načíst celé, "
+                              "a tak nebyl načten ani uložený výběr. Zkontrolujte instalaci "
+                              "seznamů v adresáři programu."),
+               vbExclamation, QStringLiteral("Uložit a zavřít"));
+        return;
+    }
+    if (group_ >= 0 &&
         !writeListFile(selectionPath(selectionGroups()[group_]), control<ListBox>("List2").items()))
         return;
     Unload();

@@ -5,6 +5,7 @@
 
 #include "admin/admin_style.h"
 #include "common/app_folder.h"
+#include "common/copy_tree.h"
 #include "common/safe_name.h"
 #include "common/user_data.h"
 #include "platform/services.h"
@@ -36,6 +37,19 @@ void notFound() {
            QStringLiteral("Chyba instalace souborů"));
 }
 
+// A folder chosen in or over the user data tree: a copy into itself is never made.
+void overlapsUserData(bool import) {
+    if (import)
+        MsgBox(QStringLiteral("Ze zvolené složky nelze importovat: je to složka s daty programu "
+                              "(soubory_uzivatel), leží v ní, nebo ji sama obsahuje. Vyberte "
+                              "jinou složku."),
+               vbCritical, QStringLiteral("Import souborů"));
+    else
+        MsgBox(QStringLiteral("Do zvolené složky nelze exportovat: leží ve složce s daty programu "
+                              "(soubory_uzivatel). Vyberte jinou složku."),
+               vbCritical, QStringLiteral("Export souborů"));
+}
+
 // Says what stopped a copy; true when it went through. `import`: an unreadable file stopped a
 // copy that lands whole or not at all.
 bool copied(const common::CopyReport& report, bool import) {
@@ -43,8 +57,10 @@ bool copied(const common::CopyReport& report, bool import) {
         case common::CopyOutcome::Copied:
             return true;
         case common::CopyOutcome::Missing:
-        case common::CopyOutcome::Refused:
             notFound();
+            return false;
+        case common::CopyOutcome::Refused:
+            overlapsUserData(import);
             return false;
         case common::CopyOutcome::Failed:
             diskErrorBox();
@@ -205,10 +221,9 @@ void TransferWizard::runExport() {
                 : copyWithProgress(source, target + '/' + storeFolderName(store), true);
         collectNotMade(report, storeFolderName(store), notMade);
         if (copied(report, false)) continue;
-        // A source that cannot be found leaves the wizard open for another choice.
-        if (report.outcome != common::CopyOutcome::Missing &&
-            report.outcome != common::CopyOutcome::Refused)
-            Unload();
+        // A copy that failed leaves the wizard open for another choice or another target; one
+        // the user cancelled ends it.
+        if (report.outcome == common::CopyOutcome::Cancelled) Unload();
         return;
     }
     MsgBox(QStringLiteral("Exportované soubory byly uloženy do: ") + "\r\n" +
@@ -227,6 +242,12 @@ void TransferWizard::runImport() {
         // A cancelled choice stops before anything more is copied; the wizard stays.
         if (source.isEmpty()) {
             label.setCaption(QString::fromUtf8(row_.label2));
+            return;
+        }
+        // The user data tree itself, a folder in it, or one that holds it: an import of the
+        // tree into itself, which would copy files onto themselves or without end.
+        if (common::foldersOverlap(source, userTree())) {
+            overlapsUserData(true);
             return;
         }
         label.setCaption(QStringLiteral("Probíhá kopírování souborů, čekejte prosím..."));

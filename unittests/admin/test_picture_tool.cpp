@@ -52,6 +52,26 @@ class PictureTool : public QObject {
         QVERIFY(f_->dialogs->messages.isEmpty());
     }
 
+    // The client area is whole below the menu bar: the bottom row shows to its last pixel.
+    void bottomRowIsWhole_data() {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("<< Zpět") << "Command3";
+        QTest::newRow("placement frame") << "Frame2";
+        QTest::newRow("help frame") << "Frame1";
+        QTest::newRow("delete") << "Command2";
+    }
+    void bottomRowIsWhole() {
+        QFETCH(QString, control);
+        QApplication::processEvents();
+        QCOMPARE(tool_->ScaleHeight(), 7440);
+        QWidget* top = tool_->window();
+        const QWidget* c = tool_->control<ui::ControlBase>(control).widget();
+        const int bottom = c->mapTo(top, QPoint(0, c->height())).y();
+        QVERIFY2(bottom <= top->height(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(bottom).arg(top->height())));
+        QVERIFY(tool_->client()->height() <= top->height() - tool_->client()->mapTo(top, QPoint()).y());
+    }
+
     void withoutTheStoreItSaysSo() {
         ui::forms().unloadAll();
         QDir(f_->path(kStore)).removeRecursively();

@@ -165,32 +165,52 @@ class SelectionEditorTest : public QObject {
         QCOMPARE(e.own("stromy_keře.txt"), common::encode1250(added + "\r\n"));
     }
 
-    // A save over a selection file the lists never held writes nothing and closes.
+    // A save over a selection file the lists never held writes nothing. A group picked and not
+    // shown closes; a load that stopped at a missing list says why and keeps the window.
     void unreadSelectionsAreNotOverwritten_data() {
         QTest::addColumn<bool>("contentMissing");
-        QTest::newRow("picked, not shown") << false;
-        QTest::newRow("content list missing") << true;
+        QTest::addColumn<bool>("choiceMode");
+        QTest::newRow("picked, not shown") << false << true;
+        QTest::newRow("content list missing, from the chapter") << true << false;
+        QTest::newRow("content list missing, from the panel") << true << true;
     }
     void unreadSelectionsAreNotOverwritten() {
         QFETCH(bool, contentMissing);
+        QFETCH(bool, choiceMode);
         Env e;
         e.f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", "");
         e.list(kOwn + "brukvovite.txt", {"řeřicha setá"});
         const QByteArray before = e.own("brukvovite.txt");
-        if (contentMissing) {
-            e.f.removeFile("soubory/seznamy/brukvovité vše.txt");
-            plus("Form11");
-        } else {
+        if (contentMissing) e.f.removeFile("soubory/seznamy/brukvovité vše.txt");
+        if (choiceMode) {
             forms().show("Form16").control<CommandButton>("Command11").click();
             auto& combo = editor().control<ComboBox>("Combo1");
             combo.setListIndex(static_cast<int>(combo.items().indexOf("brukvovité")));
+            if (contentMissing) click("Command5");
+        } else {
+            plus("Form11");
         }
         QCOMPARE(list("List2").ListCount(), 0);
         click("Command2");
         testing::settle();
-        QVERIFY(!forms().isLoaded("Form103"));
         QCOMPARE(e.own("brukvovite.txt"), before);
-        QVERIFY(e.f.dialogs->messages.isEmpty());
+        if (!contentMissing) {
+            QVERIFY(!forms().isLoaded("Form103"));
+            QVERIFY(e.f.dialogs->messages.isEmpty());
+            return;
+        }
+        QVERIFY(forms().isLoaded("Form103") && editor().isVisible());
+        QCOMPARE(e.f.dialogs->texts(),
+                 QStringList{QStringLiteral(
+                     "Výběr nelze uložit: seznamy rostlin se nepodařilo načíst celé, a tak nebyl "
+                     "načten ani uložený výběr. Zkontrolujte instalaci seznamů v adresáři "
+                     "programu.")});
+        QCOMPARE(e.f.dialogs->messages[0].title, QStringLiteral("Uložit a zavřít"));
+        QCOMPARE(e.f.dialogs->messages[0].icon(), int(vbExclamation));
+        // Storno still leaves.
+        click("Command4");
+        testing::settle();
+        QVERIFY(!forms().isLoaded("Form103"));
     }
 
     void aFailedWriteKeepsTheWindow() {

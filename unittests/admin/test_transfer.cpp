@@ -163,7 +163,8 @@ class Transfer : public QObject {
         QVERIFY(!ui::forms().isLoaded("Form120"));
     }
 
-    // Success is told only when every copy went through: a failed one is reported instead.
+    // Success is told only when every copy went through: a failed one is reported instead, and
+    // the wizard stays for another target.
     void aFailedExportIsNoSuccess() {
         QVERIFY(QDir(f_->root()).mkpath("venku/pridane_popisky/bobovite/hrach.txt/x"));
         auto& w = ui::forms().show("Form120");
@@ -174,41 +175,68 @@ class Transfer : public QObject {
         QVERIFY(!f_->dialogs->texts().join(' ').contains("Exportované"));
         QCOMPARE(f_->dialogs->texts().last(), QStringLiteral("Na disk nelze zapisovat!"));
         QVERIFY(f_->exists("venku/pridane_foto/bobovite/hrach.jpg"));
+        QVERIFY(ui::forms().isLoaded("Form120"));
+        QVERIFY(w.isVisible());
     }
 
+    // A folder in or over the user data tree is refused with a message that says so, before
+    // anything is copied.
     void noCopyOntoItselfIntoItselfOrOfTheRoot_data() {
         QTest::addColumn<QString>("wizard");
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        const QString intoTree = QStringLiteral(
+            "Do zvolené složky nelze exportovat: leží ve složce s daty programu "
+            "(soubory_uzivatel). Vyberte jinou složku.");
+        const QString fromTree = QStringLiteral(
+            "Ze zvolené složky nelze importovat: je to složka s daty programu (soubory_uzivatel), "
+            "leží v ní, nebo ji sama obsahuje. Vyberte jinou složku.");
+        const QString exportTitle = QStringLiteral("Export souborů");
+        const QString importTitle = QStringLiteral("Import souborů");
         QTest::newRow("export all into the tree") << "Form120"
                                                   << "Option5"
-                                                  << "soubory_uzivatel";
-        QTest::newRow("export all below the tree") << "Form120"
-                                                   << "Option5"
-                                                   << "soubory_uzivatel/testy";
-        QTest::newRow("export tests onto the store") << "Form120"
-                                                     << "Option1"
-                                                     << "soubory_uzivatel";
+                                                  << "soubory_uzivatel" << intoTree << exportTitle;
+        QTest::newRow("export all below the tree")
+            << "Form120"
+            << "Option5"
+            << "soubory_uzivatel/testy" << intoTree << exportTitle;
+        QTest::newRow("export tests onto the store")
+            << "Form120"
+            << "Option1"
+            << "soubory_uzivatel" << intoTree << exportTitle;
         QTest::newRow("import all from the tree") << "Form121"
                                                   << "Option5"
-                                                  << "soubory_uzivatel";
-        QTest::newRow("import tests onto the store") << "Form121"
-                                                     << "Option1"
-                                                     << "soubory_uzivatel/testy";
+                                                  << "soubory_uzivatel" << fromTree << importTitle;
+        QTest::newRow("import tests onto the store")
+            << "Form121"
+            << "Option1"
+            << "soubory_uzivatel/testy" << fromTree << importTitle;
+        QTest::newRow("import tests from inside the tree")
+            << "Form121"
+            << "Option1"
+            << "soubory_uzivatel/poznamky" << fromTree << importTitle;
         QTest::newRow("import the application folder") << "Form121"
                                                        << "Option1"
-                                                       << ".";
+                                                       << "." << fromTree << importTitle;
+        QTest::newRow("import a chapter folder of the tree as tests")
+            << "Form121"
+            << "Option1"
+            << "soubory_uzivatel/pridane_foto/bobovite" << fromTree << importTitle;
         QTest::newRow("import the root") << "Form121"
                                          << "Option1"
-                                         << "/";
+                                         << "/" << fromTree << importTitle;
         QTest::newRow("import all from the root") << "Form121"
                                                   << "Option5"
-                                                  << "/";
+                                                  << "/" << fromTree << importTitle;
     }
     void noCopyOntoItselfIntoItselfOrOfTheRoot() {
         QFETCH(QString, wizard);
         QFETCH(QString, option);
         QFETCH(QString, folder);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
         auto tree = [&] {
             QStringList out;
             QDirIterator it(f_->root(), QDir::AllEntries | QDir::NoDotAndDotDot,
@@ -222,8 +250,8 @@ class Transfer : public QObject {
         w.control<ui::OptionButton>(option).setValue(true);
         f_->dialogs->folderAnswers = {folder == "/" ? folder : f_->path(folder)};
         w.control<ui::CommandButton>("Command2").click();
-        QCOMPARE(f_->dialogs->texts(), QStringList{kNotFound});
-        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba instalace souborů"));
+        QCOMPARE(f_->dialogs->texts(), QStringList{text});
+        QCOMPARE(f_->dialogs->messages[0].title, title);
         QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbCritical));
         QCOMPARE(tree(), before);
         QVERIFY(ui::forms().get(wizard).isVisible());
@@ -408,10 +436,9 @@ class Transfer : public QObject {
                              (import ? "\r\nZe složky nebylo nic importováno." : "")});
         QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba"));
         QCOMPARE(f_->dialogs->messages[0].icon(), int(ui::vbCritical));
-        if (import) {
-            QCOMPARE(snapshot(f_->path("soubory_uzivatel")), before);
-            QVERIFY(w.isVisible());
-        }
+        if (import) QCOMPARE(snapshot(f_->path("soubory_uzivatel")), before);
+        QVERIFY(ui::forms().isLoaded(wizard));
+        QVERIFY(w.isVisible());
     }
 
     // Where the target's disk does not take a name (here: the path grows too long), the file

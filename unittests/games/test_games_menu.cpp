@@ -166,23 +166,31 @@ class GamesMenu : public QObject {
         QCOMPARE(core::history::entries(), (QStringList{"24", "2"}));
     }
 
-    // The worksheet viewer starts on every press while the menu stays; without the program
-    // the button is disabled.
+    // The worksheet viewer starts on every press while the menu stays. Without the program
+    // the button is the same and its press still tries the start, whose failure the system
+    // reports: the menu says nothing of its own and stays as it was.
+    void worksheets_data() {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("starts");
+        QTest::newRow("installed") << true << true;
+        QTest::newRow("missing") << false << false;
+    }
     void worksheets() {
-        {
-            ui::Form& m = ui::forms().show("Form24");
-            QVERIFY(!m.control<ui::CommandButton>("Command8").Enabled());
-            ui::forms().unloadAll();
-        }
-        f_->writeFile("Flavinka_pracovni_listy", "#!/bin/sh\n");
+        QFETCH(bool, installed);
+        QFETCH(bool, starts);
+        if (installed) f_->writeFile("Flavinka_pracovni_listy", "#!/bin/sh\n");
+        f_->fakes.shell->result = starts;
         ui::Form& m = ui::forms().show("Form24");
         auto& b = m.control<ui::CommandButton>("Command8");
         QVERIFY(b.Enabled());
+        QVERIFY(b.hasHover());
         b.click();
         b.click();
         QCOMPARE(f_->fakes.shell->started.size(), 2);
         QCOMPARE(f_->fakes.shell->started.first().program, f_->path("Flavinka_pracovni_listy"));
+        QVERIFY(f_->dialogs->messages.isEmpty());
         QVERIFY(m.isVisible());
+        QVERIFY(b.Enabled());
         QCOMPARE(core::history::entries(), QStringList{"24"});
     }
 

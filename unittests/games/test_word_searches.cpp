@@ -191,6 +191,63 @@ class WordSearches : public QObject {
         QCOMPARE(rest, leftover);
     }
 
+    // Opened from the main menu's games menu, each word search has its border, and Esc leads
+    // back to the games menu: through "> Zábava <" in the plant cell, through "<<- Zpět" in plant science.
+    void frameAndEsc_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("menuButton");
+        QTest::addColumn<ui::BorderStyle>("border");
+        QTest::addColumn<QString>("cancel");
+        QTest::addColumn<QStringList>("history");
+        QTest::newRow("plant cell") << "Form111"
+                                    << "Command9" << ui::BorderStyle::Sizable << "Command2"
+                                    << QStringList{"2", "24", "111", "24"};
+        QTest::newRow("plant science")
+            << "Form128"
+            << "Command10" << ui::BorderStyle::Fixed << "Command4" << QStringList{"2", "24"};
+    }
+    void frameAndEsc() {
+        QFETCH(QString, form);
+        QFETCH(QString, menuButton);
+        QFETCH(ui::BorderStyle, border);
+        QFETCH(QString, cancel);
+        QFETCH(QStringList, history);
+        games::setGameRandomSource([] { return 0.0; });
+        f_->writeFile("soubory/seznamy/mechorosty.txt", "buk\r\n");
+        content::writePicture(f_->path("soubory/buk.jpg"), QImage(20, 20, QImage::Format_RGB32));
+        ui::forms().show("Form2").control<ui::CommandButton>("Command17").click();
+        ui::forms().get("Form24").control<ui::CommandButton>(menuButton).click();
+        testing::settle();
+        ui::Form& w = ui::forms().get(form);
+        QCOMPARE(w.borderStyle(), border);
+        QCOMPARE(w.cancelButton(), &w.control<ui::CommandButton>(cancel));
+        QApplication::setActiveWindow(w.window());
+        w.control<ui::CommandButton>("Command3").SetFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        testing::settle();
+        QVERIFY(!ui::forms().isLoaded(form));
+        QVERIFY(ui::forms().get("Form24").isVisible());
+        QCOMPARE(core::history::entries().join(' '), history.join(' '));
+    }
+
+    // Plant science: the background covers the whole window whatever the picture's own size, and
+    // "Kontrola" lights up in the colour of the games.
+    void plantScienceLook() {
+        games::setGameRandomSource([] { return 0.0; });
+        f_->writeFile("soubory/seznamy/mechorosty.txt", "buk\r\n");
+        content::writePicture(f_->path("soubory/buk.jpg"), QImage(20, 20, QImage::Format_RGB32));
+        ui::Form& w = ui::forms().show("Form128");
+        auto& page = w.control<ui::PictureBox>("Picture9");
+        QVERIFY(page.hasPicture());
+        QCOMPARE(page.Picture().size(), page.size());
+        QVERIFY(page.height() >= w.client()->height());
+        QVERIFY(page.width() >= w.client()->width());
+        auto& check = w.control<ui::CommandButton>("Command2");
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(check.widget(), &enter);
+        QCOMPARE(check.BackColor(), ui::rgb(200, 0, 120));
+    }
+
     void plantCellTrap() {
         ui::Form& w = ui::forms().show("Form111");
         auto& search = static_cast<games::WordSearchWindow&>(w);

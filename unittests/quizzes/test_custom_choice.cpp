@@ -71,6 +71,16 @@ class CustomChoice : public QObject {
   private slots:
     void cleanup() { quizzes::setRandomSource({}); }
 
+    // The custom test's options are a little wider than the chapter tests', each of the four.
+    void optionWidth() {
+        Env e;
+        auto& w = open();
+        for (int o = 1; o <= 4; ++o)
+            QVERIFY2(qAbs(w.control<OptionButton>(QStringLiteral("Option%1").arg(o)).Width() -
+                          3200) < 15,
+                     qPrintable(QString::number(o)));  // whole pixels of 15 twips each
+    }
+
     void selectedNeedsAClick() {
         Env e;
         e.test("Jaro.txt", plants(20));

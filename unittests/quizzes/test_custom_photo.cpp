@@ -440,6 +440,24 @@ class CustomPhoto : public QObject {
         QVERIFY(slotLabel(w, 11).isVisibleTo(&w.control<PictureBox>("Picture10")));
     }
 
+    // The tablet's reminders stand narrow at the left of each photo page, clear of the photos.
+    void tabletReminders_data() {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("tab A") << "Label36";
+        QTest::newRow("tab B") << "Label65";
+    }
+    void tabletReminders() {
+        QFETCH(QString, label);
+        Env e;
+        pictures(e, {});
+        auto& r = open("Form138").control<Label>(label);
+        // Whole pixels of 15 twips each.
+        QVERIFY2(qAbs(r.Left() - 480) < 15, qPrintable(QString::number(r.Left())));
+        QVERIFY2(qAbs(r.Top() - 3960) < 15, qPrintable(QString::number(r.Top())));
+        QVERIFY2(qAbs(r.Width() - 975) < 15, qPrintable(QString::number(r.Width())));
+        QVERIFY2(qAbs(r.Height() - 1575) < 15, qPrintable(QString::number(r.Height())));
+    }
+
     // Only some buttons light up under the pointer, each in its own colour.
     void hover_data() {
         QTest::addColumn<QString>("form");

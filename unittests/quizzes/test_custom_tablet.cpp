@@ -110,6 +110,19 @@ class CustomTablet : public QObject {
             QVERIFY2(near(w.control<ProgressBar>(bar).Width(), 13500), bar);
     }
 
+    // The results panel runs down to the bars and stands in front of the question panel,
+    // which it hides wholly, last question button included.
+    void resultsCoverTheQuestions() {
+        Env e;
+        auto& w = open();
+        auto& results = w.control<Frame>("Frame21");
+        auto& question = w.control<Frame>("Frame1");
+        QVERIFY(near(results.Height(), 10455));
+        QVERIFY(results.geometry().contains(question.geometry()));
+        const QObjectList order = results.parentWidget()->children();
+        QVERIFY(order.indexOf(&results) > order.indexOf(&question));
+    }
+
     // The tablet viewer's button opens the test over it with the pupil's name, locked; a
     // touch screen gets no menu and no teacher's buttons.
     void opensFromTheTabletViewer() {

@@ -289,6 +289,57 @@ class CustomTypeAhead : public QObject {
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 
+    // Without the tests folder the window stays, says nothing and lists no test: the catalogue
+    // is there for a random test, which starts.
+    void missingTestsFolder() {
+        Env e;
+        QVERIFY(QDir(e.f.path("soubory_uzivatel/testy")).removeRecursively());
+        auto& w = open();
+        QVERIFY(w.isVisible());
+        QVERIFY(!e.f.app->ended());
+        QVERIFY(e.f.dialogs->messages.isEmpty());
+        QCOMPARE(w.control<FileListBox>("File1").ListCount(), 0);
+        QVERIFY(!w.control<CommandButton>("Command1").Enabled());
+        QCOMPARE(w.control<ListBox>("List2").ListCount(), kPlants.size());
+        w.control<CommandButton>("Command24").click();
+        QVERIFY(w.control<Frame>("Frame1").Visible());
+    }
+
+    // Only START with a selected test lights up under the pointer.
+    void startHover_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("lights");
+        QTest::newRow("selected test") << "Command1" << true;
+        QTest::newRow("random test") << "Command24" << false;
+    }
+    void startHover() {
+        QFETCH(QString, button);
+        QFETCH(bool, lights);
+        Env e;
+        auto& w = open();
+        auto& b = w.control<CommandButton>(button);
+        b.setEnabled(true);
+        const QColor before = b.BackColor();
+        QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+        QApplication::sendEvent(b.widget(), &enter);
+        QCOMPARE(b.hasHover(), lights);
+        QCOMPARE(b.BackColor() != before, lights);
+    }
+
+    // The suggestion list shows its one marked row and nothing of the next.
+    void listShowsOneRow() {
+        Env e;
+        auto& w = started(e);
+        type(w, QStringLiteral("c"));
+        auto& list = w.control<ListBox>("List2");
+        const int row = list.ListIndex();
+        QVERIFY(row >= 0 && row + 1 < list.ListCount());
+        QApplication::processEvents();
+        const QRect shown = list.visualItemRect(list.item(row));
+        QVERIFY(list.viewport()->rect().contains(shown));
+        QVERIFY(list.visualItemRect(list.item(row + 1)).top() >= list.viewport()->height());
+    }
+
     // A missing file at load is said once; the window stays with what was read before it.
     void missingAtLoad_data() {
         QTest::addColumn<QString>("missing");

@@ -277,9 +277,8 @@ class TestEditorTest : public QObject {
         e.f.writeFile(kTests + "Jaro.txt", "x\r\n");
         editor().control<CommandButton>(button).click();
         QCOMPARE(e.last().text, text);
-        QCOMPARE(e.last().title, title.isEmpty()
-                                     ? e.f.root() + QStringLiteral("\\editace uloženého testu")
-                                     : title);
+        QCOMPARE(e.last().title,
+                 title.isEmpty() ? e.f.root() + QStringLiteral("/editace uloženého testu") : title);
         QVERIFY(c<Frame>("Frame1").Visible());
     }
 
@@ -299,7 +298,7 @@ class TestEditorTest : public QObject {
         e.f.dialogs->answers << answer;
         click("Command8");
         QCOMPARE(e.last().text, QStringLiteral("Opravdu chcete smazat test? ") + e.f.root() +
-                                    QStringLiteral("\\soubory_uzivatel\\testy\\Jaro.txt"));
+                                    QStringLiteral("/soubory_uzivatel/testy/Jaro.txt"));
         QCOMPARE(e.last().title, QStringLiteral("Dotaz"));
         QCOMPARE(e.f.exists(kTests + "Jaro.txt"), kept);
         QCOMPARE(c<FileListBox>("File1").ListCount(), kept ? 1 : 0);

@@ -63,7 +63,7 @@ GameWindow::GameWindow(const GameFrame& frame)
     : Form(QString::fromUtf8(frame.form)), frame_(frame) {}
 
 void GameWindow::setupFrame() {
-    setBorderStyle(BorderStyle::Fixed);
+    setBorderStyle(frame_.sizable ? BorderStyle::Sizable : BorderStyle::Fixed);
     setMaxButton(false);
     setCaption(QString::fromUtf8(frame_.caption));
     if (frame_.menuBar) {

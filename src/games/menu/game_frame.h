@@ -19,6 +19,7 @@ struct GameFrame {
     const char* closeTo = "Form24";     // shown by the close box
     const char* mainMenuItem = "menu";  // name of the "Hlavní menu" item
     bool menuBar = true;
+    bool sizable = false;  // the player may resize the window; nothing in it moves
 };
 
 // A content file named as the games name them ("\\soubory\\mini\\x.jpg") under the

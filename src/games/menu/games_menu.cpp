@@ -166,7 +166,7 @@ void GamesMenu::setupButtons() {
     auto& sheets = addIn<CommandButton>(&frame, "Command8", 240, 3960, 7455, 615);
     sheets.setCaption(QStringLiteral("Pracovní listy k tisku (rovněž z nabídky START)"));
     sheets.setFont("Arial", 9);
-    sheets.setEnabled(core::worksheetViewerExists());
+    // Left enabled even without the viewer: its start then fails as the system reports it.
     sheets.setHover(rgb(10, 210, 250));
     sheets.Click = [] { core::worksheetViewerStart(); };
 

@@ -20,7 +20,8 @@ const GameFrame kFrame = {.form = "Form111",
                           .caption = "FLAVINKA - Osmisměrka",
                           .code = "111",
                           .width = 14970,
-                          .height = 10740};
+                          .height = 10740,
+                          .sizable = true};
 
 // clang-format off
 const SearchPuzzle kPuzzle = {
@@ -140,8 +141,10 @@ class PlantCellSearch : public WordSearchWindow {
     void setup() override {
         setupFrame();
         auto& page = add<PictureBox>("Picture9", 120, 0, 14775, 10695);
-        setupGamesMenu(addIn<CommandButton>(client(), "Command2", 2640, 9600, 1935, 495), true);
-        control<CommandButton>("Command2").raise();
+        auto& games = addIn<CommandButton>(client(), "Command2", 2640, 9600, 1935, 495);
+        setupGamesMenu(games, true);
+        games.raise();
+        setCancelButton(&games);
         setupBack(addIn<CommandButton>(&page, "Command4", 360, 9600, 1935, 495));
         auto& check = addIn<CommandButton>(&page, "Command1", 4680, 9600, 6255, 495);
         check.setCaption(QStringLiteral("Kontrola tajenky"));

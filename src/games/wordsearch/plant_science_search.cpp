@@ -116,7 +116,9 @@ class PlantScienceSearch : public WordSearchWindow {
   protected:
     void setup() override {
         setupFrame();
-        auto& page = add<PictureBox>("Picture9", 0, 0, 15735, 10215);
+        // Down to the window's bottom edge, so that no strip of the bare window shows below
+        // the background.
+        auto& page = add<PictureBox>("Picture9", 0, 0, 15735, kFrame.height);
         setupHeading(page, {.title = "Osmisměrka II",
                             .titleWidth = 3135,
                             .faceLeft = 3720,
@@ -177,7 +179,7 @@ class PlantScienceSearch : public WordSearchWindow {
         auto& check = addIn<CommandButton>(&answers, "Command2", 5760, 960, 1695, 495);
         check.setCaption(QStringLiteral("Kontrola"));
         check.setFont("Arial", 9.75);
-        check.setHover(checkHover());
+        check.setHover(gamesHover());
         check.Click = [this] { checkAnswers(); };
 
         auto& learn = addIn<CommandButton>(&page, "Command3", 12120, 9600, 3255, 495);
@@ -185,14 +187,17 @@ class PlantScienceSearch : public WordSearchWindow {
         learn.setFont("Arial", 9.75);
         learn.setHover(learnHover());
         core::wire(learn, *this, "Form104", core::Leave::AfterShow);
-        setupBack(addIn<CommandButton>(&page, "Command4", 360, 9600, 1935, 495));
+        auto& back = addIn<CommandButton>(&page, "Command4", 360, 9600, 1935, 495);
+        setupBack(back);
+        setCancelButton(&back);
         setupPoll(100);
     }
 
     void Form_Load() override {
         appendCode();
         centreOnScreen();
-        if (!loadGamePicture(control<PictureBox>("Picture9"), "\\soubory\\pozadi.jpg")) return;
+        if (!loadGamePicture(control<PictureBox>("Picture9"), "\\soubory\\pozadi.jpg", true))
+            return;
         QStringList catalogue;
         try {
             core::readPlantCatalogue(catalogue);

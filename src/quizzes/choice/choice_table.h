@@ -102,6 +102,7 @@ struct ChoiceTest {
     const char* coverPicture = "Picture2";
     const char* optionPanel = "Picture9";
     int optionWidth = 3100;
+    int resultsHeight = 8535;  // Frame21
     bool focusFirst = false;  // START focuses Command2 before it loads the first picture
     std::array<IntroPhoto, 4> photos = kFourPhotos;
     // The same name offered twice counts as right under either copy; off, only the right

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStyle>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -190,6 +191,7 @@ void ChoiceWindow::setupCustomIntro() {
                   .refreshName = nullptr,
                   .listFont = 15.75};
     }
+    if (typeAhead()) layout.randomHover = false;
     auto& title = addIn<Label>(parent, "Label36", 1560 + d, 840 + d, 7575, 495);
     title.setCaption(QString::fromUtf8(test_.custom.introTitle));
     title.setFont("Arial", 14, true);
@@ -273,6 +275,11 @@ void ChoiceWindow::setupTypeAhead() {
     ask.setWordWrap(true);
     auto& list = addIn<ListBox>(&frame, "List2", 2640, 360, 4215, 345, true);
     list.setFont("Arial", 12, true);
+    // Its one row fills the box, so no edge of the next row peeps in below it.
+    list.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list.setGridSize(
+        QSize(list.contentsRect().width() - list.style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+              list.contentsRect().height()));
     list.setVisible(false);
     list.setAccessibleName(QStringLiteral("našeptávač"));
     auto& box = addIn<TextBox>(&frame, "Text1", 2640, 720, 4215, 375);
@@ -330,7 +337,7 @@ void ChoiceWindow::addQuestionButtons(Frame& frame, int left, int top, int heigh
 
 void ChoiceWindow::setupEvaluation() {
     const int n = questionCount(test_);
-    auto& eval = addEvaluationPanel(*this, 8535);
+    auto& eval = addEvaluationPanel(*this, test_.resultsHeight);
     auto label = [this](const QString& name, const QString& caption, int l, int t, int w) {
         return &addEvaluationLabel(*this, name, caption, l, t, w);
     };
@@ -421,7 +428,8 @@ void ChoiceWindow::loadTypeAhead() {
     QStringList names;
     try {
         LoadPicture(common::appPath("soubory/pozadi_test.jpg"));
-        custom::loadStartScreen(*this);
+        // Without the tests folder the list stays empty and the random test still plays.
+        custom::loadStartScreen(*this, {.missingFolderStops = false});
         core::readPlantCatalogue(names);
     } catch (const common::RuntimeError& e) {
         if (core::isMissing(e))

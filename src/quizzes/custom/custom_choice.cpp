@@ -41,6 +41,7 @@ const std::vector<ChoiceTest>& customChoiceTests() {
          .testName = "-výběr odpovědi",
          .questions = twentyQuestions(),
          .order = nullptr,
+         .optionWidth = 3200,
          .sameNameRight = false,
          .custom = {.selectedCaption = "Procvičovací test s výběrem správné odpovědi - ",
                     .randomCaption = "Náhodný test s výběrem správné odpovědi"}},
@@ -71,6 +72,8 @@ const std::vector<ChoiceTest>& customChoiceTests() {
          .order = nullptr,
          .cover = "Timer2",
          .coverPicture = "Picture3",
+         // Down to the bars, in front of the question panel, which it hides wholly.
+         .resultsHeight = 10455,
          .sameNameRight = false,
          .custom = {.selectedCaption = "Procvičovací test s výběrem správné odpovědi - ",
                     .randomCaption = "Náhodný test s výběrem správné odpovědi",

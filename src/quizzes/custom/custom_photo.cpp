@@ -146,7 +146,7 @@ const std::vector<PhotoTest>& customPhotoTests() {
              .result = {13920, 360, 3135, 7815},
              .facesLeft = 1200,
              .facesTop = 3360,
-             .reminder = {240, 3960, 1440, 1575},
+             .reminder = {480, 3960, 975, 1575},
              .home = {480, 7920, 1215, 1695}},
             customSet({.list = {120, 240, 3375, 8310},
                        .startSelected = {11880, 5640, 2655, 1935},

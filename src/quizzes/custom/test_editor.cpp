@@ -1,5 +1,6 @@
 #include "quizzes/custom/test_editor.h"
 
+#include <QDir>
 #include <QFile>
 
 #include "common/app_folder.h"
@@ -310,7 +311,8 @@ void TestEditor::Command9_Click() {
     const QString file = control<FileListBox>("File1").FileName();
     if (file.isEmpty()) {
         MsgBox(QStringLiteral("Musíte vybrat uložený test!"), vbCritical | vbOKOnly,
-               common::appFolder() + QStringLiteral("\\editace uloženého testu"));
+               QDir::toNativeSeparators(common::appFolder() +
+                                        QStringLiteral("/editace uloženého testu")));
         return;
     }
     auto& own = control<ListBox>("List2");
@@ -332,8 +334,7 @@ void TestEditor::Command8_Click() {
                QStringLiteral("Smazat test"));
         return;
     }
-    const QString shown = common::appFolder() + "\\" +
-                          QString::fromLatin1(kTestFolder).replace('/', '\\') + "\\" + file;
+    const QString shown = QDir::toNativeSeparators(testPath(file));
     if (MsgBox(QStringLiteral("Opravdu chcete smazat test? ") + shown, vbYesNo,
                QStringLiteral("Dotaz")) != vbYes)
         return;
