@@ -353,9 +353,14 @@ class AllWindows : public QObject {
             for (int k = 1; k <= 20; ++k) {
                 QVERIFY2(w.control<ui::PictureBox>("Picture1").hasPicture(),
                          qPrintable(QString("%1 q%2").arg(file).arg(k)));
-                if (typed)
-                    w.control<ui::TextBox>("Text1").setText(quizzes::run().odpoved[size_t(k)]);
-                else
+                if (typed) {
+                    const QString answer = quizzes::run().odpoved[size_t(k)];
+                    w.control<ui::TextBox>("Text1").setText(answer);
+                    // The catalogue spells some plants twice ("Aloe vera", "aloe vera"): the
+                    // typed name may mark the other spelling, and the pupil picks the line.
+                    auto& list = w.control<ui::ListBox>("List2");
+                    if (list.Text() != answer) list.setListIndex(int(list.items().indexOf(answer)));
+                } else
                     w.control<ui::OptionButton>("Option1").setValue(true);
                 w.control<ui::CommandButton>(QStringLiteral("Command%1").arg(k + 1)).click();
             }
