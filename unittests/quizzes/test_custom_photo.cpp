@@ -441,21 +441,27 @@ class CustomPhoto : public QObject {
     }
 
     // The tablet's reminders stand narrow at the left of each photo page, clear of the photos.
-    void tabletReminders_data() {
+    void reminders_data() {
+        QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("label");
-        QTest::newRow("tab A") << "Label36";
-        QTest::newRow("tab B") << "Label65";
+        QTest::addColumn<QRect>("place");  // left, top, width, height in twips
+        for (const char* label : {"Label36", "Label65"}) {
+            QTest::addRow("Form138 %s", label) << "Form138" << label << QRect(480, 3960, 975, 1575);
+            QTest::addRow("Form124 %s", label) << "Form124" << label << QRect(720, 6480, 975, 1575);
+        }
     }
-    void tabletReminders() {
+    void reminders() {
+        QFETCH(QString, form);
         QFETCH(QString, label);
+        QFETCH(QRect, place);
         Env e;
         pictures(e, {});
-        auto& r = open("Form138").control<Label>(label);
+        auto& r = open(form).control<Label>(label);
         // Whole pixels of 15 twips each.
-        QVERIFY2(qAbs(r.Left() - 480) < 15, qPrintable(QString::number(r.Left())));
-        QVERIFY2(qAbs(r.Top() - 3960) < 15, qPrintable(QString::number(r.Top())));
-        QVERIFY2(qAbs(r.Width() - 975) < 15, qPrintable(QString::number(r.Width())));
-        QVERIFY2(qAbs(r.Height() - 1575) < 15, qPrintable(QString::number(r.Height())));
+        QVERIFY2(qAbs(r.Left() - place.x()) < 15, qPrintable(QString::number(r.Left())));
+        QVERIFY2(qAbs(r.Top() - place.y()) < 15, qPrintable(QString::number(r.Top())));
+        QVERIFY2(qAbs(r.Width() - place.width()) < 15, qPrintable(QString::number(r.Width())));
+        QVERIFY2(qAbs(r.Height() - place.height()) < 15, qPrintable(QString::number(r.Height())));
     }
 
     // Only some buttons light up under the pointer, each in its own colour.

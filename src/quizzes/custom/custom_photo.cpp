@@ -102,7 +102,7 @@ const std::vector<PhotoTest>& customPhotoTests() {
              .result = {11880, 600, 2775, 9015},
              .facesLeft = 960,
              .facesTop = 3360,
-             .reminder = {120, 6480, 1620, 1575},
+             .reminder = {720, 6480, 975, 1575},
              .tip = {5400, 60, 6015, 285},
              .home = {120, 9000, 1335, 495},
              .tests = {120, 8400, 1335, 495},
