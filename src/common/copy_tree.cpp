@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include "common/cp1250.h"
 #include "common/user_data.h"
@@ -283,45 +284,65 @@ class Copy {
 
     CopyReport done() { return {CopyOutcome::Copied, {}, notMade_}; }
 
-    CopyReport direct() {
-        if (!makeFolders(target_)) return {CopyOutcome::Failed, target_, {}};
+    static CopyReport cancelled() { return {CopyOutcome::Cancelled, {}, {}}; }
+
+    // What a step of the copy means for entry `e`: a name the target refuses leaves it out, the
+    // rest stop the copy; `made` runs for a step done.
+    template <class Made>
+    std::optional<CopyReport> after(Step s, const Entry& e, Made made) {
+        switch (s) {
+            case Step::Done:
+                made();
+                return std::nullopt;
+            case Step::NameRefused:
+                leaveOut(e.relative);
+                return std::nullopt;
+            case Step::Unreadable:
+                return unreadable(e.relative);
+            case Step::Failed:
+                break;
+        }
+        return failed(join(to_, e.relative));
+    }
+
+    // Walks the entries in order, the progress shown after each file: a folder goes to
+    // `folder`, a file the user lets be replaced to `file`, each giving the report that stops
+    // the walk, or none. No report: every entry went through.
+    template <class Folder, class File>
+    std::optional<CopyReport> walk(Folder folder, File file) {
         int done = 0;
-        if (!progress(done)) return {CopyOutcome::Cancelled, {}, {}};
+        if (!progress(done)) return cancelled();
         for (const Entry& e : entries_) {
             if (leftOut(e.relative)) {
-                if (!e.folder && !progress(++done)) return {CopyOutcome::Cancelled, {}, {}};
+                if (!e.folder && !progress(++done)) return cancelled();
                 continue;
             }
-            const Path to = join(to_, e.relative);
             if (e.folder) {
-                const Step s = makeFolder(to);
-                if (s == Step::NameRefused)
-                    leaveOut(e.relative);
-                else if (s != Step::Done)
-                    return failed(to);
+                if (auto r = folder(e)) return r;
                 continue;
             }
             bool cancel = false;
-            const bool write = replace(to, cancel);
-            if (cancel) return {CopyOutcome::Cancelled, {}, {}};
-            if (write) {
-                const bool made = !Lstat(to).there;
-                switch (copyOver(join(from_, e.relative), to, hooks_.keepRunnable)) {
-                    case Step::Done:
-                        if (made) shareLikeFolder(QFile::decodeName(to));
-                        break;
-                    case Step::NameRefused:
-                        leaveOut(e.relative);
-                        break;
-                    case Step::Unreadable:
-                        return unreadable(e.relative);
-                    case Step::Failed:
-                        return failed(to);
-                }
-            }
-            if (!progress(++done)) return {CopyOutcome::Cancelled, {}, {}};
+            const bool write = replace(join(to_, e.relative), cancel);
+            if (cancel) return cancelled();
+            if (write)
+                if (auto r = file(e)) return r;
+            if (!progress(++done)) return cancelled();
         }
-        return this->done();
+        return std::nullopt;
+    }
+
+    CopyReport direct() {
+        if (!makeFolders(target_)) return {CopyOutcome::Failed, target_, {}};
+        const auto stopped = walk(
+            [this](const Entry& e) { return after(makeFolder(join(to_, e.relative)), e, [] {}); },
+            [this](const Entry& e) {
+                const Path to = join(to_, e.relative);
+                const bool made = !Lstat(to).there;
+                return after(copyOver(join(from_, e.relative), to, hooks_.keepRunnable), e, [&] {
+                    if (made) shareLikeFolder(QFile::decodeName(to));
+                });
+            });
+        return stopped ? *stopped : done();
     }
 
     // Everything is copied into a folder of its own on the target's disk first; only a
@@ -344,44 +365,21 @@ class Copy {
 
     CopyReport stageAndMoveIn() {
         QList<const Entry*> staged;
-        int done = 0;
-        if (!progress(done)) return {CopyOutcome::Cancelled, {}, {}};
-        for (const Entry& e : entries_) {
-            if (leftOut(e.relative)) {
-                if (!e.folder && !progress(++done)) return {CopyOutcome::Cancelled, {}, {}};
-                continue;
-            }
-            const Path at = join(stage_, e.relative);
-            if (e.folder) {
-                if (::mkdir(at.constData(), 0700) == 0)
-                    staged << &e;
-                else if (nameRefused(errno))
-                    leaveOut(e.relative);
-                else
-                    return failed(join(to_, e.relative));
-                continue;
-            }
-            bool cancel = false;
-            const bool write = replace(join(to_, e.relative), cancel);
-            if (cancel) return {CopyOutcome::Cancelled, {}, {}};
-            if (write) {
+        const auto stopped = walk(
+            [&](const Entry& e) {
+                const Path at = join(stage_, e.relative);
+                const Step s = ::mkdir(at.constData(), 0700) == 0 ? Step::Done
+                               : nameRefused(errno)               ? Step::NameRefused
+                                                                  : Step::Failed;
+                return after(s, e, [&] { staged << &e; });
+            },
+            [&](const Entry& e) {
                 const Lstat old(join(to_, e.relative));
-                switch (writeCopy(join(from_, e.relative), at, old, hooks_.keepRunnable)) {
-                    case Step::Done:
-                        staged << &e;
-                        break;
-                    case Step::NameRefused:
-                        leaveOut(e.relative);
-                        break;
-                    case Step::Unreadable:
-                        return unreadable(e.relative);
-                    case Step::Failed:
-                        return failed(join(to_, e.relative));
-                }
-            }
-            if (!progress(++done)) return {CopyOutcome::Cancelled, {}, {}};
-        }
-        return moveIn(staged);
+                return after(writeCopy(join(from_, e.relative), join(stage_, e.relative), old,
+                                       hooks_.keepRunnable),
+                             e, [&] { staged << &e; });
+            });
+        return stopped ? *stopped : moveIn(staged);
     }
 
     CopyReport moveIn(const QList<const Entry*>& staged) {
