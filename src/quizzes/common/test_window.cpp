@@ -12,6 +12,7 @@
 #include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/rich_text_box.h"
+#include "ui/twips.h"
 
 namespace quizzes {
 
@@ -199,8 +200,12 @@ void addGradeFaces(ui::Form& w, QWidget* parent, const PictureResultLabels& labe
         img.setAccessibleName(gradeFaceName(g));
         img.setVisible(false);
     }
-    auto& word = w.addIn<ui::Label>(parent, QString::fromUtf8(labels.grade), left - 600, top + 870,
-                                    1800, 300);
+    // Centred under the faces, but whole inside the parent: the longest word needs the width.
+    const int room = ui::toTwips(parent->width());
+    const int width = qMin(1800, room);
+    const int wordLeft = qBound(0, left + 300 - width / 2, room - width);
+    auto& word = w.addIn<ui::Label>(parent, QString::fromUtf8(labels.grade), wordLeft, top + 870,
+                                    width, 300);
     word.setFont("Arial", 10, true);
     word.setForeColor(ui::rgb(255, 0, 0));
     word.setAlignment(ui::vbCenter);

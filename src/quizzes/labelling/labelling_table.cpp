@@ -14,6 +14,26 @@ constexpr unsigned kLime = 0xE1FB95;       // RGB(225, 251, 149)
 constexpr unsigned kPaleGreen = 0xC0FFC0;  // RGB(192, 255, 192)
 constexpr unsigned kGreen = 0x00FF00;
 
+// A field at the spot (x, y) of its picture `on`, `width` wide: at the part it names.
+constexpr LabellingField fieldAt(const char* name, const char* answer, const char* on, int colour,
+                                 int x, int y, int width, int group = 0) {
+    return {.name = name,
+            .answer = answer,
+            .on = on,
+            .place = Place::At,
+            .colour = colour,
+            .group = group,
+            .left = x,
+            .top = y,
+            .width = width};
+}
+// The same with a leader line to the spot (toX, toY) of the picture, the part it names.
+constexpr LabellingField pointing(LabellingField f, int toX, int toY) {
+    f.toX = toX;
+    f.toY = toY;
+    return f;
+}
+
 // ---------------------------------------------------------------- Form45: the plant cell
 
 constexpr unsigned kCellColours[] = {kLime, kPaleGreen, kGreen};
@@ -328,13 +348,22 @@ constexpr LabellingField kStemFields[] = {
     {.name = "Label18", .answer = "hroznovité", .on = "Picture5", .place = Place::Above},
     {.name = "Label19", .answer = "vrcholičnaté", .on = "Picture11", .place = Place::Above},
     {.name = "Label25", .answer = "vidličnaté", .on = "Picture7", .place = Place::Above},
-    {.name = "Label27", .answer = "kolénko", .on = "Picture12", .colour = 1},
-    {.name = "Label33", .answer = "čepel listová", .on = "Picture12", .colour = 1},
-    {.name = "Label32", .answer = "jazýček", .on = "Picture12", .colour = 1},
-    {.name = "Label34", .answer = "ouška", .on = "Picture12", .colour = 1},
-    {.name = "Label16", .answer = "listová pochva", .on = "Picture12", .colour = 1},
+    // The grass stem: the culm up its middle, the blade off to the upper right, ligule and
+    // auricles where the blade leaves the sheath, the node at the sheath's foot.
+    fieldAt("Label27", "kolénko", "Picture12", 1, 120, 3000, 1320),
+    fieldAt("Label33", "čepel listová", "Picture12", 1, 2040, 360, 1440),
+    fieldAt("Label32", "jazýček", "Picture12", 1, 2040, 1380, 1440),
+    fieldAt("Label34", "ouška", "Picture12", 1, 2040, 1800, 1440),
+    fieldAt("Label16", "listová pochva", "Picture12", 1, 2040, 2400, 1440),
     // Designed with a blank before the question mark; the first clear makes it "?".
-    {.name = "Label26", .answer = "stéblo", .on = "Picture12", .caption = " ?"},
+    {.name = "Label26",
+     .answer = "stéblo",
+     .on = "Picture12",
+     .place = Place::At,
+     .left = 120,
+     .top = 1200,
+     .width = 1320,
+     .caption = " ?"},
     {.name = "Label35", .answer = "stvol", .on = "Picture3"},
     {.name = "Label22", .answer = "strom", .on = "Picture4"},
     {.name = "Label24", .answer = "keř", .on = "Picture10"},
@@ -406,25 +435,29 @@ constexpr LabellingTerm kRootTerms[] = {
     {.name = "Label17", .caption = "zásobní kořen (mrkev)", .colour = 1},
 };
 
+// Either of the two "kořenové vlásky" terms.
+constexpr LabellingField rootHairs(const char* name, int x, int y) {
+    LabellingField f = fieldAt(name, "kořenové vlásky", "Picture3", 0, x, y, 1800);
+    f.answer2 = "kořenové  vlásky";
+    return f;
+}
+
+// The drawing's left half, under "dvouděložná rostlina": the seedling from its leaves down to
+// its root hairs and its root system below it, the carrot beside it; the right half, under
+// "jednoděložná rostlina": the fibrous roots with their hairs and the root tubers.
 constexpr LabellingField kRootFields[] = {
-    {.name = "Label18", .answer = "postranní kořeny", .on = "Picture3"},
-    {.name = "Label19", .answer = "hlavní kořen", .on = "Picture3"},
-    {.name = "Label20", .answer = "listy", .on = "Picture3"},
-    {.name = "Label21", .answer = "děložní listy", .on = "Picture3"},
-    {.name = "Label22", .answer = "svazčité kořeny", .on = "Picture3", .colour = 1},
-    {.name = "Label23", .answer = "hlavní a postranní kořeny", .on = "Picture3", .colour = 1},
-    {.name = "Label24",
-     .answer = "kořenové vlásky",
-     .answer2 = "kořenové  vlásky",
-     .on = "Picture3"},
-    {.name = "Label27", .answer = "kořenové hlízy", .on = "Picture3", .colour = 1},
-    {.name = "Label28", .answer = "zásobní kořen (mrkev)", .on = "Picture3", .colour = 1},
-    {.name = "Label29",
-     .answer = "kořenové vlásky",
-     .answer2 = "kořenové  vlásky",
-     .on = "Picture3"},
+    fieldAt("Label18", "postranní kořeny", "Picture3", 0, 120, 2520, 1800),
+    fieldAt("Label19", "hlavní kořen", "Picture3", 0, 120, 1800, 1800),
+    fieldAt("Label20", "listy", "Picture3", 0, 120, 480, 1800),
+    fieldAt("Label21", "děložní listy", "Picture3", 0, 120, 1080, 1800),
+    fieldAt("Label22", "svazčité kořeny", "Picture3", 1, 4320, 3960, 1800),
+    fieldAt("Label23", "hlavní a postranní kořeny", "Picture3", 1, 120, 3960, 2160),
+    rootHairs("Label24", 120, 3240),
+    fieldAt("Label27", "kořenové hlízy", "Picture3", 1, 6360, 2520, 1800),
+    fieldAt("Label28", "zásobní kořen (mrkev)", "Picture3", 1, 2400, 2160, 1800),
+    rootHairs("Label29", 4320, 3240),
     {.name = "Label31", .answer = "cibule", .on = "Picture4", .colour = 1},
-    {.name = "Label32", .answer = "listy (nať)", .on = "Picture3"},
+    fieldAt("Label32", "listy (nať)", "Picture3", 0, 2400, 480, 1800),
     {.name = "Label33", .answer = "parazitické kořeny", .on = "Picture8", .colour = 1},
     {.name = "Label34", .answer = "hlíza (ředkvička)", .on = "Picture5", .colour = 1},
     {.name = "Label35", .answer = "příčepivé kořeny", .on = "Picture7", .colour = 1},
@@ -445,8 +478,8 @@ constexpr LabellingLoad kRootLoads[] = {
 };
 
 constexpr LabellingText kRootTexts[] = {
-    {"Label26", "dvouděložná rostlina", "Picture3", 120, 60, 2640},
-    {"Label51", "jednoděložná rostlina", "Picture3", 2880, 60, 2520},
+    {"Label26", "dvouděložná rostlina", "Picture3", 120, 60, 4080},
+    {"Label51", "jednoděložná rostlina", "Picture3", 4320, 60, 3960},
     {"Label47", "Doplňuj správné pojmy k uvedeným obrázkům...", "Picture3", 120, 4680, 5200},
     {"Label54", "monstera", "Picture6", 60, 1860, 1380},
     {"Label53", "břečťan", "Picture7", 60, 1860, 1380},
@@ -598,21 +631,32 @@ constexpr LabellingTerm kFlowerTerms[] = {
     {.name = "Label50", .caption = "zvonkovitý k.", .colour = 1},
 };
 
+// The stamens, named as a whole organ or as the flower's stamens.
+constexpr LabellingField stamens(const char* name, const char* answer, const char* answer2, int x,
+                                 int y) {
+    LabellingField f = fieldAt(name, answer, "Picture14", 0, x, y, 1320);
+    f.answer2 = answer2;
+    return f;
+}
+
+// The flower diagram: the whole flower on the left half, from the petals down to the stalk;
+// on the right half the pistil enlarged above and a stamen enlarged below, each with its sign
+// left of its fields.
 constexpr LabellingField kFlowerFields[] = {
-    {.name = "Label20", .answer = "koruna", .on = "Picture14"},
-    {.name = "Label51", .answer = "tyčinky", .answer2 = "samčí tyčinka", .on = "Picture14"},
-    {.name = "Label22", .answer = "pestík", .on = "Picture14"},
-    {.name = "Label21", .answer = "kalich", .on = "Picture14"},
-    {.name = "Label74", .answer = "květní lůžko", .on = "Picture14"},
-    {.name = "Label47", .answer = "květní stopka", .on = "Picture14"},
-    {.name = "Label75", .answer = "blizna", .on = "Picture14"},
-    {.name = "Label76", .answer = "čnělka", .on = "Picture14"},
-    {.name = "Label77", .answer = "semeník", .on = "Picture14"},
-    {.name = "Label78", .answer = "vajíčka", .on = "Picture14"},
-    {.name = "Label23", .answer = "samčí tyčinka", .answer2 = "tyčinky", .on = "Picture14"},
-    {.name = "Label79", .answer = "prašník", .on = "Picture14"},
-    {.name = "Label80", .answer = "pylová zrna", .on = "Picture14"},
-    {.name = "Label81", .answer = "nitka", .on = "Picture14"},
+    fieldAt("Label20", "koruna", "Picture14", 0, 120, 720, 1320),
+    stamens("Label51", "tyčinky", "samčí tyčinka", 1560, 360),
+    fieldAt("Label22", "pestík", "Picture14", 0, 1560, 1080, 1320),
+    fieldAt("Label21", "kalich", "Picture14", 0, 120, 1680, 1320),
+    fieldAt("Label74", "květní lůžko", "Picture14", 0, 1560, 2160, 1320),
+    fieldAt("Label47", "květní stopka", "Picture14", 0, 120, 3240, 1320),
+    fieldAt("Label75", "blizna", "Picture14", 0, 3960, 240, 1320),
+    fieldAt("Label76", "čnělka", "Picture14", 0, 3960, 720, 1320),
+    fieldAt("Label77", "semeník", "Picture14", 0, 3960, 1320, 1320),
+    fieldAt("Label78", "vajíčka", "Picture14", 0, 3960, 1800, 1320),
+    stamens("Label23", "samčí tyčinka", "tyčinky", 3960, 2760),
+    fieldAt("Label79", "prašník", "Picture14", 0, 3960, 3240, 1320),
+    fieldAt("Label80", "pylová zrna", "Picture14", 0, 3960, 3720, 1320),
+    fieldAt("Label81", "nitka", "Picture14", 0, 3960, 4320, 1320),
     {.name = "Label49",
      .answer = "souměrný květ",
      .on = "Picture6",
@@ -667,7 +711,8 @@ constexpr LabellingLoad kFlowerLoads[] = {
 
 constexpr LabellingText kFlowerTexts[] = {
     {"Label31", kReminder, nullptr, 120, 5160, 5400},
-    {"Label82", "- zvětšeno", "Picture14", 120, 4620, 1500},
+    // Beside the enlarged stamen's fields, under its sign.
+    {"Label82", "- zvětšeno", "Picture14", 2880, 3720, 1020},
 };
 
 constexpr const char* kFlowerIntroPhotos[] = {"Picture27", "Picture30", "Picture31"};
@@ -722,28 +767,33 @@ constexpr LabellingBox kPollinationBoxes[] = {
     }
 
 constexpr LabellingField kPollinationFields[] = {
-    {.name = "Label47", .answer = "b. zárodečného vaku", .on = "Picture29"},
-    {.name = "Label54", .answer = "cizosprašnost", .on = "Picture4"},
+    // The fertilisation picture: the pistil up its middle, the pollen on the stigma and its
+    // tube growing down on the left, the ovule with its cells at the foot on the right, the
+    // two signs in its lower left corner.
+    fieldAt("Label47", "b. zárodečného vaku", "Picture29", 0, 120, 1800, 1860),
+    // The pollination picture: one flower pollinating itself on the left, two flowers on the
+    // right.
+    fieldAt("Label54", "cizosprašnost", "Picture4", 0, 2220, 1260, 1800),
     POLLINATION_HEADING("Label49", "dozrávání plodu", 5340, 3660, 3180),
-    POLLINATION_AT("Label59", "dužina", "Picture3", 2, 120, 720, 2940),
+    POLLINATION_AT("Label59", "dužina", "Picture3", 2, 1740, 1560, 1320),
     POLLINATION_AT("Label34", "dvouděložná r.", "Picture20", 2, 1140, 2400, 1920),
     {.name = "Label57", .answer = "hmyzosnubnost", .on = "Picture26"},
     POLLINATION_AT("Label39", "jednoděložná r.", "Picture20", 2, 3120, 2400, 1920),
-    {.name = "Label20", .answer = "klíčící pylová láčka", .on = "Picture29"},
-    {.name = "Label19", .answer = "klový otvor", .on = "Picture29"},
-    {.name = "Label37", .answer = "mnohobuněčná vajíčka", .on = "Picture29"},
+    fieldAt("Label20", "klíčící pylová láčka", "Picture29", 0, 2160, 600, 1860),
+    fieldAt("Label19", "klový otvor", "Picture29", 0, 2160, 2760, 1860),
+    fieldAt("Label37", "mnohobuněčná vajíčka", "Picture29", 0, 2160, 1440, 1860),
     POLLINATION_HEADING("Label51", "oplození", 4380, 120, 4140),
     POLLINATION_HEADING("Label53", "opylení", 120, 120, 4140),
-    POLLINATION_AT("Label26", "osemení", "Picture20", 2, 2700, 600, 2400),
-    POLLINATION_AT("Label58", "pokožka", "Picture3", 2, 120, 1080, 2940),
+    POLLINATION_AT("Label26", "osemení", "Picture20", 2, 2700, 480, 1200),
+    POLLINATION_AT("Label58", "pokožka", "Picture3", 2, 120, 1080, 1320),
     POLLINATION_HEADING("Label40", "přeměna vajíčka", 120, 3660, 5100),
-    {.name = "Label21", .answer = "pylová zrna", .on = "Picture29"},
-    {.name = "Label36", .answer = "samčí spermatické b.", .on = "Picture29"},
-    {.name = "Label56", .answer = "samosprašnost", .on = "Picture4"},
-    POLLINATION_AT("Label60", "semeno uvnitř pecky", "Picture3", 2, 120, 1440, 2940),
-    {.name = "Label18", .answer = "vaječná buňka", .on = "Picture29"},
-    POLLINATION_AT("Label23", "zárodek", "Picture20", 2, 2700, 1200, 2400),
-    POLLINATION_AT("Label22", "živiny", "Picture20", 2, 2700, 1800, 2400),
+    fieldAt("Label21", "pylová zrna", "Picture29", 0, 120, 240, 1860),
+    fieldAt("Label36", "samčí spermatické b.", "Picture29", 0, 120, 1080, 1860),
+    fieldAt("Label56", "samosprašnost", "Picture4", 0, 120, 1260, 1800),
+    POLLINATION_AT("Label60", "semeno uvnitř pecky", "Picture3", 2, 120, 2280, 1860),
+    fieldAt("Label18", "vaječná buňka", "Picture29", 0, 2160, 2160, 1860),
+    POLLINATION_AT("Label23", "zárodek", "Picture20", 2, 3900, 1080, 1200),
+    POLLINATION_AT("Label22", "živiny", "Picture20", 2, 2700, 1680, 1200),
 };
 
 #undef POLLINATION_AT
@@ -786,7 +836,8 @@ constexpr LabellingLoad kPollinationLoads[] = {
 
 constexpr LabellingText kPollinationTexts[] = {
     {"Label31", kReminder, nullptr, 120, 6960, 5000},
-    {"Label62", "Opylování květů hmyzem se nazývá...?", "Picture4", 1740, 2160, 2280, 510},
+    // Beside the field of the insect picture, level with it.
+    {"Label62", "Opylování květů hmyzem se nazývá...?", "Picture4", 1740, 1740, 2280, 510},
     {"Label29", "vajíčko", "Picture20", 120, 60, 1500},
     {"Label28", "semeno", "Picture20", 2700, 60, 1500},
     {"Label25", "zárodky:", "Picture20", 120, 2400, 1000},
@@ -945,12 +996,14 @@ constexpr LabellingTerm kClubmossTerms[] = {
     {.name = "Label9", .caption = "plavuň vidlačka"},
 };
 
+// The plant across the drawing above the photos: the creeping stem along the ground with its
+// roots below it, the upright branches rising from it to the spore cones at their tips.
 constexpr LabellingField kClubmossFields[] = {
-    {.name = "Label18", .answer = "lodyžka s lístky", .on = "Picture3"},
-    {.name = "Label21", .answer = "výtrusné klásky", .on = "Picture3"},
-    {.name = "Label23", .answer = "vztyčené větvičky", .on = "Picture3"},
-    {.name = "Label27", .answer = "poléhavá lodyha", .on = "Picture3"},
-    {.name = "Label28", .answer = "příchytná vlákna", .on = "Picture3"},
+    pointing(fieldAt("Label18", "lodyžka s lístky", "Picture3", 0, 5400, 1800, 1800), 4560, 1560),
+    pointing(fieldAt("Label21", "výtrusné klásky", "Picture3", 0, 120, 600, 1800), 2760, 720),
+    pointing(fieldAt("Label23", "vztyčené větvičky", "Picture3", 0, 120, 1500, 1800), 3000, 1620),
+    pointing(fieldAt("Label27", "poléhavá lodyha", "Picture3", 0, 5400, 2700, 1800), 4380, 2640),
+    pointing(fieldAt("Label28", "příchytná vlákna", "Picture3", 0, 120, 2820, 1800), 2880, 3120),
     {.name = "Label34", .answer = "otisk pravěké plavuně", .on = "Picture5"},
     {.name = "Label35", .answer = "plavuň vidlačka", .on = "Picture4"},
     {.name = "Label50", .answer = "plavuň pučivá", .on = "Picture6"},
@@ -1012,9 +1065,11 @@ constexpr LabellingField kHorsetailFields[] = {
      .on = "Picture5",
      .place = Place::Above,
      .colour = 1},
-    {.name = "Label29", .answer = "lodyžní článek", .on = "Picture3"},
-    {.name = "Label19", .answer = "pochva", .on = "Picture3"},
-    {.name = "Label21", .answer = "jarní lodyha", .on = "Picture3", .colour = 1},
+    // The spring stem up the drawing above the instruction: its sheaths at the nodes, a stem
+    // segment between two of them.
+    pointing(fieldAt("Label29", "lodyžní článek", "Picture3", 0, 1200, 1200, 1800), 3900, 1320),
+    pointing(fieldAt("Label19", "pochva", "Picture3", 0, 5040, 1560, 1800), 4200, 1680),
+    pointing(fieldAt("Label21", "jarní lodyha", "Picture3", 1, 5040, 600, 1800), 4140, 840),
     {.name = "Label35", .answer = "fosilie přesličky", .on = "Picture6", .place = Place::Above},
     {.name = "Label23",
      .answer = "letní lodyha",
@@ -1028,8 +1083,9 @@ constexpr LabellingField kHorsetailFields[] = {
      .place = Place::Above,
      .colour = 1,
      .span = 2},
-    {.name = "Label18", .answer = "mrštníky", .on = "Picture12"},
-    {.name = "Label31", .answer = "výtrus", .on = "Picture12"},
+    // The spore in the middle of the photo, its elaters spread around it.
+    fieldAt("Label18", "mrštníky", "Picture12", 0, 1440, 1140, 1200),
+    fieldAt("Label31", "výtrus", "Picture12", 0, 60, 60, 1200),
     {.name = "Label33",
      .answer = "přeslička lesní",
      .on = "Picture4",
@@ -1099,9 +1155,11 @@ constexpr LabellingTerm kFernTerms[] = {
     {.name = "Label16", .caption = "výtrus", .colour = 1},
 };
 
-// The life-cycle strip: the steps alternate between an upper and a lower row, the first above.
-constexpr int kCycleLeft = 1860, kCycleStep = 1100, kCycleWidth = 1800;
-constexpr int kCycleUpper = 360, kCycleLower = 1080;
+// The life-cycle strip: the steps alternate between an upper and a lower row, the first above,
+// each number on the other row centred on its field. Each step keeps a column of its own, so
+// that a number stands under or over its own field and beside no other.
+constexpr int kCycleLeft = 1860, kCycleStep = 1240, kCycleWidth = 1080;
+constexpr int kCycleUpper = 480, kCycleLower = 960;
 constexpr int cycleLeft(int step) {
     return kCycleLeft + step * kCycleStep;
 }
@@ -1194,22 +1252,23 @@ constexpr int definitionTop(int row) {
 
 #define BULLET(bullet, row)                                                                        \
     {                                                                                              \
-        .name = bullet, .left = 1380, .top = definitionTop(row) + 60, .width = 180, .height = 180, \
+        .name = bullet, .left = 1860, .top = definitionTop(row) + 60, .width = 180, .height = 180, \
         .in = "Picture3", .drawing = "odrážka", .image = true                                      \
     }
 
 constexpr LabellingBox kSciencesBoxes[] = {
     {.name = "Picture3", .left = 120, .top = 120, .width = 8400, .height = 7320},
+    // The left edge holds the grade at its top and the two pictures below it.
     {.name = "Image7",
      .left = 60,
-     .top = 1740,
+     .top = 1500,
      .width = 1200,
      .height = 1500,
      .in = "Picture3",
      .image = true},
     {.name = "Image8",
      .left = 60,
-     .top = 3480,
+     .top = 3240,
      .width = 1200,
      .height = 1500,
      .in = "Picture3",
@@ -1272,7 +1331,7 @@ constexpr LabellingLoad kSciencesLoads[] = {
 };
 
 #define DEFINITION(label, text, row) \
-    { label, text, "Picture3", 1620, definitionTop((row)-1), 4740, 480 }
+    { label, text, "Picture3", 2100, definitionTop((row)-1), 4260, 480 }
 
 constexpr LabellingText kSciencesTexts[] = {
     DEFINITION("Label1", "Věda, která se zabývá tříděním rostlin:", 1),
@@ -1286,8 +1345,8 @@ constexpr LabellingText kSciencesTexts[] = {
     DEFINITION("Label26", "Zabývá se vnitřní stavbou orgánů rostlin:", 9),
     DEFINITION("Label36", "Zabývá se vztahy mezi organismy a jejich prostředím:", 10),
     DEFINITION("Label37", "Zabývá se vnějším tvarem rostlin:", 11),
-    {"Label39", "A nakonec: CO JE TO FLAVINKA? a čím se zabývá?", "Picture3", 1620,
-     definitionTop(11), 6600},
+    {"Label39", "A nakonec: CO JE TO FLAVINKA? a čím se zabývá?", "Picture3", 2100,
+     definitionTop(11), 6180},
     // Below the column's buttons: the result panel takes the place under the terms.
     {"Label40", "Vyber pojem a tažením jej umísti na správné políčko...", "Picture1", 60, 5280,
      2880, 600},
@@ -1442,23 +1501,27 @@ constexpr LabellingTerm kLeafTerms[] = {
 };
 
 constexpr LabellingField kLeafFields[] = {
-    {.name = "Label25", .answer = "průduch jehlice", .on = "Picture3", .colour = 2},
-    {.name = "Label19", .answer = "cévní svazek jehlic", .on = "Picture3", .colour = 2},
-    {.name = "Label20", .answer = "houbovité pletivo jehlic", .on = "Picture3", .colour = 2},
-    {.name = "Label22", .answer = "pokožka - epidermis", .on = "Picture3", .colour = 2},
-    {.name = "Label27", .answer = "pryskyřičný kanálek", .on = "Picture3", .colour = 2},
-    {.name = "Label29", .answer = "opěrné pletivo", .on = "Picture3", .colour = 2},
+    // The needle's section, round, from its skin on the upper left into its middle on the
+    // right, the fields left and right of it in turn.
+    fieldAt("Label25", "průduch jehlice", "Picture3", 2, 1560, 720, 1980),
+    fieldAt("Label19", "cévní svazek jehlic", "Picture3", 2, 1560, 1680, 1980),
+    fieldAt("Label20", "houbovité pletivo jehlic", "Picture3", 2, 60, 2160, 1980),
+    fieldAt("Label22", "pokožka - epidermis", "Picture3", 2, 60, 240, 1980),
+    fieldAt("Label27", "pryskyřičný kanálek", "Picture3", 2, 60, 1200, 1980),
+    fieldAt("Label29", "opěrné pletivo", "Picture3", 2, 1560, 2520, 1980),
     {.name = "Label21", .answer = "šupinaté listy", .on = "Picture4", .colour = 1},
     {.name = "Label28", .answer = "jehlice bez pryskyřice", .on = "Picture8", .colour = 1},
     {.name = "Label34", .answer = "stálezelené jehlice", .on = "Picture7", .colour = 1},
     {.name = "Label35", .answer = "opadavé jehlice", .on = "Picture9", .colour = 1},
-    {.name = "Label23", .answer = "kutikula", .on = "Picture5"},
-    {.name = "Label24", .answer = "vrchní pokožka", .on = "Picture5"},
-    {.name = "Label26", .answer = "asimilační pletivo", .on = "Picture5"},
-    {.name = "Label32", .answer = "průduch", .on = "Picture5"},
-    {.name = "Label33", .answer = "spodní pokožka", .on = "Picture5"},
-    {.name = "Label31", .answer = "cévní svazek", .on = "Picture5"},
-    {.name = "Label37", .answer = "houbovité pletivo", .on = "Picture5"},
+    // The leaf's section, its layers from the top down, the fields left and right of it in
+    // turn at the height of their layer.
+    fieldAt("Label23", "kutikula", "Picture5", 0, 120, 180, 2040),
+    fieldAt("Label24", "vrchní pokožka", "Picture5", 0, 2340, 480, 2040),
+    fieldAt("Label26", "asimilační pletivo", "Picture5", 0, 120, 900, 2040),
+    fieldAt("Label32", "průduch", "Picture5", 0, 120, 2520, 2040),
+    fieldAt("Label33", "spodní pokožka", "Picture5", 0, 2340, 2160, 2040),
+    fieldAt("Label31", "cévní svazek", "Picture5", 0, 2340, 1320, 2040),
+    fieldAt("Label37", "houbovité pletivo", "Picture5", 0, 120, 1740, 2040),
     {.name = "Label74",
      .answer = "celokrajný",
      .on = "Picture12",
@@ -1482,23 +1545,26 @@ constexpr LabellingField kLeafFields[] = {
      .group = 1},
     {.name = "Label79", .answer = "zubatý", .on = "Picture15", .place = Place::Above, .group = 1},
     {.name = "Label80", .answer = "kracovitý", .on = "Picture23", .group = 1},
-    {.name = "Label68", .answer = "sudozpeřený", .on = "Picture17", .colour = 1, .group = 1},
-    {.name = "Label69", .answer = "lichozpeřený", .on = "Picture17", .colour = 1, .group = 1},
-    {.name = "Label70", .answer = "dlanitý", .on = "Picture17", .colour = 1, .group = 1},
-    {.name = "Label58", .answer = "čárkovitý", .on = "Picture29", .group = 2},
-    {.name = "Label59", .answer = "ledvinitý", .on = "Picture29", .group = 2},
-    {.name = "Label60", .answer = "srdčitý", .on = "Picture29", .group = 2},
-    {.name = "Label61", .answer = "přízemní růžice", .on = "Picture28", .colour = 3, .group = 2},
-    {.name = "Label62", .answer = "přeslenité", .on = "Picture28", .colour = 3, .group = 2},
-    {.name = "Label63", .answer = "střídavé", .on = "Picture28", .colour = 3, .group = 2},
-    {.name = "Label64", .answer = "vstřícné", .on = "Picture28", .colour = 3, .group = 2},
+    // Three compound leaves side by side, each field over its leaf.
+    fieldAt("Label68", "sudozpeřený", "Picture17", 1, 120, 60, 1560, 1),
+    fieldAt("Label69", "lichozpeřený", "Picture17", 1, 1920, 60, 1560, 1),
+    fieldAt("Label70", "dlanitý", "Picture17", 1, 3720, 60, 1560, 1),
+    // The leaf shapes in two rows of four, each field under its shape; the four arrangements
+    // two by two, each field under its stem.
+    fieldAt("Label58", "čárkovitý", "Picture29", 0, 60, 1200, 1200, 2),
+    fieldAt("Label59", "ledvinitý", "Picture29", 0, 1335, 2700, 1200, 2),
+    fieldAt("Label60", "srdčitý", "Picture29", 0, 60, 2700, 1200, 2),
+    fieldAt("Label61", "přízemní růžice", "Picture28", 3, 60, 1200, 1380, 2),
+    fieldAt("Label62", "přeslenité", "Picture28", 3, 1500, 1200, 1380, 2),
+    fieldAt("Label63", "střídavé", "Picture28", 3, 60, 2700, 1380, 2),
+    fieldAt("Label64", "vstřícné", "Picture28", 3, 1500, 2700, 1380, 2),
     {.name = "Label65", .answer = "prorostlý", .on = "Picture2", .colour = 3, .group = 2},
-    {.name = "Label71", .answer = "dlanitosečný", .on = "Picture29", .group = 2},
-    {.name = "Label72", .answer = "jehlicovitý", .on = "Picture29", .group = 2},
-    {.name = "Label73", .answer = "dlanitoklaný", .on = "Picture29", .group = 2},
+    fieldAt("Label71", "dlanitosečný", "Picture29", 0, 3885, 2700, 1200, 2),
+    fieldAt("Label72", "jehlicovitý", "Picture29", 0, 1335, 1200, 1200, 2),
+    fieldAt("Label73", "dlanitoklaný", "Picture29", 0, 2610, 2700, 1200, 2),
     {.name = "Label82", .answer = "řapíkatý", .on = "Picture26", .colour = 3, .group = 2},
-    {.name = "Label66", .answer = "vejčitý", .on = "Picture29", .group = 2},
-    {.name = "Label67", .answer = "obvejčitý", .on = "Picture29", .group = 2},
+    fieldAt("Label66", "vejčitý", "Picture29", 0, 2610, 1200, 1200, 2),
+    fieldAt("Label67", "obvejčitý", "Picture29", 0, 3885, 1200, 1200, 2),
 };
 
 constexpr LabellingLoad kLeafLoads[] = {
@@ -1877,7 +1943,11 @@ const std::vector<LabellingTest>& labellingTests() {
          .fields = kCellFields,
          .loads = kCellLoads,
          .texts = kCellTexts,
-         .areaFaces = kCellFaces},
+         .areaFaces = kCellFaces,
+         .gradeOneFaces = true,
+         // Beside the order instruction, in the room between the drawing and the order terms.
+         .faceTop = 4710,
+         .faceHeight = 495},
         {.form = "Form89",
          .menuButton = "Command44",
          .title = "FLAVINKA - TEST - Dřevo",
@@ -1901,6 +1971,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .texts = kWoodTexts,
          .introPhotos = kWoodIntroPhotos,
          .areaFaces = kTabbedFaces,
+         .gradeOneFaces = true,
          .faceLeft = 11040,
          .faceTop = 5625,
          .tabs = {"1. Stavba dřeva", "2. Vzorky dřev - A", "3. Vzorky dřev - B"},
@@ -1943,6 +2014,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .intro = "Picture13",
          .area = "Picture9",
          .gradeOn = "Picture3",
+         .gradeLeft = 7560,
          .colours = kRootColours,
          .boxes = kRootBoxes,
          .terms = kRootTerms,
@@ -1950,8 +2022,9 @@ const std::vector<LabellingTest>& labellingTests() {
          .loads = kRootLoads,
          .texts = kRootTexts,
          .areaFaces = kRootFaces,
-         .faceLeft = 7980,
-         .faceTop = 4200},
+         .facesOn = "Picture3",
+         .faceLeft = 7740,
+         .faceTop = 3840},
         {.form = "Form85",
          .menuButton = "Command39",
          .title = "FLAVINKA - TEST - KVĚTENSTVÍ",
@@ -1994,6 +2067,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .introPhotos = kFlowerIntroPhotos,
          .introFace = "Image7",
          .areaFaces = kOneFace,
+         .gradeOneFaces = true,
          .faceTop = 5520},
         {.form = "Form91",
          .menuButton = "Command45",
@@ -2015,6 +2089,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .introPhotos = kFlowerIntroPhotos,
          .introFace = "Image7",
          .areaFaces = kOneFace,
+         .gradeOneFaces = true,
          .faceLeft = 7920,
          .faceTop = 6870},
         {.form = "Form102",
@@ -2046,6 +2121,8 @@ const std::vector<LabellingTest>& labellingTests() {
          .intro = "Picture13",
          .area = "Picture9",
          .gradeOn = "Picture3",
+         .gradeLeft = 7560,
+         .gradeTop = 300,
          .colours = kClubmossColours,
          .boxes = kClubmossBoxes,
          .terms = kClubmossTerms,
@@ -2067,6 +2144,8 @@ const std::vector<LabellingTest>& labellingTests() {
          .intro = "Picture13",
          .area = "Picture9",
          .gradeOn = "Picture3",
+         .gradeLeft = 7560,
+         .gradeTop = 300,
          .colours = kHorsetailColours,
          .boxes = kHorsetailBoxes,
          .terms = kHorsetailTerms,
@@ -2102,6 +2181,8 @@ const std::vector<LabellingTest>& labellingTests() {
          .intro = "Picture13",
          .area = "Picture9",
          .gradeOn = "Picture3",
+         .gradeLeft = 600,
+         .gradeTop = 120,
          .colours = kSciencesColours,
          .boxes = kSciencesBoxes,
          .terms = kSciencesTerms,

@@ -52,6 +52,8 @@ struct LabellingField {
     int lift = 0;    // rows above its ordinary place
     int left = 0, top = 0, width = 0;  // Place::At
     const char* caption = "?";         // as designed
+    // From 0: a leader line runs from the field to this point of its box, the part it names.
+    int toX = -1, toY = -1;
 };
 
 struct LabellingTerm {
@@ -111,6 +113,7 @@ struct LabellingTest {
     const char* result = "Picture2";
     LabellingNames names = {};
     const char* gradeOn = nullptr;  // the box of the grade pictures; null: the result panel
+    int gradeLeft = 240, gradeTop = 480;     // their place in that box
     std::span<const unsigned> colours = {};  // 0xRRGGBB
     std::span<const LabellingBox> boxes = {};
     std::span<const LabellingTerm> terms = {};
@@ -121,7 +124,10 @@ struct LabellingTest {
     const char* introFace = "Image6";
     std::span<const char* const> areaFaces = {};  // stored faces of the test area (or tabs)
     const char* facesOn = nullptr;                // their box; null: the test area
-    int faceLeft = 120, faceTop = 6840;
+    // The stored decoration pictures (intro and test area) are the grade-1 face; otherwise
+    // they are flowers, so that no face beside the grade tells another grade.
+    bool gradeOneFaces = false;
+    int faceLeft = 120, faceTop = 6840, faceHeight = 660;
     // Tabbed variant.
     std::array<const char*, 3> tabs = {};
     std::array<const char*, 3> partColumns = {};

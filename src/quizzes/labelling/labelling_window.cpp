@@ -21,6 +21,7 @@
 #include "ui/forms.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
+#include "ui/twips.h"
 
 namespace quizzes {
 
@@ -74,6 +75,45 @@ QPixmap drawing(const QString& subject, const QSize& size) {
     p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
     return pm;
 }
+
+// The leader lines of a box: from each of its fields to the spot of the picture that the
+// field names. Drawn under the fields, over the box's picture, and blind to the mouse so that
+// drops reach the fields and clicks the box.
+class LeaderLines : public QWidget {
+  public:
+    explicit LeaderLines(QWidget* box) : QWidget(box) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(box->rect());
+        lower();
+    }
+    void add(const QWidget* field, int toX, int toY) {
+        lines_.push_back({field, QPoint(toPixels(toX), toPixels(toY))});
+    }
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink(40, 40, 40);
+        p.setPen(QPen(ink, 2));
+        p.setBrush(ink);
+        for (const Line& l : lines_) {
+            // From the edge of the field nearest the spot.
+            const QRect r = l.field->geometry();
+            const QPoint from(qBound(r.left(), l.to.x(), r.right()),
+                              qBound(r.top(), l.to.y(), r.bottom()));
+            p.drawLine(from, l.to);
+            p.drawEllipse(QPointF(l.to), 2, 2);
+        }
+    }
+
+  private:
+    struct Line {
+        const QWidget* field;
+        QPoint to;
+    };
+    std::vector<Line> lines_;
+};
 
 }  // namespace
 
@@ -169,16 +209,19 @@ void LabellingWindow::setupIntro(QWidget* intro) {
     text.setWordWrap(true);
     text.setAlignment(vbLeftJustify);
     text.setBackStyle(false);
+    // The photos in a row under the picture, as wide as it.
+    const int photos = int(test_.introPhotos.size());
+    const int photoWidth = photos ? qMin(1440, (5400 - (photos - 1) * 120) / photos) : 0;
     int i = 0;
     for (const char* name : test_.introPhotos) {
-        auto& photo =
-            addIn<PictureBox>(intro, QString::fromUtf8(name), 360 + i * 1560, 5220, 1440, 1080);
+        auto& photo = addIn<PictureBox>(intro, QString::fromUtf8(name),
+                                        360 + i * (photoWidth + 120), 5220, photoWidth, 1080);
         photo.setPicture(
             decorativeFlower(i + QString::fromUtf8(test_.form).mid(4).toInt(), photo.size()));
         ++i;
     }
     auto& face = addIn<Image>(intro, QString::fromUtf8(test_.introFace), 6000, 5520, 600, 825);
-    face.setPicture(gradeFace(1, face.size()));
+    face.setPicture(decoration(face.size()));
     auto& start =
         addIn<CommandButton>(intro, QString::fromUtf8(test_.start), 8400, 6480, 2400, 495);
     start.setCaption(QStringLiteral("Start"));
@@ -283,6 +326,14 @@ void LabellingWindow::setupArea(QWidget* area) {
         setDragMode(field, true);
         setDropHandler(
             field, [this, k](ControlBase& source, int, int) { Field_DragDrop(int(k), source); });
+        if (f.toX >= 0) {
+            QWidget* box = field.parentWidget();
+            LeaderLines* lines = nullptr;
+            for (QObject* c : box->children())
+                if (auto* l = dynamic_cast<LeaderLines*>(c)) lines = l;
+            if (!lines) lines = new LeaderLines(box);
+            lines->add(&field, f.toX, f.toY);
+        }
     }
     // Terms that stand in the test area (the cell test's order terms).
     for (const LabellingTerm& t : test_.terms) {
@@ -302,13 +353,19 @@ void LabellingWindow::setupArea(QWidget* area) {
                           : test_.panels == Panels::Tabbed ? control<TabControl>("SSTab1").page(i)
                                                            : area;
         const int left = test_.panels == Panels::Tabbed ? test_.faceLeft : test_.faceLeft + i * 660;
-        auto& face = addIn<Image>(parent, QString::fromUtf8(name), left, test_.faceTop, 540, 660);
-        face.setPicture(gradeFace(1, face.size()));
+        auto& face = addIn<Image>(parent, QString::fromUtf8(name), left, test_.faceTop,
+                                  test_.faceHeight * 9 / 11, test_.faceHeight);
+        face.setPicture(decoration(face.size()));
         ++i;
     }
     if (test_.gradeOn)
         addGradeFaces(*this, &control<PictureBox>(QString::fromUtf8(test_.gradeOn)),
-                      results(test_.names), 240, 480);
+                      results(test_.names), test_.gradeLeft, test_.gradeTop);
+}
+
+QPixmap LabellingWindow::decoration(const QSize& size) const {
+    if (test_.gradeOneFaces) return gradeFace(1, size);
+    return decorativeFlower(QString::fromUtf8(test_.form).mid(4).toInt(), size);
 }
 
 void LabellingWindow::setupTabs() {

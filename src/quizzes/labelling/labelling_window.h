@@ -3,6 +3,7 @@
 // and photos, then evaluated, graded and stored. One class for every labelling test; a row of
 // the table gives what each one changes, the tabbed variant included.
 
+#include <QPixmap>
 #include <vector>
 
 #include "quizzes/common/run_state.h"
@@ -43,6 +44,8 @@ class LabellingWindow : public ui::Form {
     QWidget* boxParent(const LabellingBox& box, QWidget* area);
     QRect fieldRect(const LabellingField& f, int indexOnBox, int countOnBox) const;
     QWidget* fieldParent(const LabellingField& f, QWidget* area);
+    // A stored decoration picture of the intro or the test area.
+    QPixmap decoration(const QSize& size) const;
 
     void Start_Click();
     // The DragDrop of every drop field, the same for all.
