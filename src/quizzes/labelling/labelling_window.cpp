@@ -221,7 +221,7 @@ void LabellingWindow::setupIntro(QWidget* intro) {
         ++i;
     }
     auto& face = addIn<Image>(intro, QString::fromUtf8(test_.introFace), 6000, 5520, 600, 825);
-    face.setPicture(decoration(face.size()));
+    face.setPicture(decoration(face.size(), 0));
     auto& start =
         addIn<CommandButton>(intro, QString::fromUtf8(test_.start), 8400, 6480, 2400, 495);
     start.setCaption(QStringLiteral("Start"));
@@ -355,7 +355,7 @@ void LabellingWindow::setupArea(QWidget* area) {
         const int left = test_.panels == Panels::Tabbed ? test_.faceLeft : test_.faceLeft + i * 660;
         auto& face = addIn<Image>(parent, QString::fromUtf8(name), left, test_.faceTop,
                                   test_.faceHeight * 9 / 11, test_.faceHeight);
-        face.setPicture(decoration(face.size()));
+        face.setPicture(decoration(face.size(), i + 1));
         ++i;
     }
     if (test_.gradeOn)
@@ -363,9 +363,9 @@ void LabellingWindow::setupArea(QWidget* area) {
                       results(test_.names), test_.gradeLeft, test_.gradeTop);
 }
 
-QPixmap LabellingWindow::decoration(const QSize& size) const {
+QPixmap LabellingWindow::decoration(const QSize& size, int index) const {
     if (test_.gradeOneFaces) return gradeFace(1, size);
-    return decorativeFlower(QString::fromUtf8(test_.form).mid(4).toInt(), size);
+    return decorativeFlower(QString::fromUtf8(test_.form).mid(4).toInt() + 7 * index, size);
 }
 
 void LabellingWindow::setupTabs() {

@@ -44,8 +44,8 @@ class LabellingWindow : public ui::Form {
     QWidget* boxParent(const LabellingBox& box, QWidget* area);
     QRect fieldRect(const LabellingField& f, int indexOnBox, int countOnBox) const;
     QWidget* fieldParent(const LabellingField& f, QWidget* area);
-    // A stored decoration picture of the intro or the test area.
-    QPixmap decoration(const QSize& size) const;
+    // The stored decoration picture `index` of the window (0: the intro's).
+    QPixmap decoration(const QSize& size, int index) const;
 
     void Start_Click();
     // The DragDrop of every drop field, the same for all.
