@@ -125,7 +125,9 @@ QStringList faults(LabellingWindow& w, const QString& state) {
     for (int i = 0; i < labels.size(); ++i) {
         const QRect a = onWindow(labels[i], window);
         for (int j = i + 1; j < labels.size(); ++j)
-            if (a.intersects(onWindow(labels[j], window)))
+            if (a.intersects(onWindow(labels[j], window)) &&
+                !resultOverColumn(labels[i], labels[j], w.test()) &&
+                !resultOverColumn(labels[j], labels[i], w.test()))
                 found << where + nameOf(labels[i]) + " lies on " + nameOf(labels[j]);
         for (QWidget* o : others) {
             if (o->isAncestorOf(labels[i]) || !a.intersects(onWindow(o, window))) continue;
@@ -173,6 +175,37 @@ QStringList everyTab(LabellingWindow& w, const QString& state) {
     return found;
 }
 
+// The tabbed tests evaluate only with their check terms placed: those fields filled.
+void passChecks(LabellingWindow& w) {
+    for (const auto& check : w.test().checks)
+        for (const char* name : check) {
+            if (!name) continue;
+            for (const quizzes::LabellingTerm& term : w.test().terms) {
+                if (qstrcmp(term.name, name) != 0) continue;
+                for (const quizzes::LabellingField& fl : w.test().fields)
+                    if (quizzes::acceptedAnswers(fl).contains(quizzes::termTag(term)))
+                        ui::dragDrop(w.control<ui::Label>(QString::fromUtf8(term.name)),
+                                     w.control<ui::Label>(QString::fromUtf8(fl.name)));
+            }
+        }
+}
+
+// With FLAVINKA_SHOTS set, a picture of every tab is saved there.
+void shoot(LabellingWindow& w, const char* state) {
+    const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
+    if (dir.isEmpty()) return;
+    auto* tabs = w.find<ui::TabControl>("SSTab1");
+    const int count = tabs ? tabs->Tabs() : 1;
+    for (int i = 0; i < count; ++i) {
+        if (tabs) tabs->setTab(i);
+        w.window()->grab().save(
+            QStringLiteral("%1/%2_%3_%4.png")
+                .arg(dir, QString::fromUtf8(w.test().form), QString::fromUtf8(state))
+                .arg(i + 1));
+    }
+    if (tabs) tabs->setTab(0);
+}
+
 }  // namespace
 
 class LabellingLayout : public QObject {
@@ -207,10 +240,22 @@ class LabellingLayout : public QObject {
         w.control<ui::CommandButton>("Command1").click();
         auto& word = w.control<ui::Label>(QString::fromUtf8(t.names.grade));
         QCOMPARE(word.Caption(), QStringLiteral("VÝBORNĚ!"));
+        shoot(w, "all");
         for (const char* g : {"VÝBORNĚ!", "Chvalitebně", "Dobře", "Dostatečně", "Nedostatečně"}) {
             word.setCaption(QString::fromUtf8(g));
             found << everyTab(w, QStringLiteral("evaluated, ") + QString::fromUtf8(g));
         }
+        // Again with nothing dropped (the tabbed tests: only their check terms): the fields red
+        // and the lowest grade.
+        w.control<ui::CommandButton>("Command2").click();
+        w.control<ui::CommandButton>(QString::fromUtf8(t.start)).click();
+        w.timer("Timer1").tick();
+        f_->dialogs->answers << ui::vbOK;
+        if (t.panels == quizzes::Panels::Tabbed) passChecks(w);
+        w.control<ui::CommandButton>("Command1").click();
+        QCOMPARE(word.Caption(), QStringLiteral("Nedostatečně"));
+        found << everyTab(w, "evaluated with none right");
+        shoot(w, "none");
         found.removeDuplicates();
         QVERIFY2(found.isEmpty(), qPrintable("\n" + found.join("\n")));
     }

@@ -1173,7 +1173,7 @@ constexpr int cycleRow(int step, bool own) {
         .left = cycleLeft(step), .top = cycleRow(step, true), .width = kCycleWidth        \
     }
 #define CYCLE_NUMBER(label, text, step) \
-    { label, text, "Picture4", cycleLeft(step) + kCycleWidth / 2 - 150, cycleRow(step, false), 300 }
+    { label, text, "Picture4", cycleLeft(step) + kCycleWidth / 2 - 120, cycleRow(step, false), 240 }
 
 constexpr LabellingField kFernFields[] = {
     {.name = "Label27",
