@@ -268,7 +268,7 @@ class LabellingLayout : public QObject {
         const QStringList columns = {"Form89 Picture16", "Form132 Picture3"};
         QStringList stacked;
         for (const LabellingTest& t : quizzes::labellingTests()) {
-            // Their fields follow their new drawings.
+            // The cell's and the moss's fields are placed with their drawings.
             if (qstrcmp(t.form, "Form45") == 0 || qstrcmp(t.form, "Form102") == 0) continue;
             auto& w = open(t);
             QHash<QString, QSet<int>> lefts;
