@@ -61,6 +61,15 @@ QPointF polar(QPointF c, double degrees, double length) {
 
 enum class Margin { Entire, Crenate, Serrate, DoublySerrate, Dentate, Lobed, Crisped };
 
+// The half width of a blade at `t` along it (0 at the base, 1 at the tip).
+double bladeWidth(double t, double halfWidth, Margin m) {
+    const double s = std::pow(qBound(0.0, t, 1.0), 0.85);
+    double w = halfWidth * std::pow(qSin(M_PI * s), 0.9);
+    if (m == Margin::Lobed) w *= 0.45 + 0.55 * std::pow(std::abs(qSin(4.5 * M_PI * t)), 0.5);
+    if (m == Margin::Crisped) w += halfWidth * 0.07 * qSin(16 * M_PI * t) * qSin(M_PI * t);
+    return w;
+}
+
 // A leaf blade from `base` to `tip`, widest a little below its middle, with the margin drawn
 // as the textbook draws it: teeth that lean to the tip (serrate), stand straight out
 // (dentate), round scallops (crenate), deep rounded lobes, or a ruffled edge.
@@ -69,13 +78,7 @@ QPainterPath leafBlade(QPointF base, QPointF tip, double halfWidth, Margin m) {
     const double length = std::hypot(axis.x(), axis.y());
     const QPointF along = axis / length;
     const QPointF across(-along.y(), along.x());
-    auto width = [&](double t) {
-        const double s = std::pow(qBound(0.0, t, 1.0), 0.85);
-        double w = halfWidth * std::pow(qSin(M_PI * s), 0.9);
-        if (m == Margin::Lobed) w *= 0.45 + 0.55 * std::pow(std::abs(qSin(4.5 * M_PI * t)), 0.5);
-        if (m == Margin::Crisped) w += halfWidth * 0.06 * qSin(30 * M_PI * t) * qSin(M_PI * t);
-        return w;
-    };
+    auto width = [&](double t) { return bladeWidth(t, halfWidth, m); };
     auto at = [&](double t, double out, int side) {
         return base + along * (length * t) + across * ((width(t) + out) * side);
     };
@@ -199,25 +202,39 @@ void dentateMargin(QPainter& p) {
     marginLeaf(p, Margin::Dentate);
 }
 
-// A leaf with a ruffled, wavy edge, its folds shaded.
+// A leaf with a ruffled, wavy edge: its margin rises and falls, the folds turned down
+// shaded darker.
 void crispedMargin(QPainter& p) {
     const QPointF base(1350, 3330), tip(1350, 480);
+    const double halfWidth = 1050, length = base.y() - tip.y();
     line(p, QPointF(1350, 3400), base, kLeafLine, 3);
-    leaf(p, base, tip, 1100, Margin::Crisped);
-    // Each fold of the edge: a short shaded crease running in from the margin.
-    p.setPen(pen(kLeafLine, 0.8));
-    const double length = base.y() - tip.y();
-    for (int k = 1; k < 30; ++k) {
-        const double t = (k + 0.5) / 30.0;
-        if (t < 0.06 || t > 0.95) continue;
-        const double s = std::pow(t, 0.85);
-        const double w = 1100 * std::pow(qSin(M_PI * s), 0.9);
-        const double y = base.y() - length * t;
+    leaf(p, base, tip, halfWidth, Margin::Crisped);
+    const QPainterPath blade = leafBlade(base, tip, halfWidth, Margin::Crisped);
+    p.save();
+    p.setClipPath(blade, Qt::IntersectClip);
+    for (int k = 0; k < 16; ++k) {
         for (int side : {-1, 1}) {
-            const QPointF edge(1350 + side * w, y);
-            p.drawLine(edge, edge + QPointF(-side * w * 0.22, -30));
+            QPolygonF band;
+            for (int j = 0; j <= 8; ++j) {
+                const double t = (k + j / 8.0) / 16;
+                band << QPointF(1350 + side * (bladeWidth(t, halfWidth, Margin::Crisped) + 40),
+                                base.y() - length * t);
+            }
+            for (int j = 8; j >= 0; --j) {
+                const double t = (k + j / 8.0) / 16;
+                band << QPointF(1350 + side * bladeWidth(t, halfWidth, Margin::Entire) * 0.72,
+                                base.y() - length * t);
+            }
+            p.setPen(pen(kLeafLine, 0.6));
+            p.setBrush(k % 2 ? kLeaf.darker(118) : kLeaf.lighter(112));
+            p.drawPolygon(band);
         }
     }
+    p.restore();
+    p.setPen(pen(kLeafLine, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(blade);
+    line(p, base, tip, kLeafLine, 1);
 }
 
 // A leaf on a long stalk from the stem.
@@ -226,7 +243,7 @@ void stalkedLeaf(QPainter& p) {
     dot(p, QPointF(520, 400), 55, kLeaf, kLeafLine);
     const QPointF node(520, 1650), blade(1200, 1150);
     line(p, node, blade, kLeafLine, 2.2);
-    leaf(p, blade, QPointF(2250, 480), 420, Margin::Entire);
+    leaf(p, blade, QPointF(2180, 640), 380, Margin::Entire);
     // The stalk of a leaf on the far side, cut short by the stem.
     line(p, QPointF(520, 1000), QPointF(300, 820), kLeafLine, 2);
     leaf(p, QPointF(300, 820), QPointF(80, 560), 120, Margin::Entire);
@@ -790,24 +807,29 @@ void funnelFlower(QPainter& p) {
 
 // ------------------------------------------------------------------ signs
 
+// The signs lie on photos and drawings of any colour: each is drawn over a white halo.
 void maleSign(QPainter& p) {
-    p.setPen(pen(kInk, 2.5));
-    p.setBrush(Qt::NoBrush);
     const QPointF c(200, 280);
-    p.drawEllipse(c, 120, 120);
     const QPointF from = polar(c, 45, 120), to(420, 60);
-    p.drawLine(from, to);
-    p.drawLine(to, to + QPointF(-130, 0));
-    p.drawLine(to, to + QPointF(0, 130));
+    for (const QPen& stroke : {pen(Qt::white, 5), pen(kInk, 2.5)}) {
+        p.setPen(stroke);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, 120, 120);
+        p.drawLine(from, to);
+        p.drawLine(to, to + QPointF(-130, 0));
+        p.drawLine(to, to + QPointF(0, 130));
+    }
 }
 
 void femaleSign(QPainter& p) {
-    p.setPen(pen(kInk, 2.5));
-    p.setBrush(Qt::NoBrush);
     const QPointF c(240, 170);
-    p.drawEllipse(c, 120, 120);
-    p.drawLine(QPointF(240, 290), QPointF(240, 460));
-    p.drawLine(QPointF(150, 380), QPointF(330, 380));
+    for (const QPen& stroke : {pen(Qt::white, 5), pen(kInk, 2.5)}) {
+        p.setPen(stroke);
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, 120, 120);
+        p.drawLine(QPointF(240, 290), QPointF(240, 455));
+        p.drawLine(QPointF(150, 380), QPointF(330, 380));
+    }
 }
 
 // A small leafy moss plant: the male one ends in a cup of spread leaves round its
@@ -1097,8 +1119,8 @@ void plantCell(QPainter& p) {
     const QColor wall(170, 150, 90);
     // Slices of the neighbouring cells, wall against wall.
     for (const QRectF& n :
-         {QRectF(kCell.left() - 220, kCell.top() + 150, 220, kCell.height() - 300),
-          QRectF(kCell.right(), kCell.top() + 150, 200, kCell.height() - 300)}) {
+         {QRectF(kCell.left() - 180, kCell.top() + 150, 180, kCell.height() - 300),
+          QRectF(kCell.right(), kCell.top() + 150, 160, kCell.height() - 300)}) {
         p.setPen(Qt::NoPen);
         p.setBrush(wall.lighter(112));
         p.drawRect(n);

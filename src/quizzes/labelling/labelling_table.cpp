@@ -81,23 +81,23 @@ constexpr LabellingTerm kCellTerms[] = {
 #define CELL_FIELD(field, term, x, y)                                                             \
     {                                                                                             \
         .name = field, .answer = term, .on = "Picture3", .place = Place::At, .left = x, .top = y, \
-        .width = 2520                                                                             \
+        .width = 2640                                                                             \
     }
 
 constexpr LabellingField kCellFields[] = {
-    CELL_FIELD("Label1", "ribozomy", 120, 3980),
-    CELL_FIELD("Label2", "napojení na další buňky", 5760, 2020),
-    CELL_FIELD("Label18", "endoplazmatické retikulum drsné", 120, 2220),
-    CELL_FIELD("Label19", "jádro", 120, 2660),
-    CELL_FIELD("Label20", "jadérko", 120, 1780),
-    CELL_FIELD("Label21", "endoplazmatické retikulum hladké", 120, 3100),
-    CELL_FIELD("Label27", "mitochondrie", 5760, 3180),
-    CELL_FIELD("Label28", "Golgiho aparát", 120, 3540),
-    CELL_FIELD("Label31", "cytoplazma", 5760, 3800),
-    CELL_FIELD("Label32", "chloroplasty s chlorofylem", 5760, 1490),
-    CELL_FIELD("Label33", "plazmatická membrána", 5760, 960),
-    CELL_FIELD("Label34", "vakuola", 5760, 2550),
-    CELL_FIELD("Label35", "buněčná stěna", 5760, 430),
+    CELL_FIELD("Label1", "ribozomy", 60, 3980),
+    CELL_FIELD("Label2", "napojení na další buňky", 5720, 2020),
+    CELL_FIELD("Label18", "endoplazmatické retikulum drsné", 60, 2220),
+    CELL_FIELD("Label19", "jádro", 60, 2660),
+    CELL_FIELD("Label20", "jadérko", 60, 1780),
+    CELL_FIELD("Label21", "endoplazmatické retikulum hladké", 60, 3100),
+    CELL_FIELD("Label27", "mitochondrie", 5720, 3180),
+    CELL_FIELD("Label28", "Golgiho aparát", 60, 3540),
+    CELL_FIELD("Label31", "cytoplazma", 5720, 3800),
+    CELL_FIELD("Label32", "chloroplasty s chlorofylem", 5720, 1490),
+    CELL_FIELD("Label33", "plazmatická membrána", 5720, 960),
+    CELL_FIELD("Label34", "vakuola", 5720, 2550),
+    CELL_FIELD("Label35", "buněčná stěna", 5720, 430),
     {.name = "Label15",
      .answer = "buňka",
      .place = Place::At,
