@@ -56,17 +56,48 @@ QImage flattened(const QPixmap& pm, const QSize& size) {
     return img;
 }
 
-// The share of pixels that differ clearly between two pictures of the same size.
-double difference(const QImage& a, const QImage& b) {
-    int differ = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QColor ca = a.pixelColor(x, y), cb = b.pixelColor(x, y);
-            const int d = qAbs(ca.red() - cb.red()) + qAbs(ca.green() - cb.green()) +
-                          qAbs(ca.blue() - cb.blue());
-            if (d > 90) ++differ;
+// Drawn in, as against the paper; the colour alone does not tell two drawings apart.
+bool ink(const QColor& c) {
+    return (255 - c.red()) + (255 - c.green()) + (255 - c.blue()) > 90;
+}
+
+// The outline of a drawing: its inked pixels next to paper.
+QList<QList<bool>> outline(const QImage& img) {
+    QList<QList<bool>> edge(img.height(), QList<bool>(img.width(), false));
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            if (!ink(img.pixelColor(x, y))) continue;
+            for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                const QPoint q = QPoint(x, y) + d;
+                if (!img.rect().contains(q) || !ink(img.pixelColor(q))) edge[y][x] = true;
+            }
         }
-    return double(differ) / (a.width() * a.height());
+    return edge;
+}
+
+// The share of the outline of `a` that has no outline of `b` within a pixel.
+double unmatched(const QList<QList<bool>>& a, const QList<QList<bool>>& b) {
+    int all = 0, apart = 0;
+    for (int y = 0; y < a.size(); ++y)
+        for (int x = 0; x < a[y].size(); ++x) {
+            if (!a[y][x]) continue;
+            ++all;
+            bool near = false;
+            for (int dy = -1; dy <= 1 && !near; ++dy)
+                for (int dx = -1; dx <= 1 && !near; ++dx) {
+                    const int yy = y + dy, xx = x + dx;
+                    near = yy >= 0 && yy < b.size() && xx >= 0 && xx < b[yy].size() && b[yy][xx];
+                }
+            if (!near) ++apart;
+        }
+    return all ? double(apart) / all : 0;
+}
+
+// How far two pictures of the same size differ in their shapes: the larger share of either
+// outline that the other does not follow.
+double difference(const QImage& a, const QImage& b) {
+    const auto ea = outline(a), eb = outline(b);
+    return qMax(unmatched(ea, eb), unmatched(eb, ea));
 }
 
 // The share of pixels that are not the background.
@@ -148,7 +179,9 @@ class LabellingDrawingTests : public QObject {
         qInfo("drawings saved in %s", qPrintable(dir));
     }
 
-    // A pupil tells the pictures of one test apart at a glance.
+    // A pupil tells the pictures of one test apart at a glance: of any two, at least 15 % of
+    // one's outline lies away from the other's (stand-ins that differ in a few dots on one
+    // shape stay near 10 %).
     void noTwoAlike_data() {
         QTest::addColumn<QString>("form");
         for (const LabellingTest& t : quizzes::labellingTests())
@@ -157,18 +190,20 @@ class LabellingDrawingTests : public QObject {
     void noTwoAlike() {
         QFETCH(QString, form);
         const QList<const LabellingBox*> boxes = drawn(*quizzes::labellingTest(form));
-        const QSize common(96, 96);
-        QList<QImage> pictures;
-        for (const LabellingBox* b : boxes)
-            pictures << flattened(quizzes::ownDrawing(QString::fromUtf8(b->drawing), pixels(*b)),
-                                  common);
-        for (int i = 0; i < pictures.size(); ++i)
-            for (int j = i + 1; j < pictures.size(); ++j) {
-                const double d = difference(pictures[i], pictures[j]);
-                QVERIFY2(d > 0.05, qPrintable(QStringLiteral("%1 and %2 differ in %3 only")
-                                                  .arg(QString::fromUtf8(boxes[i]->drawing),
-                                                       QString::fromUtf8(boxes[j]->drawing))
-                                                  .arg(d)));
+        for (int i = 0; i < boxes.size(); ++i)
+            for (int j = i + 1; j < boxes.size(); ++j) {
+                // Both at the size of the smaller box, as drawn for it.
+                const QSize size = pixels(*boxes[i]).width() * pixels(*boxes[i]).height() <
+                                           pixels(*boxes[j]).width() * pixels(*boxes[j]).height()
+                                       ? pixels(*boxes[i])
+                                       : pixels(*boxes[j]);
+                const QString a = QString::fromUtf8(boxes[i]->drawing);
+                const QString b = QString::fromUtf8(boxes[j]->drawing);
+                const double d = difference(flattened(quizzes::ownDrawing(a, size), size),
+                                            flattened(quizzes::ownDrawing(b, size), size));
+                QVERIFY2(
+                    d > 0.15,
+                    qPrintable(QStringLiteral("%1 and %2 differ in %3 only").arg(a, b).arg(d)));
             }
     }
 

@@ -331,11 +331,7 @@ void monopodialBranching(QPainter& p) {
 void sympodialBranching(QPainter& p) {
     const QPointF nodes[] = {{900, 1480}, {900, 1080}, {1200, 760}, {880, 450}, {1120, 150}};
     const double widths[] = {7, 5.5, 4, 3, 2};
-    for (int k = 0; k < 4; ++k) {
-        const QPointF from = nodes[k], to = nodes[k + 1];
-        const QPointF start = k == 0 ? from : from + (to - from) * 0.0;
-        branch(p, start, to, widths[k], widths[k + 1]);
-    }
+    for (int k = 0; k < 4; ++k) branch(p, nodes[k], nodes[k + 1], widths[k], widths[k + 1]);
     // The ended tips, each just above the point where the next shoot leaves.
     const QPointF ends[][2] = {
         {{900, 1080}, {870, 900}}, {{1200, 760}, {1280, 600}}, {{880, 450}, {800, 310}}};
@@ -835,10 +831,23 @@ void femaleSign(QPainter& p) {
 // A small leafy moss plant: the male one ends in a cup of spread leaves round its
 // antheridia, the female one in a closed bud round its archegonia.
 void mossPlantlet(QPainter& p, bool male) {
-    line(p, QPointF(210, 410), QPointF(210, 150), kStem, 1.5);
+    // Its sign in the upper corner.
+    p.save();
+    p.translate(250, 0);
+    p.scale(0.36, 0.36);
+    if (male)
+        maleSign(p);
+    else
+        femaleSign(p);
+    p.restore();
+    p.save();
+    p.translate(-50, 0);
+    // The male plant is short, its top a wide open cup; the female one taller, with a bud.
+    const double top = male ? 230 : 150;
+    line(p, QPointF(210, 410), QPointF(210, top), kStem, 1.5);
     p.setPen(pen(kLeafLine, 0.6));
     p.setBrush(kLeaf);
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < (male ? 3 : 4); ++k) {
         const double y = 380 - k * 60;
         for (int s : {-1, 1}) {
             QPainterPath l;
@@ -848,18 +857,18 @@ void mossPlantlet(QPainter& p, bool male) {
             p.drawPath(l);
         }
     }
+    const QPointF crown(210, top);
     if (male) {
-        for (int k = 0; k < 5; ++k) {
-            const QPointF tip = polar(QPointF(210, 150), 20 + k * 35, 110);
+        for (int k = 0; k < 7; ++k) {
             QPainterPath l;
-            l.moveTo(210, 150);
-            l.lineTo(polar(QPointF(210, 150), 10 + k * 35, 60));
-            l.lineTo(tip);
-            l.lineTo(polar(QPointF(210, 150), 30 + k * 35, 60));
+            l.moveTo(crown);
+            l.lineTo(polar(crown, 5 + k * 28, 80));
+            l.lineTo(polar(crown, 15 + k * 25, 170));
+            l.lineTo(polar(crown, 25 + k * 28, 80));
             l.closeSubpath();
             p.drawPath(l);
         }
-        dot(p, QPointF(210, 120), 35, kOrange, kInk, 0.5);
+        dot(p, crown + QPointF(0, -40), 45, kOrange, kInk, 0.5);
     } else {
         QPainterPath budPath;
         budPath.moveTo(170, 170);
@@ -868,6 +877,7 @@ void mossPlantlet(QPainter& p, bool male) {
         budPath.closeSubpath();
         p.drawPath(budPath);
     }
+    p.restore();
 }
 
 void maleMossPlant(QPainter& p) {
