@@ -96,20 +96,28 @@ constexpr LabellingTerm kCellTerms[] = {
      .width = 1980},
 };
 
+// The cell fields stand left and right of the cell, each with a leader line to its part; the
+// left ones below the grade pictures.
+#define CELL_FIELD(field, term, x, y)                                                             \
+    {                                                                                             \
+        .name = field, .answer = term, .on = "Picture3", .place = Place::At, .left = x, .top = y, \
+        .width = 2640                                                                             \
+    }
+
 constexpr LabellingField kCellFields[] = {
-    {.name = "Label1", .answer = "ribozomy", .on = "Picture3"},
-    {.name = "Label2", .answer = "napojení na další buňky", .on = "Picture3"},
-    {.name = "Label18", .answer = "endoplazmatické retikulum drsné", .on = "Picture3"},
-    {.name = "Label19", .answer = "jádro", .on = "Picture3"},
-    {.name = "Label20", .answer = "jadérko", .on = "Picture3"},
-    {.name = "Label21", .answer = "endoplazmatické retikulum hladké", .on = "Picture3"},
-    {.name = "Label27", .answer = "mitochondrie", .on = "Picture3"},
-    {.name = "Label28", .answer = "Golgiho aparát", .on = "Picture3"},
-    {.name = "Label31", .answer = "cytoplazma", .on = "Picture3"},
-    {.name = "Label32", .answer = "chloroplasty s chlorofylem", .on = "Picture3"},
-    {.name = "Label33", .answer = "plazmatická membrána", .on = "Picture3"},
-    {.name = "Label34", .answer = "vakuola", .on = "Picture3"},
-    {.name = "Label35", .answer = "buněčná stěna", .on = "Picture3"},
+    CELL_FIELD("Label1", "ribozomy", 60, 3980),
+    CELL_FIELD("Label2", "napojení na další buňky", 5720, 2020),
+    CELL_FIELD("Label18", "endoplazmatické retikulum drsné", 60, 2220),
+    CELL_FIELD("Label19", "jádro", 60, 2660),
+    CELL_FIELD("Label20", "jadérko", 60, 1780),
+    CELL_FIELD("Label21", "endoplazmatické retikulum hladké", 60, 3100),
+    CELL_FIELD("Label27", "mitochondrie", 5720, 3180),
+    CELL_FIELD("Label28", "Golgiho aparát", 60, 3540),
+    CELL_FIELD("Label31", "cytoplazma", 5720, 3800),
+    CELL_FIELD("Label32", "chloroplasty s chlorofylem", 5720, 1490),
+    CELL_FIELD("Label33", "plazmatická membrána", 5720, 960),
+    CELL_FIELD("Label34", "vakuola", 5720, 2550),
+    CELL_FIELD("Label35", "buněčná stěna", 5720, 430),
     {.name = "Label15",
      .answer = "buňka",
      .place = Place::At,
@@ -143,6 +151,8 @@ constexpr LabellingField kCellFields[] = {
      .top = 5640,
      .width = 1980},
 };
+
+#undef CELL_FIELD
 
 constexpr LabellingLoad kCellLoads[] = {
     {"Picture13", "\\soubory\\pozadi.jpg"},
@@ -593,6 +603,23 @@ constexpr unsigned kFlowerColours[] = {kLime, 0xC0FED0};  // part, form
 
 constexpr LabellingBox kFlowerBoxes[] = {
     {.name = "Picture14", .left = 120, .top = 120, .width = 5400, .height = 4920},
+    // The male sign beside the stamen fields, the female sign beside the pistil fields.
+    {.name = "Image10",
+     .left = 1920,
+     .top = 3740,
+     .width = 480,
+     .height = 480,
+     .in = "Picture14",
+     .drawing = "samčí znak",
+     .image = true},
+    {.name = "Image11",
+     .left = 1920,
+     .top = 2420,
+     .width = 480,
+     .height = 480,
+     .in = "Picture14",
+     .drawing = "samičí znak",
+     .image = true},
     {.name = "Picture20", .left = 5640, .top = 0, .width = 2940, .height = 7560},
     FORM_BOX("Picture6", nullptr, 0, 0),
     FORM_BOX("Picture4", nullptr, 1, 0),
@@ -865,8 +892,8 @@ constexpr LabellingBox kMossBoxes[] = {
      .in = "Picture3",
      .drawing = "pelatky"},
     {.name = "Image11",
-     .left = 540,
-     .top = 420,
+     .left = 60,
+     .top = 660,
      .width = 420,
      .height = 420,
      .in = "Picture11",
@@ -880,8 +907,8 @@ constexpr LabellingBox kMossBoxes[] = {
      .in = "Picture3",
      .drawing = "zárodečníky"},
     {.name = "Image10",
-     .left = 540,
-     .top = 420,
+     .left = 60,
+     .top = 660,
      .width = 420,
      .height = 420,
      .in = "Picture10",
@@ -920,13 +947,21 @@ constexpr LabellingTerm kMossTerms[] = {
     {.name = "Label17", .caption = "měřík čeřitý", .colour = 1},
 };
 
+// The six fields of the moss plant stand in a column beside it, from its top down; the
+// fields of the life cycle lie beside the parts of its drawings.
+#define MOSS_AT(field, term, box, c, x, y, w)                                                 \
+    {                                                                                         \
+        .name = field, .answer = term, .on = box, .place = Place::At, .colour = c, .left = x, \
+        .top = y, .width = w                                                                  \
+    }
+
 constexpr LabellingField kMossFields[] = {
-    {.name = "Label32", .answer = "čepička", .on = "Picture3"},
-    {.name = "Label20", .answer = "tobolka", .on = "Picture3"},
-    {.name = "Label29", .answer = "štět", .on = "Picture3"},
-    {.name = "Label19", .answer = "lodyžka", .on = "Picture3"},
-    {.name = "Label35", .answer = "lístky", .on = "Picture3"},
-    {.name = "Label21", .answer = "příchytná vlákna", .on = "Picture3"},
+    MOSS_AT("Label32", "čepička", "Picture3", 0, 4920, 420, 1560),
+    MOSS_AT("Label20", "tobolka", "Picture3", 0, 4920, 900, 1560),
+    MOSS_AT("Label29", "štět", "Picture3", 0, 4920, 1380, 1560),
+    MOSS_AT("Label19", "lodyžka", "Picture3", 0, 4920, 1860, 1560),
+    MOSS_AT("Label35", "lístky", "Picture3", 0, 4920, 2340, 1560),
+    MOSS_AT("Label21", "příchytná vlákna", "Picture3", 0, 4920, 2820, 1560),
     {.name = "Label23",
      .answer = "gametofyt",
      .on = "Picture11",
@@ -937,14 +972,16 @@ constexpr LabellingField kMossFields[] = {
      .on = "Picture12",
      .place = Place::Above,
      .colour = 1},
-    {.name = "Label22", .answer = "výtrusy", .on = "Picture12", .colour = 2},
-    {.name = "Label31", .answer = "klíčící výtrus", .on = "Picture12", .colour = 2},
-    {.name = "Label28", .answer = "prvoklíček", .on = "Picture12", .colour = 2},
-    {.name = "Label24", .answer = "pelatky", .on = "Picture11", .colour = 2},
-    {.name = "Label18", .answer = "zárodečníky", .on = "Picture10", .colour = 2},
+    MOSS_AT("Label22", "výtrusy", "Picture12", 2, 1150, 300, 1450),
+    MOSS_AT("Label31", "klíčící výtrus", "Picture12", 2, 1150, 1000, 1450),
+    MOSS_AT("Label28", "prvoklíček", "Picture12", 2, 1150, 1380, 1450),
+    MOSS_AT("Label24", "pelatky", "Picture11", 2, 60, 60, 1380),
+    MOSS_AT("Label18", "zárodečníky", "Picture10", 2, 60, 60, 1380),
     {.name = "Label33", .answer = "měřík čeřitý", .on = "Picture8", .colour = 1},
     {.name = "Label34", .answer = "ploník ztenčený", .on = "Picture5", .colour = 1},
 };
+
+#undef MOSS_AT
 
 constexpr LabellingLoad kMossLoads[] = {
     {"Picture13", "\\soubory\\pozadi.jpg"},

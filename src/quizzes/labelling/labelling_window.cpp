@@ -16,6 +16,7 @@
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/term_hider.h"
 #include "quizzes/common/test_window.h"
+#include "quizzes/labelling/drawings.h"
 #include "ui/dialogs.h"
 #include "ui/drag.h"
 #include "ui/forms.h"
@@ -51,29 +52,10 @@ PictureResultLabels results(const LabellingNames& l) {
             .captions = l.captions};
 }
 
-// A picture stored with the window: a light card with a few simple shapes that follow its
-// subject.
+// A picture stored with the window: our drawing of its subject, or the content tree's file
+// of that name.
 QPixmap drawing(const QString& subject, const QSize& size) {
-    QPixmap pm(size.expandedTo(QSize(8, 8)));
-    pm.fill(QColor(250, 250, 240));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    const uint h = qHash(subject);
-    const QColor ink = QColor::fromHsv(int(h % 120) + 60, 140, 150);
-    p.setPen(QPen(ink, 2));
-    const int w = pm.width(), ht = pm.height();
-    p.drawEllipse(QRect(w / 6, ht / 5, w * 2 / 3, ht * 3 / 5));
-    for (int i = 0; i < 5; ++i) {
-        const int x = w / 4 + int((h >> (i * 3)) % uint(qMax(1, w / 2)));
-        const int y = ht / 3 + int((h >> (i * 4)) % uint(qMax(1, ht / 3)));
-        p.setBrush(ink.lighter(150));
-        p.drawEllipse(QPoint(x, y), qMax(2, w / 24), qMax(2, ht / 24));
-    }
-    // No words on it: the pupil names what it shows.
-    p.setBrush(Qt::NoBrush);
-    p.setPen(Qt::darkGray);
-    p.drawRect(pm.rect().adjusted(0, 0, -1, -1));
-    return pm;
+    return storedDrawing(subject, size);
 }
 
 // The leader lines of a box: from each of its fields to the spot of the picture that the
