@@ -268,8 +268,9 @@ class LabellingLayout : public QObject {
         const QStringList columns = {"Form89 Picture16", "Form132 Picture3"};
         QStringList stacked;
         for (const LabellingTest& t : quizzes::labellingTests()) {
-            // The cell's and the moss's fields are placed with their drawings.
-            if (qstrcmp(t.form, "Form45") == 0 || qstrcmp(t.form, "Form102") == 0) continue;
+            // The moss plant's parts are read top to bottom beside its photo; the drawing test
+            // checks the life cycle's fields at their stages.
+            if (qstrcmp(t.form, "Form102") == 0) continue;
             auto& w = open(t);
             QHash<QString, QSet<int>> lefts;
             QHash<QString, int> count;
