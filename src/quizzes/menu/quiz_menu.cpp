@@ -443,6 +443,12 @@ const std::vector<TestButton>& testButtons() {
     return kButtons;
 }
 
+const char* testButtonFor(const QString& window) {
+    for (const TestButton& b : kButtons)
+        if (window == QLatin1String(b.target)) return b.name;
+    return nullptr;
+}
+
 QString defaultPreviewPhoto() {
     return QStringLiteral("slunečnice roční_3.jpg");
 }
