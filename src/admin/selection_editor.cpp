@@ -4,6 +4,8 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "core/dicot_families.h"
+#include "core/plant_catalogue.h"
 #include "core/state.h"
 #include "ui/combo_box.h"
 #include "ui/controls.h"
@@ -17,36 +19,32 @@ using namespace ui;
 
 namespace {
 
+QStringList stems(const QStringList& files) {
+    QStringList out;
+    for (const QString& f : files) out << f.chopped(4);  // ".txt"
+    return out;
+}
+
+QStringList stems(const std::vector<const char*>& files) {
+    QStringList out;
+    for (const char* f : files) out << QString::fromUtf8(f);
+    return stems(out);
+}
+
 QStringList otherFamilies() {
-    return {
-        "hvozdíkovité",   "jitrocelovité",  "kakostovité",  "konopovité",    "kopřivovité",
-        "krtičníkovité",  "kyprejovité",    "laskavcovité", "leknínovité",   "lichořeřišnicovité",
-        "lnovité",        "merlíkovité",    "mořenovité",   "netýkavkovité", "pivoňkovité",
-        "podražcovité",   "prvosenkovité",  "pryšcovité",   "pupalkovité",   "rdesnovité",
-        "slézovité",      "svlačcovité",    "štětkovité",   "toješťovité",   "třezalkovité",
-        "tykvovité",      "violkovité",     "zemědýmovité", "zvonkovité",    "šťavelovité",
-        "lomikamenovité", "stružkovcovité", "tlusticovité", "routovité",     "vachtovité",
-        "prustkovité",    "rosnatkovité"};
+    return stems(core::cataloguedMinorFiles());
 }
 
 QStringList monocotFamilies() {
-    return {"chřestovité",  "amarylkovité",  "arekovité-palmy", "áronovité",   "banánovité",
-            "broméliovité", "kosatcovité",   "liliovité",       "lipnicovité", "orobincovité",
-            "vstavačovité", "žlutokapovité", "ocúnovité",       "sítinovité",  "šáchorovité"};
+    return stems(core::monocotFamilyFiles());
 }
 
 QStringList conifers() {
-    return {"blahočetovité", "borovicovité", "cypřišovité", "tisovcovité"};
+    return stems(core::coniferFamilyFiles());
 }
 
 QStringList wholeCatalogue() {
-    return QStringList{"mechorosty", "plavuně", "přesličky", "kapradiny", "nahosemenné"} +
-           conifers() + monocotFamilies() +
-           QStringList{
-               "bobovité vše",      "brutnákovité vše",    "brukvovité vše", "hluchavkovité vše",
-               "hvězdnicovité vše", "růžovité vše",        "dřeviny",        "lilkovité vše",
-               "makovité vše",      "pryskyřníkovité vše", "miříkovité vše"} +
-           otherFamilies();
+    return stems(core::plantCatalogueFiles());
 }
 
 QString selectionPath(const SelectionGroup& g) {

@@ -4,7 +4,9 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "core/dicot_families.h"
 #include "core/navigation.h"
+#include "core/plant_catalogue.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/timer.h"
@@ -13,109 +15,44 @@ namespace admin {
 
 using namespace ui;
 
+namespace {
+
+QString stem(const char* file) {
+    return QString::fromUtf8(file).chopped(4);  // ".txt"
+}
+
+QStringList stems(const std::vector<const char*>& files) {
+    QStringList out;
+    for (const char* f : files) out << stem(f);
+    return out;
+}
+
+}  // namespace
+
 const QStringList& termIndexSources() {
-    static const QStringList sources = {"bobovité vše",
-                                        "pojmy_bobovité",
-                                        "brukvovité vše",
-                                        "pojmy_brukvovité",
-                                        "brutnákovité vše",
-                                        "pojmy_brutnákovité",
-                                        "hluchavkovité vše",
-                                        "pojmy_hluchavkovité",
-                                        "hvězdnicovité vše",
-                                        "pojmy_hvězdnicovité",
-                                        "dřeviny",
-                                        "pojmy_stromy-keře",
-                                        "lilkovité vše",
-                                        "pojmy_lilkovité",
-                                        "makovité vše",
-                                        "pojmy_makovité",
-                                        "pryskyřníkovité vše",
-                                        "pojmy_pryskyřníkovité",
-                                        "miříkovité vše",
-                                        "pojmy_miříkovité",
-                                        "růžovité vše",
-                                        "pojmy_růžovité",
-                                        "chřestovité",
-                                        "amarylkovité",
-                                        "arekovité-palmy",
-                                        "áronovité",
-                                        "banánovité",
-                                        "broméliovité",
-                                        "kosatcovité",
-                                        "liliovité",
-                                        "lipnicovité",
-                                        "orobincovité",
-                                        "vstavačovité",
-                                        "žlutokapovité",
-                                        "ocúnovité",
-                                        "sítinovité",
-                                        "šáchorovité",
-                                        "pojmy_jednoděložné",
-                                        "jednoděložné čeledi latinsky",
-                                        "jednoděložné čeledi",
-                                        "blahočetovité",
-                                        "borovicovité",
-                                        "cypřišovité",
-                                        "tisovcovité",
-                                        "pojmy_jehličnany",
-                                        "jehličnany čeledi",
-                                        "jehličnany čeledi latinsky",
-                                        "pojmy_jinany",
-                                        "pojmy_cykasy",
-                                        "pojmy_mechorosty",
-                                        "mechorosty",
-                                        "pojmy_přesličky",
-                                        "pojmy_kapradiny",
-                                        "pojmy_plavuně",
-                                        "routovité",
-                                        "vachtovité",
-                                        "prustkovité",
-                                        "rosnatkovité",
-                                        "hvozdíkovité",
-                                        "jitrocelovité",
-                                        "kakostovité",
-                                        "konopovité",
-                                        "kopřivovité",
-                                        "krtičníkovité",
-                                        "kyprejovité",
-                                        "laskavcovité",
-                                        "leknínovité",
-                                        "lichořeřišnicovité",
-                                        "lnovité",
-                                        "lomikamenovité",
-                                        "merlíkovité",
-                                        "mořenovité",
-                                        "netýkavkovité",
-                                        "pivoňkovité",
-                                        "podražcovité",
-                                        "prvosenkovité",
-                                        "pryšcovité",
-                                        "pupalkovité",
-                                        "rdesnovité",
-                                        "slézovité",
-                                        "svlačcovité",
-                                        "šťavelovité",
-                                        "štětkovité",
-                                        "tlusticovité",
-                                        "toješťovité",
-                                        "třezalkovité",
-                                        "tykvovité",
-                                        "violkovité",
-                                        "zemědýmovité",
-                                        "zvonkovité",
-                                        "stružkovcovité",
-                                        "pojmy_teorie-buňka",
-                                        "pojmy_teorie-dřevo",
-                                        "pojmy_teorie-kořeny",
-                                        "pojmy_teorie-květy",
-                                        "pojmy_teorie-květenství",
-                                        "pojmy_teorie-listy",
-                                        "pojmy_teorie-opylení",
-                                        "pojmy_teorie-plody",
-                                        "pojmy_teorie-stonky",
-                                        "pojmy_teorie-ochrana",
-                                        "pojmy_teorie-flavinka"};
+    static const QStringList sources = [] {
+        QStringList out;
+        for (const core::FamilyChapterLists& c : core::familyChapterLists())
+            out << stem(c.plants) << stem(c.terms);
+        out << stems(core::monocotFamilyFiles())
+            << QStringList{"pojmy_jednoděložné", "jednoděložné čeledi latinsky",
+                           "jednoděložné čeledi"}
+            << stems(core::coniferFamilyFiles())
+            << QStringList{"pojmy_jehličnany", "jehličnany čeledi", "jehličnany čeledi latinsky",
+                           "pojmy_jinany",     "pojmy_cykasy",      "pojmy_mechorosty",
+                           "mechorosty",       "pojmy_přesličky",   "pojmy_kapradiny",
+                           "pojmy_plavuně"};
+        // The families added later stand before the others here; the gentians are left out.
+        const QStringList catalogued = stems(core::cataloguedMinorFiles());
+        for (const QString& later : stems(core::laterMinorFiles()))
+            if (catalogued.contains(later)) out << later;
+        out << stems(core::indexedMinorFiles())
+            << QStringList{"pojmy_teorie-buňka",   "pojmy_teorie-dřevo",      "pojmy_teorie-kořeny",
+                           "pojmy_teorie-květy",   "pojmy_teorie-květenství", "pojmy_teorie-listy",
+                           "pojmy_teorie-opylení", "pojmy_teorie-plody",      "pojmy_teorie-stonky",
+                           "pojmy_teorie-ochrana", "pojmy_teorie-flavinka"};
+        return out;
+    }();
     return sources;
 }
 

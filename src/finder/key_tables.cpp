@@ -10,126 +10,42 @@ namespace {
 const QString kLists = QStringLiteral("soubory/seznamy/");
 const QString kKeyLists = QStringLiteral("soubory/seznamy/klíč/");
 
+QStringList named(const std::vector<const char*>& files) {
+    QStringList out;
+    for (const char* f : files) out << QString::fromUtf8(f);
+    return out;
+}
+
+// The minor families whose lists the plant catalogue does not hold (the gentians).
+QStringList uncataloguedMinorFiles() {
+    const QStringList catalogued = named(core::cataloguedMinorFiles());
+    QStringList out;
+    for (const QString& f : named(core::laterMinorFiles()))
+        if (!catalogued.contains(f)) out << f;
+    return out;
+}
+
 }  // namespace
 
 const std::vector<Criterion>& criteria() {
+    // clang-format off
     static const std::vector<Criterion> rows = {
-        {.option = 1,
-         .caption = "Květy žluté až oranžové",
-         .backColour = 65535,
-         .left = 240,
-         .top = 960,
-         .width = 1725,
-         .height = 495,
-         .files = {"květy žluté"}},
-        {.option = 2,
-         .caption = "Květy bílé ",
-         .backColour = 16777215,
-         .left = 240,
-         .top = 360,
-         .width = 1725,
-         .height = 495,
-         .files = {"květy bílé"}},
-        {.option = 3,
-         .caption = "Květy růžové až červené",
-         .backColour = 16761087,
-         .left = 2040,
-         .top = 360,
-         .width = 1725,
-         .height = 495,
-         .files = {"květy růžové"}},
-        {.option = 4,
-         .caption = "Květy fialové",
-         .backColour = 16711935,
-         .left = 2040,
-         .top = 960,
-         .width = 1725,
-         .height = 495,
-         .files = {"květy fialové"}},
-        {.option = 5,
-         .caption = "Květy modré",
-         .backColour = 16777088,
-         .left = 3840,
-         .top = 360,
-         .width = 1600,
-         .height = 495,
-         .files = {"květy modré"}},
-        {.option = 6,
-         .caption = "Stromy a keře",
-         .backColour = 6093515,
-         .left = 7200,
-         .top = 360,
-         .width = 1455,
-         .height = 495,
-         .source = Source::Files,
-         .files = {"stromy.txt", "keře.txt", "nahosemenné.txt", "blahočetovité.txt",
-                   "borovicovité.txt", "cypřišovité.txt", "tisovcovité.txt"}},
-        {.option = 7,
-         .caption = "právě květoucí",
-         .backColour = 65280,
-         .left = 10320,
-         .top = 360,
-         .width = 2055,
-         .height = 495,
-         .source = Source::Month},
-        {.option = 8,
-         .caption = "Pokojové rostliny",
-         .backColour = 16767180,
-         .left = 5640,
-         .top = 360,
-         .width = 1455,
-         .height = 495,
-         .files = {"rostliny pokojové"}},
-        {.option = 9,
-         .caption = "Květy nenápadné",
-         .backColour = 12632256,
-         .left = 3840,
-         .top = 960,
-         .width = 1600,
-         .height = 495,
-         .files = {"květy nenápadné"}},
-        {.option = 10,
-         .caption = "Léčivé rostliny",
-         .backColour = 1093877,
-         .left = 5640,
-         .top = 960,
-         .width = 1455,
-         .height = 495,
-         .files = {"rostliny léčivé"}},
-        {.option = 11,
-         .caption = "Užitkové rostliny",
-         .backColour = 8454143,
-         .left = 7200,
-         .top = 960,
-         .width = 1455,
-         .height = 495,
-         .files = {"rostliny užitkové"}},
-        {.option = 12,
-         .caption = "Jedovaté rostliny",
-         .backColour = 8421631,
-         .left = 8760,
-         .top = 960,
-         .width = 1455,
-         .height = 495,
-         .files = {"rostliny jedovaté"}},
-        {.option = 13,
-         .caption = "Všechny rostliny ",
-         .backColour = 9829345,
-         .left = 8760,
-         .top = 360,
-         .width = 1455,
-         .height = 495,
-         .source = Source::All,
-         .files = {"hořcovité.txt"}},
-        {.option = 14,
-         .caption = "vlastní výběr",
-         .backColour = 12910562,
-         .left = 120,
-         .top = 2100,
-         .width = 2055,
-         .height = 375,
-         .source = Source::Selection},
+        {.option = 1, .caption = "Květy žluté až oranžové", .backColour = 0xFFFF00, .left = 240, .top = 960, .width = 1725, .height = 495, .files = {"květy žluté"}},
+        {.option = 2, .caption = "Květy bílé ", .backColour = 0xFFFFFF, .left = 240, .top = 360, .width = 1725, .height = 495, .files = {"květy bílé"}},
+        {.option = 3, .caption = "Květy růžové až červené", .backColour = 0xFFC0FF, .left = 2040, .top = 360, .width = 1725, .height = 495, .files = {"květy růžové"}},
+        {.option = 4, .caption = "Květy fialové", .backColour = 0xFF00FF, .left = 2040, .top = 960, .width = 1725, .height = 495, .files = {"květy fialové"}},
+        {.option = 5, .caption = "Květy modré", .backColour = 0x80FFFF, .left = 3840, .top = 360, .width = 1600, .height = 495, .files = {"květy modré"}},
+        {.option = 6, .caption = "Stromy a keře", .backColour = 0xCBFA5C, .left = 7200, .top = 360, .width = 1455, .height = 495, .source = Source::Files, .files = QStringList{"stromy.txt", "keře.txt", "nahosemenné.txt"} + named(core::coniferFamilyFiles())},
+        {.option = 7, .caption = "právě květoucí", .backColour = 0x00FF00, .left = 10320, .top = 360, .width = 2055, .height = 495, .source = Source::Month},
+        {.option = 8, .caption = "Pokojové rostliny", .backColour = 0xCCD8FF, .left = 5640, .top = 360, .width = 1455, .height = 495, .files = {"rostliny pokojové"}},
+        {.option = 9, .caption = "Květy nenápadné", .backColour = 0xC0C0C0, .left = 3840, .top = 960, .width = 1600, .height = 495, .files = {"květy nenápadné"}},
+        {.option = 10, .caption = "Léčivé rostliny", .backColour = 0xF5B010, .left = 5640, .top = 960, .width = 1455, .height = 495, .files = {"rostliny léčivé"}},
+        {.option = 11, .caption = "Užitkové rostliny", .backColour = 0xFFFF80, .left = 7200, .top = 960, .width = 1455, .height = 495, .files = {"rostliny užitkové"}},
+        {.option = 12, .caption = "Jedovaté rostliny", .backColour = 0xFF8080, .left = 8760, .top = 960, .width = 1455, .height = 495, .files = {"rostliny jedovaté"}},
+        {.option = 13, .caption = "Všechny rostliny ", .backColour = 0xE1FB95, .left = 8760, .top = 360, .width = 1455, .height = 495, .source = Source::All, .files = uncataloguedMinorFiles()},
+        {.option = 14, .caption = "vlastní výběr", .backColour = 0xE2FFC4, .left = 120, .top = 2100, .width = 2055, .height = 375, .source = Source::Selection},
     };
+    // clang-format on
     return rows;
 }
 
@@ -204,52 +120,24 @@ struct RouteGroup {
 
 const std::vector<KeyRoute>& keyRoutes() {
     static const std::vector<KeyRoute> rows = [] {
-        const RouteGroup groups[] = {
-            {"Form5", Route::List1, {"bobovité vše.txt"}},
-            {"Form11", Route::List1, {"brukvovité vše.txt"}},
-            {"Form6", Route::List1, {"brutnákovité vše.txt"}},
-            {"Form29", Route::List1, {"hluchavkovité vše.txt"}},
-            {"Form30", Route::List1, {"hvězdnicovité vše.txt"}},
-            {"Form20", Route::List1, {"dřeviny.txt"}},
-            {"Form31", Route::List1, {"lilkovité vše.txt"}},
-            {"Form32", Route::List1, {"makovité vše.txt"}},
-            {"Form33", Route::List1, {"pryskyřníkovité vše.txt"}},
-            {"Form34", Route::List1, {"miříkovité vše.txt"}},
-            {"Form27", Route::List1, {"růžovité vše.txt"}},
-            {"Form38",
-             Route::List1,
-             {"chřestovité.txt", "amarylkovité.txt", "arekovité-palmy.txt", "áronovité.txt",
-              "banánovité.txt", "broméliovité.txt", "kosatcovité.txt", "liliovité.txt",
-              "lipnicovité.txt", "orobincovité.txt", "vstavačovité.txt", "žlutokapovité.txt",
-              "ocúnovité.txt", "sítinovité.txt", "šáchorovité.txt"}},
-            {"Form38",
-             Route::List2,
-             {"jednoděložné čeledi latinsky.txt", "jednoděložné čeledi.txt"}},
-            {"Form36",
-             Route::List1,
-             {"blahočetovité.txt", "borovicovité.txt", "cypřišovité.txt", "tisovcovité.txt"}},
+        std::vector<RouteGroup> groups;
+        for (const core::FamilyChapterLists& c : core::familyChapterLists())
+            groups.push_back({c.window, Route::List1, {QString::fromUtf8(c.plants)}});
+        // clang-format off
+        const RouteGroup others[] = {
+            {"Form38", Route::List1, named(core::monocotFamilyFiles())},
+            {"Form38", Route::List2, {"jednoděložné čeledi latinsky.txt", "jednoděložné čeledi.txt"}},
+            {"Form36", Route::List1, named(core::coniferFamilyFiles())},
             {"Form36", Route::List2, {"jehličnany čeledi.txt", "jehličnany čeledi latinsky.txt"}},
-            {"Form37", Route::Show, {"pojmy_jinany.txt", "pojmy_cykasy.txt"}},
+            {"Form37", Route::Show,  {"pojmy_jinany.txt", "pojmy_cykasy.txt"}},
             {"Form39", Route::List1, {"mechorosty.txt"}},
             {"Form40", Route::List1, {"přesličky.txt"}},
-            {"Form41", Route::Show, {"pojmy_kapradiny.txt"}},
-            {"Form42", Route::Show, {"pojmy_plavuně.txt"}},
-            {"Form35",
-             Route::List1,
-             {"hvozdíkovité.txt",       "jitrocelovité.txt", "kakostovité.txt",
-              "konopovité.txt",         "kopřivovité.txt",   "krtičníkovité.txt",
-              "kyprejovité.txt",        "laskavcovité.txt",  "leknínovité.txt",
-              "lichořeřišnicovité.txt", "lnovité.txt",       "lomikamenovité.txt",
-              "merlíkovité.txt",        "mořenovité.txt",    "netýkavkovité.txt",
-              "pivoňkovité.txt",        "podražcovité.txt",  "prvosenkovité.txt",
-              "pryšcovité.txt",         "pupalkovité.txt",   "rdesnovité.txt",
-              "slézovité.txt",          "svlačcovité.txt",   "šťavelovité.txt",
-              "štětkovité.txt",         "tlusticovité.txt",  "toješťovité.txt",
-              "třezalkovité.txt",       "tykvovité.txt",     "violkovité.txt",
-              "zemědýmovité.txt",       "zvonkovité.txt",    "stružkovcovité.txt",
-              "routovité.txt",          "vachtovité.txt",    "prustkovité.txt",
-              "rosnatkovité.txt",       "hořcovité.txt"}},
+            {"Form41", Route::Show,  {"pojmy_kapradiny.txt"}},
+            {"Form42", Route::Show,  {"pojmy_plavuně.txt"}},
+            {"Form35", Route::List1, named(core::indexedMinorFiles()) + named(core::laterMinorFiles())},
         };
+        // clang-format on
+        groups.insert(groups.end(), std::begin(others), std::end(others));
         std::vector<KeyRoute> out;
         for (const RouteGroup& g : groups)
             for (const QString& f : g.files)
@@ -263,29 +151,14 @@ const std::vector<KeyRoute>& keyRoutes() {
 const std::vector<FamilyRow>& familyRows() {
     static const std::vector<FamilyRow> rows = [] {
         using R = FamilyRoute;
-        std::vector<FamilyRow> out = {
-            {"chřestovité", {}, "Form38", R::HandOff},
-            {"amarylkovité", {}, "Form38", R::HandOff},
-            {"arekovité", {}, "Form38", R::HandOff},
-            {"áronovité", {}, "Form38", R::HandOff},
-            {"banánovité", {}, "Form38", R::HandOff},
-            {"broméliovité", {}, "Form38", R::HandOff},
-            {"blahočetovité", {}, "Form36", R::HandOff},
-            {"borovicovité", {}, "Form36", R::HandOff},
-            {"cypřišovité", {}, "Form36", R::HandOff},
-            {"kosatcovité", {}, "Form38", R::HandOff},
-            {"liliovité", {}, "Form38", R::HandOff},
-            {"lipnicovité", {}, "Form38", R::HandOff},
-            {"orobincovité", {}, "Form38", R::HandOff},
-            {"osladičovité", {}, "Form41", R::Show},
-            {"přesličkovité", {}, "Form40", R::Show},
-            {"tisovcovité", {}, "Form36", R::HandOff},
-            {"vstavačovité", {}, "Form38", R::HandOff},
-            {"žlutokapovité", {}, "Form38", R::HandOff},
-            {"ocúnovité", {}, "Form38", R::HandOff},
-            {"sítinovité", {}, "Form38", R::HandOff},
-            {"šáchorovité", {}, "Form38", R::HandOff},
-        };
+        std::vector<FamilyRow> out;
+        // A monocot or conifer family joins its chapter's family list; a fern family only
+        // opens its chapter.
+        for (const core::GroupFamily& f : core::groupFamilies())
+            out.push_back({QString::fromUtf8(f.czech),
+                           {},
+                           QString::fromLatin1(f.window),
+                           f.group == core::FamilyGroup::Spore ? R::Show : R::HandOff});
         // The dicot families lead where the dicot menu leads them.
         for (const core::DicotFamily& d : core::dicotFamilies())
             out.push_back({d.czech, d.latin, d.window, d.raisesFlag ? R::Flag : R::Show});

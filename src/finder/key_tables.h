@@ -20,7 +20,7 @@ enum class Source {
 struct Criterion {
     int option;                    // Option<n>
     const char* caption;           // as the window shows it, trailing blanks included
-    unsigned backColour;           // blue × 65536 + green × 256 + red
+    unsigned backColour;           // 0xRRGGBB
     int left, top, width, height;  // twips
     Source source = Source::KeyFile;
     QStringList files{};  // file stems (KeyFile) or file names (Files, All)

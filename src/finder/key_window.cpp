@@ -42,6 +42,7 @@ const QString kMonthPrompt = QStringLiteral("vyber měsíc...");
 const QString kClassPrompt = QStringLiteral("ohrožené druhy - vyber...");
 
 // The program's colour values: blue × 65536 + green × 256 + red.
+// A colour given as the decimal number of the original (red in the low byte).
 QColor vbColour(unsigned c) {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
@@ -112,7 +113,7 @@ void KeyWindow::setupCriteria() {
         auto& o = add<OptionButton>(QStringLiteral("Option%1").arg(c.option), c.left, c.top,
                                     c.width, c.height, QString::fromUtf8(c.caption));
         o.setFont("Arial", 9, true);
-        o.setBackColor(vbColour(c.backColour));
+        o.setBackColor(QColor(QRgb(c.backColour)));
         o.setAutoFillBackground(true);
         const int n = c.option;
         o.Click = [this, n] {
@@ -211,7 +212,7 @@ void KeyWindow::setupButtons() {
 void KeyWindow::Form_Load() {
     loading_ = true;
     core::State& st = core::state();
-    // 1.-4.
+    // The QR button, the history, the version, the notes and settings by the markers.
     if (st.qrSwitch != QLatin1String("zobrazit"))
         control<CommandButton>("Command28").setVisible(false);
     core::history::append(QStringLiteral("7"));
@@ -224,10 +225,10 @@ void KeyWindow::Form_Load() {
     }
     control<MenuItem>("nastav").setEnabled(common::fileExists(common::appPath("edi_nastav.dat")) ||
                                            admin);
-    // 5.
+    // The size the chapter screens saved.
     const core::WindowGeometry& g = st.geometry;
     if (g.width > 1 && g.height > 1) setSavedGeometry(g.width, g.height, g.top, g.left);
-    // 6.-7. Only a pick from the list reads a month's plants; the text just shows the month.
+    // Only a pick from the list reads a month's plants; the text just shows the month.
     auto& months = control<ComboBox>("Combo1");
     for (const QString& m : monthNames()) months.AddItem(m);
     auto& classes = control<ComboBox>("Combo2");
@@ -236,7 +237,7 @@ void KeyWindow::Form_Load() {
     months.setEditText(monthNames().value(platform::clock().now().date().month() - 1));
     classes.setCurrentIndex(-1);
     classes.setEditText(kClassPrompt);
-    // 8.-9. Without them the key cannot be shown.
+    // The background, the photo and the family list: without them the key cannot be shown.
     try {
         const QString background = common::appPath("soubory/pozadi.jpg");
         setPicture(loadPicture(background));
@@ -250,7 +251,6 @@ void KeyWindow::Form_Load() {
             return;
         }
     }
-    // 10.
     loadNotes();
     Form_Resize();
     loading_ = false;

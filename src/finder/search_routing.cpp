@@ -3,95 +3,40 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
+#include "core/dicot_families.h"
+#include "core/plant_catalogue.h"
 
 namespace finder {
 
 namespace {
 
-// The minor families as the search window reads them and the jump scans them.
-constexpr const char* kMinorFamilies[] = {
-    "hvozdíkovité.txt",  "jitrocelovité.txt",      "kakostovité.txt",   "konopovité.txt",
-    "kopřivovité.txt",   "krtičníkovité.txt",      "kyprejovité.txt",   "laskavcovité.txt",
-    "leknínovité.txt",   "lichořeřišnicovité.txt", "lnovité.txt",       "lomikamenovité.txt",
-    "merlíkovité.txt",   "mořenovité.txt",         "netýkavkovité.txt", "pivoňkovité.txt",
-    "podražcovité.txt",  "prvosenkovité.txt",      "pryšcovité.txt",    "pupalkovité.txt",
-    "rdesnovité.txt",    "slézovité.txt",          "svlačcovité.txt",   "šťavelovité.txt",
-    "štětkovité.txt",    "tlusticovité.txt",       "toješťovité.txt",   "třezalkovité.txt",
-    "tykvovité.txt",     "violkovité.txt",         "zemědýmovité.txt",  "zvonkovité.txt",
-    "stružkovcovité.txt"};
-
-constexpr const char* kMonocots[] = {"chřestovité.txt",  "amarylkovité.txt", "arekovité-palmy.txt",
-                                     "áronovité.txt",    "banánovité.txt",   "broméliovité.txt",
-                                     "kosatcovité.txt",  "liliovité.txt",    "lipnicovité.txt",
-                                     "orobincovité.txt", "vstavačovité.txt", "žlutokapovité.txt",
-                                     "ocúnovité.txt",    "sítinovité.txt",   "šáchorovité.txt"};
+QStringList named(const std::vector<const char*>& files) {
+    QStringList out;
+    for (const char* f : files) out << QString::fromUtf8(f);
+    return out;
+}
 
 QStringList buildSearchFiles() {
-    QStringList f = {"bobovité vše.txt",
-                     "pojmy_bobovité.txt",
-                     "brukvovité vše.txt",
-                     "pojmy_brukvovité.txt",
-                     "brutnákovité vše.txt",
-                     "pojmy_brutnákovité.txt",
-                     "hluchavkovité vše.txt",
-                     "pojmy_hluchavkovité.txt",
-                     "hvězdnicovité vše.txt",
-                     "pojmy_hvězdnicovité.txt",
-                     "dřeviny čeledi.txt",
-                     "dřeviny čeledi latinsky.txt",
-                     "dřeviny.txt",
-                     "pojmy_stromy-keře.txt",
-                     "lilkovité vše.txt",
-                     "pojmy_lilkovité.txt",
-                     "makovité vše.txt",
-                     "pojmy_makovité.txt",
-                     "pryskyřníkovité vše.txt",
-                     "pojmy_pryskyřníkovité.txt",
-                     "miříkovité vše.txt",
-                     "pojmy_miříkovité.txt",
-                     "růžovité vše.txt",
-                     "pojmy_růžovité.txt",
-                     "chřestovité.txt",
-                     "amarylkovité.txt",
-                     "arekovité-palmy.txt",
-                     "áronovité.txt",
-                     "banánovité.txt",
-                     "broméliovité.txt",
-                     "kosatcovité.txt",
-                     "liliovité.txt",
-                     "lipnicovité.txt",
-                     "orobincovité.txt",
-                     "vstavačovité.txt",
-                     "žlutokapovité.txt",
-                     "ocúnovité.txt",
-                     "sítinovité.txt",
-                     "šáchorovité.txt",
-                     "pojmy_jednoděložné.txt",
-                     "jednoděložné čeledi latinsky.txt",
-                     "jednoděložné čeledi.txt",
-                     "blahočetovité.txt",
-                     "borovicovité.txt",
-                     "cypřišovité.txt",
-                     "tisovcovité.txt",
-                     "pojmy_jehličnany.txt",
-                     "jehličnany čeledi.txt",
-                     "jehličnany čeledi latinsky.txt",
-                     "pojmy_jinany.txt",
-                     "pojmy_cykasy.txt",
-                     "pojmy_mechorosty.txt",
-                     "mechorosty.txt",
-                     "pojmy_přesličky.txt",
-                     "pojmy_kapradiny.txt",
-                     "pojmy_plavuně.txt"};
-    for (const char* m : kMinorFamilies) f << QString::fromUtf8(m);
+    QStringList f;
+    for (const core::FamilyChapterLists& c : core::familyChapterLists())
+        f << named(c.familyNames) << QString::fromUtf8(c.plants) << QString::fromUtf8(c.terms);
+    f << named(core::monocotFamilyFiles())
+      << QStringList{"pojmy_jednoděložné.txt", "jednoděložné čeledi latinsky.txt",
+                     "jednoděložné čeledi.txt"}
+      << named(core::coniferFamilyFiles()) << QStringList{"pojmy_jehličnany.txt",
+                                                          "jehličnany čeledi.txt",
+                                                          "jehličnany čeledi latinsky.txt",
+                                                          "pojmy_jinany.txt",
+                                                          "pojmy_cykasy.txt",
+                                                          "pojmy_mechorosty.txt",
+                                                          "mechorosty.txt",
+                                                          "pojmy_přesličky.txt",
+                                                          "pojmy_kapradiny.txt",
+                                                          "pojmy_plavuně.txt"}
+      << named(core::indexedMinorFiles());
     // tlusticovité.txt is read a second time here.
-    f += QStringList{"tlusticovité.txt",
-                     "routovité.txt",
-                     "vachtovité.txt",
-                     "prustkovité.txt",
-                     "rosnatkovité.txt",
-                     "hořcovité.txt",
-                     "ostatní čeledi.txt",
+    f << QStringLiteral("tlusticovité.txt") << named(core::laterMinorFiles())
+      << QStringList{"ostatní čeledi.txt",
                      "ostatní čeledi latinsky.txt",
                      "pojmy_teorie-buňka.txt",
                      "pojmy_teorie-dřevo.txt",
@@ -134,40 +79,22 @@ QStringList buildTabletFiles() {
 }
 
 std::vector<SearchRoute> buildSearchRoutes() {
-    std::vector<SearchRoute> r = {
-        {.file = "bobovité vše.txt", .window = "Form5", .route = Route::List1},
-        {.file = "pojmy_bobovité.txt", .window = "Form5"},
-        {.file = "brukvovité vše.txt", .window = "Form11", .route = Route::List1},
-        {.file = "pojmy_brukvovité.txt", .window = "Form11"},
-        {.file = "brutnákovité vše.txt", .window = "Form6", .route = Route::List1},
-        {.file = "pojmy_brutnákovité.txt", .window = "Form6"},
-        {.file = "hluchavkovité vše.txt", .window = "Form29", .route = Route::List1},
-        {.file = "pojmy_hluchavkovité.txt", .window = "Form29"},
-        {.file = "hvězdnicovité vše.txt", .window = "Form30", .route = Route::List1},
-        {.file = "pojmy_hvězdnicovité.txt", .window = "Form30"},
-        {.file = "dřeviny.txt", .window = "Form20", .route = Route::List1},
-        {.file = "pojmy_stromy-keře.txt", .window = "Form20"},
-        {.file = "lilkovité vše.txt", .window = "Form31", .route = Route::List1},
-        {.file = "pojmy_lilkovité.txt", .window = "Form31"},
-        {.file = "makovité vše.txt", .window = "Form32", .route = Route::List1},
-        {.file = "pojmy_makovité.txt", .window = "Form32"},
-        {.file = "pryskyřníkovité vše.txt", .window = "Form33", .route = Route::List1},
-        {.file = "pojmy_pryskyřníkovité.txt", .window = "Form33"},
-        {.file = "miříkovité vše.txt", .window = "Form34", .route = Route::List1},
-        {.file = "pojmy_miříkovité.txt", .window = "Form34"},
-        {.file = "růžovité vše.txt", .window = "Form27", .route = Route::List1},
-        {.file = "pojmy_růžovité.txt", .window = "Form27"},
-    };
-    for (const char* f : kMonocots)
+    std::vector<SearchRoute> r;
+    for (const core::FamilyChapterLists& c : core::familyChapterLists()) {
+        r.push_back({.file = c.plants, .window = c.window, .route = Route::List1});
+        r.push_back({.file = c.terms, .window = c.window});
+    }
+    for (const char* f : core::monocotFamilyFiles())
         r.push_back({.file = f, .window = "Form38", .route = Route::List1});
     const std::vector<SearchRoute> middle = {
         {.file = "pojmy_jednoděložné.txt", .window = "Form38"},
         {.file = "jednoděložné čeledi latinsky.txt", .window = "Form38", .route = Route::List2},
         {.file = "jednoděložné čeledi.txt", .window = "Form38", .route = Route::List2},
-        {.file = "blahočetovité.txt", .window = "Form36", .route = Route::List1},
-        {.file = "borovicovité.txt", .window = "Form36", .route = Route::List1},
-        {.file = "cypřišovité.txt", .window = "Form36", .route = Route::List1},
-        {.file = "tisovcovité.txt", .window = "Form36", .route = Route::List1},
+    };
+    r.insert(r.end(), middle.begin(), middle.end());
+    for (const char* f : core::coniferFamilyFiles())
+        r.push_back({.file = f, .window = "Form36", .route = Route::List1});
+    const std::vector<SearchRoute> chapters = {
         {.file = "pojmy_jehličnany.txt", .window = "Form36"},
         {.file = "jehličnany čeledi.txt", .window = "Form36", .route = Route::List2},
         {.file = "jehličnany čeledi latinsky.txt", .window = "Form36", .route = Route::List2},
@@ -181,12 +108,10 @@ std::vector<SearchRoute> buildSearchRoutes() {
         {.file = "pojmy_kapradiny.txt", .window = "Form41"},
         {.file = "pojmy_plavuně.txt", .window = "Form42"},
     };
-    r.insert(r.end(), middle.begin(), middle.end());
-    for (const char* f : kMinorFamilies)
-        r.push_back({.file = f, .window = "Form35", .route = Route::List1});
-    for (const char* f : {"routovité.txt", "vachtovité.txt", "prustkovité.txt", "rosnatkovité.txt",
-                          "hořcovité.txt"})
-        r.push_back({.file = f, .window = "Form35", .route = Route::List1});
+    r.insert(r.end(), chapters.begin(), chapters.end());
+    for (const auto* minor : {&core::indexedMinorFiles(), &core::laterMinorFiles()})
+        for (const char* f : *minor)
+            r.push_back({.file = f, .window = "Form35", .route = Route::List1});
     const std::vector<SearchRoute> tail = {
         {.file = "ostatní čeledi.txt", .window = "Form35", .route = Route::List2},
         {.file = "ostatní čeledi latinsky.txt", .window = "Form35", .route = Route::List2},

@@ -29,6 +29,7 @@
 #include "quizzes/custom/editor_categories.h"
 #include "quizzes/labelling/labelling_table.h"
 #include "quizzes/labelling/labelling_window.h"
+#include "quizzes/menu/quiz_menu.h"
 #include "quizzes/photo/photo_window.h"
 #include "shell/menus/theory_menu.h"
 #include "shell/tablet/tablet_tables.h"
@@ -272,7 +273,7 @@ class AllWindows : public QObject {
                 ++runs;
                 auto& menu = ui::forms().show("Form46");
                 menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
-                menu.control<ui::CommandButton>(t.menuButton).click();
+                menu.control<ui::CommandButton>(quizzes::testButtonFor(t.form)).click();
                 testing::settle();
                 auto& w = ui::forms().get<quizzes::ChoiceWindow>(t.form);
                 QVERIFY2(w.isVisible(), t.form);
@@ -470,7 +471,8 @@ class AllWindows : public QObject {
                 quizzes::setRandomSource([v] { return (v - 0.5) / 5; });
                 auto& menu = ui::forms().show("Form46");
                 menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
-                menu.control<ui::CommandButton>(QString::fromUtf8(t.menuButton)).click();
+                menu.control<ui::CommandButton>(QString::fromUtf8(quizzes::testButtonFor(t.form)))
+                    .click();
                 testing::settle();
                 QVERIFY2(!f.app->ended(), t.form);
                 auto& w = ui::forms().get<quizzes::PhotoWindow>(QString::fromUtf8(t.form));
@@ -533,10 +535,10 @@ class AllWindows : public QObject {
         for (const QString& file : files) {
             // From the test menu, or as the tablet viewer opens it.
             core::state().jmeno = QStringLiteral("Žák");
-            if (t.menuButton) {
+            if (const char* button = quizzes::testButtonFor(form)) {
                 auto& menu = ui::forms().show("Form46");
                 menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
-                menu.control<ui::CommandButton>(QString::fromUtf8(t.menuButton)).click();
+                menu.control<ui::CommandButton>(QString::fromUtf8(button)).click();
             } else {
                 ui::forms().show(form).control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
             }

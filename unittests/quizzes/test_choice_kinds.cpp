@@ -23,7 +23,6 @@ const OrderTable kOrder3{.width = 3, .cells = &kIdentity3[0][0]};
 const ChoiceTest& lettersRow() {
     static const ChoiceTest t = {
         .form = "ZkouskaPismena",
-        .menuButton = "",
         .caption = "písmena",
         .heading = "písmena",
         .testName = " Písmena-výběr odpovědi",
@@ -51,7 +50,6 @@ const ChoiceTest& fixedRow() {
     static const ChoiceTest t = [] {
         ChoiceTest r = {
             .form = "ZkouskaPevna",
-            .menuButton = "",
             .caption = "pevné",
             .heading = "pevné",
             .testName = " Pevné-výběr odpovědi",

@@ -134,7 +134,7 @@ class ChoiceRows : public QObject {
         QFETCH(QString, optionPanel);
         QFETCH(QString, missed);
         const ChoiceTest& t = row(form);
-        QCOMPARE(QString(t.menuButton), button);
+        QCOMPARE(QString(quizzes::testButtonFor(t.form)), button);
         QCOMPARE(QString::fromUtf8(t.caption), caption);
         QCOMPARE(QString::fromUtf8(t.testName), testName);
         QCOMPARE(t.postName ? QString::fromUtf8(t.postName) : testName, post);

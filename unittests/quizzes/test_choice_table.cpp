@@ -72,7 +72,7 @@ class ChoiceTable : public QObject {
         QFETCH(QString, missed);
         QFETCH(bool, focusFirst);
         const ChoiceTest& t = row(form);
-        QCOMPARE(QString(t.menuButton), button);
+        QCOMPARE(QString(quizzes::testButtonFor(t.form)), button);
         QCOMPARE(QString::fromUtf8(t.caption), caption);
         QCOMPARE(QString::fromUtf8(t.heading), heading);
         QCOMPARE(QString::fromUtf8(t.testName), testName);
@@ -91,7 +91,8 @@ class ChoiceTable : public QObject {
         // The test menu opens it with the button the row names.
         bool found = false;
         for (const quizzes::TestButton& b : quizzes::testButtons())
-            if (QString(b.name) == QString(t.menuButton)) found = QString(b.target) == form;
+            if (QString(b.name) == QString(quizzes::testButtonFor(t.form)))
+                found = QString(b.target) == form;
         QVERIFY(found);
     }
 

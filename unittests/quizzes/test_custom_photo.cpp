@@ -11,6 +11,7 @@
 #include "platform/fakes.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/custom/custom_photo.h"
+#include "quizzes/menu/quiz_menu.h"
 #include "quizzes/photo/photo_window.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
@@ -58,10 +59,10 @@ PhotoWindow& open(const QString& form) {
     const quizzes::PhotoTest* row = nullptr;
     for (const quizzes::PhotoTest& t : quizzes::custom::customPhotoTests())
         if (str(t.form) == form) row = &t;
-    if (row && row->menuButton) {
+    if (row && quizzes::testButtonFor(form)) {
         auto& menu = forms().show("Form46");
         menu.control<TextBox>("Text1").setText(QStringLiteral("Eva"));
-        menu.control<CommandButton>(str(row->menuButton)).click();
+        menu.control<CommandButton>(str(quizzes::testButtonFor(form))).click();
     } else {
         forms().show(form).control<TextBox>("Text1").setText(QStringLiteral("Eva"));
     }

@@ -2,6 +2,7 @@
 
 #include "quizzes/fillin/fillin_table.h"
 #include "quizzes/fillin/fillin_window.h"
+#include "quizzes/menu/quiz_menu.h"
 
 // The expected values below are copied from the test descriptions, not from the table.
 class FillInTable : public QObject {
@@ -92,7 +93,7 @@ class FillInTable : public QObject {
         QFETCH(QString, last);
         const quizzes::FillInTest* t = quizzes::fillInTest(form);
         QVERIFY(t);
-        QCOMPARE(QString(t->menuButton), button);
+        QCOMPARE(QString(quizzes::testButtonFor(t->form)), button);
         QCOMPARE(QString::fromUtf8(t->caption), caption);
         QCOMPARE(QString::fromUtf8(t->testName), testName);
         QCOMPARE(t->n, n);

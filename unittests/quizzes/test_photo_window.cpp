@@ -12,6 +12,7 @@
 #include "core/state.h"
 #include "photo_expected.h"
 #include "quizzes/common/run_state.h"
+#include "quizzes/menu/quiz_menu.h"
 #include "quizzes/photo/photo_window.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
@@ -40,10 +41,9 @@ void drawLayout(int v) {
 
 // Opens a test as the pupil does: a name in the test menu, then the test's button.
 PhotoWindow& open(const QString& form) {
-    const PhotoTest* t = quizzes::photoTest(form);
     auto& menu = ui::forms().show("Form46");
     menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Eva Malá"));
-    menu.control<ui::CommandButton>(str(t->menuButton)).click();
+    menu.control<ui::CommandButton>(str(quizzes::testButtonFor(form))).click();
     return dynamic_cast<PhotoWindow&>(*ui::forms().find(form));
 }
 

@@ -29,116 +29,30 @@ struct Button {
     const char* caption;
     const char* window;
     int left, top, width, height;
+    int16_t State::*request = nullptr;  // the request flag it raises as it leaves for its window
+    bool yellowHover = false;           // lights up yellow, not green
 };
 
 // The buttons of the chapters; positions are this window's design.
+// clang-format off
 const Button kButtons[] = {
-    {.name = "Command1",
-     .caption = "bobovité",
-     .window = "Form5",
-     .left = 480,
-     .top = 480,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command5",
-     .caption = "brukvovité",
-     .window = "Form11",
-     .left = 480,
-     .top = 960,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command10",
-     .caption = "brutnákovité",
-     .window = "Form6",
-     .left = 480,
-     .top = 1440,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command11",
-     .caption = "hluchavkovité",
-     .window = "Form29",
-     .left = 480,
-     .top = 1920,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command13",
-     .caption = "hvězdnicovité",
-     .window = "Form30",
-     .left = 480,
-     .top = 2400,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command12",
-     .caption = "lilkovité",
-     .window = "Form31",
-     .left = 480,
-     .top = 2880,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command4",
-     .caption = "makovité",
-     .window = "Form32",
-     .left = 480,
-     .top = 3360,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command3",
-     .caption = "pryskyřníkovité",
-     .window = "Form33",
-     .left = 480,
-     .top = 3840,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command9",
-     .caption = "miříkovité",
-     .window = "Form34",
-     .left = 480,
-     .top = 4320,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command8",
-     .caption = "růžovité",
-     .window = "Form27",
-     .left = 480,
-     .top = 4800,
-     .width = 2400,
-     .height = 420},
-    {.name = "Command7",
-     .caption = "podčeleď jabloňovité",
-     .window = "Form27",
-     .left = 3120,
-     .top = 4800,
-     .width = 2520,
-     .height = 420},
-    {.name = "Command6",
-     .caption = "podčeleď mandloňovité",
-     .window = "Form27",
-     .left = 3120,
-     .top = 5280,
-     .width = 2520,
-     .height = 420},
-    {.name = "Command14",
-     .caption = "listnaté stromy a keře",
-     .window = "Form20",
-     .left = 3120,
-     .top = 480,
-     .width = 2520,
-     .height = 420},
-    {.name = "Command17",
-     .caption = "ostatní čeledi",
-     .window = "Form35",
-     .left = 3120,
-     .top = 960,
-     .width = 2520,
-     .height = 420},
-    {.name = "Command15",
-     .caption = "Klíč k určování",
-     .window = "Form7",
-     .left = 3120,
-     .top = 1680,
-     .width = 2520,
-     .height = 420},
+    {"Command1",  "bobovité",               "Form5",  480,  480,  2400, 420},
+    {"Command5",  "brukvovité",             "Form11", 480,  960,  2400, 420},
+    {"Command10", "brutnákovité",           "Form6",  480,  1440, 2400, 420},
+    {"Command11", "hluchavkovité",          "Form29", 480,  1920, 2400, 420},
+    {"Command13", "hvězdnicovité",          "Form30", 480,  2400, 2400, 420},
+    {"Command12", "lilkovité",              "Form31", 480,  2880, 2400, 420},
+    {"Command4",  "makovité",               "Form32", 480,  3360, 2400, 420},
+    {"Command3",  "pryskyřníkovité",        "Form33", 480,  3840, 2400, 420},
+    {"Command9",  "miříkovité",             "Form34", 480,  4320, 2400, 420},
+    {"Command8",  "růžovité",               "Form27", 480,  4800, 2400, 420},
+    {"Command7",  "podčeleď jabloňovité",   "Form27", 3120, 4800, 2520, 420, &State::appleSubfamilyRequest},
+    {"Command6",  "podčeleď mandloňovité",  "Form27", 3120, 5280, 2520, 420, &State::almondSubfamilyRequest},
+    {"Command14", "listnaté stromy a keře", "Form20", 3120, 480,  2520, 420},
+    {"Command17", "ostatní čeledi",         "Form35", 3120, 960,  2520, 420},
+    {"Command15", "Klíč k určování",        "Form7",  3120, 1680, 2520, 420, nullptr, true},
 };
+// clang-format on
 
 }  // namespace
 
@@ -155,13 +69,9 @@ void DicotMenu::setup() {
         auto& c = add<CommandButton>(b.name, b.left, b.top, b.width, b.height);
         c.setCaption(QString::fromUtf8(b.caption));
         c.setFont("Arial", 10, true);
-        const QString name = QString::fromLatin1(b.name);
-        const QString window = QString::fromLatin1(b.window);
-        c.setHover(name == "Command15" ? rgb(250, 250, 10) : green);
-        wire(c, *this, window, Leave::AfterShow, [name] {
-            State& st = state();
-            if (name == "Command7") raiseFlag(st.appleSubfamilyRequest);
-            if (name == "Command6") raiseFlag(st.almondSubfamilyRequest);
+        c.setHover(b.yellowHover ? rgb(250, 250, 10) : green);
+        wire(c, *this, QString::fromLatin1(b.window), Leave::AfterShow, [request = b.request] {
+            if (request) raiseFlag(state().*request);
         });
     }
 

@@ -19,13 +19,8 @@ struct SporeMove {
     double base;
 };
 
-// A place of a control whose caption needs more room in the large fonts: the value in the
-// designed fonts and in the large ones.
-struct SporeFontPlace {
-    QString control;
-    LayoutProperty property;
-    double normal, large;
-};
+// A place of a control whose caption needs more room in the large fonts.
+using SporeFontPlace = ui::LayoutFontPlace;
 
 struct SporeLayoutInput {
     double outerWidth = 0;

@@ -21,7 +21,7 @@ using namespace ui;
 void ChapterScreen::Form_Load() {
     loading_ = true;
     core::State& st = core::state();
-    // 1. The QR controls, only where the QR feature is switched on.
+    // The QR controls, only where the QR feature is switched on.
     if (st.qrSwitch != QLatin1String("zobrazit")) {
         if (auto* check = find<CheckBox>("Check5")) check->setVisible(false);
         control<CommandButton>(info_.qrNote).setVisible(false);
@@ -29,31 +29,26 @@ void ChapterScreen::Form_Load() {
     if (info_.qrTooltip && !info_.qrBox.isEmpty())
         control<PictureBox>(info_.qrBox)
             .setToolTipText(QStringLiteral("Kliknutím ulož QR kód do složky uživatele..."));
-    // 2. Tab order: the selectors, the main buttons and the description only.
+    // Tab order: the selectors, the main buttons and the description only.
     if (info_.tabStops) limitTabStops();
-    // 3.
     control<Image>("Image9").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     control<FileListBox>("File2").setToolTipText(QStringLiteral("Pro otevření dvakrát klikni..."));
-    // 4.-5.
     core::history::append(info_.historyCode);
     control<Label>("Label3").setCaption(common::versionText());
-    // 6.-8.
     applyMarkers();
-    // 9. The family panel and the texts without which the chapter cannot be shown.
+    // The family panel and the texts without which the chapter cannot be shown.
     loadPanel();
     if (stopped_) return;
-    // 10.
     // A chapter without a colour keeps the design's.
     if (info_.colour.isValid()) {
         if (info_.colourList) list1().setBackColor(info_.colour);
         if (auto* all = find<OptionButton>("Option3")) all->setBackColor(info_.colour);
     }
-    // 11.
+    // The size the chapter screens saved, then the layout for it.
     const core::WindowGeometry& g = st.geometry;
     if (g.width > 1 && g.height > 1) setSavedGeometry(g.width, g.height, g.top, g.left);
     applyLayout();
     afterGeometry();
-    // 12.-14.
     loadNotes();
     afterNotes();
     setFolders();

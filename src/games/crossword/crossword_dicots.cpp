@@ -8,7 +8,7 @@ namespace games {
 
 namespace {
 
-constexpr unsigned kBlue = 0xC00000;
+constexpr unsigned kBlue = 0x0000C0;
 
 // Clue texts along the bottom edge of their pictures, and alone in the middle column.
 PageLabel clue(const char* name, const char* caption, const char* picture, unsigned back,
@@ -16,7 +16,7 @@ PageLabel clue(const char* name, const char* caption, const char* picture, unsig
     return clueText(name, caption, picture, 0, 2295 - height, 3015, height, back);
 }
 PageLabel alone(const char* name, const char* caption, int top, int height) {
-    return clueText(name, caption, nullptr, 6480, top, 2295, height, 0x57FDF9);
+    return clueText(name, caption, nullptr, 6480, top, 2295, height, 0xF9FD57);
 }
 
 CluePicture picture(const char* name, int left, int top, const char* file, Clue art) {
@@ -31,15 +31,15 @@ const Crossword& dicotsCrossword() {
                   .caption = "FLAVINKA - Křížovky - Dvouděložné rostliny",
                   .code = "101",
                   .height = 10635},
-        .rowColor = 0x68F7E9,
+        .rowColor = 0xE9F768,
         .successColor = 0x00FF00,
         .learnCaption = "Učit se dvouděložné >>",
         .learnTarget = "Form4",
         .parts =
             {
                 {.panel = {"Frame1", 8880, 840, 5535, 7695},
-                 .panelColor = 0xE1FDFF,
-                 .hiddenColor = 0xFFC0C0,
+                 .panelColor = 0xFFFDE1,
+                 .hiddenColor = 0xC0C0FF,
                  .rows =
                      {
                          {"1.", 1680, 120, 2160, 1, 6, 0, {1, "p"}, {2, "o"}},
@@ -94,15 +94,15 @@ const Crossword& dicotsCrossword() {
                           .height = 375,
                           .color = kBlue,
                           .hidden = true},
-                         clue("Label11", "1. Rodový název...?", "Picture4", 0x57FDF9),
-                         clue("Label37", "2. Rodový název...?", "Picture5", 0x57FDF9),
-                         clue("Label50", "3. Název čeledi...?", "Picture7", 0x57FDF9),
-                         clue("Label47", "4. Rodový název...?", "Picture8", 0x57FDF9),
-                         clue("Label48", "5. Rodový název...?", "Picture2", 0x57FDF9),
-                         clue("Label49", "6. Rodový název...?", "Picture3", 0x57FDF9),
+                         clue("Label11", "1. Rodový název...?", "Picture4", 0xF9FD57),
+                         clue("Label37", "2. Rodový název...?", "Picture5", 0xF9FD57),
+                         clue("Label50", "3. Název čeledi...?", "Picture7", 0xF9FD57),
+                         clue("Label47", "4. Rodový název...?", "Picture8", 0xF9FD57),
+                         clue("Label48", "5. Rodový název...?", "Picture2", 0xF9FD57),
+                         clue("Label49", "6. Rodový název...?", "Picture3", 0xF9FD57),
                          alone("Label34", "7. Samičí pohlavní orgán uvnitř květu...?", 6360, 615),
-                         clue("Label24", "8. Název čeledi...?", "Picture6", 0x57FDF9),
-                         clue("Label52", "9. Rodový název...?", "Picture1", 0x57FDF9),
+                         clue("Label24", "8. Název čeledi...?", "Picture6", 0xF9FD57),
+                         clue("Label52", "9. Rodový název...?", "Picture1", 0xF9FD57),
                          alone("Label25", "10. Bezlistý stonek se nazývá...?", 8280, 615),
                          alone("Label31", "11. Horní část pestíku se nazývá...?", 1800, 615),
                          alone("Label32", "12. Samčí pohlavní orgány uvnitř květu...?", 7200, 855),
@@ -151,8 +151,8 @@ const Crossword& dicotsCrossword() {
                  .decorations = {{"Image7", 7320, 0}, {"Image6", 4920, 600}},
                  .praise = "Výborně! Pokračuj druhou částí křížovky..."},
                 {.panel = {"Frame2", 4560, 1560, 5535, 7095},
-                 .panelColor = 0xE1FDFF,
-                 .hiddenColor = 0xFFC0C0,
+                 .panelColor = 0xFFFDE1,
+                 .hiddenColor = 0xC0C0FF,
                  .rows =
                      {
                          {"11.", 720, 120, 1200, 94, 9, 0, {98, "s"}, {99, "e"}},
@@ -194,14 +194,14 @@ const Crossword& dicotsCrossword() {
                           .width = 3735,
                           .height = 735,
                           .color = kBlue},
-                         clue("Label18", " 11. Rodový název...?", "Picture15", 0x9CFCFA),
-                         clue("Label16", " 12. Rodový název...?", "Picture14", 0x9CFCFA),
-                         clue("Label22", " 13. Rodový název...?", "Picture11", 0x9CFCFA),
-                         clue("Label13", " 14. Rodový název...?", "Picture18", 0x9CFCFA),
-                         clue("Label15", "15. Rodový název...?", "Picture17", 0x9CFCFA),
-                         clue("Label14", " 16. Rodový název...?", "Picture13", 0x9CFCFA, 375),
-                         clue("Label33", " 17. Rodový název...?", "Picture16", 0x9CFCFA),
-                         clue("Label28", " 18. Rodový název...?", "Picture12", 0x9CFCFA),
+                         clue("Label18", " 11. Rodový název...?", "Picture15", 0xFAFC9C),
+                         clue("Label16", " 12. Rodový název...?", "Picture14", 0xFAFC9C),
+                         clue("Label22", " 13. Rodový název...?", "Picture11", 0xFAFC9C),
+                         clue("Label13", " 14. Rodový název...?", "Picture18", 0xFAFC9C),
+                         clue("Label15", "15. Rodový název...?", "Picture17", 0xFAFC9C),
+                         clue("Label14", " 16. Rodový název...?", "Picture13", 0xFAFC9C, 375),
+                         clue("Label33", " 17. Rodový název...?", "Picture16", 0xFAFC9C),
+                         clue("Label28", " 18. Rodový název...?", "Picture12", 0xFAFC9C),
                      },
                  .pictures =
                      {

@@ -8,7 +8,7 @@ namespace games {
 
 namespace {
 
-constexpr unsigned kBlue = 0xC00000;
+constexpr unsigned kBlue = 0x0000C0;
 
 std::vector<PageLabel> texts(const char* title, const char* intro, int introWidth,
                              const char* introName, const char* instructionName,
@@ -41,7 +41,7 @@ std::vector<PageLabel> texts(const char* title, const char* intro, int introWidt
          .top = 8280,
          .width = 5055,
          .height = 375,
-         .color = 0xFF0000,
+         .color = 0x0000FF,
          .hidden = true},
     };
 }
@@ -59,15 +59,15 @@ const Crossword& fruitsCrossword() {
                       .width = 15000,
                       .height = 10710,
                       .closeTo = "Form2"},
-            .rowColor = 0xC0FFFF,
-            .successColor = 0x0000FF,
+            .rowColor = 0xFFFFC0,
+            .successColor = 0xFF0000,
             .learnCaption = "Učit se PLODY >>",
             .learnTarget = "Form8",
             .parts =
                 {
                     {.panel = {"Frame1", 5040, 3000, 4455, 4095},
-                     .panelColor = 0xAAEEFD,
-                     .hiddenColor = 0xC0C0FF,
+                     .panelColor = 0xFDEEAA,
+                     .hiddenColor = 0xFFC0C0,
                      .rows =
                          {
                              {"1.", 1560, 120, 2160, 1, 4, 0, {1, "v"}, {2, "í"}},
@@ -160,8 +160,8 @@ const Crossword& fruitsCrossword() {
                      .decorations = {{"Image3", 4920, 600}},
                      .praise = "Výborně! Pokračuj druhou částí křížovky..."},
                     {.panel = {"Frame2", 4920, 3000, 4815, 4095},
-                     .panelColor = 0xE9FFE3,
-                     .hiddenColor = 0xFFFFC0,
+                     .panelColor = 0xE3FFE9,
+                     .hiddenColor = 0xC0FFFF,
                      .rows =
                          {
                              {"1.", 1680, 120, 2160, 46, 5, 0, {46, "v"}, {47, "i"}},

@@ -18,7 +18,7 @@ std::vector<PageLabel> texts() {
          .width = 3015,
          .height = 615,
          .size = 9.75,
-         .color = 0xC00000},
+         .color = 0x0000C0},
         {.name = "Label9",
          .caption = "Výsledkem tajenky je název vědního oboru...     - Víš, čím "
                     "se zabývá tento vědní obor v Flavince?",
@@ -27,7 +27,7 @@ std::vector<PageLabel> texts() {
          .width = 4935,
          .height = 855,
          .size = 11.25,
-         .color = 0xC00000},
+         .color = 0x0000C0},
         {.name = "Label39",
          .caption = "Které další obory flavinky znáš?",
          .left = 10560,
@@ -35,7 +35,7 @@ std::vector<PageLabel> texts() {
          .width = 3975,
          .height = 495,
          .size = 9.75,
-         .color = 0xFF0000,
+         .color = 0x0000FF,
          .hidden = true},
         clueText("Label22", " 1. Jak se nazývají semena těchto rostlin?", "Picture1", 0, 0, 2775,
                  495),
@@ -61,15 +61,15 @@ const Crossword& gymnospermsCrossword() {
                 .frame = {.form = "Form98",
                           .caption = "FLAVINKA - Křížovka - Nahosemenné rostliny",
                           .code = "98"},
-                .rowColor = 0xE9FFE3,
-                .successColor = 0x0080FF,
+                .rowColor = 0xE3FFE9,
+                .successColor = 0xFF8000,
                 .learnCaption = "Učit se Jehličnany >>",
                 .learnTarget = "Form36",
                 .parts =
                     {
                         {.panel = {"Frame1", 9840, 1080, 4695, 6615},
-                         .panelColor = 0xAAEEFD,
-                         .hiddenColor = 0x80FFFF,
+                         .panelColor = 0xFDEEAA,
+                         .hiddenColor = 0xFFFF80,
                          .rows =
                              {
                                  {"1.", 480, 120, 1080, 1, 4, 0, {3, "h"}, {4, "á"}},

@@ -8,8 +8,8 @@ namespace games {
 
 namespace {
 
-constexpr unsigned kBlue = 0xC00000;
-constexpr unsigned kClueBack = 0x9CFCFA;
+constexpr unsigned kBlue = 0x0000C0;
+constexpr unsigned kClueBack = 0xFAFC9C;
 constexpr const char* kInstruction = "V křížovce doplň správné názvy. Piš pouze malými písmeny.";
 
 // The two pictures each part shows.
@@ -28,14 +28,14 @@ const Crossword& monocotsCrossword() {
                           .caption = "FLAVINKA - Křížovky - Jednoděložné rostliny",
                           .code = "100",
                           .height = 10650},
-                .rowColor = 0x68F7E9,
+                .rowColor = 0xE9F768,
                 .successColor = 0x00FF00,
                 .learnCaption = "Učit se jednoděložné >>",
                 .learnTarget = "Form38",
                 .parts =
                     {
                         {.panel = {"Frame1", 9120, 1200, 5175, 6855},
-                         .panelColor = 0xE1FDFF,
+                         .panelColor = 0xFFFDE1,
                          .hiddenColor = 0xFFC0FF,
                          .rows =
                              {

@@ -8,7 +8,7 @@ namespace games {
 
 namespace {
 
-constexpr unsigned kBlue = 0xC00000;
+constexpr unsigned kBlue = 0x0000C0;
 constexpr const char* kInstruction =
     "Pojmenuj plody podle základního rozdělení - např. bobule, malvice apod.";
 
@@ -23,14 +23,14 @@ const Crossword& seedsCrossword() {
                       .code = "23",
                       .width = 14970,
                       .height = 10665},
-            .rowColor = 0xC0FFFF,
-            .successColor = 0x0000FF,
+            .rowColor = 0xFFFFC0,
+            .successColor = 0xFF0000,
             .learnCaption = "Učit se PLODY >>",
             .learnTarget = "Form8",
             .parts =
                 {
                     {.panel = {"Frame1", 9240, 1080, 5175, 6375},
-                     .hiddenColor = 0x5CFACB,
+                     .hiddenColor = 0xCBFA5C,
                      .rows =
                          {
                              {"1.", 1680, 120, 2160, 1, 6, 0, {2, "r"}, {3, "o"}},
@@ -89,7 +89,7 @@ const Crossword& seedsCrossword() {
                               .top = 8520,
                               .width = 5055,
                               .height = 375,
-                              .color = 0xFF0000,
+                              .color = 0x0000FF,
                               .hidden = true},
                              numberText("Label1", "1.", 0, 6960),
                              numberText("Label2", "2.", 6480, 4680),
@@ -213,7 +213,7 @@ const Crossword& seedsCrossword() {
                               .top = 8160,
                               .width = 5055,
                               .height = 615,
-                              .color = 0xFF0000,
+                              .color = 0x0000FF,
                               .hidden = true},
                              numberText("Label16", "11.", 10440, 4560),
                              numberText("Label17", "12.", 240, 2160),

@@ -18,7 +18,7 @@ std::vector<PageLabel> texts() {
          .width = 3255,
          .height = 615,
          .size = 11.25,
-         .color = 0xC00000},
+         .color = 0x0000C0},
         {.name = "Label9",
          .caption = "Jiný název pro výtrusné rosliny zjistíš vyluštěním této "
                     "tajenky:",
@@ -26,7 +26,7 @@ std::vector<PageLabel> texts() {
          .top = 240,
          .width = 4695,
          .height = 615,
-         .color = 0xC00000},
+         .color = 0x0000C0},
         {.name = "Label39",
          .caption = "Podle čeho vznikl název, který je výsledkem tajenky?",
          .left = 10800,
@@ -34,7 +34,7 @@ std::vector<PageLabel> texts() {
          .width = 3615,
          .height = 495,
          .size = 9.75,
-         .color = 0xFF0000,
+         .color = 0x0000FF,
          .hidden = true},
         clueText("Label22", " 1. Jak se nazývá část vyrůstající na konci štětu?", "Picture1", 0,
                  3000, 2775, 615),
@@ -70,14 +70,14 @@ const Crossword& sporesCrossword() {
                           .caption = "FLAVINKA - Křížovka - Výtrusné rostliny",
                           .code = "99",
                           .closeTo = "Form2"},
-                .rowColor = 0x80FFFF,
-                .successColor = 0xFFFF00,
+                .rowColor = 0xFFFF80,
+                .successColor = 0x00FFFF,
                 .learnCaption = "Učit se Mechorosty >>",
                 .learnTarget = "Form39",
                 .parts =
                     {
                         {.panel = {"Frame1", 9840, 1080, 4695, 6855},
-                         .panelColor = 0xCFFEEA,
+                         .panelColor = 0xEAFECF,
                          .hiddenColor = 0x80FF80,
                          .rows =
                              {
@@ -170,7 +170,7 @@ const Crossword& sporesCrossword() {
                                    {6360, 7850, 9720, 7850, 0x00C000},
                                    {6360, 8520, 9720, 8520, 0x00C000},
                                    {6360, 9240, 9720, 9240, 0x00C000},
-                                   {720, 840, 1920, 2880, 0xC00000, "Picture1"}},
+                                   {720, 840, 1920, 2880, 0x0000C0, "Picture1"}},
                          .decorations = {{"Image7", 5640, 0}},
                          .praise = "Výborně!"},
                     },

@@ -1,7 +1,8 @@
 #pragma once
 // The six crosswords: what each window holds, as data for the one crossword window class.
-// Positions and sizes are in twips; colours are the window's own values, red in the low byte.
+// Positions and sizes are in twips; colours are 0xRRGGBB, as in the clue pictures.
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -116,6 +117,11 @@ struct Crossword {
     bool clearUnlocksPresets = false;
     bool version = false;  // Label37 under the page shows the version text
 };
+
+// A colour of the tables (0xRRGGBB) as the controls take it.
+inline QColor tableColour(unsigned rgb) {
+    return QColor(QRgb(rgb));
+}
 
 // The texts that look alike on every page: the title, a picture's number, a clue's text in its
 // picture (left and top inside it) or, with no picture, on the page, and a hint hidden in one.

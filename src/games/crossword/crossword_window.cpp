@@ -133,7 +133,7 @@ void CrosswordWindow::setup() {
     for (size_t i = 0; i < table_.parts.size(); ++i) {
         const Place& p = table_.parts[i].panel;
         auto& panel = addIn<Frame>(pageOf(int(i)), p.name, p.left, p.top, p.width, p.height);
-        panel.setBackColor(fromOle(table_.parts[i].panelColor));
+        panel.setBackColor(tableColour(table_.parts[i].panelColor));
     }
     for (size_t i = 0; i < table_.parts.size(); ++i) setupCells(int(i));
     for (size_t i = 0; i < table_.parts.size(); ++i) setupPart(int(i), pageOf(int(i)));
@@ -144,7 +144,7 @@ void CrosswordWindow::setup() {
     if (table_.version) {
         auto& v = add<Label>("Label37", 6840, 10320, 8055, 255);
         v.setFont("Arial", 8.25);
-        v.setForeColor(fromOle(0x800000));
+        v.setForeColor(tableColour(0x000080));
         v.setAlignment(vbRightJustify);
         v.setBackStyle(false);
     }
@@ -166,7 +166,7 @@ void CrosswordWindow::setupCells(int index) {
                                    kCellWidth, kCellHeight);
         box.setFont("Arial", 15.75, true);
         box.setAlignment(Qt::AlignCenter);
-        box.setBackColor(fromOle(hidden.contains(number) ? part.hiddenColor : table_.rowColor));
+        box.setBackColor(tableColour(hidden.contains(number) ? part.hiddenColor : table_.rowColor));
         if (row->preset) {
             box.setText(QString::fromUtf8(row->hidden.letter));
             box.setLocked(true);
@@ -197,7 +197,7 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
     const CrosswordPart& part = table_.parts[size_t(index)];
     for (const CluePicture& p : part.pictures) {
         auto& box = addIn<PictureBox>(page, p.name, p.left, p.top, p.width, p.height);
-        box.setBackColor(fromOle(0xFFFFFF));
+        box.setBackColor(tableColour(0xFFFFFF));
         if (!p.file) box.setPicture(QPixmap::fromImage(drawClue(p.art, box.size())));
     }
     setupTexts(index, page);
@@ -229,7 +229,7 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
     const Place& r = part.result;
     auto& result = addIn<Label>(containerOf(index, r), r.name, r.left, r.top, r.width, r.height);
     result.setFont("Arial", part.resultSize, true);
-    result.setForeColor(fromOle(0xC000C0));
+    result.setForeColor(tableColour(0xC000C0));
     result.setAlignment(vbCenter);
     result.setWordWrap(true);
     result.setBackStyle(false);
@@ -268,14 +268,14 @@ void CrosswordWindow::setupTexts(int index, QWidget* page) {
             f.setUnderline(true);
             l.QWidget::setFont(f);
         }
-        l.setForeColor(fromOle(t.color));
+        l.setForeColor(tableColour(t.color));
         l.setAlignment(t.align);
         l.setWordWrap(true);
         // Type a size smaller rather than a line cut off.
         while (l.heightForWidth(l.width()) > l.height() && l.FontSize() > 8)
             l.setFontSize(l.FontSize() - 0.75);
         if (t.opaque)
-            l.setBackColor(fromOle(t.back));
+            l.setBackColor(tableColour(t.back));
         else
             l.setBackStyle(false);
         l.setVisible(!t.hidden);
@@ -286,7 +286,7 @@ void CrosswordWindow::setupTexts(int index, QWidget* page) {
         auto& line = addIn<LineControl>(in, QStringLiteral("Line%1").arg(++lines_),
                                         qMin(ln.x1, ln.x2), qMin(ln.y1, ln.y2),
                                         qAbs(ln.x2 - ln.x1) + 15, qAbs(ln.y2 - ln.y1) + 15);
-        line.setLine(fromOle(ln.color), (ln.x2 < ln.x1) != (ln.y2 < ln.y1));
+        line.setLine(tableColour(ln.color), (ln.x2 < ln.x1) != (ln.y2 < ln.y1));
     }
 }
 
@@ -354,7 +354,7 @@ void CrosswordWindow::check(int index) {
     } else {
         result.setCaption(QStringLiteral("Správně!"));
         for (const CellLetter& l : hiddenWord(part))
-            cell(l.cell).setBackColor(fromOle(table_.successColor));
+            cell(l.cell).setBackColor(tableColour(table_.successColor));
         if (table_.capitals)
             for (const CellLetter& l : hiddenWord(part))
                 cell(l.cell).setText(QString::fromUtf8(l.letter).toUpper());
@@ -379,7 +379,7 @@ void CrosswordWindow::clear(int index) {
             for (int c : rowCells(row)) cell(c).setText(QString());
     cell(typingChain(part).front()).SetFocus();
     for (const CellLetter& l : hiddenWord(part))
-        cell(l.cell).setBackColor(fromOle(part.hiddenColor));
+        cell(l.cell).setBackColor(tableColour(part.hiddenColor));
     control<Label>(QString::fromUtf8(part.result.name)).setCaption(QString());
     control<Image>(QString::fromUtf8(part.error.name)).setVisible(false);
     if (part.followUp) control<Label>(QString::fromUtf8(part.followUp)).setVisible(false);

@@ -23,7 +23,6 @@ enum Place { A = 1, B, C, D };
 std::vector<ChoiceTest> letterTests() {
     return {
         {.form = "Form64",
-         .menuButton = "Command23",
          .caption = "Procvičovací test s výběrem správné odpovědi - HLUCHAVKOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Hluchavkovité!",
          .testName = " Hluchavkovité-výběr odpovědi",
@@ -75,7 +74,6 @@ std::vector<ChoiceTest> letterTests() {
                      {.name = "Picture7", .left = 5400},
                      {.name = "Picture11", .left = 6960}}}},
         {.form = "Form65",
-         .menuButton = "Command24",
          .caption = "Procvičovací test s výběrem správné odpovědi - HVĚZDNICOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Hvězdnicovité!",
          .testName = " Hvězdnicovité-výběr odpovědi",

@@ -37,7 +37,6 @@ std::vector<ChoiceQuestion> poolQuestions(int b, int c, int d) {
 std::vector<ChoiceTest> poolTests() {
     return {
         {.form = "Form71",
-         .menuButton = "Command29",
          .caption = "Procvičovací test s výběrem správné odpovědi - OSTATNÍ čeledi - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - ostatní čeledi rostlin!",
          .testName = " Ostatní čeledi-výběr odpovědi",
@@ -76,7 +75,6 @@ std::vector<ChoiceTest> poolTests() {
          .optionPanel = "Picture2",
          .focusFirst = true},
         {.form = "Form72",
-         .menuButton = "Command30",
          .caption = "Procvičovací test s výběrem správné odpovědi - Listnaté KEŘE - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - keře dvouděložných rostlin!",
          .testName = " Listnaté keře-výběr odpovědi",
@@ -95,7 +93,6 @@ std::vector<ChoiceTest> poolTests() {
          .postName = " Keře-výběr odpovědi",
          .focusFirst = true},
         {.form = "Form73",
-         .menuButton = "Command31",
          .caption = "Procvičovací test s výběrem správné odpovědi - Listnaté STROMY - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - stromy dvouděložných rostlin!",
          .testName = " Listnaté stromy-výběr odpovědi",
@@ -120,7 +117,6 @@ std::vector<ChoiceTest> poolTests() {
                      {.name = "Picture7", .left = 5400},
                      {.name = "Picture8", .left = 6960}}}},
         {.form = "Form74",
-         .menuButton = "Command32",
          .caption =
              "Procvičovací test s výběrem správné odpovědi - Nahosemenné rostliny - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - nahosemenné rostliny!",
@@ -144,7 +140,6 @@ std::vector<ChoiceTest> poolTests() {
                      {.name = "Picture3", .left = 5400, .height = 1150},
                      {.name = "Picture4", .left = 6960, .height = 1150}}}},
         {.form = "Form75",
-         .menuButton = "Command33",
          .caption =
              "Procvičovací test s výběrem správné odpovědi - Jednoděložné rostliny - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - jednoděložné rostliny!",

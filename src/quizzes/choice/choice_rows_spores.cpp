@@ -40,7 +40,6 @@ std::vector<ChoiceTest> sporeTests() {
     return {
         sporeTest({
             .form = "Form94",
-            .menuButton = "Command40",
             .caption = "Procvičovací test s výběrem správné odpovědi - MECHOROSTY - 10 otázek",
             .heading = "Procvičovací test s výběrem správné odpovědi - Mechorosty",
             .testName = " Mechorosty-výběr odpovědi",
@@ -90,7 +89,6 @@ std::vector<ChoiceTest> sporeTests() {
         }),
         sporeTest({
             .form = "Form95",
-            .menuButton = "Command41",
             .caption = "Procvičovací test s výběrem správné odpovědi - PLAVUNĚ - 10 otázek",
             .heading = "Procvičovací test s výběrem správné odpovědi - PLAVUNĚ",
             .testName = " Plavuně-výběr odpovědi",
@@ -142,7 +140,6 @@ std::vector<ChoiceTest> sporeTests() {
         }),
         sporeTest({
             .form = "Form96",
-            .menuButton = "Command42",
             .caption = "Procvičovací test s výběrem správné odpovědi - PŘESLIČKY - 10 otázek",
             .heading = "Procvičovací test s výběrem správné odpovědi - PŘESLIČKY",
             .testName = " Přesličky-výběr odpovědi",
@@ -191,7 +188,6 @@ std::vector<ChoiceTest> sporeTests() {
         }),
         sporeTest({
             .form = "Form97",
-            .menuButton = "Command43",
             .caption = "Procvičovací test s výběrem správné odpovědi - KAPRADINY - 10 otázek",
             .heading = "Procvičovací test s výběrem správné odpovědi - KAPRADINY",
             .testName = " Kapradiny-výběr odpovědi",

@@ -39,7 +39,6 @@ const std::vector<ChoiceQuestion>& plantQuestions2to14() {
 std::vector<ChoiceTest> familyTests() {
     return {
         {.form = "Form52",
-         .menuButton = "Command11",
          .caption = "Procvičovací test s výběrem správné odpovědi - BOBOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Bobovité!",
          .testName = " Bobovité-výběr odpovědi",
@@ -75,7 +74,6 @@ std::vector<ChoiceTest> familyTests() {
          .picker = "Timer1",
          .cover = "Timer2"},
         {.form = "Form62",
-         .menuButton = "Command20",
          .caption = "Procvičovací test s výběrem správné odpovědi - BRUKVOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Brukvovité!",
          .testName = " Brukvovité-výběr odpovědi",
@@ -105,7 +103,6 @@ std::vector<ChoiceTest> familyTests() {
          }),
          .missed = "Přehled odpovědí, které jsi nevěděl:"},
         {.form = "Form108",
-         .menuButton = "Command50",
          .caption = "Procvičovací test s výběrem správné odpovědi - RŮŽOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Růžovité!",
          .testName = " Růžovité-výběr odpovědi",

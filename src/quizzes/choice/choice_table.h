@@ -79,7 +79,6 @@ struct CustomSet {
 
 struct ChoiceTest {
     const char* form;                   // window name
-    const char* menuButton;             // the test menu's button that opens it
     const char* caption;                // window title
     const char* heading;                // Label1
     const char* testName;               // last field of the result line, leading blank included

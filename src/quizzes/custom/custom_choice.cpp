@@ -35,7 +35,6 @@ const std::vector<ChoiceQuestion>& twentyQuestions() {
 const std::vector<ChoiceTest>& customChoiceTests() {
     static const std::vector<ChoiceTest> rows = {
         {.form = "Form117",
-         .menuButton = "Command55",
          .caption = "Procvičovací test s výběrem správné odpovědi - 20 otázek",
          .heading = "Procvičovací testy s výběrem správné odpovědi:",
          .testName = "-výběr odpovědi",
@@ -46,7 +45,6 @@ const std::vector<ChoiceTest>& customChoiceTests() {
          .custom = {.selectedCaption = "Procvičovací test s výběrem správné odpovědi - ",
                     .randomCaption = "Náhodný test s výběrem správné odpovědi"}},
         {.form = "Form119",
-         .menuButton = "Command56",
          .caption = "Procvičovací test s výběrem správné odpovědi",
          .heading = "Procvičovací testy s výběrem - \"našeptáváním\" správné odpovědi:",
          .testName = "-našeptávání",
@@ -64,7 +62,6 @@ const std::vector<ChoiceTest>& customChoiceTests() {
                     .warnLonger = false}},
         // The same test on a touch screen: its results are those of the desktop form.
         {.form = "Form137",
-         .menuButton = "",
          .caption = "Procvičovací test s výběrem správné odpovědi - 20 otázek",
          .heading = "Procvičovací testy s výběrem správné odpovědi:",
          .testName = "-výběr odpovědi",

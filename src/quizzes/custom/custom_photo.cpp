@@ -34,10 +34,8 @@ constexpr const char* kWelcome =
     "všechna políčka na obou záložkách A i B a stiskni \"Vyhodnocení\". Nový pokus spustíš "
     "tlačítkem \"Smazat a zopakovat\". Hodně štěstí!";
 
-PhotoTest row(const char* form, const char* menuButton, bool tablet, const PhotoGeometry& g,
-              const PhotoCustomSet& set) {
+PhotoTest row(const char* form, bool tablet, const PhotoGeometry& g, const PhotoCustomSet& set) {
     return {.form = form,
-            .menuButton = menuButton,
             .title = "FLAVINKA - TEST vybraných rostlin...",
             .tabs = {"1. Vybrané rostliny - A", "2. Vybrané rostliny - B"},
             .introHeading = "VYBRANÉ ROSTLINY...",
@@ -77,7 +75,7 @@ PhotoCustomSet customSet(const StartScreenLayout& start, const Place& frame, con
 
 const std::vector<PhotoTest>& customPhotoTests() {
     static const std::vector<PhotoTest> rows = {
-        row("Form124", "Command58", false,
+        row("Form124", false,
             {.clientWidth = 14970,
              .clientHeight = 10500,
              .intro = {240, 120, 14655, 10095},
@@ -124,7 +122,7 @@ const std::vector<PhotoTest>& customPhotoTests() {
                        .missingFolderStops = false},
                       {8400, 1080, 3015, 6735}, {600, 1200, 7695, 6615},
                       {11880, 1080, 2535, 4800})),
-        row("Form138", nullptr, true,
+        row("Form138", true,
             {.clientWidth = 17370,
              .clientHeight = 11070,
              .intro = {0, 0, 15015, 10935},

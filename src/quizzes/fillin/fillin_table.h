@@ -12,7 +12,6 @@ namespace quizzes {
 
 struct FillInTest {
     const char* form;                    // window name
-    const char* menuButton;              // the test menu's button that opens it
     const char* caption;                 // window title
     const char* testName;                // last field of the result line, leading blank included
     const char* welcome;                 // Label1

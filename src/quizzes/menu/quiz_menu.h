@@ -21,6 +21,8 @@ struct TestButton {
 };
 
 const std::vector<TestButton>& testButtons();
+// The button that opens the test window `window`, or nullptr when the menu has none for it.
+const char* testButtonFor(const QString& window);
 // The preview photo shown while no test button is under the pointer.
 QString defaultPreviewPhoto();  // under soubory/
 

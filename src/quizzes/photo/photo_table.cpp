@@ -34,7 +34,6 @@ constexpr PhotoLayoutTable kPoisonousLayouts = {{
 const std::vector<PhotoTest>& photoTests() {
     static const std::vector<PhotoTest> tests = {
         {.form = "Form110",
-         .menuButton = "Command51",
          .title = "FLAVINKA - TEST - Jedovaté rostliny",
          .tabs = {"1. Jedovaté rostliny - A", "2. Jedovaté rostliny - B"},
          .introHeading = "JEDOVATÉ ROSTLINY...",
@@ -56,7 +55,6 @@ const std::vector<PhotoTest>& photoTests() {
                    "pámelník bílý", "vlaštovičník větší"},
          .layouts = &kPoisonousLayouts},
         {.form = "Form115",
-         .menuButton = "Command53",
          .title = "FLAVINKA - TEST - Léčivé rostliny",
          .tabs = {"1. Léčivé rostliny - A", "2. Léčivé rostliny - B"},
          .introHeading = "LÉČIVÉ ROSTLINY...",
@@ -75,7 +73,6 @@ const std::vector<PhotoTest>& photoTests() {
                    "chrpa polní", "hluchavka bílá"},
          .layouts = &kLayouts},
         {.form = "Form116",
-         .menuButton = "Command54",
          .title = "FLAVINKA - TEST - Užitkové rostliny",
          .tabs = {"1. Užitkové rostliny - A", "2. Užitkové rostliny - B"},
          .introHeading = "UŽITKOVÉ ROSTLINY...",

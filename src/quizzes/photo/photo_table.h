@@ -112,7 +112,6 @@ struct PhotoCustomSet {
 
 struct PhotoTest {
     const char* form;
-    const char* menuButton;  // of the test menu; none: opened from elsewhere
     const char* title;
     std::array<const char*, 2> tabs;
     const char* introHeading;  // Label99

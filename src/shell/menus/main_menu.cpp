@@ -379,7 +379,7 @@ void MainMenu::prepare() {
 
 void MainMenu::Form_Load() {
     State& st = state();
-    // 1. A second copy: say so and end this copy. The copy already running keeps its work.
+    // A second copy: say so and end this copy. The copy already running keeps its work.
     if (platform::instanceGuard().anotherWasRunning()) {
         MsgBox(QStringLiteral("Program je již spuštěn! Program spouštíte duplicitně nebo byl "
                               "naposledy nesprávně ukončen. Prosím, spusťte program znovu."),
@@ -387,20 +387,20 @@ void MainMenu::Form_Load() {
         app().end();
         return;
     }
-    // 2. The QR feature switch query.
+    // The QR feature switch query.
     if (st.webConnected == 1) {
         control<WebBrowser>("WebBrowser3").Navigate(siteUrl("/dotaz.php"));
         timer("Timer6").setEnabled(true);
     }
-    // 3. The window geometry saved by the chapter screens.
+    // The window geometry saved by the chapter screens.
     const QString geometryPath = common::appPath(kGeometryFile);
     if (common::fileExists(geometryPath)) {
         if (auto g = readGeometryFile(geometryPath)) st.geometry = *g;
     }
-    // 4.-5.
+    // The credit line and the history.
     control<Label>("Label4").setCaption(creditLine(platform::clock().now().date().year()));
     history::append("2");
-    // 6. The menu background; without it the installation is broken.
+    // The menu background; without it the installation is broken.
     try {
         LoadPicture(backgroundPath());
     } catch (const common::RuntimeError& e) {
@@ -410,7 +410,7 @@ void MainMenu::Form_Load() {
             return;
         }
     }
-    // 7. The update check, at most once per run.
+    // The update check, at most once per run.
     if (st.updateCheckFlag != 1 && !common::markerExists("neverze.dat") && st.webConnected == 1) {
         control<Label>("Label2").setCaption(QStringLiteral("Zjišťuji aktualizaci programu..."));
         control<WebBrowser>("WebBrowser2").Navigate(siteUrl("/verze.php"));

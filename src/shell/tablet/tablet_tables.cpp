@@ -1,5 +1,7 @@
 #include "shell/tablet/tablet_tables.h"
 
+#include "core/dicot_families.h"
+#include "core/plant_catalogue.h"
 #include "ui/colors.h"
 
 namespace shell {
@@ -7,27 +9,6 @@ namespace shell {
 namespace {
 
 constexpr unsigned kSpore = 13630689;
-
-const std::vector<const char*> kMonocotFiles = {
-    "chřestovité.txt", "amarylkovité.txt", "arekovité-palmy.txt", "áronovité.txt",
-    "banánovité.txt",  "broméliovité.txt", "kosatcovité.txt",     "liliovité.txt",
-    "lipnicovité.txt", "orobincovité.txt", "vstavačovité.txt",    "žlutokapovité.txt",
-    "ocúnovité.txt",   "sítinovité.txt",   "šáchorovité.txt",
-};
-
-// The minor families of the dicots, without the gentians that the chapter's own list has.
-const std::vector<const char*> kOtherDicotFiles = {
-    "hvozdíkovité.txt",  "jitrocelovité.txt",      "kakostovité.txt",    "konopovité.txt",
-    "kopřivovité.txt",   "krtičníkovité.txt",      "kyprejovité.txt",    "laskavcovité.txt",
-    "leknínovité.txt",   "lichořeřišnicovité.txt", "lnovité.txt",        "merlíkovité.txt",
-    "mořenovité.txt",    "netýkavkovité.txt",      "pivoňkovité.txt",    "podražcovité.txt",
-    "prvosenkovité.txt", "pryšcovité.txt",         "pupalkovité.txt",    "rdesnovité.txt",
-    "slézovité.txt",     "svlačcovité.txt",        "štětkovité.txt",     "toješťovité.txt",
-    "třezalkovité.txt",  "tykvovité.txt",          "violkovité.txt",     "zemědýmovité.txt",
-    "zvonkovité.txt",    "šťavelovité.txt",        "lomikamenovité.txt", "stružkovcovité.txt",
-    "tlusticovité.txt",  "routovité.txt",          "vachtovité.txt",     "prustkovité.txt",
-    "rosnatkovité.txt",
-};
 
 const std::vector<TabletGroup> kGroups = {
     {.name = "výtrusné - mechorosty",
@@ -185,7 +166,8 @@ const std::vector<TabletGroup> kGroups = {
                .characteristic = "skupiny/ruzovite.rtf",
                .notes = "ruzovite.rtf",
                .questions = "růžovité.rtf"}},
-    {.name = "dvouděložné - ostatní", .buttonFace = true, .files = kOtherDicotFiles},
+    // The minor families as the catalogue reads them: the gentians are in the chapter's own list.
+    {.name = "dvouděložné - ostatní", .buttonFace = true, .files = core::cataloguedMinorFiles()},
     {.name = "dvouděložné - listnaté stromy a keře",
      .colour = 12648384,
      .files = {"stromy.txt", "keře.txt"},
@@ -232,7 +214,7 @@ const std::vector<TabletGroup> kGroups = {
                .questions = "cykasy jinany.rtf"}},
     {.name = "jednoděložné",
      .colour = 11984103,
-     .files = kMonocotFiles,
+     .files = core::monocotFamilyFiles(),
      .button = "Charakteristika: JEDNODĚLOŽNÉ",
      .title = "Charakteristika JEDNODĚLOŽNÝCH rostlin:",
      .picture = "jednoděložné/38_jednodelozne.jpg",
