@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 
 namespace ui {
 
@@ -114,6 +115,53 @@ void ControlBase::setHover(const QColor& color, std::function<void(bool)> extra)
 
 void ControlBase::click() {
     if (widget()->isEnabled() && Click) Click();
+}
+
+QString ControlBase::captionText() const {
+    const QWidget* w = widget();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    return w->accessibleName();
+}
+
+namespace {
+// "Heslo:" names its field "Heslo"; a caption broken over lines is read as one line.
+QString nameFromCaption(const QString& caption) {
+    QString name = caption.simplified();
+    qsizetype end = name.size();
+    while (end > 0 && (name.at(end - 1) == u':' || name.at(end - 1).isSpace())) --end;
+    name.truncate(end);
+    return name;
+}
+}  // namespace
+
+void ControlBase::setBuddy(ControlBase& label) {
+    if (label.widget() == widget()) return;
+    if (buddy_ && buddy_ != label.widget())
+        if (auto* old = dynamic_cast<ControlBase*>(buddy_.data()))
+            std::erase_if(old->namedFields_,
+                          [this](const QPointer<QWidget>& f) { return f == widget(); });
+    buddy_ = label.widget();
+    auto& fields = label.namedFields_;
+    std::erase_if(fields, [](const QPointer<QWidget>& f) { return f.isNull(); });
+    if (std::find(fields.begin(), fields.end(), widget()) == fields.end())
+        fields.emplace_back(widget());
+    takeNameFrom(label);
+}
+
+void ControlBase::takeNameFrom(ControlBase& label) {
+    QWidget* w = widget();
+    // A name given to the field by other means than its label stays.
+    if (!w->accessibleName().isEmpty() && w->accessibleName() != buddyName_) return;
+    buddyName_ = nameFromCaption(label.captionText());
+    w->setAccessibleName(buddyName_);
+}
+
+void ControlBase::captionChanged() {
+    for (const QPointer<QWidget>& f : namedFields_) {
+        auto* field = dynamic_cast<ControlBase*>(f.data());
+        if (field && field->buddy_ == widget()) field->takeNameFrom(*this);
+    }
 }
 
 void ControlBase::handleEnter() {

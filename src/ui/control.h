@@ -8,9 +8,11 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 #include <QPalette>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 #include "ui/colors.h"
 #include "ui/twips.h"
@@ -94,6 +96,13 @@ class ControlBase : public ControlEvents {
     // Presses the control as a user would: nothing happens while it is disabled.
     virtual void click();
 
+    // The label that names this field (a text box, a list) for assistive technology: the
+    // field's accessible name is the label's caption without its trailing colon and blanks,
+    // and follows the caption as it changes. A name the window gives the field itself wins.
+    void setBuddy(ControlBase& label);
+    // The caption this control shows, as a label naming a field reads it.
+    virtual QString captionText() const;
+
   protected:
     void handleEnter();
     void handleLeave();
@@ -105,10 +114,20 @@ class ControlBase : public ControlEvents {
         if (Click) Click();
     }
 
+    // The caption changed: the fields this control names take the new name.
+    void captionChanged();
+
     QColor hoverColor_;
     std::function<void(bool)> hoverExtra_;
     bool pressedInside_ = false;
     bool clickFromMouse_ = true;  // buttons and lists raise Click themselves
+
+  private:
+    void takeNameFrom(ControlBase& label);
+
+    std::vector<QPointer<QWidget>> namedFields_;  // the fields this control is the label of
+    QPointer<QWidget> buddy_;                     // the label that names this field
+    QString buddyName_;                           // the name last taken from it
 };
 
 // A control made of Qt widget W.

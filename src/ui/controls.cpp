@@ -57,6 +57,11 @@ Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, nam
     setAlignment(vbLeftJustify);
 }
 
+void Label::setText(const QString& c) {
+    QLabel::setText(c);
+    captionChanged();
+}
+
 void Label::setAlignment(int vbAlignment) {
     Qt::Alignment a = Qt::AlignTop;
     if (vbAlignment == vbRightJustify)
@@ -86,6 +91,7 @@ void CommandButton::setCaption(const QString& c) {
     } else {
         setText(c);
     }
+    captionChanged();
 }
 
 void CommandButton::setWordWrap(bool on) {
@@ -590,6 +596,7 @@ Frame::Frame(QWidget* parent, const QString& name, const QString& caption)
 
 void Frame::setCaption(const QString& c) {
     caption_ = c;
+    captionChanged();
     if (c.isEmpty()) {
         if (captionLabel_) captionLabel_->hide();
         return;

@@ -29,6 +29,8 @@ class Label : public Control<QLabel> {
     Label(QWidget* parent, const QString& name);
     QString Caption() const { return text(); }
     void setCaption(const QString& c) { setText(c); }
+    // The fields this label names take the new caption as their name.
+    void setText(const QString& c);
     void setAlignment(int vbAlignment);
     void setWordWrap(bool on) { QLabel::setWordWrap(on); }
 };
@@ -38,6 +40,7 @@ class CommandButton : public Control<QPushButton> {
     CommandButton(QWidget* parent, const QString& name);
     QString Caption() const;
     void setCaption(const QString& c);
+    QString captionText() const override { return Caption(); }
     void setPicture(const QPixmap& p);
     // A caption too long for one line breaks between words, as the original buttons do.
     void setWordWrap(bool on);
@@ -178,6 +181,7 @@ class Frame : public Control<QFrame> {
     Frame(QWidget* parent, const QString& name, const QString& caption = QString());
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
+    QString captionText() const override { return caption_; }
 
   private:
     QString caption_;
