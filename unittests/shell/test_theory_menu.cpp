@@ -19,6 +19,16 @@ using testing::press;
 using namespace ui;
 
 namespace {
+// A focused chapter button takes Enter itself: the window's default button answers it when
+// the focus is on none.
+void enterWithNoButtonFocused(Form& m) {
+    QApplication::setActiveWindow(m.window());
+    if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();
+    QTest::keyClick(m.window(), Qt::Key_Return);
+}
+}  // namespace
+
+namespace {
 
 QImage shown(Form& m) {
     return m.control<PictureBox>("Picture4").Picture().toImage();
@@ -72,8 +82,9 @@ class TheoryMenu : public QObject {
         QVERIFY(m.control<MenuItem>("hledat").Enabled());
         // The key is built: its button leads there.
         QVERIFY(m.control<CommandButton>("Command15").isEnabled());
-        // Enter goes to the default button, the search, which opens beside the menu.
-        press(m, Qt::Key_Return);
+        // With no other button focused, Enter goes to the default button, the search, which
+        // opens beside the menu.
+        enterWithNoButtonFocused(m);
         QVERIFY(forms().isLoaded("Form43"));
         QVERIFY(forms().isLoaded("Form105"));
     }
@@ -113,10 +124,23 @@ class TheoryMenu : public QObject {
         QVERIFY(!forms().isLoaded("Form43"));
     }
 
+    void enterOnAChapterButtonOpensThatChapter() {
+        testing::registerStandIns({"Form44", "Form70", "Form7", "Form105"});
+        Form& m = forms().show("Form43");
+        auto& roots = m.control<CommandButton>("Command3");
+        QApplication::setActiveWindow(m.window());
+        roots.setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), roots.widget());
+        QTest::keyClick(roots.widget(), Qt::Key_Return);
+        testing::settle();
+        QVERIFY(!forms().isLoaded("Form105"));
+        QVERIFY(!forms().isLoaded("Form43"));
+    }
+
     void searchOpensBesideTheMenu() {
         testing::registerStandIns({"Form105"});
         Form& m = forms().show("Form43");
-        press(m, Qt::Key_Return);
+        enterWithNoButtonFocused(m);
         QVERIFY(forms().isLoaded("Form105"));
         QVERIFY(forms().isLoaded("Form43"));
         forms().unload("Form105");
