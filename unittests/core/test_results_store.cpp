@@ -406,18 +406,16 @@ void ResultsStore::killedSaveLeavesBothOrNeither() {
     }
     QByteArray all = common::readBytes(f.path(kAll));
     QByteArray mine = common::readBytes(f.path(userFile(name)));
-    const int runs = 50;
-    int both = 0, neither = 0;
+    int both = 0, neither = 0, run = 0;
     QStringList broken;
-    for (int run = 0; run < runs; ++run) {
+    // One copy killed `delayUs` after its go.
+    auto killOne = [&](quint64 delayUs) {
         const QByteArray line = QByteArray::number(run).rightJustified(2, '0') + "% zabit";
         QProcess p;
-        QVERIFY(start(p, QString::fromLatin1(line)));
-        // Spread from before the save begins to after it is done.
-        const double at = (run + QRandomGenerator::global()->generateDouble()) / runs * 1.5;
-        QThread::usleep(quint64(double(saveUs) * at));
+        if (!start(p, QString::fromLatin1(line))) return false;
+        QThread::usleep(delayUs);
         ::kill(pid_t(p.processId()), SIGKILL);
-        QVERIFY(p.waitForFinished(60000));
+        if (!p.waitForFinished(60000)) return false;
         const QByteArray allNow = common::readBytes(f.path(kAll));
         const QByteArray mineNow = common::readBytes(f.path(userFile(name)));
         const QByteArray front = line + "\r\n";
@@ -435,8 +433,21 @@ void ResultsStore::killedSaveLeavesBothOrNeither() {
             broken << seen;
         all = allNow;
         mine = mineNow;
+        ++run;
+        return true;
+    };
+    // Spread from before the save begins to after it is done.
+    const int runs = 50;
+    for (int i = 0; i < runs; ++i) {
+        const double at = (i + QRandomGenerator::global()->generateDouble()) / runs * 1.5;
+        QVERIFY(killOne(quint64(double(saveUs) * at)));
     }
-    qInfo("%d kills: %d after the save, %d before it; a save took up to %lld us", runs, both,
+    // A loaded machine can stretch every save past the kills, or shrink it before them: then
+    // more kills, later and earlier, until each side has been seen.
+    for (quint64 late = 2 * quint64(saveUs); both == 0 && late < 60'000'000; late *= 2)
+        QVERIFY(killOne(late));
+    for (int i = 0; neither == 0 && i < 20; ++i) QVERIFY(killOne(0));
+    qInfo("%d kills: %d after the save, %d before it; a save took up to %lld us", run, both,
           neither, saveUs);
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QStringLiteral("; "))));
     QVERIFY(both > 0 && neither > 0);  // the kills fell on either side
