@@ -117,14 +117,16 @@ std::optional<QImage> takePreparedPicture(const QString& path, const QSize& cove
 
 namespace {
 // Threads kept for the loads' decoding: a thread of its own for each picture would cost more
-// than some pictures take to decode.
+// than some pictures take to decode. They end with the program, not after it, and before
+// the prepared pictures their work may take from.
 QThreadPool& decoders() {
-    static QThreadPool* pool = [] {
-        auto* p = new QThreadPool;
-        p->setMaxThreadCount(std::max(2, QThread::idealThreadCount()));
-        return p;
-    }();
-    return *pool;
+    (void)guard();
+    (void)prepared();
+    static QThreadPool pool;
+    static const bool sized =
+        (pool.setMaxThreadCount(std::max(2, QThread::idealThreadCount())), true);
+    (void)sized;
+    return pool;
 }
 
 // One file at one area, decoded once for every box of the load that shows it.
