@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -25,6 +26,15 @@ double peakRssMb() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return double(ru.ru_maxrss) / 1024.0;
+}
+
+double currentRssMb() {
+    // VmRSS of /proc/self/status, in kB.
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
 }
 
 namespace {
@@ -123,6 +133,37 @@ bool printRow(const Row& r) {
                 bare.constData(), ratioText.constData(), goal.constData(), met ? "met" : "NOT MET");
     std::fflush(stdout);
     return met;
+}
+
+std::vector<WindowRow> windowRows(const std::vector<WindowTimes>& windows, double goal) {
+    std::vector<WindowRow> rows;
+    for (const WindowTimes& w : windows) {
+        std::vector<double> ms, bare, ratios;
+        for (size_t i = 0; i < w.ms.size() && i < w.bareMs.size(); ++i) {
+            if (w.ms[i] < 0 || w.bareMs[i] <= 0) continue;
+            ms.push_back(w.ms[i]);
+            bare.push_back(w.bareMs[i]);
+            ratios.push_back(w.ms[i] / w.bareMs[i]);
+        }
+        WindowRow r{.name = w.name, .addedMb = w.addedMb, .picturesMb = w.picturesMb, .note = w.note};
+        if (!ratios.empty()) {
+            r.ms = median(ms);
+            r.bareMs = median(bare);
+            r.ratio = median(ratios);
+            r.met = r.ratio <= goal;
+        }
+        rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const WindowRow& a, const WindowRow& b) { return a.ratio > b.ratio; });
+    return rows;
+}
+
+double medianRatio(const std::vector<WindowRow>& rows) {
+    std::vector<double> ratios;
+    for (const WindowRow& r : rows)
+        if (r.ratio >= 0) ratios.push_back(r.ratio);
+    return median(ratios);
 }
 
 }  // namespace bench

@@ -16,6 +16,8 @@ namespace bench {
 double monotonicMs();
 // The peak resident memory of this process so far.
 double peakRssMb();
+// The resident memory of this process now.
+double currentRssMb();
 // Returns once `window` (a top-level widget) has been painted and put on the screen.
 void waitPainted(QWidget* window);
 // Lets the program run for `ms` as it would while the user waits.
@@ -46,5 +48,30 @@ struct Row {
 // Prints the table's heading once, then the row; false when the goal is not met.
 bool printRow(const Row& r);
 void printHeading();
+
+// One window of the window benchmark: round by round, its time to the first paint and the
+// time of the bare window of its size shown the same way (negative: no figure that round).
+struct WindowTimes {
+    QString name;
+    std::vector<double> ms;
+    std::vector<double> bareMs;
+    double addedMb = 0;     // resident memory it added by its first paint, first open
+    double picturesMb = 0;  // the decoded pictures it shows then
+    QString note;           // why it has no figure ("closed itself", ...)
+};
+struct WindowRow {
+    QString name;
+    double ms = 0;      // median of its rounds
+    double bareMs = 0;  // median of the bare window's rounds
+    double ratio = -1;  // median of the rounds' ratios; negative without a figure
+    double addedMb = 0;
+    double picturesMb = 0;
+    bool met = false;
+    QString note;
+};
+// Every window's row, the slowest against its bare window first, those without a figure last.
+std::vector<WindowRow> windowRows(const std::vector<WindowTimes>& windows, double goal);
+// The median of the ratios of the rows that have one; 0 without any.
+double medianRatio(const std::vector<WindowRow>& rows);
 
 }  // namespace bench
