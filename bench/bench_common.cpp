@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -84,6 +85,18 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+QImage decodeCovering(const QString& path, const QSize& area) {
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || area.isEmpty()) return QImage();
+    const QSize scaled = size.scaled(area, Qt::KeepAspectRatioByExpanding);
+    reader.setScaledSize(scaled);
+    reader.setScaledClipRect(QRect((scaled.width() - area.width()) / 2,
+                                   (scaled.height() - area.height()) / 2, area.width(),
+                                   area.height()));
+    return reader.read();
+}
+
 std::vector<double> runChild(const QString& program, const QStringList& args) {
     QProcess p;
     const double before = monotonicMs();
@@ -100,21 +113,23 @@ std::vector<double> runChild(const QString& program, const QStringList& args) {
     return out;
 }
 
-Bare measureBare(int runs) {
-    std::vector<double> start, click, mem;
+Bare measureBare(int runs, const QStringList& args) {
+    std::vector<double> start, click, mem, menu;
     const QString program = QCoreApplication::applicationDirPath() + "/flavinka_bare_window";
+    const size_t fields = args.isEmpty() ? 3 : 4;
     for (int i = 0; i < runs; ++i) {
-        const std::vector<double> f = runChild(program, {});
-        if (f.size() != 3) continue;
+        const std::vector<double> f = runChild(program, args);
+        if (f.size() != fields) continue;
         start.push_back(f[0]);
         click.push_back(f[1]);
         mem.push_back(f[2]);
+        if (fields == 4) menu.push_back(f[3]);
     }
-    return {median(start), median(click), median(mem), int(start.size())};
+    return {median(start), median(click), median(mem), median(menu), int(start.size())};
 }
 
 void printHeading() {
-    std::printf("%-58s %10s %10s %7s  %-16s %s\n", "what", "median", "bare", "ratio", "goal",
+    std::printf("%-58s %10s %10s %7s  %-22s %s\n", "what", "median", "bare", "ratio", "goal",
                 "met");
 }
 
@@ -129,7 +144,7 @@ bool printRow(const Row& r) {
     const QByteArray goal = r.goalIsRatio
                                 ? QString::asprintf("<= %.2f x %s", r.goal, r.against).toUtf8()
                                 : QString::asprintf("<= %.0f %s", r.goal, r.unit).toUtf8();
-    std::printf("%s %10s %10s %7s  %-16s %s\n", what.constData(), value.constData(),
+    std::printf("%s %10s %10s %7s  %-22s %s\n", what.constData(), value.constData(),
                 bare.constData(), ratioText.constData(), goal.constData(), met ? "met" : "NOT MET");
     std::fflush(stdout);
     return met;
@@ -145,7 +160,11 @@ std::vector<WindowRow> windowRows(const std::vector<WindowTimes>& windows, doubl
             bare.push_back(w.bareMs[i]);
             ratios.push_back(w.ms[i] / w.bareMs[i]);
         }
-        WindowRow r{.name = w.name, .addedMb = w.addedMb, .picturesMb = w.picturesMb, .note = w.note};
+        WindowRow r;
+        r.name = w.name;
+        r.addedMb = w.addedMb;
+        r.picturesMb = w.picturesMb;
+        r.note = w.note;
         if (!ratios.empty()) {
             r.ms = median(ms);
             r.bareMs = median(bare);

@@ -3,6 +3,8 @@
 // painted, peak memory, medians, the bare window measured in the same run, and the table rows
 // that set each figure beside it with its goal.
 
+#include <QImage>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -23,15 +25,19 @@ void waitPainted(QWidget* window);
 // Lets the program run for `ms` as it would while the user waits.
 void idle(int ms);
 double median(std::vector<double> v);
+// A picture decoded while read to cover `area` with its proportions kept, the overflow cut off
+// equally on both sides: the plain Qt way of showing a photo in a box.
+QImage decodeCovering(const QString& path, const QSize& area);
 
 // The bare window: a label in a window started as a process of its own. Medians of `runs`.
 struct Bare {
     double startMs = 0;      // process start to the window painted
     double newWindowMs = 0;  // a click to a new window painted
-    double peakMb = 0;       // peak memory with both shown
+    double peakMb = 0;       // peak memory with both shown (and the menu, when asked for)
+    double menuMs = 0;       // with --menu (bare_window.cpp): the click to the menu painted
     int runs = 0;
 };
-Bare measureBare(int runs);
+Bare measureBare(int runs, const QStringList& args = {});
 // Runs `program` once; it prints the monotonic time it was painted, then figures of its own.
 // The first field of the result becomes the milliseconds since the start; empty on a failure.
 std::vector<double> runChild(const QString& program, const QStringList& args);

@@ -198,7 +198,7 @@ int main(int argc, char** argv) {
 
     std::vector<bench::WindowTimes> windows;
     for (const QString& name : ui::forms().names())
-        if (only.isEmpty() || only.contains(name)) windows.push_back({.name = name});
+        if (only.isEmpty() || only.contains(name)) windows.emplace_back().name = name;
     for (int round = 0; round < rounds; ++round)
         for (bench::WindowTimes& w : windows) measure(w, atMenu, round == 0);
     ui::forms().unloadAll();
@@ -206,9 +206,10 @@ int main(int argc, char** argv) {
     platform::setServices(platform::realServices());  // lets go of the instance lock
 
     const std::vector<bench::WindowRow> rows = bench::windowRows(windows, kGoal);
-    std::printf("%zu windows, %d rounds, each window opened after the main menu beside a bare "
-                "window of its size\n\n",
-                windows.size(), rounds);
+    std::printf(
+        "%zu windows, %d rounds, each window opened after the main menu beside a bare "
+        "window of its size\n\n",
+        windows.size(), rounds);
     std::printf("%-10s %10s %10s %7s  %-9s %-8s %8s %-7s %8s\n", "window", "median", "bare",
                 "ratio", "goal", "met", "MB added", "", "pictures");
     printRows(rows, 0, 10);

@@ -7,6 +7,18 @@
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
+namespace {
+bench::WindowTimes times(const QString& name, std::vector<double> ms, std::vector<double> bare,
+                         const QString& note = QString()) {
+    bench::WindowTimes w;
+    w.name = name;
+    w.ms = std::move(ms);
+    w.bareMs = std::move(bare);
+    w.note = note;
+    return w;
+}
+}  // namespace
+
 class WindowTable : public QObject {
     Q_OBJECT
   private slots:
@@ -20,13 +32,13 @@ class WindowTable : public QObject {
         QTest::newRow("median of the rounds' ratios")
             << std::vector<double>{10, 30, 20} << std::vector<double>{5, 5, 20} << 2.0 << 20.0
             << true;
-        QTest::newRow("even rounds: the middle two") << std::vector<double>{10, 20, 30, 50}
-                                                     << std::vector<double>{10, 10, 10, 10} << 2.5
-                                                     << 25.0 << true;
+        QTest::newRow("even rounds: the middle two")
+            << std::vector<double>{10, 20, 30, 50} << std::vector<double>{10, 10, 10, 10} << 2.5
+            << 25.0 << true;
         QTest::newRow("at the goal is met")
             << std::vector<double>{40} << std::vector<double>{10} << 4.0 << 40.0 << true;
-        QTest::newRow("over the goal") << std::vector<double>{40.5} << std::vector<double>{10}
-                                       << 4.05 << 40.5 << false;
+        QTest::newRow("over the goal")
+            << std::vector<double>{40.5} << std::vector<double>{10} << 4.05 << 40.5 << false;
         // A round the window or its bare window has no figure for is left out of both.
         QTest::newRow("rounds without a figure left out")
             << std::vector<double>{-1, 90, 12} << std::vector<double>{10, -1, 4} << 3.0 << 12.0
@@ -40,7 +52,7 @@ class WindowTable : public QObject {
         QFETCH(double, ratio);
         QFETCH(double, median);
         QFETCH(bool, met);
-        const auto rows = bench::windowRows({{.name = "Form5", .ms = ms, .bareMs = bare}}, 4);
+        const auto rows = bench::windowRows({times("Form5", ms, bare)}, 4);
         QCOMPARE(rows.size(), size_t(1));
         QCOMPARE(rows[0].ratio, ratio);
         QCOMPARE(rows[0].ms, median);
@@ -51,11 +63,9 @@ class WindowTable : public QObject {
     // figure (it closed itself) last, with its note, and out of the median over the windows.
     void slowestFirstAndTheMedianOverTheWindows() {
         const std::vector<bench::WindowTimes> windows = {
-            {.name = "Form1", .ms = {50}, .bareMs = {25}},
-            {.name = "Form123", .ms = {-1}, .bareMs = {-1}, .note = "closed itself"},
-            {.name = "Form78", .ms = {30}, .bareMs = {5}},
-            {.name = "Form8", .ms = {9}, .bareMs = {3}},
-            {.name = "Form2", .ms = {100}, .bareMs = {100}},
+            times("Form1", {50}, {25}),   times("Form123", {-1}, {-1}, "closed itself"),
+            times("Form78", {30}, {5}),   times("Form8", {9}, {3}),
+            times("Form2", {100}, {100}),
         };
         const auto rows = bench::windowRows(windows, 4);
         QStringList order;
