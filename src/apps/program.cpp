@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmapCache>
 
 #include "admin/register.h"
 #include "chapters/register.h"
@@ -14,6 +15,10 @@
 #include "ui/forms.h"
 
 namespace apps {
+
+namespace {
+constexpr int kPictureCacheKb = 32 * 1024;
+}  // namespace
 
 void registerChlorovka() {
     ui::FormRegistry& r = ui::forms();
@@ -29,6 +34,9 @@ void prepareApplication(QApplication& app) {
     ui::prepareApplication(app, QStringLiteral("Flavinka_chlorovka"));
     // Plug-ins copied by the start-up diagnostics live beside the program.
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + "/plugins");
+    // The decoded pictures of the windows a lesson moves between (menus, a few chapters and
+    // their tests, about 3 MB each): kept, so that a window opened again shows them at once.
+    QPixmapCache::setCacheLimit(kPictureCacheKb);
 }
 
 void startChlorovka() {
