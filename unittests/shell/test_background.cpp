@@ -78,6 +78,8 @@ class Background : public QObject {
         QVERIFY(w.control<ui::Image>("Image1").hasPicture());
         QCOMPARE(w.control<ui::Image>("Image1").Picture().size(),
                  w.control<ui::Image>("Image1").size());
+        // It stays for the whole run: three bytes a pixel, not four.
+        QCOMPARE(w.control<ui::Image>("Image1").Picture().depth(), 24);
         QCOMPARE(core::history::entries(), QStringList{"2"});
     }
 

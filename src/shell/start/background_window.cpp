@@ -98,6 +98,19 @@ struct Photo {
     QSize area;
 };
 
+// The photo stays for the whole run and is the largest picture the program shows: it is kept
+// at three bytes a pixel and painted as it is, and outside the picture cache, which is there for
+// the pictures of the windows that come and go.
+QPixmap compactPhoto(const QString& path, const QSize& area) {
+    if (!common::fileExists(path)) common::raiseMissing(path);
+    std::optional<QImage> ready = takePreparedPicture(path, area);
+    QImage image = ready ? std::move(*ready) : decodeCovering(path, area);
+    if (image.isNull())
+        throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+    if (image.depth() == 32 && !image.hasAlphaChannel()) image.convertTo(QImage::Format_RGB888);
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
 Photo todaysPhoto() {
     const QSize screen = platform::systemInfo().screenSize();
     const QString file = seasonalPhotoFile(platform::clock().now().date(), toTwips(screen.width()));
@@ -146,7 +159,7 @@ void BackgroundWindow::showPhoto() {
     const QString path = std::exchange(photoPath_, QString());
     try {
         // Covers the area keeping the photo's proportions; the decoder scales while reading.
-        img.setPicture(loadPictureCovering(path, img.size()));
+        img.setPicture(compactPhoto(path, img.size()));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
             img.setVisible(false);
