@@ -29,13 +29,29 @@ double peakRssMb() {
     return double(ru.ru_maxrss) / 1024.0;
 }
 
-double currentRssMb() {
-    // VmRSS of /proc/self/status, in kB.
+namespace {
+// A field of /proc/self/status in kB ("VmRSS:"), as MB.
+double statusMb(const QByteArray& field) {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly)) return 0;
     for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
     return 0;
+}
+}  // namespace
+
+double currentRssMb() {
+    return statusMb("VmRSS:");
+}
+
+bool resetPeakRss() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+double peakRssSinceResetMb() {
+    return statusMb("VmHWM:");
 }
 
 namespace {
@@ -163,6 +179,7 @@ std::vector<WindowRow> windowRows(const std::vector<WindowTimes>& windows, doubl
         WindowRow r;
         r.name = w.name;
         r.addedMb = w.addedMb;
+        r.peakAddedMb = w.peakAddedMb;
         r.picturesMb = w.picturesMb;
         r.note = w.note;
         if (!ratios.empty()) {

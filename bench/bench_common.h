@@ -20,6 +20,11 @@ double monotonicMs();
 double peakRssMb();
 // The resident memory of this process now.
 double currentRssMb();
+// Starts the peak anew from the memory of now (Linux: /proc/self/clear_refs); false where the
+// system cannot.
+bool resetPeakRss();
+// The peak resident memory since the last reset (VmHWM).
+double peakRssSinceResetMb();
 // Returns once `window` (a top-level widget) has been painted and put on the screen.
 void waitPainted(QWidget* window);
 // Lets the program run for `ms` as it would while the user waits.
@@ -61,8 +66,9 @@ struct WindowTimes {
     QString name;
     std::vector<double> ms;
     std::vector<double> bareMs;
-    double addedMb = 0;     // resident memory it added by its first paint, first open
-    double picturesMb = 0;  // the decoded pictures it shows then
+    double addedMb = 0;      // resident memory it added by its first paint, first open
+    double peakAddedMb = 0;  // the peak above the memory before it, up to that paint
+    double picturesMb = 0;   // the decoded pictures it shows then
     QString note;           // why it has no figure ("closed itself", ...)
 };
 struct WindowRow {
@@ -71,6 +77,7 @@ struct WindowRow {
     double bareMs = 0;  // median of the bare window's rounds
     double ratio = -1;  // median of the rounds' ratios; negative without a figure
     double addedMb = 0;
+    double peakAddedMb = 0;
     double picturesMb = 0;
     bool met = false;
     QString note;

@@ -3,8 +3,10 @@
 // process, each registered window is opened to its first paint and closed again, and beside it
 // a bare window of the same size (a label in a main window) is shown the same way, round after
 // round. Prints for each window the median of its rounds, the bare window's, the median of the
-// rounds' ratios with its goal, the slowest first; the median over the windows; the resident
-// memory each window adds by its first paint; and the peak memory after them all.
+// rounds' ratios with its goal, the slowest first; the median over the windows; at its first
+// open, the resident memory it keeps by its first paint ("MB kept") and its peak up to then
+// ("MB peak", goal at most 10 MB), both above the memory before it, and the decoded pictures
+// it shows; and the peak memory of the run after them all.
 //   --rounds N            rounds over all windows (default 5)
 //   --only Form78,Form81  these windows only
 // Build in Release without sanitizers for meaningful figures. Exits 1 when a goal is not met.
@@ -34,6 +36,12 @@ constexpr double kAddedGoalMb = 10;  // what one window may add to the resident 
 constexpr int kClickAfterMs = 500;
 constexpr const char* kMenu = "Form2";
 constexpr const char* kBackground = "Form114";
+
+// The peak memory of the run, kept across the resets of the peak at each window.
+double& peakMb() {
+    static double peak = 0;
+    return peak;
+}
 
 // Answers every message with its first button and keeps it for the window's note.
 std::shared_ptr<ui::FakeDialogs>& dialogs() {
@@ -117,6 +125,8 @@ void measure(bench::WindowTimes& w, const QStringList& atMenu, bool first) {
         settleDown();
     }
     const double before = bench::currentRssMb();
+    peakMb() = qMax(peakMb(), bench::peakRssSinceResetMb());
+    if (first) bench::resetPeakRss();
     QElapsedTimer t;
     t.start();
     ui::Form& f = ui::forms().show(w.name);
@@ -135,6 +145,7 @@ void measure(bench::WindowTimes& w, const QStringList& atMenu, bool first) {
         size = f.window()->size();
         if (first) {
             w.addedMb = bench::currentRssMb() - before;
+            w.peakAddedMb = bench::peakRssSinceResetMb() - before;
             w.picturesMb = picturesMb(f);
         }
     }
@@ -150,15 +161,15 @@ void measure(bench::WindowTimes& w, const QStringList& atMenu, bool first) {
 void printRows(const std::vector<bench::WindowRow>& rows, size_t from, size_t to) {
     for (size_t i = from; i < to && i < rows.size(); ++i) {
         const bench::WindowRow& r = rows[i];
-        const bool memoryMet = r.addedMb <= kAddedGoalMb;
         if (r.ratio < 0) {
             std::printf("%-10s %10s %10s %7s  %-9s %-8s\n", qPrintable(r.name), "-", "-", "-", "",
                         qPrintable(r.note));
             continue;
         }
-        std::printf("%-10s %7.1f ms %7.1f ms %7.2f  <= %.0f x    %-8s %8.1f %-7s %8.1f  %s\n",
+        std::printf("%-10s %7.1f ms %7.1f ms %7.2f  <= %.0f x    %-8s %7.1f %7.1f %-7s %8.1f  %s\n",
                     qPrintable(r.name), r.ms, r.bareMs, r.ratio, kGoal, r.met ? "met" : "NOT MET",
-                    r.addedMb, memoryMet ? "" : "NOT MET", r.picturesMb, qPrintable(r.note));
+                    r.addedMb, r.peakAddedMb, r.peakAddedMb <= kAddedGoalMb ? "" : "NOT MET",
+                    r.picturesMb, qPrintable(r.note));
     }
 }
 
@@ -210,8 +221,8 @@ int main(int argc, char** argv) {
         "%zu windows, %d rounds, each window opened after the main menu beside a bare "
         "window of its size\n\n",
         windows.size(), rounds);
-    std::printf("%-10s %10s %10s %7s  %-9s %-8s %8s %-7s %8s\n", "window", "median", "bare",
-                "ratio", "goal", "met", "MB added", "", "pictures");
+    std::printf("%-10s %10s %10s %7s  %-9s %-8s %7s %7s %-7s %8s\n", "window", "median", "bare",
+                "ratio", "goal", "met", "MB kept", "MB peak", "", "pictures");
     printRows(rows, 0, 10);
     if (rows.size() > 10) {
         std::printf("\n");
@@ -226,8 +237,8 @@ int main(int argc, char** argv) {
             met += r.met;
             all &= r.met;
         }
-        all &= r.addedMb <= kAddedGoalMb;
-        if (!heaviest || r.addedMb > heaviest->addedMb) heaviest = &r;
+        all &= r.peakAddedMb <= kAddedGoalMb;
+        if (!heaviest || r.peakAddedMb > heaviest->peakAddedMb) heaviest = &r;
     }
     const double medianRatio = bench::medianRatio(rows);
     all &= medianRatio <= kMedianGoal;
@@ -236,10 +247,18 @@ int main(int argc, char** argv) {
                 medianRatio <= kMedianGoal ? "met" : "NOT MET");
     std::printf("resident memory at the main menu: %.1f MB\n", atMenuMb);
     if (heaviest)
-        std::printf("heaviest window: %s, +%.1f MB by its first paint (goal <= %.0f MB) %s\n",
-                    qPrintable(heaviest->name), heaviest->addedMb, kAddedGoalMb,
-                    heaviest->addedMb <= kAddedGoalMb ? "met" : "NOT MET");
-    std::printf("peak memory after the heaviest: %.1f MB\n", bench::peakRssMb());
+        std::printf(
+            "heaviest window: %s, its peak %.1f MB above the memory before it (goal <= "
+            "%.0f MB) %s\n",
+            qPrintable(heaviest->name), heaviest->peakAddedMb, kAddedGoalMb,
+            heaviest->peakAddedMb <= kAddedGoalMb ? "met" : "NOT MET");
+    std::printf("windows whose peak is more than %.0f MB above the memory before them:",
+                kAddedGoalMb);
+    for (const bench::WindowRow& r : rows)
+        if (r.peakAddedMb > kAddedGoalMb)
+            std::printf(" %s %.1f", qPrintable(r.name), r.peakAddedMb);
+    std::printf("\npeak memory after the heaviest: %.1f MB\n",
+                qMax(peakMb(), bench::peakRssSinceResetMb()));
     std::printf("\n%s\n", all ? "all goals met" : "NOT all goals met");
     return all ? 0 : 1;
 }
