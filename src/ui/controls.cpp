@@ -35,13 +35,7 @@ QPixmap loadPictureCovering(const QString& path, const QSize& area) {
     if (!common::fileExists(path)) common::raiseMissing(path);
     // Windows that open again and again (menus, chapters) show the same pictures at the same
     // sizes: kept decoded as Qt keeps whole pictures, by file, time, size and area.
-    const QFileInfo file(path);
-    const QString key = QStringLiteral("flavinka-cover:%1:%2:%3:%4x%5")
-                            .arg(file.absoluteFilePath())
-                            .arg(file.lastModified().toMSecsSinceEpoch())
-                            .arg(file.size())
-                            .arg(area.width())
-                            .arg(area.height());
+    const QString key = coveringCacheKey(path, area);
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) return cached;
     std::optional<QImage> ready = takePreparedPicture(path, area);
@@ -570,8 +564,29 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QLabel>(p
 }
 
 void PictureBox::setPicture(const QPixmap& p) {
+    later_ = nullptr;
     picture_ = p;
     setPixmap(p);
+}
+
+void PictureBox::setPictureLater(std::function<QPixmap()> make) {
+    later_ = std::move(make);
+    if (isVisible()) (void)Picture();
+}
+
+const QPixmap& PictureBox::Picture() const {
+    if (later_) {
+        auto* self = const_cast<PictureBox*>(this);
+        const std::function<QPixmap()> make = std::move(self->later_);
+        self->later_ = nullptr;
+        self->setPicture(make());
+    }
+    return picture_;
+}
+
+void PictureBox::showEvent(QShowEvent* e) {
+    (void)Picture();
+    Control<QLabel>::showEvent(e);
 }
 
 Image::Image(QWidget* parent, const QString& name) : PictureBox(parent, name) {}

@@ -150,11 +150,18 @@ class PictureBox : public Control<QLabel> {
     PictureBox(QWidget* parent, const QString& name);
     void setPicture(const QPixmap& p);
     void LoadPicture(const QString& path) { setPicture(loadPicture(path)); }
-    bool hasPicture() const { return !picture_.isNull(); }
-    const QPixmap& Picture() const { return picture_; }
+    // A picture made only when the box first shows or its picture is asked for, whichever
+    // comes first; a picture set before then takes its place.
+    void setPictureLater(std::function<QPixmap()> make);
+    bool hasPicture() const { return !Picture().isNull(); }
+    const QPixmap& Picture() const;
 
   protected:
+    void showEvent(QShowEvent* e) override;
     QPixmap picture_;
+
+  private:
+    std::function<QPixmap()> later_;
 };
 
 // An image: a picture, stretched to the control when Stretch is on.

@@ -1,11 +1,13 @@
 #pragma once
 // Pictures decoded ahead of time in a worker thread, while the user waits anyway (the splash):
 // a later load of the same file, scaled the same way, takes the decoded picture instead of
-// decoding it on the path the user waits on.
+// decoding it on the path the user waits on. And the pictures of one window's load, decoded
+// side by side, each file once, those out of sight when they first show.
 
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace ui {
@@ -22,5 +24,38 @@ std::optional<QImage> takePreparedPicture(const QString& path, const QSize& cove
 // Decodes `path` scaled while reading to cover `area` with its proportions kept, the overflow
 // cut off equally on both sides; a null image when it cannot be read.
 QImage decodeCovering(const QString& path, const QSize& area);
+// How many pictures decodeCovering has decoded in this process.
+int coveringDecodes();
+
+// Where loadPictureCovering keeps `path` covering `area` in Qt's picture cache: by file, its
+// time and size, and the area.
+QString coveringCacheKey(const QString& path, const QSize& area);
+
+class PictureBox;
+
+// The pictures one load of a window puts on its boxes, each covering the box's size as it is
+// when added. A file is decoded once for every box of the same size that shows it. The boxes
+// that show when the load ends are decoded side by side in worker threads; a box in a hidden
+// panel or on a later tab gets its picture when it first shows (or its picture is asked for),
+// together with the other boxes of the load that show with it.
+class PictureLoads {
+  public:
+    PictureLoads();
+    // Ends the load (finish) when it has not been ended.
+    ~PictureLoads();
+    PictureLoads(const PictureLoads&) = delete;
+    PictureLoads& operator=(const PictureLoads&) = delete;
+
+    // Raises 53/76 when the file is missing and 481 when it is no picture (its header cannot
+    // be read), as loadPictureCovering does, and the box is then left alone.
+    void cover(PictureBox& box, const QString& path);
+    // Gives the boxes that show their pictures, the others theirs when they show.
+    void finish();
+
+    struct Batch;
+
+  private:
+    std::shared_ptr<Batch> batch_;
+};
 
 }  // namespace ui

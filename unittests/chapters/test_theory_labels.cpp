@@ -3,6 +3,7 @@
 // and the inflorescences' term label that leads to the Asteraceae.
 
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "apps/program.h"
@@ -115,6 +116,48 @@ class TheoryLabels : public QObject {
         for (auto it = faults.cbegin(); it != faults.cend(); ++it)
             if (!it.value().isEmpty()) failed << it.key() + " " + it.value();
         QVERIFY2(failed.isEmpty(), qPrintable(failed.join("\n")));
+    }
+
+    // The places found at a window's first load are the places of its later loads, and the
+    // places found anew once forgotten.
+    void placesKeptAreThePlacesFound_data() {
+        QTest::addColumn<QString>("window");
+        for (const char* w : {"Form44", "Form78", "Form84", "Form122"}) QTest::newRow(w) << w;
+    }
+
+    void placesKeptAreThePlacesFound() {
+        QFETCH(QString, window);
+        Env e;
+        const QRegularExpression placedName(QStringLiteral("^(Label|Line)(\\d+)$"));
+        const auto places = [&] {
+            Form& w = testing::openTheory(window);
+            QStringList out;
+            for (const QString& name : w.controlNames()) {
+                const QRegularExpressionMatch m = placedName.match(name);
+                if (!m.hasMatch() || m.captured(2).toInt() < 200) continue;
+                QWidget* c = w.control<ControlBase>(name).widget();
+                const QRect r(c->mapTo(w.client(), QPoint(0, 0)), c->size());
+                auto* label = dynamic_cast<Label*>(c);
+                out << QStringLiteral("%1 on %2 at %3,%4 %5x%6 \"%7\"")
+                           .arg(name, c->parentWidget()->objectName())
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(label ? label->Caption() : QString());
+            }
+            out.sort();
+            forms().unloadAll();
+            testing::settle();
+            return out;
+        };
+        chapters::forgetPanelLabelPlaces();
+        const QStringList found = places();
+        QVERIFY(found.size() > 3);
+        QCOMPARE(places(), found);
+        QCOMPARE(places(), found);
+        chapters::forgetPanelLabelPlaces();
+        QCOMPARE(places(), found);
     }
 
     // The captions that the drawings spell with double quotes keep them.

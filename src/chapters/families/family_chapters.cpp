@@ -456,10 +456,8 @@ void MinorFamiliesChapter::buildPanel() {
 }
 
 void MinorFamiliesChapter::loadPanel() {
-    auto& p = panel();
-    if (!loadRequired([&] {
-            p.setPicture(loadPictureCovering(common::appPath("soubory/pozadi.jpg"), p.size()));
-        }))
+    if (!loadRequired(
+            [&] { panelPictures().cover(panel(), common::appPath("soubory/pozadi.jpg")); }))
         return;
     loadQuestions();
 }

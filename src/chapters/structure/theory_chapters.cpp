@@ -10,6 +10,7 @@
 #include "common/text_file.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "ui/prepared_pictures.h"
 #include "ui/rich_text_box.h"
 #include "ui/twips.h"
 
@@ -650,6 +651,12 @@ void TheoryChapter::applyLayout() {
 // ------------------------------------------------------------------------------------- load
 
 void TheoryChapter::loadPanel() {
+    // The leaves open on their first view, which covers the other two: hidden until their
+    // buttons show them, as they are after them, their pictures wait until then.
+    if (member_.variant == TheoryVariant::Leaves)
+        for (const char* covered : {"Picture11", "Picture27"})
+            control<PictureBox>(covered).setVisible(false);
+    // The panels hidden behind their buttons get their pictures when they first show.
     for (const TheoryFile& f : member_.content) {
         const QString path =
             common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(f.file));
@@ -659,7 +666,7 @@ void TheoryChapter::loadPanel() {
             continue;
         }
         auto& box = control<PictureBox>(name);
-        if (!loadRequired([&] { box.setPicture(loadPictureCovering(path, box.size())); })) return;
+        if (!loadRequired([&] { panelPictures().cover(box, path); })) return;
     }
 }
 

@@ -410,8 +410,116 @@ const std::vector<PanelLabels>& panelLabels() {
     return r;
 }
 
+namespace {
+
+// Where one caption went: its label, and its leader line when it has one.
+struct Placed {
+    QRect label;
+    QRect leader;
+};
+
+// The places of a window's labels, kept for the next load of the window: they follow from
+// the table and `state`, and finding them (measuring texts, trying free spots) is the slow part.
+struct Places {
+    QList<int> state;
+    std::vector<Placed> placed;
+};
+
+QHash<QString, Places>& placesKept() {
+    static QHash<QString, Places> kept;
+    return kept;
+}
+
+void addRect(QList<int>& to, const QRect& r) {
+    to << r.x() << r.y() << r.width() << r.height();
+}
+
+// Everything the places depend on but the table: the fonts' measures, where each box lies and
+// its size, what lies on it or in front of it, whether it shows a drawing and where the inner
+// box of a heading stands, before any label is put down.
+QList<int> placingState(Form& window, const std::function<bool(const QString&)>& showsDrawing) {
+    QList<int> state;
+    for (const PanelLabels::Kind kind : {K::Term, K::Heading, K::Question, K::Text}) {
+        const Look look = lookOf(kind);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(look.points);
+        font.setBold(look.bold);
+        const QFontMetrics fm(font);
+        state << fm.height() << fm.horizontalAdvance(QStringLiteral("Příčný řez LISTEM"));
+    }
+    for (const PanelLabels& row : panelLabels()) {
+        if (window.name() != QLatin1String(row.window)) continue;
+        auto* box = window.find<PictureBox>(QString::fromUtf8(row.box));
+        if (!box) {
+            state << -1;
+            continue;
+        }
+        QWidget* in = box->widget();
+        addRect(state, QRect(in->mapTo(window.client(), QPoint(0, 0)), in->size()));
+        state << (row.kind == K::Term && showsDrawing(QString::fromUtf8(row.box)));
+        if (*row.above)
+            if (auto* head = window.find<PictureBox>(QString::fromUtf8(row.above)))
+                state << head->widget()->x();
+        const QList<QRect> taken = obstacles(in, window.client());
+        state << int(taken.size());
+        for (const QRect& t : taken) addRect(state, t);
+    }
+    return state;
+}
+
+Label& makeLabel(Form& window, QWidget* in, const char* caption, PanelLabels::Kind kind,
+                 int& labelNo) {
+    const Look look = lookOf(kind);
+    auto& label = window.addIn<Label>(in, nextName(window, "Label", labelNo), 0, 0, 0, 0);
+    label.setCaption(QString::fromUtf8(caption));
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(true);
+    label.setMargin(kPad);
+    label.setFont("Arial", look.points, look.bold);
+    label.setForeColor(look.fore);
+    label.setBackColor(look.back);
+    label.widget()->setAutoFillBackground(true);
+    if (kind == K::Term) label.setAlignment(vbCenter);
+    label.setAccessibleName(label.Caption());
+    return label;
+}
+
+void makeLeader(Form& window, QWidget* in, const QRect& line, int& lineNo) {
+    auto& leader = window.addIn<Frame>(in, nextName(window, "Line", lineNo), 0, 0, 0, 0);
+    leader.setFrameShape(QFrame::NoFrame);
+    leader.setBackColor(Qt::black);
+    leader.widget()->setAutoFillBackground(true);
+    leader.widget()->setGeometry(line);
+    leader.widget()->show();
+}
+
+}  // namespace
+
+void forgetPanelLabelPlaces() {
+    placesKept().clear();
+}
+
 void placePanelLabels(Form& window, const std::function<bool(const QString&)>& showsDrawing) {
-    int labelNo = 200, lineNo = 200;    // above the names of the design's own labels and lines
+    int labelNo = 200, lineNo = 200;  // above the names of the design's own labels and lines
+    const QList<int> state = placingState(window, showsDrawing);
+    Places& kept = placesKept()[window.name()];
+    if (kept.state == state && !kept.placed.empty()) {
+        size_t k = 0;
+        for (const PanelLabels& row : panelLabels()) {
+            if (window.name() != QLatin1String(row.window)) continue;
+            auto* box = window.find<PictureBox>(QString::fromUtf8(row.box));
+            if (!box) continue;
+            for (const char* caption : row.captions) {
+                const Placed& p = kept.placed[k++];
+                Label& label = makeLabel(window, box->widget(), caption, row.kind, labelNo);
+                label.widget()->setGeometry(p.label);
+                label.widget()->show();
+                if (!p.leader.isNull()) makeLeader(window, box->widget(), p.leader, lineNo);
+            }
+        }
+        return;
+    }
+    kept = {state, {}};
     QHash<QWidget*, int> lastHeading;   // per box, the top of its last heading
     QHash<QWidget*, int> placedBottom;  // and where its labels so far end
     for (const PanelLabels& row : panelLabels()) {
@@ -420,7 +528,6 @@ void placePanelLabels(Form& window, const std::function<bool(const QString&)>& s
         if (!box) continue;
         QWidget* in = box->widget();
         const bool drawing = row.kind == K::Term && showsDrawing(QString::fromUtf8(row.box));
-        const Look look = lookOf(row.kind);
         const QRect area = in->rect().adjusted(kMargin, kMargin, -kMargin, -kMargin);
         int fromLeft = area.left();
         // A heading opens a new line below what its box already carries.
@@ -431,17 +538,7 @@ void placePanelLabels(Form& window, const std::function<bool(const QString&)>& s
             if (auto* head = window.find<PictureBox>(QString::fromUtf8(row.above)))
                 fromLeft = head->widget()->x();
         for (const char* caption : row.captions) {
-            auto& label = window.addIn<Label>(in, nextName(window, "Label", labelNo), 0, 0, 0, 0);
-            label.setCaption(QString::fromUtf8(caption));
-            label.setTextFormat(Qt::PlainText);
-            label.setWordWrap(true);
-            label.setMargin(kPad);
-            label.setFont("Arial", look.points, look.bold);
-            label.setForeColor(look.fore);
-            label.setBackColor(look.back);
-            label.widget()->setAutoFillBackground(true);
-            if (row.kind == K::Term) label.setAlignment(vbCenter);
-            label.setAccessibleName(label.Caption());
+            Label& label = makeLabel(window, in, caption, row.kind, labelNo);
             const QFontMetrics fm(label.font());
             const int natural = fm.horizontalAdvance(label.Caption()) + 2 * kPad + 2;
             // Headings may run the whole width, texts half of it; terms leave room for the
@@ -475,6 +572,7 @@ void placePanelLabels(Form& window, const std::function<bool(const QString&)>& s
             if (row.kind == K::Heading) lastHeading[in] = at->top();
             placedBottom[in] = std::max(placedBottom.value(in), at->bottom() + 1 + kGap);
             label.widget()->show();
+            kept.placed.push_back({*at, QRect()});
             if (!drawing) continue;
             // The leader runs from the label's inner side in towards the drawing.
             const bool leftSide = at->center().x() < area.center().x();
@@ -491,12 +589,8 @@ void placePanelLabels(Form& window, const std::function<bool(const QString&)>& s
             if (length < 4) continue;
             const QRect line = leftSide ? QRect(at->right() + 1, y, length, kLeader)
                                         : QRect(at->left() - length, y, length, kLeader);
-            auto& leader = window.addIn<Frame>(in, nextName(window, "Line", lineNo), 0, 0, 0, 0);
-            leader.setFrameShape(QFrame::NoFrame);
-            leader.setBackColor(Qt::black);
-            leader.widget()->setAutoFillBackground(true);
-            leader.widget()->setGeometry(line);
-            leader.widget()->show();
+            makeLeader(window, in, line, lineNo);
+            kept.placed.back().leader = line;
         }
     }
 }

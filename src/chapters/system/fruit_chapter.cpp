@@ -256,13 +256,16 @@ void FruitChapter::buildPanel() {
 }
 
 void FruitChapter::loadPanel() {
-    // The other two panels' grounds take the same picture as the template's.
+    // The chapter opens on the first panel, in front of the others: they are hidden until a
+    // button shows them, as after it, and their pictures decode then.
+    for (size_t i = 1; i < examplePanels().size(); ++i)
+        control<Frame>(QString::fromLatin1(examplePanels()[i].frame)).setVisible(false);
+    // The other two panels' grounds take the same picture as the template's, decoded once.
     for (const char* g : {"Picture3", "Picture19"}) {
         auto& box = control<PictureBox>(g);
         if (!loadRequired([&] {
-                box.setPicture(loadPictureCovering(
-                    common::appPath(QStringLiteral("soubory/") + info_.panelBackground),
-                    box.size()));
+                panelPictures().cover(
+                    box, common::appPath(QStringLiteral("soubory/") + info_.panelBackground));
             }))
             return;
     }

@@ -403,10 +403,9 @@ void SystemOverview::loadPanel() {
     if (!loadRequired([&] {
             setPicture(loadPicture(common::appPath(QStringLiteral("soubory/pozadi.jpg"))));
             for (const SystemPicture& p : systemPictures()) {
-                auto& box = control<PictureBox>(QString::fromUtf8(p.box));
-                box.setPicture(loadPictureCovering(
-                    common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(p.file)),
-                    box.size()));
+                panelPictures().cover(
+                    control<PictureBox>(QString::fromUtf8(p.box)),
+                    common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(p.file)));
             }
             complete = true;
         }))

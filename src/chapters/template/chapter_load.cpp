@@ -4,6 +4,7 @@
 // the user's folders.
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include "common/app_folder.h"
 #include "common/markers.h"
@@ -20,6 +21,9 @@ using namespace ui;
 
 void ChapterScreen::Form_Load() {
     loading_ = true;
+    PictureLoads pictures;
+    pictures_ = &pictures;
+    const auto loaded = qScopeGuard([this] { pictures_ = nullptr; });
     core::State& st = core::state();
     // 1. The QR controls, only where the QR feature is switched on.
     if (st.qrSwitch != QLatin1String("zobrazit")) {
@@ -57,6 +61,7 @@ void ChapterScreen::Form_Load() {
     loadNotes();
     afterNotes();
     setFolders();
+    pictures.finish();
     loading_ = false;
 }
 
@@ -116,17 +121,16 @@ bool ChapterScreen::loadRequired(const std::function<void()>& load) {
 }
 
 void ChapterScreen::loadPanel() {
-    auto& p = panel();
     if (!loadRequired([&] {
-            p.setPicture(loadPictureCovering(
-                common::appPath(QStringLiteral("soubory/") + info_.panelBackground), p.size()));
+            panelPictures().cover(
+                panel(), common::appPath(QStringLiteral("soubory/") + info_.panelBackground));
         }))
         return;
     for (const PanelPhoto& ph : info_.photos) {
         auto* box = find<PictureBox>(ph.box);
         if (!box) continue;
         const QString path = common::appPath(panelPictureFile(panelFolderOf(info_), ph.file));
-        if (!loadRequired([&] { box->setPicture(loadPictureCovering(path, box->size())); })) return;
+        if (!loadRequired([&] { panelPictures().cover(*box, path); })) return;
     }
     if (!loadQuestions()) return;
     if (info_.hasCharacteristic)

@@ -18,6 +18,7 @@
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
 #include "ui/form.h"
+#include "ui/prepared_pictures.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
 #include "ui/toolbar.h"
@@ -253,6 +254,9 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     // Loads one required content file; a missing one is the missing-content stop (false), a
     // bad one is skipped so the rest still loads.
     bool loadRequired(const std::function<void()>& load);
+    // The pictures of this load: decoded while the load goes on, shown when it ends (those of
+    // a hidden panel when it shows). Only while Form_Load runs.
+    ui::PictureLoads& panelPictures() { return *pictures_; }
     bool loadQuestions();  // the practice questions, required
     // Whether the questions box may replace its file at the closing saves.
     void setQuestionsWritable(bool writable) { questionsWritable_ = writable; }
@@ -314,6 +318,9 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
 
     ChapterInfo info_;
     bool stopped_ = false;  // the missing-content stop ended the load
+
+  private:
+    ui::PictureLoads* pictures_ = nullptr;
 
   private:
     void setupMenus();

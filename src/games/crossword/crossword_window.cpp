@@ -1,6 +1,7 @@
 #include "games/crossword/crossword_window.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -11,6 +12,7 @@
 #include "core/services.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 #include "ui/tab_control.h"
 
 namespace games {
@@ -39,6 +41,31 @@ QString contentPath(const char* file) {
     relative.replace('\\', '/');
     while (relative.startsWith('/')) relative.remove(0, 1);
     return common::appPath(relative);
+}
+
+// The window's own pictures are the same at every load: drawn once and kept as Qt keeps
+// pictures, by what they show and their size.
+QPixmap drawn(const QString& what, const QSize& size, const std::function<QPixmap()>& draw) {
+    const QString key = QStringLiteral("flavinka-crossword:%1:%2x%3")
+                            .arg(what)
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap p;
+    if (!QPixmapCache::find(key, &p)) {
+        p = draw();
+        QPixmapCache::insert(key, p);
+    }
+    return p;
+}
+
+QPixmap clueDrawing(const Clue& art, const QSize& size) {
+    return drawn(QStringLiteral("clue:%1:%2:%3").arg(int(art.shape)).arg(art.rgb).arg(art.count),
+                 size, [&] { return QPixmap::fromImage(drawClue(art, size)); });
+}
+
+QPixmap smallDrawing(SmallPicture kind, const QSize& size) {
+    return drawn(QStringLiteral("small:%1").arg(int(kind)), size,
+                 [&] { return smallPicture(kind, size); });
 }
 
 void placeButton(CommandButton& b, const char* caption, bool bold = false) {
@@ -198,7 +225,7 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
     for (const CluePicture& p : part.pictures) {
         auto& box = addIn<PictureBox>(page, p.name, p.left, p.top, p.width, p.height);
         box.setBackColor(fromOle(0xFFFFFF));
-        if (!p.file) box.setPicture(QPixmap::fromImage(drawClue(p.art, box.size())));
+        if (!p.file) box.setPicture(clueDrawing(p.art, box.size()));
     }
     setupTexts(index, page);
 
@@ -245,7 +272,7 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
 
     const auto small = [this, index](const Place& p, SmallPicture kind, bool visible) {
         auto& img = addIn<Image>(containerOf(index, p), p.name, p.left, p.top, 600, 825);
-        img.setPicture(smallPicture(kind, img.size()));
+        img.setPicture(smallDrawing(kind, img.size()));
         img.setVisible(visible);
     };
     small(part.error, SmallPicture::Error, false);
@@ -296,6 +323,8 @@ void CrosswordWindow::Form_Load() {
             .setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     appendCode();
     if (table_.version) control<Label>("Label37").setCaption(common::versionText());
+    // Decoded side by side; the second tab's when it first shows.
+    PictureLoads pictures;
     for (const char* name : table_.loadOrder) {
         const QString box = QString::fromUtf8(name);
         const char* file = nullptr;
@@ -304,8 +333,9 @@ void CrosswordWindow::Form_Load() {
             for (const CluePicture& p : table_.parts[i].pictures)
                 if (box == QString::fromUtf8(p.name) && p.file) file = p.file;
         }
-        if (!loadPicture(control<PictureBox>(box), file)) return;
+        if (!loadPicture(pictures, control<PictureBox>(box), file)) return;
     }
+    pictures.finish();
     if (auto* tabs = find<TabControl>("SSTab1")) {
         const QSignalBlocker quiet(tabs);
         tabs->setTab(0);
@@ -314,9 +344,9 @@ void CrosswordWindow::Form_Load() {
     centreOnScreen();
 }
 
-bool CrosswordWindow::loadPicture(PictureBox& box, const char* file) {
+bool CrosswordWindow::loadPicture(PictureLoads& pictures, PictureBox& box, const char* file) {
     try {
-        box.setPicture(loadPictureCovering(contentPath(file), box.size()));
+        pictures.cover(box, contentPath(file));
         return true;
     } catch (const common::RuntimeError& e) {
         if (core::isMissing(e)) core::missingContentStop();

@@ -7,6 +7,7 @@
 
 namespace ui {
 class FormRegistry;
+class PictureLoads;
 }
 
 namespace games {
@@ -52,7 +53,7 @@ class CrosswordWindow : public GameWindow {
     void check(int index);
     void clear(int index);
     // Loads a picture of the content tree; false when the load must stop here.
-    bool loadPicture(ui::PictureBox& box, const char* file);
+    bool loadPicture(ui::PictureLoads& pictures, ui::PictureBox& box, const char* file);
 
     const Crossword& table_;
     int lines_ = 0;

@@ -19,6 +19,7 @@
 #include "ui/dialogs.h"
 #include "ui/drag.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
 
@@ -389,10 +390,13 @@ void LabellingWindow::Form_Load() {
         if (b.zoom)
             control<PictureBox>(QString::fromUtf8(b.name))
                 .setToolTipText(QStringLiteral("klikni..."));
+    // The pictures of the tabs and panels hidden until START decode when they first show,
+    // each file once for the boxes of its size.
+    PictureLoads pictures;
     for (const LabellingLoad& l : test_.loads) {
         auto& box = control<PictureBox>(QString::fromUtf8(l.box));
         try {
-            box.setPicture(loadPictureCovering(labellingPath(l.file), box.size()));
+            pictures.cover(box, labellingPath(l.file));
         } catch (const common::RuntimeError& e) {
             // The first failure ends the loads; a missing file ends the program.
             if (core::isMissing(e)) core::missingContentStop();

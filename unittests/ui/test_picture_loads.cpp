@@ -1,0 +1,175 @@
+#include <QImage>
+#include <QPixmapCache>
+#include <QtTest>
+
+#include "common/runtime_error.h"
+#include "support/fixture.h"
+#include "ui/controls.h"
+#include "ui/prepared_pictures.h"
+
+// The pictures of one window's load: each file decoded once for the boxes of one size that show
+// it, those out of sight only when they first show.
+class PictureLoadsTest : public QObject {
+    Q_OBJECT
+
+    static void writePhoto(testing::Fixture& f, const char* name, QColor colour, QSize size) {
+        QImage photo(size, QImage::Format_RGB32);
+        photo.fill(colour);
+        photo.setPixelColor(0, 0, Qt::white);  // a corner that cutting the overflow moves
+        QVERIFY(photo.save(f.path(name)));
+    }
+
+  private slots:
+    void init() { QPixmapCache::clear(); }
+
+    // Three boxes of one size that show the same file share one decoding and one picture; a
+    // box of another size and another file are decoded each for itself; every box gets what
+    // a load of its own would have given it.
+    void eachFileDecodedOncePerLoad() {
+        testing::Fixture f;
+        writePhoto(f, "pozadi.png", Qt::darkGreen, {400, 300});
+        writePhoto(f, "list.png", Qt::yellow, {200, 200});
+        QWidget window;
+        window.resize(800, 600);
+        std::vector<std::unique_ptr<ui::PictureBox>> boxes;
+        const QList<QPair<QSize, const char*>> made = {{{200, 100}, "pozadi.png"},
+                                                       {{200, 100}, "pozadi.png"},
+                                                       {{120, 90}, "pozadi.png"},
+                                                       {{200, 100}, "list.png"},
+                                                       {{200, 100}, "pozadi.png"}};
+        const int before = ui::coveringDecodes();
+        {
+            ui::PictureLoads loads;
+            for (const auto& [size, file] : made) {
+                boxes.push_back(std::make_unique<ui::PictureBox>(&window, "Picture"));
+                boxes.back()->resize(size);
+                loads.cover(*boxes.back(), f.path(file));
+            }
+        }  // the load ends
+        QCOMPARE(ui::coveringDecodes() - before, 3);
+        for (int i = 0; i < made.size(); ++i) {
+            QVERIFY(boxes[size_t(i)]->hasPicture());
+            QCOMPARE(boxes[size_t(i)]->Picture().toImage(),
+                     ui::decodeCovering(f.path(made[i].second), made[i].first));
+        }
+        QCOMPARE(boxes[1]->Picture().cacheKey(), boxes[0]->Picture().cacheKey());
+        QCOMPARE(boxes[4]->Picture().cacheKey(), boxes[0]->Picture().cacheKey());
+        // A later load finds them decoded.
+        const int compared = ui::coveringDecodes();
+        ui::PictureLoads again;
+        ui::PictureBox more(&window, "Picture9");
+        more.resize(200, 100);
+        again.cover(more, f.path("pozadi.png"));
+        again.finish();
+        QCOMPARE(ui::coveringDecodes(), compared);
+        QCOMPARE(more.Picture().cacheKey(), boxes[0]->Picture().cacheKey());
+    }
+
+    // A box in a hidden panel is not decoded at the load; it is when the panel first shows,
+    // with the panel's other boxes, at the size the box had in the load. Asked for its picture
+    // before, it decodes then.
+    void hiddenPanelDecodesWhenItShows() {
+        testing::Fixture f;
+        writePhoto(f, "a.png", Qt::red, {300, 300});
+        writePhoto(f, "b.png", Qt::blue, {300, 300});
+        writePhoto(f, "c.png", Qt::green, {300, 300});
+        QWidget window;
+        window.resize(800, 600);
+        ui::PictureBox shown(&window, "Picture1");
+        shown.resize(100, 100);
+        QWidget panel(&window);
+        panel.hide();
+        ui::PictureBox first(&panel, "Picture2"), second(&panel, "Picture3");
+        first.resize(150, 100);
+        second.resize(150, 100);
+        QWidget otherPanel(&window);
+        otherPanel.hide();
+        ui::PictureBox asked(&otherPanel, "Picture4");
+        asked.resize(100, 100);
+        const int before = ui::coveringDecodes();
+        {
+            ui::PictureLoads loads;
+            loads.cover(shown, f.path("a.png"));
+            loads.cover(first, f.path("b.png"));
+            loads.cover(second, f.path("c.png"));
+            loads.cover(asked, f.path("a.png"));
+        }
+        QCOMPARE(ui::coveringDecodes() - before, 1);
+        QVERIFY(shown.hasPicture());
+        window.show();
+        QCOMPARE(ui::coveringDecodes() - before, 1);
+        first.resize(300, 300);  // after the load: the picture keeps the load's size
+        panel.show();
+        QCOMPARE(ui::coveringDecodes() - before, 3);
+        QCOMPARE(first.Picture().toImage(), ui::decodeCovering(f.path("b.png"), {150, 100}));
+        QCOMPARE(second.Picture().toImage(), ui::decodeCovering(f.path("c.png"), {150, 100}));
+        QCOMPARE(ui::coveringDecodes() - before, 5);  // the two just made to compare with
+
+        QVERIFY(asked.hasPicture());  // hidden, but asked for
+        QCOMPARE(asked.Picture().toImage(), ui::decodeCovering(f.path("a.png"), {100, 100}));
+    }
+
+    // A picture the window sets on a box itself after the load named its file takes the
+    // file's place, shown or not.
+    void pictureSetMeanwhileStays() {
+        testing::Fixture f;
+        writePhoto(f, "a.png", Qt::red, {300, 300});
+        QWidget window;
+        ui::PictureBox shown(&window, "Picture1");
+        shown.resize(100, 100);
+        QWidget panel(&window);
+        panel.hide();
+        ui::PictureBox hidden(&panel, "Picture2");
+        hidden.resize(100, 100);
+        QPixmap own(10, 10);
+        own.fill(Qt::black);
+        {
+            ui::PictureLoads loads;
+            loads.cover(shown, f.path("a.png"));
+            loads.cover(hidden, f.path("a.png"));
+            shown.setPicture(own);
+            hidden.setPicture(own);
+        }
+        window.show();
+        panel.show();
+        QCOMPARE(shown.Picture().cacheKey(), own.cacheKey());
+        QCOMPARE(hidden.Picture().cacheKey(), own.cacheKey());
+    }
+
+    // A missing file and a file that is no picture are refused when the load names them, as a
+    // load of the picture itself refuses them, and the box is left alone.
+    void refusedAtOnce_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("error");
+        QTest::newRow("missing") << "chybi.jpg" << int(common::ErrFileNotFound);
+        QTest::newRow("no picture") << "text.jpg" << int(common::ErrInvalidPicture);
+    }
+    void refusedAtOnce() {
+        QFETCH(QString, file);
+        QFETCH(int, error);
+        testing::Fixture f;
+        f.writeFile("text.jpg", "no picture here");
+        QWidget window;
+        ui::PictureBox box(&window, "Picture1");
+        box.resize(100, 100);
+        int raised = 0;
+        try {
+            ui::PictureLoads loads;
+            loads.cover(box, f.path(file));
+        } catch (const common::RuntimeError& e) {
+            raised = e.number();
+        }
+        QCOMPARE(raised, error);
+        QVERIFY(!box.hasPicture());
+        raised = 0;
+        try {
+            (void)ui::loadPictureCovering(f.path(file), box.size());
+        } catch (const common::RuntimeError& e) {
+            raised = e.number();
+        }
+        QCOMPARE(raised, error);
+    }
+};
+
+QTEST_MAIN(PictureLoadsTest)
+#include "test_picture_loads.moc"
