@@ -2,6 +2,7 @@
 // views, the caption frame's "+ >>" and "- >>", the "[o]" pictures, the cell's organelle labels
 // and the panel pictures and labels that open other windows.
 
+#include <QPixmapCache>
 #include <QtTest>
 
 #include "chapters/structure/theory_chapters.h"
@@ -12,6 +13,7 @@
 #include "support/theory_tree.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
+#include "ui/prepared_pictures.h"
 #include "ui/rich_text_box.h"
 
 using namespace ui;
@@ -226,6 +228,35 @@ class TheoryViews : public QObject {
         QVERIFY(first.Visible());
         compareFrame(w, {360, 9855, 9495, 9375});
         QCOMPARE(buttons(), (QList<bool>{false, true, true}));
+    }
+
+    // The leaves decode the pictures of the view they open on, the other views' when their
+    // buttons first show them, and none again when a view comes back.
+    void leavesDecodeEachViewWhenItShows() {
+        Env e;
+        QPixmapCache::clear();
+        QMap<QString, int> files;  // by the view that shows them
+        QStringList boxes;
+        for (const chapters::TheoryFile& f : chapters::theoryMember("Form78")->content) {
+            const QString box = QString::fromUtf8(f.box), in = QString::fromUtf8(f.in);
+            if (box.startsWith("RichTextBox")) continue;
+            boxes << box;
+            ++files[in == "Picture11" || in == "Picture27" ? in : QStringLiteral("Picture13")];
+        }
+        QVERIFY(files["Picture11"] > 0 && files["Picture27"] > 0);
+        const int start = ui::coveringDecodes();
+        Form& w = open("Form78");
+        QCOMPARE(ui::coveringDecodes() - start, files["Picture13"]);
+        click(w, "Command3");
+        QCOMPARE(ui::coveringDecodes() - start, files["Picture13"] + files["Picture27"]);
+        click(w, "Command4");
+        const int all = files["Picture13"] + files["Picture27"] + files["Picture11"];
+        QCOMPARE(ui::coveringDecodes() - start, all);
+        click(w, "Command8");
+        click(w, "Command3");
+        QCOMPARE(ui::coveringDecodes() - start, all);
+        for (const QString& box : boxes)
+            QVERIFY2(w.control<PictureBox>(box).hasPicture(), qPrintable(box));
     }
 
     void protectionViews() {

@@ -1,12 +1,15 @@
 // The six crosswords played in their windows. Every expected value below is written out as the
 // windows are meant to behave, not read from the crossword tables.
 
+#include <QPixmapCache>
 #include <QtTest>
 
 #include "content/game_content.h"
 #include "core/history.h"
+#include "games/crossword/crossword_table.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 #include "ui/tab_control.h"
 
 using testing::Fixture;
@@ -684,6 +687,48 @@ class Crosswords : public QObject {
                  QStringList{QStringLiteral(
                      "Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.")});
         QCOMPARE(f_->dialogs->messages.first().title, QStringLiteral("Chyba"));
+    }
+
+    // The second part's pictures decode when its tab first shows, each file once for its size;
+    // the first part's at the load.
+    void secondPartDecodesWhenItsTabShows_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"Form13", "Form23", "Form100", "Form101"})
+            QTest::newRow(form) << form;
+    }
+    void secondPartDecodesWhenItsTabShows() {
+        QFETCH(QString, form);
+        QPixmapCache::clear();
+        const int start = ui::coveringDecodes();
+        ui::Form& w = ui::forms().show(form);
+        QApplication::setActiveWindow(w.window());
+        auto& tabs = w.control<ui::TabControl>("SSTab1");
+        const games::Crossword& table = *games::crossword(form);
+        QSet<QString> pictures[2];  // by tab: file and size
+        for (const char* name : table.loadOrder) {
+            auto& box = w.control<ui::PictureBox>(QString::fromUtf8(name));
+            QString file;
+            for (size_t i = 0; i < table.parts.size(); ++i) {
+                if (qstrcmp(name, i == 0 ? "Picture9" : "Picture10") == 0)
+                    file = QString::fromUtf8(table.parts[i].background);
+                for (const games::CluePicture& c : table.parts[i].pictures)
+                    if (c.file && qstrcmp(c.name, name) == 0) file = QString::fromUtf8(c.file);
+            }
+            const int tab = tabs.page(0)->isAncestorOf(&box) || &box == tabs.page(0) ? 0 : 1;
+            pictures[tab]
+                << QStringLiteral("%1 %2x%3").arg(file).arg(box.width()).arg(box.height());
+        }
+        QVERIFY(!pictures[0].isEmpty() && !pictures[1].isEmpty());
+        QCOMPARE(ui::coveringDecodes() - start, int(pictures[0].size()));
+        QCOMPARE(QApplication::focusWidget(), w.control<ui::TextBox>("Text1").widget());
+        const int both = int((pictures[0] | pictures[1]).size());  // a shared background once
+        tabs.setTab(1);
+        QCOMPARE(ui::coveringDecodes() - start, both);
+        tabs.setTab(0);
+        tabs.setTab(1);
+        QCOMPARE(ui::coveringDecodes() - start, both);
+        for (const char* name : table.loadOrder)
+            QVERIFY2(w.control<ui::PictureBox>(QString::fromUtf8(name)).hasPicture(), name);
     }
 
     // A picture that is no picture ends the loading quietly; the window opens.
