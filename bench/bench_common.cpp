@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QFile>
+#include <QImageReader>
 #include <QProcess>
 #include <QTimer>
 #include <QtTest/QTest>
@@ -25,6 +27,31 @@ double peakRssMb() {
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return double(ru.ru_maxrss) / 1024.0;
+}
+
+namespace {
+// A field of /proc/self/status in kB ("VmRSS:"), as MB.
+double statusMb(const QByteArray& field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+}  // namespace
+
+double currentRssMb() {
+    return statusMb("VmRSS:");
+}
+
+bool resetPeakRss() {
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+
+double peakRssSinceResetMb() {
+    return statusMb("VmHWM:");
 }
 
 namespace {
@@ -74,6 +101,18 @@ double median(std::vector<double> v) {
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
 }
 
+QImage decodeCovering(const QString& path, const QSize& area) {
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid() || area.isEmpty()) return QImage();
+    const QSize scaled = size.scaled(area, Qt::KeepAspectRatioByExpanding);
+    reader.setScaledSize(scaled);
+    reader.setScaledClipRect(QRect((scaled.width() - area.width()) / 2,
+                                   (scaled.height() - area.height()) / 2, area.width(),
+                                   area.height()));
+    return reader.read();
+}
+
 std::vector<double> runChild(const QString& program, const QStringList& args) {
     QProcess p;
     const double before = monotonicMs();
@@ -90,21 +129,23 @@ std::vector<double> runChild(const QString& program, const QStringList& args) {
     return out;
 }
 
-Bare measureBare(int runs) {
-    std::vector<double> start, click, mem;
+Bare measureBare(int runs, const QStringList& args) {
+    std::vector<double> start, click, mem, menu;
     const QString program = QCoreApplication::applicationDirPath() + "/flavinka_bare_window";
+    const size_t fields = args.isEmpty() ? 3 : 4;
     for (int i = 0; i < runs; ++i) {
-        const std::vector<double> f = runChild(program, {});
-        if (f.size() != 3) continue;
+        const std::vector<double> f = runChild(program, args);
+        if (f.size() != fields) continue;
         start.push_back(f[0]);
         click.push_back(f[1]);
         mem.push_back(f[2]);
+        if (fields == 4) menu.push_back(f[3]);
     }
-    return {median(start), median(click), median(mem), int(start.size())};
+    return {median(start), median(click), median(mem), median(menu), int(start.size())};
 }
 
 void printHeading() {
-    std::printf("%-58s %10s %10s %7s  %-16s %s\n", "what", "median", "bare", "ratio", "goal",
+    std::printf("%-58s %10s %10s %7s  %-22s %s\n", "what", "median", "bare", "ratio", "goal",
                 "met");
 }
 
@@ -119,10 +160,46 @@ bool printRow(const Row& r) {
     const QByteArray goal = r.goalIsRatio
                                 ? QString::asprintf("<= %.2f x %s", r.goal, r.against).toUtf8()
                                 : QString::asprintf("<= %.0f %s", r.goal, r.unit).toUtf8();
-    std::printf("%s %10s %10s %7s  %-16s %s\n", what.constData(), value.constData(),
+    std::printf("%s %10s %10s %7s  %-22s %s\n", what.constData(), value.constData(),
                 bare.constData(), ratioText.constData(), goal.constData(), met ? "met" : "NOT MET");
     std::fflush(stdout);
     return met;
+}
+
+std::vector<WindowRow> windowRows(const std::vector<WindowTimes>& windows, double goal) {
+    std::vector<WindowRow> rows;
+    for (const WindowTimes& w : windows) {
+        std::vector<double> ms, bare, ratios;
+        for (size_t i = 0; i < w.ms.size() && i < w.bareMs.size(); ++i) {
+            if (w.ms[i] < 0 || w.bareMs[i] <= 0) continue;
+            ms.push_back(w.ms[i]);
+            bare.push_back(w.bareMs[i]);
+            ratios.push_back(w.ms[i] / w.bareMs[i]);
+        }
+        WindowRow r;
+        r.name = w.name;
+        r.addedMb = w.addedMb;
+        r.peakAddedMb = w.peakAddedMb;
+        r.picturesMb = w.picturesMb;
+        r.note = w.note;
+        if (!ratios.empty()) {
+            r.ms = median(ms);
+            r.bareMs = median(bare);
+            r.ratio = median(ratios);
+            r.met = r.ratio <= goal;
+        }
+        rows.push_back(r);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const WindowRow& a, const WindowRow& b) { return a.ratio > b.ratio; });
+    return rows;
+}
+
+double medianRatio(const std::vector<WindowRow>& rows) {
+    std::vector<double> ratios;
+    for (const WindowRow& r : rows)
+        if (r.ratio >= 0) ratios.push_back(r.ratio);
+    return median(ratios);
 }
 
 }  // namespace bench

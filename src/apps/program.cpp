@@ -2,6 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmapCache>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "admin/register.h"
 #include "chapters/register.h"
@@ -14,6 +19,11 @@
 #include "ui/forms.h"
 
 namespace apps {
+
+namespace {
+constexpr int kPictureCacheKb = 32 * 1024;
+constexpr int kOwnMappingBytes = 128 * 1024;
+}  // namespace
 
 void registerChlorovka() {
     ui::FormRegistry& r = ui::forms();
@@ -29,6 +39,16 @@ void prepareApplication(QApplication& app) {
     ui::prepareApplication(app, QStringLiteral("Flavinka_chlorovka"));
     // Plug-ins copied by the start-up diagnostics live beside the program.
     QCoreApplication::addLibraryPath(QCoreApplication::applicationDirPath() + "/plugins");
+    // The decoded pictures of the windows a lesson moves between (menus, a few chapters and
+    // their tests, about 3 MB each): kept, so that a window opened again shows them at once.
+    QPixmapCache::setCacheLimit(kPictureCacheKb);
+#ifdef __GLIBC__
+    // Decoded pictures are large blocks freed as windows close, many of them in the decoding
+    // threads: each is mapped on its own and given back when freed. Left to itself the allocator
+    // raises this limit to the largest block freed so far and keeps such blocks in its heaps,
+    // one per thread, where the memory of closed windows stays.
+    mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
+#endif
 }
 
 void startChlorovka() {

@@ -2,6 +2,7 @@
 
 #include "core/history.h"
 #include "core/seasons.h"
+#include "shell/start/background_window.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
@@ -78,7 +79,26 @@ class Background : public QObject {
         QVERIFY(w.control<ui::Image>("Image1").hasPicture());
         QCOMPARE(w.control<ui::Image>("Image1").Picture().size(),
                  w.control<ui::Image>("Image1").size());
+        // It stays for the whole run: three bytes a pixel, not four.
+        QCOMPARE(w.control<ui::Image>("Image1").Picture().depth(), 24);
         QCOMPARE(core::history::entries(), QStringList{"2"});
+    }
+
+    // The photo is decoded ahead while the splash waits; one replaced meanwhile is read anew.
+    void photoReplacedAfterItsDecodingIsReadAnew() {
+        testing::Fixture f;
+        f.makeShellContent();
+        f.fakes.clock->current = QDateTime(QDate(2026, 12, 21), QTime(12, 0));
+        shell::BackgroundWindow::preparePhoto();
+        QTest::qSleep(500);  // the decoding has read the file
+        QImage red(640, 400, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(f.path("soubory/zima.jpg"), "JPG"));
+        auto& w = ui::forms().show("Form114");
+        const QImage shown = w.control<ui::Image>("Image1").Picture().toImage();
+        QVERIFY(!shown.isNull());
+        const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
+        QVERIFY2(centre.red() > 200 && centre.green() < 60, qPrintable(centre.name()));
     }
 
     void missingPhotoLeavesBlackWindow() {

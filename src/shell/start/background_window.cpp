@@ -1,6 +1,9 @@
 #include "shell/start/background_window.h"
 
+#include <QDateTime>
 #include <QEvent>
+#include <QFileInfo>
+#include <future>
 #include <utility>
 
 #include "common/app_folder.h"
@@ -98,6 +101,43 @@ struct Photo {
     QSize area;
 };
 
+// The photo stays for the whole run and is the largest picture the program shows: it is kept
+// at three bytes a pixel and painted as it is, and outside the picture cache, which is there for
+// the pictures of the windows that come and go.
+QImage compact(QImage image) {
+    if (image.depth() == 32 && !image.hasAlphaChannel()) image.convertTo(QImage::Format_RGB888);
+    return image;
+}
+
+// The photo decoded and made compact in a worker thread while the splash waits; taken once,
+// on the UI thread, and only for the same file, unchanged, and the same area.
+struct PreparedPhoto {
+    QString path;
+    QSize area;
+    QDateTime modified;
+    qint64 size = 0;
+    std::shared_future<QImage> image;
+};
+
+PreparedPhoto& preparedPhoto() {
+    static PreparedPhoto p;
+    return p;
+}
+
+QPixmap compactPhoto(const QString& path, const QSize& area) {
+    if (!common::fileExists(path)) common::raiseMissing(path);
+    const PreparedPhoto ready = std::exchange(preparedPhoto(), PreparedPhoto{});
+    const QFileInfo file(path);
+    QImage image;
+    if (ready.image.valid() && ready.path == path && ready.area == area &&
+        ready.modified == file.lastModified() && ready.size == file.size())
+        image = ready.image.get();
+    if (image.isNull()) image = compact(decodeCovering(path, area));
+    if (image.isNull())
+        throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
 Photo todaysPhoto() {
     const QSize screen = platform::systemInfo().screenSize();
     const QString file = seasonalPhotoFile(platform::clock().now().date(), toTwips(screen.width()));
@@ -108,7 +148,11 @@ Photo todaysPhoto() {
 
 void BackgroundWindow::preparePhoto() {
     const Photo photo = todaysPhoto();
-    preparePicture(photo.path, photo.area);
+    const QFileInfo file(photo.path);
+    if (!file.isFile()) return;
+    auto decode = [photo] { return compact(decodeCovering(photo.path, photo.area)); };
+    preparedPhoto() = {photo.path, photo.area, file.lastModified(), file.size(),
+                       std::async(std::launch::async, std::move(decode)).share()};
 }
 
 void BackgroundWindow::Form_Load() {
@@ -146,7 +190,7 @@ void BackgroundWindow::showPhoto() {
     const QString path = std::exchange(photoPath_, QString());
     try {
         // Covers the area keeping the photo's proportions; the decoder scales while reading.
-        img.setPicture(loadPictureCovering(path, img.size()));
+        img.setPicture(compactPhoto(path, img.size()));
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
             img.setVisible(false);
