@@ -41,21 +41,27 @@ int arrowStep(const QKeyEvent* e) {
     }
 }
 
-// The dotted frame that follows the pointer while a control is dragged.
+// The dotted frame that follows the pointer while a control is dragged; solid, in the
+// highlight colour, it shows which term or field has the keyboard's focus (a label draws
+// none of its own).
 class Outline : public QWidget {
   public:
-    explicit Outline(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("dragOutline"));
+    explicit Outline(QWidget* parent, bool focus = false) : QWidget(parent), focus_(focus) {
+        setObjectName(focus ? QStringLiteral("dragFocusFrame") : QStringLiteral("dragOutline"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 
   protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        QPen pen(Qt::black, 2, Qt::DotLine);
+        QPen pen = focus_ ? QPen(palette().color(QPalette::Highlight), 3)
+                          : QPen(Qt::black, 2, Qt::DotLine);
         p.setPen(pen);
-        p.drawRect(rect().adjusted(1, 1, -1, -1));
+        p.drawRect(rect().adjusted(1, 1, -2, -2));
     }
+
+  private:
+    bool focus_;
 };
 
 class DragManager : public QObject {
@@ -154,6 +160,17 @@ class DragManager : public QObject {
             return key(static_cast<QWidget*>(obj), static_cast<QKeyEvent*>(ev));
         if (t == QEvent::Hide && held_ && obj == held_.data()) {
             release();
+            return false;
+        }
+        if (t == QEvent::FocusIn && controls_.contains(static_cast<QWidget*>(obj))) {
+            // A click shows where it went by itself.
+            const bool mouse = static_cast<QFocusEvent*>(ev)->reason() == Qt::MouseFocusReason;
+            showFocus(mouse ? nullptr : static_cast<QWidget*>(obj));
+            return false;
+        }
+        if ((t == QEvent::FocusOut || t == QEvent::Hide) && focusOwner_ &&
+            obj == focusOwner_.data()) {
+            showFocus(nullptr);
             return false;
         }
         if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
@@ -269,6 +286,18 @@ class DragManager : public QObject {
         }
     }
 
+    void showFocus(QWidget* w) {
+        delete focusMark_;
+        focusMark_ = nullptr;
+        focusOwner_ = w;
+        if (!w) return;
+        QWidget* top = w->window();
+        focusMark_ = new Outline(top, true);
+        focusMark_->setGeometry(QRect(w->mapTo(top, QPoint(0, 0)), w->size()));
+        focusMark_->show();
+        focusMark_->raise();
+    }
+
     void pickUp(QWidget* w, ControlBase* c) {
         release();
         held_ = w;
@@ -347,6 +376,8 @@ class DragManager : public QObject {
     QPointer<QWidget> held_;
     ControlBase* heldControl_ = nullptr;
     QPointer<Outline> mark_;
+    QPointer<Outline> focusMark_;
+    QPointer<QWidget> focusOwner_;
 };
 
 // A term or field is a button to a screen reader; pressing it is Space on it.
