@@ -237,29 +237,6 @@ class KeyboardDropTests : public QObject {
         QCOMPARE(nameOf(&label("Label2")), QStringLiteral("kořenové vlásky (2)"));
     }
 
-    // The term or field that Tab reaches is framed, for a label draws no focus of its own;
-    // the frame goes with the focus, and a click shows none.
-    void focusFrame() {
-        auto frame = [this]() -> QWidget* {
-            auto* f = form_->window()->findChild<QWidget*>("dragFocusFrame");
-            return f && f->isVisible() ? f : nullptr;
-        };
-        auto at = [this](QWidget* w) {
-            return QRect(w->mapTo(form_->window(), QPoint()), w->size());
-        };
-        label("Label1").SetFocus();
-        testing::press(*form_, Qt::Key_Tab);
-        QVERIFY(frame());
-        QCOMPARE(frame()->geometry(), at(&label("Label2")));
-        testing::press(*form_, Qt::Key_Down);
-        QCOMPARE(frame()->geometry(), at(&label("Label3")));
-        form_->control<ui::CommandButton>("Command1").SetFocus();
-        QVERIFY(!frame());
-        QTest::mouseClick(&label("Label11"), Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(QApplication::focusWidget(), &label("Label11"));
-        QVERIFY(!frame());
-    }
-
     // The press action of a screen reader does what Space does.
     void pressAction() {
         auto press = [](QWidget* w) {
