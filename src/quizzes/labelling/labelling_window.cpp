@@ -309,6 +309,7 @@ void LabellingWindow::setupArea(QWidget* area) {
         setDragMode(field, true);
         setDropHandler(
             field, [this, k](ControlBase& source, int, int) { Field_DragDrop(int(k), source); });
+        setFieldNumber(field, int(k) + 1);
         if (f.toX >= 0) {
             QWidget* box = field.parentWidget();
             LeaderLines* lines = nullptr;
