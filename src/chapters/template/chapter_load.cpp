@@ -29,7 +29,7 @@ void ChapterScreen::Form_Load() {
     if (info_.qrTooltip && !info_.qrBox.isEmpty())
         control<PictureBox>(info_.qrBox)
             .setToolTipText(QStringLiteral("Kliknutím ulož QR kód do složky uživatele..."));
-    // 2. Tab order: the selectors, the main buttons and the description only.
+    // 2. Tab order: the controls a pupil uses, none of the pictures and labels.
     if (info_.tabStops) limitTabStops();
     // 3.
     control<Image>("Image9").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
@@ -74,6 +74,17 @@ void ChapterScreen::limitTabStops() {
            << "Command12"
            << "Command14"
            << "RichTextBox1";
+    // A pupil without a mouse reaches everything else he can use too: the item list, the
+    // side panel with its tabs, notes, check boxes and lists of added pictures and files, and
+    // every button.
+    tabbed << "List1"
+           << "List2"
+           << "SSTab1"
+           << "RichTextBox4"
+           << "File1"
+           << "File2";
+    for (const QString& name : controlNames())
+        if (find<CommandButton>(name) || find<CheckBox>(name)) tabbed << name;
     for (const QString& name : tabbed)
         if (auto* c = find<ControlBase>(name)) c->setTabStop(true);
 }
