@@ -1,6 +1,10 @@
 #include "ui/drag.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
@@ -8,6 +12,34 @@
 namespace ui {
 
 namespace {
+
+QAccessibleInterface* dragAccessible(const QString& className, QObject* object);
+void pinInterface(QWidget* w);
+
+void nameChanged(QWidget* w) {
+    QAccessibleEvent e(w, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&e);
+}
+
+bool isPress(const QKeyEvent* e) {
+    const Qt::KeyboardModifiers mods = e->modifiers() & ~Qt::KeypadModifier;
+    if (mods != Qt::NoModifier) return false;
+    return e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
+
+int arrowStep(const QKeyEvent* e) {
+    if ((e->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return 0;
+    switch (e->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return 1;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return -1;
+        default:
+            return 0;
+    }
+}
 
 // The dotted frame that follows the pointer while a control is dragged.
 class Outline : public QWidget {
@@ -35,18 +67,21 @@ class DragManager : public QObject {
 
     void setAutomatic(ControlBase& c, bool on) {
         QWidget* w = c.widget();
-        watch(w);
-        if (on)
+        if (on) ever_.insert(w);
+        watch(w, &c);
+        if (on) {
             automatic_.insert(w, &c);
-        else
+        } else {
             automatic_.remove(w);
+            if (held_ == w) release();
+        }
     }
     bool automatic(const ControlBase& c) const {
         return automatic_.contains(const_cast<ControlBase&>(c).widget());
     }
     void setHandler(ControlBase& c, DropHandler h) {
         QWidget* w = c.widget();
-        watch(w);
+        watch(w, &c);
         if (h)
             handlers_.insert(w, std::move(h));
         else
@@ -58,6 +93,49 @@ class DragManager : public QObject {
     }
     ControlBase* source() const { return source_ ? sourceControl_ : nullptr; }
     QWidget* outline() const { return outline_; }
+    ControlBase* held() const { return held_ ? heldControl_ : nullptr; }
+    bool knows(QWidget* w) const { return controls_.contains(w); }
+
+    void setNumber(ControlBase& c, int number) {
+        QWidget* w = c.widget();
+        watch(w, &c);
+        numbers_.insert(w, number);
+        nameChanged(w);
+    }
+
+    QString name(const QWidget* w) const {
+        QString n = plainName(w);
+        return w == held_ ? QStringLiteral("vybráno: ") + n : n;
+    }
+
+    // Space or Enter on a control of ours, or its accessible press.
+    void press(QWidget* w) {
+        ControlBase* c = controls_.value(w);
+        if (!c || !w->isEnabled()) return;
+        if (held_) {
+            if (held_ == w) {
+                putBack();
+                return;
+            }
+            if (handlers_.contains(w) && held_->window() == w->window()) {
+                ControlBase* src = heldControl_;
+                release();
+                dragDrop(*src, *c);
+                return;
+            }
+        }
+        if (automatic_.contains(w) && w->isVisible()) {
+            pickUp(w, c);
+            return;
+        }
+        if (!held_ && c->Click) c->click();
+    }
+
+    void putBack() {
+        QPointer<QWidget> w = held_;
+        release();
+        if (w && w->isVisible()) w->setFocus(Qt::OtherFocusReason);
+    }
 
     // Drops `source` on `target` at `at` (pixels in the target).
     bool drop(ControlBase& source, ControlBase& target, QPoint at) {
@@ -72,6 +150,12 @@ class DragManager : public QObject {
     bool eventFilter(QObject* obj, QEvent* ev) override {
         if (!obj->isWidgetType()) return false;
         const QEvent::Type t = ev->type();
+        if (t == QEvent::KeyPress || t == QEvent::ShortcutOverride)
+            return key(static_cast<QWidget*>(obj), static_cast<QKeyEvent*>(ev));
+        if (t == QEvent::Hide && held_ && obj == held_.data()) {
+            release();
+            return false;
+        }
         if (t != QEvent::MouseButtonPress && t != QEvent::MouseButtonRelease &&
             t != QEvent::MouseMove && t != QEvent::MouseButtonDblClick)
             return false;
@@ -84,8 +168,7 @@ class DragManager : public QObject {
             return true;
         }
         auto* w = static_cast<QWidget*>(obj);
-        const bool mine = automatic_.contains(w) || handlers_.contains(w);
-        if (!mine) return false;
+        if (!automatic_.contains(w) && !handlers_.contains(w)) return false;
         if (t == QEvent::MouseButtonPress && me->button() == Qt::LeftButton &&
             automatic_.contains(w) && w->isEnabled())
             begin(automatic_.value(w), me->globalPosition().toPoint());
@@ -97,19 +180,118 @@ class DragManager : public QObject {
   private:
     explicit DragManager(QObject* parent) : QObject(parent) {}
 
-    void watch(QWidget* w) {
-        if (watched_.contains(w)) return;
-        watched_.insert(w);
+    void watch(QWidget* w, ControlBase* c) {
+        if (controls_.contains(w)) return;
+        controls_.insert(w, c);
+        order_ << w;
         w->installEventFilter(this);
+        // Reached by Tab as any button is, also after a freeze: it keeps its name and place.
+        if (!(w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::StrongFocus);
         QObject::connect(w, &QObject::destroyed, this, [this, w] {
-            watched_.remove(w);
+            controls_.remove(w);
+            order_.removeIf([](const QPointer<QWidget>& o) { return o.isNull(); });
             automatic_.remove(w);
             handlers_.remove(w);
+            ever_.remove(w);
+            numbers_.remove(w);
             if (source_ == nullptr || source_ == w) cancel();
+            if (held_ == nullptr || held_ == w) release();
         });
+        // The last factory installed is asked first: ours before any control's own; and the
+        // control's interface is made now, so a factory installed later cannot take it.
+        QAccessible::removeFactory(dragAccessible);
+        QAccessible::installFactory(dragAccessible);
+        pinInterface(w);
+    }
+
+    // The caption a term or field shows.
+    static QString caption(const QWidget* w) {
+        if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text().simplified();
+        return QString();
+    }
+
+    QString plainName(const QWidget* w) const {
+        const QString shown = caption(w);
+        if (const int n = numbers_.value(w)) {
+            return QStringLiteral("pole %1: %2")
+                .arg(n)
+                .arg(shown.isEmpty() ? QStringLiteral("?") : shown);
+        }
+        if (!w->accessibleName().isEmpty()) return w->accessibleName();
+        if (shown.isEmpty()) return w->toolTip();
+        if (!ever_.contains(w)) return shown;
+        // The same term twice: the later ones by their order in the window.
+        int same = 1;
+        for (const QPointer<QWidget>& o : order_) {
+            if (o == w) break;
+            if (o && ever_.contains(o) && !numbers_.contains(o) && o->window() == w->window() &&
+                o->accessibleName().isEmpty() && caption(o) == shown)
+                ++same;
+        }
+        return same == 1 ? shown : QStringLiteral("%1 (%2)").arg(shown).arg(same);
+    }
+
+    bool key(QWidget* w, QKeyEvent* e) {
+        if (!controls_.contains(w)) return false;
+        const bool override = e->type() == QEvent::ShortcutOverride;
+        bool mine = isPress(e) || (held_ && e->key() == Qt::Key_Escape &&
+                                   (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
+        // Before the window's shortcuts: Enter here is not the default button, Esc while a
+        // term is held is not the way back.
+        if (override) {
+            if (mine) e->accept();
+            return mine;
+        }
+        if (isPress(e)) {
+            if (!e->isAutoRepeat()) press(w);
+            return true;
+        }
+        if (mine) {
+            putBack();
+            return true;
+        }
+        if (const int step = arrowStep(e)) return moveFocus(w, step);
+        return false;
+    }
+
+    // To the next (or previous) control of ours in the window's Tab order; while a term is
+    // held, to the next field that takes drops.
+    bool moveFocus(QWidget* from, int step) {
+        QWidget* w = from;
+        for (;;) {
+            w = step > 0 ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (!w || w == from) return false;
+            if (!controls_.contains(w) || w->window() != from->window()) continue;
+            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+            if (held_ && !handlers_.contains(w)) continue;
+            w->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+
+    void pickUp(QWidget* w, ControlBase* c) {
+        release();
+        held_ = w;
+        heldControl_ = c;
+        QWidget* top = w->window();
+        mark_ = new Outline(top);
+        mark_->setGeometry(QRect(w->mapTo(top, QPoint(0, 0)), w->size()));
+        mark_->show();
+        mark_->raise();
+        nameChanged(w);
+    }
+
+    void release() {
+        QPointer<QWidget> w = held_;
+        held_ = nullptr;
+        heldControl_ = nullptr;
+        delete mark_;
+        mark_ = nullptr;
+        if (w) nameChanged(w);
     }
 
     void begin(ControlBase* c, QPoint global) {
+        release();  // the mouse takes over from the keyboard
         QWidget* w = c->widget();
         source_ = w;
         sourceControl_ = c;
@@ -152,14 +334,64 @@ class DragManager : public QObject {
         outline_ = nullptr;
     }
 
-    QSet<QWidget*> watched_;
+    QHash<QWidget*, ControlBase*> controls_;  // every control that was dragged or took drops
+    QList<QPointer<QWidget>> order_;          // in the order they became ours
     QHash<QWidget*, ControlBase*> automatic_;
+    QSet<const QWidget*> ever_;  // was once in automatic mode: a term, told by its caption
+    QHash<const QWidget*, int> numbers_;
     QHash<QWidget*, DropHandler> handlers_;
     QPointer<QWidget> source_;
     ControlBase* sourceControl_ = nullptr;
     QPointer<Outline> outline_;
     QPoint grabOffset_;
+    QPointer<QWidget> held_;
+    ControlBase* heldControl_ = nullptr;
+    QPointer<Outline> mark_;
 };
+
+// A term or field is a button to a screen reader; pressing it is Space on it.
+class DragAccessible : public QAccessibleWidget {
+  public:
+    explicit DragAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Button) {}
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return DragManager::get().name(widget());
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = DragManager::get().held() && DragManager::get().held()->widget() == widget();
+        return s;
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return;
+        // As a button's press, once the request is answered: a drop may open a message.
+        QPointer<QWidget> w = widget();
+        QMetaObject::invokeMethod(
+            w,
+            [w] {
+                if (w) DragManager::get().press(w);
+            },
+            Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString&) const override {
+        return {QStringLiteral("Space")};
+    }
+};
+
+QAccessibleInterface* dragAccessible(const QString&, QObject* object) {
+    if (!object || !object->isWidgetType()) return nullptr;
+    auto* w = static_cast<QWidget*>(object);
+    return DragManager::get().knows(w) ? new DragAccessible(w) : nullptr;
+}
+
+// One made before the control became ours (a plain label's) gives way to ours.
+void pinInterface(QWidget* w) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (!a || dynamic_cast<DragAccessible*>(a)) return;
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(a));
+    QAccessible::queryAccessibleInterface(w);
+}
 
 }  // namespace
 
@@ -192,6 +424,18 @@ ControlBase* dragSource() {
 
 QWidget* dragOutline() {
     return DragManager::get().outline();
+}
+
+ControlBase* pickedUp() {
+    return DragManager::get().held();
+}
+
+void setFieldNumber(ControlBase& field, int number) {
+    DragManager::get().setNumber(field, number);
+}
+
+QString dragName(const ControlBase& control) {
+    return DragManager::get().name(control.widget());
 }
 
 }  // namespace ui

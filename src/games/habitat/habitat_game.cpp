@@ -76,6 +76,11 @@ QString nameLabel(int k) {
 QString spotName(int k) {
     return QStringLiteral("Image%1").arg(k);
 }
+// What a screen reader hears of a spot: its number, and once decided what it shows.
+QString spotTitle(int k, const QString& shows = QString()) {
+    const QString title = QStringLiteral("políčko s lupou %1").arg(k);
+    return shows.isEmpty() ? title : title + QStringLiteral(": ") + shows;
+}
 
 // A spot whose picture is missing shows the plant's name on a plain card.
 QPixmap nameCard(const QString& name) {
@@ -174,7 +179,7 @@ void HabitatGame::setupPlay() {
         auto& spot = addIn<Image>(&play, spotName(k), kSpotPlace[k - 1][0], kSpotPlace[k - 1][1],
                                   1815, 1935);
         spot.setVisible(false);
-        spot.setAccessibleName(QStringLiteral("políčko s lupou %1").arg(k));
+        spot.setAccessibleName(spotTitle(k));
         spot.Click = [this, k] { spotClick(k); };
         setDropHandler(spot, [this, k](ControlBase& source, int, int) {
             if (auto* l = dynamic_cast<Label*>(&source)) drop(k, l->property("tag").toString());
@@ -265,6 +270,7 @@ void HabitatGame::start() {
         spots_[size_t(k - 1)] = list_[spots[size_t(k - 1)]];
         decided_[size_t(k - 1)] = false;
         spotPicture(k, kLens, spots_[size_t(k - 1)]);
+        control<Image>(spotName(k)).setAccessibleName(spotTitle(k));
         control<Image>(spotName(k)).setVisible(true);
     }
     timer("Timer1").setEnabled(true);
@@ -302,11 +308,16 @@ void HabitatGame::spotClick(int k) {
 }
 
 void HabitatGame::drop(int k, const QString& name) {
+    // As the press on the name does for the mouse: a keyboard pick-up presses nothing, and
+    // the last drop's bubble must not stay beside this one's.
+    hideBubbles();
     if (decided(k)) return;
     const QString plant = spots_[size_t(k - 1)];
     control<Frame>("Frame1").setVisible(false);
     decided_[size_t(k - 1)] = true;
+    auto& spot = control<Image>(spotName(k));
     if (name != plant) {
+        spot.setAccessibleName(spotTitle(k, QStringLiteral("smůla!")));
         spotPicture(k, kCross, plant);
         dialogs().beep();
         score_ -= 10;
@@ -314,6 +325,7 @@ void HabitatGame::drop(int k, const QString& name) {
         control<Image>("Image17").setVisible(true);
         return;
     }
+    spot.setAccessibleName(spotTitle(k, plant));
     spotPicture(k, QStringLiteral("\\soubory\\mini\\") + plant + QStringLiteral(".jpg"), plant);
     score_ += 10;
     showScore();

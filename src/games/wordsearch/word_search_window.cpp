@@ -40,6 +40,13 @@ void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
         t.setBackColor(unmarkedColor());
         t.setAccessibleName(QStringLiteral("řádek %1, sloupec %2").arg(r).arg(c));
         t.Click = [this, n] { cellClick(n); };
+        // A locked cell types nothing: Space or Enter marks it, as a click does.
+        t.KeyDown = [&t](int& key, int shift) {
+            if (shift || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
+                return;
+            key = 0;
+            t.click();
+        };
     }
 }
 

@@ -283,6 +283,7 @@ void LabellingWindow::setupArea(QWidget* area) {
         setDragMode(field, true);
         setDropHandler(
             field, [this, k](ControlBase& source, int, int) { Field_DragDrop(int(k), source); });
+        setFieldNumber(field, int(k) + 1);
     }
     // Terms that stand in the test area (the cell test's order terms).
     for (const LabellingTerm& t : test_.terms) {

@@ -257,6 +257,7 @@ void PhotoWindow::setupTab(int tab) {
         setDragMode(field, true);
         setDropHandler(field,
                        [this, k](ControlBase& source, int, int) { Field_DragDrop(k, source); });
+        setFieldNumber(field, k);
     }
 
     auto& names = addIn<PictureBox>(tabs.page(tab), a ? "Picture1" : "Picture10", g.pool.left,
