@@ -20,6 +20,7 @@
 #include "ui/drag.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
+#include "ui/timer.h"
 #include "ui/toolbar.h"
 #include "worksheets/register.h"
 
@@ -62,9 +63,13 @@ const Expected kExpected[] = {
      "Enter is not mapped to a list's DblClick (ui-keys)"},
     {"Tab in an editable rich text box", "*", "* (rich text)", "keeps Tab",
      "an editable rich text box keeps Tab (ui-keys)"},
+    {"habitat game's empty name cards", "Form131", "Label* (label)", "no name",
+     "the name cards stand blank, reachable, before a landscape is chosen (keys-drop)"},
 };
 
+// FLAVINKA_SWEEP_EVERY_FAULT=1 lists the expected faults too: the rows still needed.
 bool expected(const QString& window, const QString& control, const QString& fault) {
+    if (qEnvironmentVariableIsSet("FLAVINKA_SWEEP_EVERY_FAULT")) return false;
     const auto match = [](const char* pattern, const QString& s) {
         return QRegularExpression(
                    QRegularExpression::wildcardToRegularExpression(QString::fromUtf8(pattern)))
@@ -122,6 +127,7 @@ class Sweep {
 
     int windows = 0;
     int controls = 0;
+    int drops = 0;  // states where a term was dropped by keyboard
 
     void window(const QString& name) {
         ui::Form& w = ui::forms().show(name);
@@ -147,9 +153,17 @@ class Sweep {
         if (!alive()) return;
         if (ui::CommandButton* start = startButton(w)) {
             start->click();
+            // What the window's clocks bring once the test runs: its terms, its first
+            // question.
+            for (const QString& c : w.controlNames())
+                if (auto* t = alive() ? w.find<ui::Timer>(c) : nullptr; t && t->Enabled())
+                    t->tick();
             testing::settle();
             if (alive() && w.isVisible()) walk(w, QStringLiteral("after START"));
         }
+        if (dragWindow_ && drops == 0)
+            fault(QString(), QStringLiteral("-"),
+                  QStringLiteral("no term goes to a field by keyboard"));
     }
 
   private:
@@ -157,7 +171,7 @@ class Sweep {
         for (const QString& c : w.controlNames()) {
             auto* b = w.find<ui::CommandButton>(c);
             if (b && b->isVisible() && b->isEnabled() &&
-                b->Caption().remove(QRegularExpression("\\s")) == QLatin1String("START"))
+                b->Caption().remove(QRegularExpression("\\s")).toUpper() == QLatin1String("START"))
                 return b;
         }
         return nullptr;
@@ -166,7 +180,8 @@ class Sweep {
     void fault(const QString& state, const QString& control, const QString& what) {
         const QString window = program_ + name_;
         if (expected(window, control, what)) return;
-        faults_ << QStringLiteral("%1 %2: %3: %4").arg(window, state, control, what);
+        faults_ << QStringLiteral("%1%2: %3: %4")
+                       .arg(window, state.isEmpty() ? QString() : ' ' + state, control, what);
     }
 
     void walk(ui::Form& w, const QString& state) {
@@ -277,6 +292,31 @@ class Sweep {
                 names.insert(n, s.c->Name());
         }
         for (Stub& s : stubs) unstub(s);
+        drop(stubs, state, label);
+    }
+
+    // A term picked up by Space is dropped on a field by Space, through the field's handler.
+    void drop(std::vector<Stub>& stubs, const QString& state,
+              const std::function<QString(const Stub&)>& label) {
+        Stub* term = nullptr;
+        Stub* field = nullptr;
+        // A term of the pool rather than a field, which can be dragged on too.
+        for (Stub& s : stubs)
+            if (ui::dragMode(*s.c) &&
+                (!term || (ui::hasDropHandler(*term->c) && !ui::hasDropHandler(*s.c))))
+                term = &s;
+        for (Stub& s : stubs)
+            if (!field && &s != term && ui::hasDropHandler(*s.c)) field = &s;
+        if (term || field) dragWindow_ = true;
+        if (!term || !field) return;
+        press(*term, stubs, Qt::Key_Space, nullptr);
+        if (ui::pickedUp() != term->c) return;  // told as the term's own fault
+        press(*field, stubs, Qt::Key_Space, nullptr);
+        if (ui::pickedUp()) {
+            fault(state, label(*field), QStringLiteral("Space drops nothing"));
+            press(*field, stubs, Qt::Key_Escape, nullptr);
+        }
+        ++drops;
     }
 
     // The control that `focus` belongs to: the innermost one that is it or holds it.
@@ -338,7 +378,16 @@ class Sweep {
                   other.isEmpty() ? what + QStringLiteral(" does nothing")
                                   : what + QStringLiteral(" presses ") + other);
         };
-        if (auto* option = dynamic_cast<ui::OptionButton*>(widget)) {
+        if (ui::dragMode(*s.c)) {
+            // Space picks a term up, Esc puts it back.
+            press(s, stubs, Qt::Key_Space, nullptr);
+            if (ui::pickedUp() != s.c) {
+                fault(state, label, QStringLiteral("Space picks nothing up"));
+                return;
+            }
+            press(s, stubs, Qt::Key_Escape, nullptr);
+            if (ui::pickedUp()) fault(state, label, QStringLiteral("Esc does not put it back"));
+        } else if (auto* option = dynamic_cast<ui::OptionButton*>(widget)) {
             // Chosen by Space, whether or not it has a Click of its own.
             const bool was = option->Value();
             if (press(s, stubs, Qt::Key_Space, nullptr) == 0 && !option->Value())
@@ -404,6 +453,7 @@ class Sweep {
 
     QString program_;
     QString name_;
+    bool dragWindow_ = false;  // it has controls to drag or to drop on
     QStringList& faults_;
 };
 
@@ -462,14 +512,17 @@ class KeyboardSweep : public QObject {
 
     void everyControlWorksByKeyboardAndHasItsName() {
         QStringList faults;
+        QStringList dropped;  // the windows where a term went to a field by keyboard
         int windows = 0, controls = 0;
         everyWindow([&](const QString& program, const QString& name) {
             Sweep s(program, faults);
             s.window(name);
             windows += s.windows;
             controls += s.controls;
+            if (s.drops) dropped << program + name;
         });
-        qInfo("%d windows, %d controls a user acts on", windows, controls);
+        qInfo("%d windows, %d controls a user acts on; dropped by keyboard in %d: %s", windows,
+              controls, int(dropped.size()), qPrintable(dropped.join(' ')));
         // Each on a line of its own: a failure message of thousands of lines is cut short.
         for (const QString& f : faults) qInfo().noquote() << f;
         QVERIFY2(faults.isEmpty(),
