@@ -18,6 +18,7 @@
 #include "ui/choice_controls.h"
 #include "ui/combo_box.h"
 #include "ui/drag.h"
+#include "ui/file_list_box.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
 #include "ui/timer.h"
@@ -434,9 +435,11 @@ class Sweep {
         } else if (auto* combo = dynamic_cast<ui::ComboBox*>(widget)) {
             if (!s.saved.Click || combo->ListCount() < 2) return;
             const int row = combo->ListIndex();
+            const QString shown = combo->currentText();  // an editable box's prompt
             press(s, stubs, row + 1 < combo->ListCount() ? Qt::Key_Down : Qt::Key_Up, nullptr);
             if (s.clicks == 0) fault(state, label, QStringLiteral("arrows choose no line"));
             combo->setListIndex(row);
+            if (combo->isEditable()) combo->setEditText(shown);
         } else if (auto* tabs = dynamic_cast<ui::TabControl*>(widget)) {
             if (!s.saved.Click || tabs->Tabs() < 2) return;
             const int tab = tabs->Tab();
@@ -660,6 +663,105 @@ class KeyboardSweep : public QObject {
         ui::Form& w = ui::forms().show(window);
         auto& c = w.control<ui::ControlBase>(control);
         QCOMPARE(QAccessible::queryAccessibleInterface(c.widget())->text(QAccessible::Name), name);
+    }
+
+    // A text box or list is named by the caption the window shows for it.
+    void fieldsAreNamedByTheirCaption_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("caption");  // the control whose caption names it
+        QTest::newRow("fill-in answer box") << "Form47"
+                                            << "Text1"
+                                            << "Frame1";
+        QTest::newRow("fill-in pupil's name") << "Form47"
+                                              << "Text21"
+                                              << "Label10";
+        QTest::newRow("first login password") << "Form14"
+                                              << "Text1"
+                                              << "Label2";
+        QTest::newRow("login password") << "Form15"
+                                        << "Text1"
+                                        << "Label1";
+        QTest::newRow("new password") << "Form17"
+                                      << "Text1"
+                                      << "Label1";
+        QTest::newRow("password again") << "Form17"
+                                        << "Text2"
+                                        << "Label2";
+        QTest::newRow("test menu pupil's name") << "Form46"
+                                                << "Text1"
+                                                << "Label29";
+        QTest::newRow("chapter item list") << "Form5"
+                                           << "List1"
+                                           << "Label2";
+        QTest::newRow("chapter notes") << "Form5"
+                                       << "RichTextBox4"
+                                       << "Label5";
+        QTest::newRow("chapter added files") << "Form5"
+                                             << "File2"
+                                             << "Label9";
+        QTest::newRow("results users") << "Form10"
+                                       << "File1"
+                                       << "Label4";
+        QTest::newRow("eraser users") << "Form18"
+                                      << "File1"
+                                      << "Label4";
+        QTest::newRow("key months") << "Form7"
+                                    << "Combo1"
+                                    << "Label9";
+        QTest::newRow("key families") << "Form7"
+                                      << "List2"
+                                      << "Label2";
+        QTest::newRow("selection editor items") << "Form103"
+                                                << "List1"
+                                                << "Label1";
+        QTest::newRow("selection editor own") << "Form103"
+                                              << "List2"
+                                              << "Label2";
+        QTest::newRow("test editor tests") << "Form118"
+                                           << "File1"
+                                           << "Frame1";
+    }
+    void fieldsAreNamedByTheirCaption() {
+        QFETCH(QString, window);
+        QFETCH(QString, field);
+        QFETCH(QString, caption);
+        testing::Fixture f;
+        QVERIFY(QFile::link(demoContent(), f.path("soubory")));
+        QDir(f.root()).mkpath("soubory_uzivatel/testy");
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        ui::Form& w = ui::forms().show(window);
+        auto& c = w.control<ui::ControlBase>(caption);
+        QString expected = c.captionText().simplified();
+        while (expected.endsWith(':')) expected.chop(1);
+        QVERIFY(!expected.trimmed().isEmpty());
+        auto& box = w.control<ui::ControlBase>(field);
+        // Qt reads a combo box's text as its name on Linux, and its label through the
+        // accessible name elsewhere.
+        const QString name =
+            dynamic_cast<ui::ComboBox*>(&box)
+                ? box.widget()->accessibleName()
+                : QAccessible::queryAccessibleInterface(box.widget())->text(QAccessible::Name);
+        QCOMPARE(name, expected.trimmed());
+    }
+
+    // The results lists fill their tabs and are named by them.
+    void resultsListsAreNamedByTheirTabs() {
+        testing::Fixture f;
+        QVERIFY(QFile::link(demoContent(), f.path("soubory")));
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.txt", QByteArray());
+        for (const char* window : {"Form10", "Form18"}) {
+            ui::Form& w = ui::forms().show(window);
+            auto& tabs = w.control<ui::TabControl>("SSTab1");
+            for (int t = 0; t < tabs.Tabs(); ++t)
+                for (ui::ListBox* l : tabs.page(t)->findChildren<ui::ListBox*>()) {
+                    if (dynamic_cast<ui::FileListBox*>(l)) continue;
+                    QCOMPARE(QAccessible::queryAccessibleInterface(l)->text(QAccessible::Name),
+                             tabs.TabCaption(t));
+                }
+            ui::forms().unloadAll();
+            testing::settle();
+        }
     }
 
     // An option of a multiple-choice test is read with the letter painted beside its place, or
