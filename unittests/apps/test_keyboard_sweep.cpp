@@ -3,8 +3,10 @@
 // after START where it has one. Every visible, enabled control a user acts on (a button, option,
 // check box, list, text box, tab control, or any control with a click, double click, mouse press,
 // key or drop handler) is reached by Tab, does by keyboard what a click does (Space and Enter;
-// arrows for options, lists and tabs), and has a Czech name for a screen reader that no other
-// such control of the window shares. No caption of a button, option or check box is cut off.
+// arrows for options, lists and tabs), and has a name in words for a screen reader (not its
+// code name, not letters spelled out) that no other such control of the window shares; every
+// window with terms to drag takes one onto a field by keyboard. No caption of a button, option
+// or check box is cut off.
 
 #include <QAccessible>
 #include <QRegularExpression>
@@ -22,7 +24,6 @@
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
 #include "ui/timer.h"
-#include "ui/toolbar.h"
 #include "worksheets/register.h"
 
 namespace {
