@@ -126,6 +126,7 @@ void KeyWindow::setupNotes() {
     bar.setVisible(false);
     bar.setEnabled(false);
     bar.ButtonClick = [this](const QString& key) { toolbarClick(key); };
+    bar.setEditedBox(box);
 }
 
 void KeyWindow::loadNotes() {

@@ -3,6 +3,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+#include "ui/drag.h"
 
 namespace ui {
 
@@ -44,6 +48,7 @@ bool isModifierKey(int key) {
 
 void ControlBase::setTabStop(bool on) {
     QWidget* w = widget();
+    tabStopSet_ = true;
     if (on)
         w->setFocusPolicy(Qt::StrongFocus);
     else
@@ -205,10 +210,91 @@ void ControlBase::handleDoubleClick(QMouseEvent*) {
 }
 
 bool ControlBase::handleKey(QKeyEvent* e) {
-    if (!KeyDown) return false;
-    int code = e->key();
-    KeyDown(code, vbShift(e->modifiers()));
-    return code == 0;
+    if (KeyDown) {
+        int code = e->key();
+        KeyDown(code, vbShift(e->modifiers()));
+        if (code == 0) return true;
+    }
+    if (!takesShortcut(e)) return false;
+    // Held down, the key presses once.
+    if (!e->isAutoRepeat()) pressByKey(e->key());
+    return true;
+}
+
+namespace {
+bool isPressKey(int key) {
+    return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+}  // namespace
+
+bool ControlBase::takesShortcut(QKeyEvent* e) const {
+    constexpr auto held = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (e->modifiers() & held) return false;
+    // A key the focused child left unhandled travels up to here: not this control's press.
+    const QWidget* w = widget();
+    return w->hasFocus() && w->isEnabled() && pressedByKey(e->key());
+}
+
+bool ControlBase::pressedByKey(int key) const {
+    if (!pressedByHandlers_ || !isPressKey(key)) return false;
+    // A dragged control is picked up by the keys of the drag, not pressed.
+    return Click || DblClick || (MouseDown && !dragMode(*this));
+}
+
+void ControlBase::pressByKey(int) {
+    pressLikeAClick();
+}
+
+bool ControlBase::pressLikeAClick() {
+    QWidget* w = widget();
+    if (!w->isEnabled()) return false;
+    if (Click) {
+        click();
+        return true;
+    }
+    if (DblClick) {
+        DblClick();
+        return true;
+    }
+    if (!MouseDown || dragMode(*this)) return false;
+    const int x = toTwips(w->width() / 2), y = toTwips(w->height() / 2);
+    const auto up = MouseUp;  // the press may change the handlers
+    MouseDown(vbLeftButton, 0, x, y);
+    if (up) up(vbLeftButton, 0, x, y);
+    return true;
+}
+
+bool ControlBase::actsAsButton() const {
+    if (!pressedByHandlers_) return false;
+    return Click || DblClick || MouseDown || dragMode(*this) || hasDropHandler(*this);
+}
+
+void ControlBase::updateTabStop() {
+    if (!pressedByHandlers_ || tabStopSet_) return;
+    QWidget* w = widget();
+    const bool acts = actsAsButton();
+    if (acts && !(w->focusPolicy() & Qt::TabFocus)) {
+        // Tab reaches it; a click leaves the focus where it is, as before.
+        w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() | Qt::TabFocus));
+        tabStopAuto_ = true;
+    } else if (!acts && tabStopAuto_) {
+        w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
+        tabStopAuto_ = false;
+    }
+}
+
+void ControlBase::paintFocusFrame() {
+    QWidget* w = widget();
+    QStylePainter p(w);
+    QStyleOptionFocusRect frame;
+    frame.initFrom(w);
+    frame.rect = w->rect().adjusted(1, 1, -1, -1);
+    frame.backgroundColor = w->palette().color(QPalette::Window);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+}
+
+bool ControlBase::keepsMouse() const {
+    return (clickFromMouse_ && Click) || DblClick || MouseDown || MouseUp;
 }
 
 }  // namespace ui

@@ -96,6 +96,13 @@ class ControlBase : public ControlEvents {
     // Presses the control as a user would: nothing happens while it is disabled.
     virtual void click();
 
+    // A picture or label a user acts on (a Click, DblClick or MouseDown handler, a drag or a
+    // drop): Tab reaches it and a screen reader is told it is a button that can be pressed.
+    bool actsAsButton() const;
+    // Presses it as Space does: its Click, else its DblClick, else a press and release of the
+    // left button at its middle. False when none of them is there.
+    bool pressLikeAClick();
+
     // The label that names this field (a text box, a list) for assistive technology: the
     // field's accessible name is the label's caption without its trailing colon and blanks,
     // and follows the caption as it changes. A name the window gives the field itself wins.
@@ -108,7 +115,20 @@ class ControlBase : public ControlEvents {
     void handleLeave();
     void handleMouse(QMouseEvent* e, int kind);  // 0 down, 1 up, 2 move
     void handleDoubleClick(QMouseEvent* e);
-    bool handleKey(QKeyEvent* e);  // true: the handler swallowed the key
+    // true: the handler swallowed the key, or the key pressed the control.
+    bool handleKey(QKeyEvent* e);
+    // A key (Space, Return, Enter, unmodified) that presses this control, as a click would; a
+    // window's shortcut on the same key waits while the control has the focus.
+    virtual bool pressedByKey(int key) const;
+    virtual void pressByKey(int key);
+    bool takesShortcut(QKeyEvent* e) const;
+    // A picture or label that became one a user acts on takes the focus by Tab; one that no
+    // longer is gives it up again. A tab stop the window set itself stays as it is.
+    void updateTabStop();
+    // A click this control handles stops at it and never reaches the control behind it.
+    bool keepsMouse() const;
+    // The dotted frame that shows where the focus is on a picture or label.
+    void paintFocusFrame();
     // A button's own click: mouse, Space, Enter on the default button, accessible press.
     virtual void buttonClicked() {
         if (Click) Click();
@@ -121,8 +141,12 @@ class ControlBase : public ControlEvents {
     std::function<void(bool)> hoverExtra_;
     bool pressedInside_ = false;
     bool clickFromMouse_ = true;  // buttons and lists raise Click themselves
+    bool pressedByHandlers_ = false;  // pictures and labels: pressed as their handlers say
 
   private:
+    bool tabStopSet_ = false;   // the window chose the tab stop
+    bool tabStopAuto_ = false;  // Tab reaches it because a user acts on it
+
     void takeNameFrom(ControlBase& label);
 
     std::vector<QPointer<QWidget>> namedFields_;  // the fields this control is the label of
@@ -164,13 +188,27 @@ class Control : public W, public ControlBase {
         W::leaveEvent(e);
         handleLeave();
     }
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride && takesShortcut(static_cast<QKeyEvent*>(e))) {
+            e->accept();
+            return true;
+        }
+        if (e->type() == QEvent::Show) updateTabStop();
+        return W::event(e);
+    }
+    void paintEvent(QPaintEvent* e) override {
+        W::paintEvent(e);
+        if (pressedByHandlers_ && W::hasFocus()) paintFocusFrame();
+    }
     void mousePressEvent(QMouseEvent* e) override {
         handleMouse(e, 0);
         W::mousePressEvent(e);
+        if (keepsMouse()) e->accept();
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         W::mouseReleaseEvent(e);
         handleMouse(e, 1);
+        if (keepsMouse()) e->accept();
     }
     void mouseMoveEvent(QMouseEvent* e) override {
         handleMouse(e, 2);
@@ -179,6 +217,7 @@ class Control : public W, public ControlBase {
     void mouseDoubleClickEvent(QMouseEvent* e) override {
         W::mouseDoubleClickEvent(e);
         handleDoubleClick(e);
+        if (keepsMouse()) e->accept();
     }
     void keyPressEvent(QKeyEvent* e) override {
         if (!handleKey(e)) W::keyPressEvent(e);

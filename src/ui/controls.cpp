@@ -8,6 +8,7 @@
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOptionButton>
+#include <QTextDocument>
 #include <algorithm>
 #include <future>
 #include <iterator>
@@ -53,7 +54,13 @@ QPixmap loadPictureCovering(const QString& path, const QSize& area) {
     return p;
 }
 
+namespace {
+void installPressableAccessible();
+}  // namespace
+
 Label::Label(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
+    pressedByHandlers_ = true;
+    installPressableAccessible();
     setAlignment(vbLeftJustify);
 }
 
@@ -126,6 +133,14 @@ void CommandButton::resizeEvent(QResizeEvent* e) {
     if (wrapLabel_) wrapLabel_->setGeometry(rect().adjusted(3, 2, -3, -2));
 }
 
+bool CommandButton::pressedByKey(int key) const {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void CommandButton::pressByKey(int) {
+    click();
+}
+
 void CommandButton::setPicture(const QPixmap& p) {
     setIcon(QIcon(p));
     setIconSize(p.size());
@@ -149,6 +164,15 @@ void TextBox::keyPressEvent(QKeyEvent* e) {
         }
     }
     QLineEdit::keyPressEvent(e);
+}
+
+bool TextBox::pressedByKey(int key) const {
+    return isReadOnly() && Click &&
+           (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter);
+}
+
+void TextBox::pressByKey(int) {
+    click();
 }
 
 namespace {
@@ -514,27 +538,66 @@ void ListBox::focusInEvent(QFocusEvent* e) {
     }
 }
 
+void ListBox::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex at = indexAt(e->position().toPoint());
+    pressedChosenLine_ = e->button() == Qt::LeftButton && at.isValid() && at.row() == currentRow();
+    Control<QListView>::mousePressEvent(e);
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* e) {
+    const QModelIndex at = indexAt(e->position().toPoint());
+    const bool again = pressedChosenLine_ && e->button() == Qt::LeftButton && at.isValid() &&
+                       at.row() == currentRow();
+    pressedChosenLine_ = false;
+    Control<QListView>::mouseReleaseEvent(e);
+    // Choosing a line raised Click on the press; choosing it again raises it on the release.
+    if (again && isEnabled() && Click && !signalsBlocked()) Click();
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
+    pressedChosenLine_ = false;  // the first click of the two raised Click
+    Control<QListView>::mouseDoubleClickEvent(e);
+}
+
+bool ListBox::pressedByKey(int key) const {
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) && DblClick && currentRow() >= 0;
+}
+
+void ListBox::pressByKey(int) {
+    if (DblClick) DblClick();
+}
+
 int ListBox::SelCount() const {
     return static_cast<int>(selectionModel()->selectedIndexes().size());
 }
 
 namespace {
-class PictureAccessible : public QAccessibleWidget {
+// A picture or label a user acts on, as a screen reader sees it: a button that can be pressed.
+class PressableAccessible : public QAccessibleWidget {
   public:
-    explicit PictureAccessible(PictureBox* p) : QAccessibleWidget(p, QAccessible::Graphic) {}
+    PressableAccessible(QWidget* w, ControlBase* c, bool picture)
+        : QAccessibleWidget(w, picture ? QAccessible::Graphic : QAccessible::StaticText),
+          control_(c),
+          picture_(picture) {}
     QAccessible::Role role() const override {
-        return clickable() ? QAccessible::Button : QAccessible::Graphic;
+        if (control_->actsAsButton()) return QAccessible::Button;
+        return picture_ ? QAccessible::Graphic : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override {
         if (t == QAccessible::Name) {
             const QString name = widget()->accessibleName();
-            return name.isEmpty() ? widget()->toolTip() : name;
+            if (!name.isEmpty()) return name;
+            if (!picture_) {
+                const QString caption = static_cast<const QLabel*>(widget())->text();
+                if (!caption.isEmpty()) return plainCaption(caption);
+            }
+            return widget()->toolTip();
         }
         return QAccessibleWidget::text(t);
     }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
-        if (clickable()) names.prepend(pressAction());
+        if (control_->actsAsButton()) names.prepend(pressAction());
         return names;
     }
     void doAction(const QString& action) override {
@@ -542,36 +605,57 @@ class PictureAccessible : public QAccessibleWidget {
             QAccessibleWidget::doAction(action);
             return;
         }
-        if (!clickable()) return;
+        if (!control_->actsAsButton()) return;
         // As a button's press, it runs once the request is answered (the handler may open a
-        // modal window); a disabled picture does nothing.
+        // modal window); a disabled control does nothing. What has no handler of its own to
+        // press (a field things are dropped on) takes it as the Space key.
         QPointer<QWidget> w = widget();
+        ControlBase* c = control_;
         QMetaObject::invokeMethod(
             w,
-            [w] {
-                if (w) dynamic_cast<PictureBox&>(*w.data()).click();
+            [w, c] {
+                if (!w || !w->isEnabled() || c->pressLikeAClick()) return;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                QStringLiteral(" "));
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier,
+                                  QStringLiteral(" "));
+                QCoreApplication::sendEvent(w, &press);
+                if (w) QCoreApplication::sendEvent(w, &release);
             },
             Qt::QueuedConnection);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    bool clickable() const {
-        const auto* p = dynamic_cast<const PictureBox*>(widget());
-        return p && p->Click;
+    static QString plainCaption(const QString& caption) {
+        if (!Qt::mightBeRichText(caption)) return caption;
+        QTextDocument doc;
+        doc.setHtml(caption);
+        return doc.toPlainText();
     }
+
+    ControlBase* control_;
+    bool picture_;
 };
 
-QAccessibleInterface* pictureAccessible(const QString& className, QObject* object) {
+QAccessibleInterface* pressableAccessible(const QString& className, QObject* object) {
     if (className != QLatin1String("QLabel")) return nullptr;
-    auto* p = dynamic_cast<PictureBox*>(object);
-    return p ? new PictureAccessible(p) : nullptr;
+    if (auto* p = dynamic_cast<PictureBox*>(object)) return new PressableAccessible(p, p, true);
+    // Made once and kept, often before the window gives the label its handlers: a label no
+    // one acts on is read as plain text all the same.
+    if (auto* l = dynamic_cast<Label*>(object)) return new PressableAccessible(l, l, false);
+    return nullptr;
+}
+
+void installPressableAccessible() {
+    static const bool installed = (QAccessible::installFactory(pressableAccessible), true);
+    (void)installed;
 }
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QLabel>(parent, name) {
-    static const bool accessible = (QAccessible::installFactory(pictureAccessible), true);
-    (void)accessible;
+    pressedByHandlers_ = true;
+    installPressableAccessible();
     QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 

@@ -34,6 +34,8 @@ class Label : public Control<QLabel> {
     void setAlignment(int vbAlignment);
     void setWordWrap(bool on) { QLabel::setWordWrap(on); }
 };
+// A label with a Click, DblClick or MouseDown is pressed by Space and Enter and reached by
+// Tab; to assistive technology it is a button named by its caption.
 
 class CommandButton : public Control<QPushButton> {
   public:
@@ -50,6 +52,9 @@ class CommandButton : public Control<QPushButton> {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    // Enter presses the button that has the focus, not the window's default one.
+    bool pressedByKey(int key) const override;
+    void pressByKey(int key) override;
 
   private:
     QLabel* wrapLabel_ = nullptr;
@@ -68,6 +73,9 @@ class TextBox : public Control<QLineEdit> {
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // A locked box with a Click (a cell of a word search) is pressed by Space and Enter.
+    bool pressedByKey(int key) const override;
+    void pressByKey(int key) override;
 };
 
 // The lines of a list box: one list of strings, so that a list of tens of thousands of lines
@@ -137,17 +145,26 @@ class ListBox : public Control<QListView> {
   protected:
     // Getting the focus from the keyboard or the window must not choose a line.
     void focusInEvent(QFocusEvent* e) override;
+    // A click or touch on the chosen line raises Click again.
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    // Enter on a chosen line does what a double click does.
+    bool pressedByKey(int key) const override;
+    void pressByKey(int key) override;
 
     ListLines& lines() { return *model_; }
 
   private:
     ListLines* model_;
     bool sorted_;
+    bool pressedChosenLine_ = false;
 };
 
-// A picture box: a container with a picture drawn at its top left corner. To assistive
-// technology a picture with a Click is a button that can be pressed; its name is its
-// accessible name, or else its tool tip.
+// A picture box: a container with a picture drawn at its top left corner. A picture with a
+// Click, DblClick, MouseDown or drop handler is reached by Tab and pressed by Space and Enter;
+// to assistive technology it is a button that can be pressed. Its name is its accessible
+// name, or else its tool tip.
 class PictureBox : public Control<QLabel> {
   public:
     PictureBox(QWidget* parent, const QString& name);

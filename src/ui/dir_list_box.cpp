@@ -32,6 +32,11 @@ void DirListBox::keyPressEvent(QKeyEvent* e) {
     ListBox::keyPressEvent(e);
 }
 
+// Enter opens the line even in a window whose default button answers Enter.
+bool DirListBox::pressedByKey(int key) const {
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
 QString DirListBox::folderAt(int index) const {
     return index >= 0 && index < folders_.size() ? folders_[index] : QString();
 }

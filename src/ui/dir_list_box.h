@@ -31,6 +31,7 @@ class DirListBox : public ListBox {
   protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool pressedByKey(int key) const override;
 
   private:
     QString path_;

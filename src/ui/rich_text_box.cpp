@@ -1,5 +1,6 @@
 #include "ui/rich_text_box.h"
 
+#include <QKeyEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -7,6 +8,7 @@
 #include "common/rtf/rtf_reader.h"
 #include "common/rtf/rtf_writer.h"
 #include "common/text_file.h"
+#include "ui/toolbar.h"
 
 namespace ui {
 
@@ -14,9 +16,35 @@ RichTextBox::RichTextBox(QWidget* parent, const QString& name) : Control<QTextEd
     setAcceptRichText(true);
     setUndoRedoEnabled(true);
     document()->setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    // A box written in never traps the keyboard: Tab leaves it.
+    setTabChangesFocus(true);
     QObject::connect(this, &QTextEdit::textChanged, this, [this]() {
         if (Change) Change();
     });
+}
+
+void RichTextBox::setFormatBar(Toolbar* bar) {
+    formatBar_ = bar;
+}
+
+void RichTextBox::keyPressEvent(QKeyEvent* e) {
+    const bool ctrl = (e->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    const char* stem = nullptr;
+    if (ctrl && e->key() == Qt::Key_B) stem = "tucne";
+    if (ctrl && e->key() == Qt::Key_I) stem = "kurziva";
+    if (ctrl && e->key() == Qt::Key_U) stem = "podtrzene";
+    if (!(ctrl && e->key() == Qt::Key_Tab) && !(stem && formatBar_)) {
+        Control<QTextEdit>::keyPressEvent(e);
+        return;
+    }
+    // The window's KeyDown sees the key first, as it sees the typing.
+    if (handleKey(e)) return;
+    if (stem) {
+        // The same as a click on the bar's button: the window's own command formats the text.
+        formatBar_->clickStem(QString::fromLatin1(stem));
+        return;
+    }
+    if (!isReadOnly()) insertPlainText(QStringLiteral("\t"));
 }
 
 void RichTextBox::resetHistory() {

@@ -3,11 +3,14 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QPointer>
 #include <QTextEdit>
 
 #include "ui/control.h"
 
 namespace ui {
+
+class Toolbar;
 
 class RichTextBox : public Control<QTextEdit> {
   public:
@@ -52,7 +55,16 @@ class RichTextBox : public Control<QTextEdit> {
 
     std::function<void()> Change;
 
+    // The toolbar whose bold, italic and underline Ctrl+B, Ctrl+I and Ctrl+U press here (set by
+    // the toolbar).
+    void setFormatBar(Toolbar* bar);
+
+  protected:
+    // Tab and Shift+Tab move on to the next control; Ctrl+Tab types a tab character.
+    void keyPressEvent(QKeyEvent* e) override;
+
   private:
+    QPointer<Toolbar> formatBar_;
     void mergeFormat(const QTextCharFormat& f);
     void resetHistory();
 };

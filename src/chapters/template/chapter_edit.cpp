@@ -66,6 +66,11 @@ Toolbar& ChapterScreen::makeFormatBar(QWidget* in, int n, int left, int top) {
     bar.setAutoFillBackground(true);
     bar.setVisible(false);
     bar.ButtonClick = [this, n](const QString& key) { toolbarClick(n, key); };
+    // The box its keys format: Ctrl+B, Ctrl+I and Ctrl+U there press them.
+    const QString suffix = n == 1 ? QString() : QString::number(n);
+    for (const EditTarget& t : kEditTargets)
+        if (suffix == QLatin1String(t.suffix))
+            if (auto* box = find<RichTextBox>(QString::fromLatin1(t.box))) bar.setEditedBox(*box);
     return bar;
 }
 
