@@ -41,7 +41,8 @@ int arrowStep(const QKeyEvent* e) {
     }
 }
 
-// The dotted frame that follows the pointer while a control is dragged.
+// The dotted frame that follows the pointer while a control is dragged, and stays around a
+// term the keyboard picked up.
 class Outline : public QWidget {
   public:
     explicit Outline(QWidget* parent) : QWidget(parent) {
@@ -108,27 +109,41 @@ class DragManager : public QObject {
         return w == held_ ? QStringLiteral("vybráno: ") + n : n;
     }
 
-    // Space or Enter on a control of ours, or its accessible press.
+    // What Space or Enter does on a control of ours; nothing: the key goes on to the control.
+    enum class Press { Nothing, PutBack, Drop, PickUp, Click };
+    Press pressOf(QWidget* w) const {
+        ControlBase* c = controls_.value(w);
+        if (!c || !w->isEnabled()) return Press::Nothing;
+        if (held_) {
+            if (held_ == w) return Press::PutBack;
+            if (handlers_.contains(w) && held_->window() == w->window()) return Press::Drop;
+        }
+        if (automatic_.contains(w) && w->isVisible()) return Press::PickUp;
+        if (!held_ && c->Click) return Press::Click;
+        return Press::Nothing;
+    }
+
     void press(QWidget* w) {
         ControlBase* c = controls_.value(w);
-        if (!c || !w->isEnabled()) return;
-        if (held_) {
-            if (held_ == w) {
+        switch (pressOf(w)) {
+            case Press::PutBack:
                 putBack();
-                return;
-            }
-            if (handlers_.contains(w) && held_->window() == w->window()) {
+                break;
+            case Press::Drop: {
                 ControlBase* src = heldControl_;
                 release();
                 dragDrop(*src, *c);
-                return;
+                break;
             }
+            case Press::PickUp:
+                pickUp(w, c);
+                break;
+            case Press::Click:
+                c->click();
+                break;
+            case Press::Nothing:
+                break;
         }
-        if (automatic_.contains(w) && w->isVisible()) {
-            pickUp(w, c);
-            return;
-        }
-        if (!held_ && c->Click) c->click();
     }
 
     void putBack() {
@@ -185,8 +200,9 @@ class DragManager : public QObject {
         controls_.insert(w, c);
         order_ << w;
         w->installEventFilter(this);
-        // Reached by Tab as any button is, also after a freeze: it keeps its name and place.
-        if (!(w->focusPolicy() & Qt::TabFocus)) w->setFocusPolicy(Qt::StrongFocus);
+        // Reached by Tab as any button is, also after a freeze: it keeps its name and place. A
+        // click leaves the focus where it was.
+        w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() | Qt::TabFocus));
         QObject::connect(w, &QObject::destroyed, this, [this, w] {
             controls_.remove(w);
             order_.removeIf([](const QPointer<QWidget>& o) { return o.isNull(); });
@@ -234,23 +250,25 @@ class DragManager : public QObject {
     bool key(QWidget* w, QKeyEvent* e) {
         if (!controls_.contains(w)) return false;
         const bool override = e->type() == QEvent::ShortcutOverride;
-        bool mine = isPress(e) || (held_ && e->key() == Qt::Key_Escape &&
-                                   (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier);
         // Before the window's shortcuts: Enter here is not the default button, Esc while a
         // term is held is not the way back.
-        if (override) {
-            if (mine) e->accept();
-            return mine;
-        }
         if (isPress(e)) {
-            if (!e->isAutoRepeat()) press(w);
+            if (pressOf(w) == Press::Nothing) return false;
+            if (override)
+                e->accept();
+            else if (!e->isAutoRepeat())  // held down, it presses once
+                press(w);
             return true;
         }
-        if (mine) {
-            putBack();
+        if (held_ && e->key() == Qt::Key_Escape &&
+            (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (override)
+                e->accept();
+            else
+                putBack();
             return true;
         }
-        if (const int step = arrowStep(e)) return moveFocus(w, step);
+        if (const int step = arrowStep(e); step && !override) return moveFocus(w, step);
         return false;
     }
 
@@ -365,12 +383,19 @@ class DragAccessible : public QAccessibleWidget {
     QStringList actionNames() const override { return {pressAction()}; }
     void doAction(const QString& action) override {
         if (action != pressAction()) return;
-        // As a button's press, once the request is answered: a drop may open a message.
+        // Space on it, once the request is answered (a drop may open a message): what the
+        // drop does not take goes on to the control as the key would.
         QPointer<QWidget> w = widget();
         QMetaObject::invokeMethod(
             w,
             [w] {
-                if (w) DragManager::get().press(w);
+                if (!w) return;
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier,
+                                QStringLiteral(" "));
+                QCoreApplication::sendEvent(w, &press);
+                QKeyEvent release(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier,
+                                  QStringLiteral(" "));
+                if (w) QCoreApplication::sendEvent(w, &release);
             },
             Qt::QueuedConnection);
     }

@@ -122,6 +122,21 @@ Drop photoDrop(PhotoWindow& w) {
     return {};
 }
 
+// A real mouse drag of `source` onto `target`.
+void mouseDrag(QWidget* source, QWidget* target) {
+    QTest::mousePress(source, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseMove(target, QPoint(5, 5));
+    QTest::mouseRelease(target, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+// What the pupil sees of the fields and terms: every caption, and which terms are shown.
+QStringList seen(ui::Form& w, const QStringList& fields, const QStringList& terms) {
+    QStringList out;
+    for (const QString& f : fields) out << w.control<ui::Label>(f).Caption();
+    for (const QString& t : terms) out << (w.control<ui::Label>(t).Visible() ? t : QString());
+    return out;
+}
+
 }  // namespace
 
 class KeyboardDropWindows : public QObject {
@@ -202,6 +217,64 @@ class KeyboardDropWindows : public QObject {
         QCOMPARE(nameOf(d.field),
                  QStringLiteral("pole %1: %2").arg(d.number).arg(d.text.simplified()));
         QVERIFY(!d.term->isVisible());
+    }
+
+    // The same drops by mouse and by keyboard leave the same window: three right terms, a
+    // wrong one, a field copied onto another and a term put on a field already filled; then
+    // the same evaluation.
+    void keyboardAsTheMouse_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("labelling") << "Form76";
+        QTest::newRow("photo naming") << "Form110";
+    }
+    void keyboardAsTheMouse() {
+        QFETCH(QString, form);
+        ui::Form* w = nullptr;
+        QStringList fields, terms;
+        QWidget* startButton = nullptr;
+        if (quizzes::labellingTest(form)) {
+            auto& l = openLabelling(form);
+            for (const auto& f : l.test().fields) fields << str(f.name);
+            for (const auto& t : l.test().terms) terms << str(t.name);
+            startButton = &l.control<ui::CommandButton>(str(l.test().start));
+            w = &l;
+        } else {
+            auto& p = openPhoto(form);
+            for (const char* f : kNameFields) fields << str(f);
+            for (const char* t : kNameLabels) terms << str(t);
+            startButton = &p.control<ui::CommandButton>("Command3");
+            w = &p;
+        }
+        // Source and target by name: terms 0, 1, 2 on fields 0, 1, 2; term 4 on field 3;
+        // field 0 onto field 4; term 5 onto field 1.
+        const QList<std::pair<QString, QString>> drops = {
+            {terms[0], fields[0]}, {terms[1], fields[1]},  {terms[2], fields[2]},
+            {terms[4], fields[3]}, {fields[0], fields[4]}, {terms[5], fields[1]}};
+        QStringList byMouse, byKeyboard;
+        for (bool keyboard : {false, true}) {
+            QVERIFY(pressOn(*w, startButton));
+            w->timer("Timer1").tick();
+            for (const auto& [from, to] : drops) {
+                QWidget* source = &w->control<ui::Label>(from);
+                QWidget* target = &w->control<ui::Label>(to);
+                if (keyboard)
+                    QVERIFY2(keyDrop(*w, source, target), qPrintable(from + " " + to));
+                else
+                    mouseDrag(source, target);
+            }
+            (keyboard ? byKeyboard : byMouse) = seen(*w, fields, terms);
+            // The photo test's part B is empty: its evaluation says so and stores nothing.
+            const qsizetype said = f_->dialogs->messages.size();
+            f_->dialogs->answers << ui::vbOK << ui::vbNo << ui::vbOK << ui::vbNo;
+            w->control<ui::CommandButton>("Command1").click();
+            (keyboard ? byKeyboard : byMouse)
+                << f_->dialogs->texts().mid(said) << testing::savedLines().value(keyboard ? 1 : 0);
+            w->control<ui::CommandButton>("Command2").click();
+        }
+        QCOMPARE(byKeyboard, byMouse);
+        QCOMPARE(testing::savedLines().size(), form == "Form76" ? 2 : 0);
+        // Something happened: the fields are not as they were.
+        QVERIFY(byMouse.mid(0, 5).count(QStringLiteral("?")) == 0);
     }
 
     // The root test's fields by number, its two "kořenové vlásky" told apart; every field and

@@ -82,14 +82,6 @@ void MemoryGame::setup() {
         auto& c = add<PictureBox>(QStringLiteral("Picture%1").arg(k), at.x(), at.y(), 2000, 2000);
         c.setAccessibleName(QStringLiteral("karta %1").arg(k));
         c.Click = [this, k] { cardClick(k); };
-        // Reached by Tab and turned by Space or Enter, as by a click.
-        c.setTabStop(true);
-        c.KeyDown = [&c](int& key, int shift) {
-            if (shift || (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter))
-                return;
-            key = 0;
-            c.click();
-        };
     }
     auto& cover = add<PictureBox>("Picture31", 240, 120, 12495, 10215);
     auto& motto = addIn<Label>(&cover, "Label6", 240, 9480, 12135, 615);
