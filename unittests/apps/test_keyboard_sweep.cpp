@@ -43,28 +43,6 @@ struct Expected {
     const char* reason;
 };
 const Expected kExpected[] = {
-    {"picture with a click: no focus", "*", "* (picture)", "not reached by Tab",
-     "pictures with a Click take no focus (ui-keys)"},
-    {"picture with a click: no keys", "*", "* (picture)", "* does nothing",
-     "Space and Enter do not press a picture (ui-keys)"},
-    {"picture with a click: Enter to the default", "*", "* (picture)", "Enter presses *",
-     "Enter on a picture reaches the window's default button (ui-keys)"},
-    {"picture with a double click: a graphic", "*", "* (picture)", "no press for a screen reader",
-     "a picture with only DblClick is a plain graphic (ui-keys)"},
-    {"label with a click: no focus", "*", "* (label)", "not reached by Tab",
-     "labels with Click, DblClick or MouseDown take no focus (ui-keys)"},
-    {"label with a click: no keys", "*", "* (label)", "* does nothing",
-     "Space and Enter do not press a label (ui-keys)"},
-    {"label with a click: Enter to the default", "*", "* (label)", "Enter presses *",
-     "Enter on a label reaches the window's default button (ui-keys)"},
-    {"label with a click: a plain text", "*", "* (label)", "no press for a screen reader",
-     "a label has no press action (ui-keys)"},
-    {"Enter on the focused button", "*", "* (button)", "Enter *",
-     "Enter presses the default button, not the focused one (ui-keys)"},
-    {"Enter on a list line", "*", "* (list)", "Enter does not open the line",
-     "Enter is not mapped to a list's DblClick (ui-keys)"},
-    {"Tab in an editable rich text box", "*", "* (rich text)", "keeps Tab",
-     "an editable rich text box keeps Tab (ui-keys)"},
     {"habitat game's empty name cards", "Form131", "Label* (label)", "no name",
      "the name cards stand blank, reachable, before a landscape is chosen (keys-drop)"},
 };

@@ -75,16 +75,19 @@ void ChapterScreen::limitTabStops() {
            << "Command14"
            << "RichTextBox1";
     // A pupil without a mouse reaches everything else he can use too: the item list, the
-    // side panel with its tabs, notes, check boxes and lists of added pictures and files, and
-    // every button.
+    // side panel with its tabs, notes, check boxes and lists of added pictures and files, every
+    // button, and the pictures and labels that open something.
     tabbed << "List1"
            << "List2"
            << "SSTab1"
            << "RichTextBox4"
            << "File1"
            << "File2";
-    for (const QString& name : controlNames())
-        if (find<CommandButton>(name) || find<CheckBox>(name)) tabbed << name;
+    for (const QString& name : controlNames()) {
+        auto* c = find<ControlBase>(name);
+        if (find<CommandButton>(name) || find<CheckBox>(name) || (c && (c->Click || c->DblClick)))
+            tabbed << name;
+    }
     for (const QString& name : tabbed)
         if (auto* c = find<ControlBase>(name)) c->setTabStop(true);
 }
