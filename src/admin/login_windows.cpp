@@ -82,9 +82,11 @@ bool LoginBase::Form_QueryUnload(CloseReason reason) {
 
 void FirstLogin::setup() {
     setupWindow(QStringLiteral("1. přihlášení do správy programu"), 2640);
-    addLabel("Label2", QStringLiteral("Zadejte výchozí heslo:"), kBoxLeft, 120, kBoxWidth, 255)
-        .setFont("Arial", 9, true);
+    auto& caption =
+        addLabel("Label2", QStringLiteral("Zadejte výchozí heslo:"), kBoxLeft, 120, kBoxWidth, 255);
+    caption.setFont("Arial", 9, true);
     auto& text = addPasswordBox("Text1", 420);
+    text.setBuddy(caption);
     addLoginButtons(QStringLiteral("<< Zpět"), 900);
     addLabel("Label1", QStringLiteral("Po přihlášení si změníte heslo!"), kBoxLeft, 1500,
              kClientWidth - 2 * kBoxLeft, 255)
@@ -114,9 +116,11 @@ void FirstLogin::Command1_Click() {
 
 void LoginWindow::setup() {
     setupWindow(QStringLiteral("Přihlášení do správy programu"), 2280);
-    addLabel("Label1", QStringLiteral("Zadejte heslo:"), kBoxLeft, 120, kBoxWidth, 255)
-        .setFont("Arial", 9, true);
+    auto& caption =
+        addLabel("Label1", QStringLiteral("Zadejte heslo:"), kBoxLeft, 120, kBoxWidth, 255);
+    caption.setFont("Arial", 9, true);
     auto& text = addPasswordBox("Text1", 420);
+    text.setBuddy(caption);
     auto& keep = add<CheckBox>("Check1", kBoxLeft, 870, kClientWidth - 2 * kBoxLeft, 300,
                                QStringLiteral("Zůstat přihlášen do skončení programu"));
     keep.setFont("Arial", 8);
@@ -159,12 +163,15 @@ void LoginWindow::Command1_Click() {
 
 void PasswordChange::setup() {
     setupWindow(QStringLiteral("Změna hesla pro správu programu"), 2280);
-    addLabel("Label1", QStringLiteral("Nové heslo:"), kBoxLeft, 120, kBoxWidth, 255)
-        .setFont("Arial", 9, true);
+    auto& firstCaption =
+        addLabel("Label1", QStringLiteral("Nové heslo:"), kBoxLeft, 120, kBoxWidth, 255);
+    firstCaption.setFont("Arial", 9, true);
     auto& first = addPasswordBox("Text1", 400);
-    addLabel("Label2", QStringLiteral("Potvrzení hesla:"), kBoxLeft, 840, kBoxWidth, 255)
-        .setFont("Arial", 9, true);
-    addPasswordBox("Text2", 1120);
+    first.setBuddy(firstCaption);
+    auto& secondCaption =
+        addLabel("Label2", QStringLiteral("Potvrzení hesla:"), kBoxLeft, 840, kBoxWidth, 255);
+    secondCaption.setFont("Arial", 9, true);
+    addPasswordBox("Text2", 1120).setBuddy(secondCaption);
     auto& save = addButton("Command1", QStringLiteral("Uložit"), kBoxLeft, 1620);
     setDefaultButton(&save);
     save.Click = [this] { Command1_Click(); };

@@ -122,8 +122,9 @@ void SelectionEditor::setup() {
     label("Label10", 240, 120, 9000,
           QStringLiteral("Vytvoř si vlastní výběr, který se budeš učit..."), 11, true);
     label("Label3", 240, 480, 6000, QString(), 12, true);
-    label("Label1", 240, 900, 3600, QStringLiteral(" Dostupné položky:"), 9, true);
-    label("Label2", 5760, 900, 3600, QStringLiteral(" Vlastní výběr:"), 9, true);
+    auto& available =
+        label("Label1", 240, 900, 3600, QStringLiteral(" Dostupné položky:"), 9, true);
+    auto& chosen = label("Label2", 5760, 900, 3600, QStringLiteral(" Vlastní výběr:"), 9, true);
     label("Label4", 240, 6480, 3600, QString(), 9, false);
     label("Label5", 5760, 6480, 3600, QString(), 9, false);
     for (const auto& [name, left] : {std::pair{"List1", 240}, std::pair{"List2", 5760}}) {
@@ -131,8 +132,8 @@ void SelectionEditor::setup() {
         list.setFont("Arial", 9);
         list.setMultiSelect(2);
     }
-    control<ListBox>("List1").setAccessibleName(QStringLiteral("Dostupné položky"));
-    control<ListBox>("List2").setAccessibleName(QStringLiteral("Vlastní výběr"));
+    control<ListBox>("List1").setBuddy(available);
+    control<ListBox>("List2").setBuddy(chosen);
 
     auto& combo = add<ComboBox>("Combo1", 6600, 480, 2760, 315, true);
     combo.setFont("Arial", 9);

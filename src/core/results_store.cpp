@@ -17,8 +17,11 @@ namespace core {
 
 void ResultsStore::setup() {
     setCaption(QStringLiteral("Form113"));
-    add<ui::ListBox>("List1", 0, 0, 3000, 2000);
-    add<ui::ListBox>("List2", 0, 2000, 3000, 2000);
+    // Never shown to the user; named all the same, as every list is.
+    add<ui::ListBox>("List1", 0, 0, 3000, 2000)
+        .setAccessibleName(QStringLiteral("výsledky všech uživatelů"));
+    add<ui::ListBox>("List2", 0, 2000, 3000, 2000)
+        .setAccessibleName(QStringLiteral("výsledky uživatele"));
 }
 
 void ResultsStore::Form_Unload() {

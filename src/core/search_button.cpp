@@ -21,12 +21,14 @@ ui::PictureBox& addSearchButton(ui::Form& form, ui::CommandButton& button, const
         p.drawPixmap((box.width() - icon.width()) / 2, 0, icon);
         p.end();
         pic.setPicture(centred);
-        pic.setToolTipText(s.toolTip);
-        wire(pic, form, search, Leave::Stay);
+        // The picture is the button's face: the pointer and its clicks reach the button
+        // through it, the tool tip included, so that the keyboard and a screen reader meet one
+        // search control, not two of one name.
+        button.setToolTipText(s.toolTip);
     } else {
         pic.setPicture(searchIcon(box));
-        pic.setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+    pic.setAttribute(Qt::WA_TransparentForMouseEvents);
     wire(button, form, search, Leave::Stay);
     // The button shows only the picture: its name says what it does, as its hover text does.
     const QString name = QStringLiteral("vyhledat");

@@ -18,10 +18,10 @@ struct SearchButton {
     int left, top, width, height;  // of the picture box, in twips
     QString caption;               // shown under the pointer; empty: the button has no hover
     QColor hover = {};
-    // The picture keeps its proportions, centred on a wide button, and takes clicks itself;
-    // otherwise it fills its box and clicks go to the button beneath.
+    // The picture keeps its proportions, centred on a wide button; otherwise it fills its box.
+    // Either way its clicks go to the button beneath.
     bool centred = false;
-    QString toolTip = {};               // of a centred picture
+    QString toolTip = {};               // of the button with a centred picture
     bool hoverOnlyWhenEnabled = false;  // a disabled button gets no hover colour at all
 };
 

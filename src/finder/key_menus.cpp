@@ -54,7 +54,7 @@ void KeyWindow::setupSidePanel() {
     auto& list = addIn<ListBox>(families, "List2", 120, in(720), 2175, 8130, true);
     list.setBackColor(rgb(253, 238, 170));  // 11202301
     list.setFont("Arial", 10);
-    list.setAccessibleName(QStringLiteral("čeledi rostlin"));
+    list.setBuddy(heading);
     list.Click = [this] { List2_Click(); };
     list.DblClick = [this] { familyJump(); };
     auto& counter = addIn<Label>(families, "Label1", 120, in(9000), 2175, 255);

@@ -124,8 +124,12 @@ void KeyWindow::setupCriteria() {
     months.setCaption(QStringLiteral("vyber měsíc květu:"));
     months.setFont("Arial", 8);
     months.setBackStyle(false);
-    addPickBox(*this, "Combo1", 10320, 1080, 2055).Click = [this] { Combo1_Click(); };
+    auto& monthBox = addPickBox(*this, "Combo1", 10320, 1080, 2055);
+    monthBox.setBuddy(months);
+    monthBox.Click = [this] { Combo1_Click(); };
     auto& classes = addPickBox(*this, "Combo2", 9600, 1680, 2775);
+    // No caption: its prompt, shown in the box, says what it offers.
+    classes.setAccessibleName(QStringLiteral("ohrožené druhy"));
     classes.setForeColor(vbColour(255));
     classes.Click = [this] { Combo2_Click(); };
 }

@@ -97,8 +97,8 @@ class ChapterKeyboard : public QObject {
         QVERIFY(e.w->control<PictureBox>("Picture1").hasPicture());
     }
 
-    // The item list is no tab stop, but a click focuses it: Down then moves to the next item
-    // instead of switching the selector.
+    // A click focuses the item list: Down then moves to the next item instead of switching
+    // the selector.
     void downAfterAClickMovesToTheNextItem() {
         Env e;
         e.option(3).click();
@@ -114,8 +114,8 @@ class ChapterKeyboard : public QObject {
         QCOMPARE(e.shown(), QString::fromUtf8("Popis: hrachor hlíznatý"));
         QVERIFY(e.option(3).Value());
         QCOMPARE(list.items(), kSorted);
-        // Tab still passes the list by.
-        QVERIFY(!list.TabStop());
+        // Tab reaches the list too.
+        QVERIFY(list.TabStop());
     }
 
     // The page keys step through the item list, or, after a list selector had the focus,

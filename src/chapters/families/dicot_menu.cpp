@@ -101,6 +101,7 @@ void DicotMenu::setup() {
     auto& help = add<CommandButton>("Command16", 6480, 6120, 495, 615);
     help.setCaption(QStringLiteral("?"));
     help.setFont("Arial", 12, true);
+    help.setAccessibleName(QStringLiteral("Nápověda"));
     help.Click = [] { userManual(); };
 
     auto& cz = add<OptionButton>("Option1", 5880, 480, 1560, 375, QStringLiteral("česky"));
@@ -110,6 +111,7 @@ void DicotMenu::setup() {
     la.setFont("Arial", 10, true);
     auto& list = add<ListBox>("List1", 5880, 960, 3240, 4740, true);
     list.setFont("Arial", 10);
+    list.setAccessibleName(QStringLiteral("dvouděložné čeledi"));
     list.DblClick = [this] { List1_DblClick(); };
     cz.Click = [this] { fillList(QStringLiteral("dvouděložné.txt"), false); };
     la.Click = [this] { fillList(QStringLiteral("dvouděložné latinsky.txt"), false); };

@@ -16,6 +16,7 @@ void TheoryChapter::setupBiotopes() {
     show.Move(120, 480, 2535, 495);
     show.setBackColor(info_.colour);
     list1().Move(120, 1080, 2535, 4350);
+    list1().setAccessibleName(QStringLiteral("biotopy"));
     control<CommandButton>("Command3").Move(120, 7680, 1815, 615);
     control<CommandButton>("Command15").Move(2040, 7680, 615, 615);
     control<CommandButton>("Command16").Move(2040, 7680, 615, 615);

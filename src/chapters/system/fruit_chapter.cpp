@@ -186,6 +186,7 @@ void FruitChapter::setup() {
     control<Frame>("Line12").setTop(2640);
     auto& kindList = add<ListBox>("List2", 120, 3360, 2535, 1380, true);
     kindList.setFont("Arial", 10);
+    kindList.setAccessibleName(QStringLiteral("druhy plodů"));
     kindList.Click = [this] { kindClick(); };
     // The fruits come in alphabetical order, like the kinds.
     auto& fruits = list1();

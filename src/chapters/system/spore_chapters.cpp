@@ -1,6 +1,7 @@
 #include "chapters/system/spore_chapters.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
 
@@ -396,6 +397,13 @@ const std::vector<ChapterInfo>& sporeChapters() {
 void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& items,
                        const std::vector<const char*>& captions,
                        const std::function<void(const SporeCall&)>& call) {
+    // The first label on each picture: what a screen reader names the picture's calls by.
+    QHash<QString, QString> shows;
+    for (const char* entry : captions) {
+        const QString e = QString::fromUtf8(entry);
+        if (!shows.contains(e.section('|', 0, 0)))
+            shows.insert(e.section('|', 0, 0), e.section('|', 1));
+    }
     for (const SporeItem& i : items) {
         QWidget* parent = &p;
         const QString from = QString::fromLatin1(i.parent);
@@ -448,9 +456,29 @@ void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& ite
         if (i.call) {
             const SporeCall* sc = i.call;
             c->Click = [call, sc] { call(*sc); };
+            // Each says what it shows large: a picture by its caption or by what is marked on
+            // it, a "+" button by the same with "zvětšit" before it.
+            const QString caption = sc->caption ? QString::fromUtf8(sc->caption) : QString();
+            QString shown;
+            // A picture is known by the heading right above it, else by its first label.
+            for (const SporeItem& h : items)
+                if (i.kind == K::Picture && h.kind == K::Label && h.text &&
+                    QLatin1String(h.parent) == QLatin1String(i.parent) && h.left == i.left &&
+                    h.top < i.top && i.top - h.top <= 480)
+                    shown = QString::fromUtf8(h.text);
+            if (shown.isEmpty())
+                shown = shows.value(QString::fromLatin1(i.kind == K::Picture ? i.name : i.parent));
             if (i.kind == K::Picture)
-                c->widget()->setAccessibleName(sc->caption ? QString::fromUtf8(sc->caption)
-                                                           : QStringLiteral("zvětšit obrázek"));
+                c->widget()->setAccessibleName(!caption.isEmpty() ? caption
+                                               : shown.isEmpty()
+                                                   ? QStringLiteral("zvětšit obrázek")
+                                                   : QStringLiteral("zvětšit obrázek: ") + shown);
+            else if (i.kind == K::Button &&
+                     !QString::fromUtf8(i.text).contains(QRegularExpression(QStringLiteral("\\w"))))
+                c->widget()->setAccessibleName(QStringLiteral("zvětšit: ") +
+                                               (!caption.isEmpty() ? caption
+                                                : shown.isEmpty() ? QStringLiteral("detail obrázku")
+                                                                  : shown));
         }
     }
     // The labels on the pictures, one under the other from the picture's top left; a caption

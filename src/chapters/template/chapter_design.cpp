@@ -120,6 +120,8 @@ void ChapterScreen::setupLeftColumn() {
 
     auto& list = add<ListBox>("List1", 120, 3000, 2535, 4350, info_.selectors || info_.sortedList);
     list.setFont("Arial", 10);
+    // The items of the group the heading names.
+    list.setBuddy(l2);
     list.Click = [this] { List1_Click(); };
     setupColumnButtons();
 }
@@ -148,6 +150,7 @@ void ChapterScreen::setupSelectors() {
     auto& plus = add<CommandButton>("Command12", 2280, 2520, 375, 375);
     plus.setCaption(QStringLiteral("+"));
     plus.setFont("Arial", 10, true);
+    plus.setAccessibleName(QStringLiteral("vytvořit vlastní výběr"));
     core::wire(plus, *this, "Form103", core::Leave::Stay, [this] {
         // An editor that is open already keeps the group it loaded; it takes this chapter's
         // heading and request all the same.
@@ -171,10 +174,12 @@ void ChapterScreen::setupColumnButtons() {
     // "- >>" lies under "+ >>" in the same place.
     auto& shrink = add<CommandButton>("Command16", 2040, 7560, 615, 615);
     shrink.setCaption(QStringLiteral("- >>"));
+    shrink.setAccessibleName(QStringLiteral("zmenšit popisek"));
     shrink.setEnabled(false);
     shrink.Click = [this] { Command16_Click(); };
     auto& enlarge = add<CommandButton>("Command15", 2040, 7560, 615, 615);
     enlarge.setCaption(QStringLiteral("+ >>"));
+    enlarge.setAccessibleName(QStringLiteral("zvětšit popisek"));
     enlarge.setEnabled(false);
     enlarge.Click = [this] { Command15_Click(); };
 
@@ -253,6 +258,8 @@ void ChapterScreen::setupCaptionFrame() {
     for (int i = 0; i < 4; ++i) {
         auto& b = addIn<CommandButton>(&frame, buttons[i], 8520, 240 + 360 * i, 975, 375);
         b.setCaption(QStringLiteral("obrázek"));
+        // The item's further pictures, from its second on: read out with their number.
+        b.setAccessibleName(QStringLiteral("obrázek %1").arg(i + 2));
         b.setVisible(i < 2);
         const QString suffix = suffixes[i];
         b.Click = [this, suffix] {
@@ -369,10 +376,11 @@ void ChapterScreen::setupTabs() {
         core::onScreenKeyboard();
         control<RichTextBox>("RichTextBox4").SetFocus();
     };
-    addIn<Label>(notes, "Label5", 60, 270, 2300, 255)
-        .setCaption(QStringLiteral("Zde můžeš psát své poznámky."));
+    auto& notesCaption = addIn<Label>(notes, "Label5", 60, 270, 2300, 255);
+    notesCaption.setCaption(QStringLiteral("Zde můžeš psát své poznámky."));
     // The boxes and lists of the tabs end above the buttons of their page.
     auto& box = addIn<RichTextBox>(notes, "RichTextBox4", 60, 540, 2300, 6420);
+    box.setBuddy(notesCaption);
     box.setLocked(true);
     box.Change = [this] {
         if (loading_ || control<RichTextBox>("RichTextBox4").Locked()) return;
@@ -404,7 +412,9 @@ void ChapterScreen::setupTabs() {
     showPhotos.Click = [this] {
         control<FileListBox>("File1").setVisible(control<CheckBox>("Check2").Value());
     };
-    addIn<FileListBox>(photos, "File1", 60, 300, 2300, 8760);
+    // No caption above it: named as its tab says.
+    addIn<FileListBox>(photos, "File1", 60, 300, 2300, 8760)
+        .setAccessibleName(QStringLiteral("Přidané obrázky"));
     for (const char* l : {"Label11", "Label12", "Label14", "Label16", "Label17", "Label18"})
         addIn<Label>(photos, l, 60, 0, 0, 0).hide();
     auto& addPhoto = addIn<CommandButton>(photos, "Command19", 60, in(9120), 1815, 375);
@@ -418,7 +428,7 @@ void ChapterScreen::setupTabs() {
     QWidget* files = tabs.page(3);
     auto& l9 = addIn<Label>(files, "Label9", 60, 0, 2300, 255);
     l9.setCaption(QStringLiteral("Přidané soubory:"));
-    addIn<FileListBox>(files, "File2", 60, 300, 2300, 8760);
+    addIn<FileListBox>(files, "File2", 60, 300, 2300, 8760).setBuddy(l9);
     auto& addFile = addIn<CommandButton>(files, "Command22", 60, in(9120), 1815, 375);
     addFile.setCaption(QStringLiteral("Přidat soubor"));
     addFile.setVisible(false);

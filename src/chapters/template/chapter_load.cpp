@@ -33,7 +33,7 @@ void ChapterScreen::Form_Load() {
     if (info_.qrTooltip && !info_.qrBox.isEmpty())
         control<PictureBox>(info_.qrBox)
             .setToolTipText(QStringLiteral("Kliknutím ulož QR kód do složky uživatele..."));
-    // Tab order: the selectors, the main buttons and the description only.
+    // Tab order: the controls a pupil acts on.
     if (info_.tabStops) limitTabStops();
     control<Image>("Image9").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     control<FileListBox>("File2").setToolTipText(QStringLiteral("Pro otevření dvakrát klikni..."));
@@ -74,6 +74,20 @@ void ChapterScreen::limitTabStops() {
            << "Command12"
            << "Command14"
            << "RichTextBox1";
+    // A pupil without a mouse reaches everything else they can use too: the item list, the
+    // side panel with its tabs, notes, check boxes and lists of added pictures and files, every
+    // button, and the pictures and labels that open something.
+    tabbed << "List1"
+           << "List2"
+           << "SSTab1"
+           << "RichTextBox4"
+           << "File1"
+           << "File2";
+    for (const QString& name : controlNames()) {
+        auto* c = find<ControlBase>(name);
+        if (find<CommandButton>(name) || find<CheckBox>(name) || (c && (c->Click || c->DblClick)))
+            tabbed << name;
+    }
     for (const QString& name : tabbed)
         if (auto* c = find<ControlBase>(name)) c->setTabStop(true);
 }

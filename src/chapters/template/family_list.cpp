@@ -30,6 +30,7 @@ void FamilyListChapter::setup() {
     auto& families = add<ListBox>("List2", 120, 3360, 2535, 1380, true);
     families.setFont("Arial", 10);
     families.setBackColor(info_.colour);
+    families.setAccessibleName(QStringLiteral("čeledi"));
     families.Click = [this] { List2_Click(); };
     list1().Move(120, 4800, 2535, 2190);
     auto& count = add<Label>(info_.counter, 120, 7200, 2535, 300);

@@ -135,6 +135,8 @@ void MemoryGame::setupSide() {
     again.Click = [this] { newGame(); };
     auto& go = add<CommandButton>("Command2", 12840, 8640, 2655, 735);
     go.setCaption(QStringLiteral("S T A R T"));
+    // Spaced out for the eye; a screen reader says the word, not its letters.
+    go.setAccessibleName(QStringLiteral("START"));
     go.setFont("Arial", 12);
     go.Click = [this] { start(); };
     auto& leave = add<CommandButton>("Command1", 12840, 9720, 2655, 495);

@@ -1,6 +1,7 @@
 #include "games/menu/games_menu.h"
 
 #include <QPainter>
+#include <QRegularExpression>
 
 #include "common/version.h"
 #include "core/history.h"
@@ -152,6 +153,10 @@ void GamesMenu::setupButtons() {
         auto& b = addIn<CommandButton>(g.inFrame ? static_cast<QWidget*>(&frame) : client(), g.name,
                                        g.left, g.top, 3615, 615);
         b.setCaption(QString::fromUtf8(g.caption));
+        // A caption spaced out for the eye is read as its word.
+        if (QString::fromUtf8(g.caption).contains(
+                QRegularExpression(QStringLiteral("^(\\w )+\\w$"))))
+            b.setAccessibleName(QString::fromUtf8(g.caption).remove(' '));
         b.setFont("Arial", 9.75);
         core::wire(b, *this, g.target, core::Leave::AfterShow);
         if (g.hover && b.Enabled()) b.setHover(rgb(0, 200, 20));

@@ -241,6 +241,7 @@ class PlantCellSearch : public WordSearchWindow {
     }
 
     void setupCovers(Frame& panel) {
+        int answers = 0;
         for (const Cover& c : kCovers) {
             auto& name = addIn<Label>(&panel, c.nameLabel, c.left, 5520, c.width, 255);
             name.setCaption(QString::fromUtf8(c.name));
@@ -267,7 +268,8 @@ class PlantCellSearch : public WordSearchWindow {
             answer.setBackColor(rgb(233, 247, 104));
             answer.setFont("Arial", 14.25, true);
             answer.setAlignment(Qt::AlignCenter);
-            answer.setAccessibleName(QStringLiteral("tajenka"));
+            // Numbered, so that a screen reader tells the boxes apart.
+            answer.setAccessibleName(QStringLiteral("tajenka %1").arg(++answers));
             answer.setVisible(false);
         }
     }

@@ -170,11 +170,13 @@ class PlantScienceSearch : public WordSearchWindow {
         answers.setFont("Arial", 9.75, true);
         answers.setCaption(QStringLiteral("TAJENKA"));
         answers.setVisible(false);
+        int number = 0;
         for (const Answer& a : kAnswers) {
             auto& box = addIn<TextBox>(&answers, a.box, a.left, a.top, a.width, 510);
             box.setBackColor(a.back);
             box.setFont("Arial", 15.75);
-            box.setAccessibleName(QStringLiteral("tajenka"));
+            // Numbered, so that a screen reader tells the boxes apart.
+            box.setAccessibleName(QStringLiteral("tajenka %1").arg(++number));
         }
         auto& check = addIn<CommandButton>(&answers, "Command2", 5760, 960, 1695, 495);
         check.setCaption(QStringLiteral("Kontrola"));

@@ -4,6 +4,8 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStyle>
+#include <climits>
+#include <cstdlib>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -64,6 +66,21 @@ QString option(int o) {
 }
 QString questionButton(int k) {
     return QStringLiteral("Command%1").arg(k + 1);
+}
+
+// The letter painted beside the place an option stands on, "A)" to "D)".
+QString placeLetter(const OptionButton& b) {
+    size_t at = 0;
+    int nearest = INT_MAX;
+    for (size_t p = 0; p < kOptionPlaces.size(); ++p) {
+        const int d =
+            std::abs(b.Left() - kOptionPlaces[p].left) + std::abs(b.Top() - kOptionPlaces[p].top);
+        if (d < nearest) {
+            nearest = d;
+            at = p;
+        }
+    }
+    return QChar(u'A' + int(at)) + QStringLiteral(")");
 }
 
 }  // namespace
@@ -168,6 +185,8 @@ void ChoiceWindow::setupIntro() {
     text.setBackStyle(false);
     auto& start = add<CommandButton>("Command1", 3600, 5880, 3495, 495);
     start.setCaption(QStringLiteral("S T A R T"));
+    // Spaced out for the eye; a screen reader says the word, not its letters.
+    start.setAccessibleName(QStringLiteral("START"));
     start.setFont("Arial", 10, true);
     start.setHover(rgb(210, 250, 10));
     start.Click = [this] { Command1_Click(); };
@@ -284,7 +303,7 @@ void ChoiceWindow::setupTypeAhead() {
     list.setAccessibleName(QStringLiteral("našeptávač"));
     auto& box = addIn<TextBox>(&frame, "Text1", 2640, 720, 4215, 375);
     box.setFont("Arial", 12, true);
-    box.setAccessibleName(ask.Caption());
+    box.setBuddy(ask);
     box.Change = [this] { typeAheadSearch(); };
     auto& hint = addIn<Label>(&frame, "Label39", 2040, 1200, 5415, 255);
     hint.setCaption(QStringLiteral("Správná položka musí být v horním řádku vždy označená! "));
@@ -552,7 +571,10 @@ bool ChoiceWindow::showQuestion(int k) {
         texts_[size_t(o)] = optionText(test_, k, o, r.odpoved);
         auto& b = control<OptionButton>(option(o));
         b.setCaption(optionCaption(test_, k, o, r.odpoved));
-        b.setAccessibleName(b.Caption());
+        // Read out with the letter beside it, as the pupil sees it; a fixed-letter caption
+        // carries its own, and the touch form shows none.
+        const bool lettered = test_.kind != ChoiceKind::FixedLetter && !tablet();
+        b.setAccessibleName(lettered ? placeLetter(b) + ' ' + b.Caption() : b.Caption());
         // A long answer gets a smaller type rather than losing its end.
         fitText(b, b.Caption(), tablet() ? 18 : 11, b.width() - 24);
     }

@@ -79,7 +79,7 @@ void TestEditor::setupPanel() {
     frame.setCaption(QStringLiteral("Uložené testy:"));
     auto& files = addIn<FileListBox>(&frame, "File1", 240, 360, 3735, 4080);
     files.setFont("Arial", 9);
-    files.setAccessibleName(QStringLiteral("Uložené testy"));
+    files.setBuddy(frame);
 
     const ButtonRow buttons[] = {
         {"Command9", 4560, 480, 3015, 615, "Upravit vybraný test", rgb(250, 250, 10)},
@@ -143,17 +143,18 @@ void TestEditor::setupEditing() {
         l.setBackColor(kHeadingBack);
         return l;
     };
-    heading("Label1", 120, 120, QStringLiteral(" Dostupné položky:"));
+    auto& available = heading("Label1", 120, 120, QStringLiteral(" Dostupné položky:"));
     heading("Label4", 120, 6780, countText(add<ListBox>("List1", 120, 360, 2775, 6405, true)));
-    heading("Label2", 5280, 600, QStringLiteral("Položky v testu:"));
+    auto& chosen = heading("Label2", 5280, 600, QStringLiteral("Položky v testu:"));
     heading("Label5", 5280, 6280, countText(add<ListBox>("List2", 5280, 840, 2775, 5430, true)));
     for (const char* name : {"List1", "List2"}) {
         auto& list = control<ListBox>(name);
         list.setFont("Arial", 9);
         list.setMultiSelect(2);
     }
-    control<ListBox>("List1").setAccessibleName(QStringLiteral("Dostupné položky"));
-    control<ListBox>("List2").setAccessibleName(QStringLiteral("Položky v testu"));
+    // Named by their headings; the test's own list with the test's name once one is loaded.
+    control<ListBox>("List1").setBuddy(available);
+    control<ListBox>("List2").setBuddy(chosen);
 
     auto& combo = add<ComboBox>("Combo1", 3000, 120, 5055, 405, true);
     combo.setFont("Arial", 9);

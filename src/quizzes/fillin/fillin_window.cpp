@@ -68,6 +68,8 @@ void FillInWindow::setup() {
 
     auto& start = add<CommandButton>("Command1", 3600, shortTest ? 5640 : 5880, 3495, 495);
     start.setCaption(QStringLiteral("S T A R T"));
+    // Spaced out for the eye; a screen reader says the word, not its letters.
+    start.setAccessibleName(QStringLiteral("START"));
     start.setFont("Arial", 10, true);
     start.setHover(rgb(210, 250, 10));
     start.Click = [this] { Command1_Click(); };
@@ -153,6 +155,8 @@ void FillInWindow::setupQuestions() {
         frame.setVisible(false);
         auto& box = addIn<TextBox>(&frame, QString("Text%1").arg(k), 1680, 360, 5895, 495);
         box.setFont("Arial", 11);
+        // The answer box is named by its question.
+        box.setBuddy(frame);
         auto& b =
             addIn<CommandButton>(&frame, QString("Command%1").arg(k + 1), 7560, 960, 1815, 495);
         b.setCaption(buttonCaption(test_, k));
@@ -178,8 +182,9 @@ void FillInWindow::setupEvaluation() {
     label("Label14", QStringLiteral("%"), 4080, 1560, 300)->setFontBold(true);
     label("Label11", QStringLiteral("Celkový čas je:"), 360, 1920, 3000);
     label("Label12", QString(), 3480, 1920, 1500)->setFontBold(true);
-    label("Label10", QString::fromUtf8(test_.nameLabel), 360, 2340, 3000);
+    ui::Label* nameCaption = label("Label10", QString::fromUtf8(test_.nameLabel), 360, 2340, 3000);
     auto& name = addIn<TextBox>(&eval, "Text21", 3480, 2280, 3600, 375);
+    name.setBuddy(*nameCaption);
     name.setFont("Arial", 10);
     name.setLocked(true);
     auto& grade = addIn<Label>(&eval, "Label15", 5400, 480, 3900, 480);

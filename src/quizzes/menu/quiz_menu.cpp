@@ -149,6 +149,7 @@ void QuizMenu::setupPanel() {
     caption.setFont("Arial", 9, true);
     auto& box = addIn<TextBox>(&panel, "Text1", 120, 360, 3240, 405);
     box.setFont("Arial", 10);
+    box.setBuddy(caption);
     box.KeyPress = [this](QChar& c) {
         if (!nameCharRefused(c)) return;
         c = QChar();
@@ -206,6 +207,14 @@ void QuizMenu::setupTestButtons() {
                                        frame1 ? 330 : 375);
         b.setCaption(QString::fromUtf8(row.caption));
         b.setFont("Arial", 9, true);
+        // The same family stands in several columns: the name says which kind of test it is,
+        // as the column's heading shows it.
+        const QString kind = row.column == 0   ? QStringLiteral("Psaní názvů")
+                             : row.column == 3 ? QStringLiteral("Přiřazování odpovědí")
+                             : row.column == 2 && row.row == 11
+                                 ? QStringLiteral("Psaní pomocí našeptávače")
+                                 : QStringLiteral("Výběr správné odpovědi A-B-C-D");
+        b.setAccessibleName(QStringLiteral("%1 (%2)").arg(b.Caption().simplified(), kind));
         const QString target = QString::fromUtf8(row.target);
         // A test not built yet stays disabled until its window is registered.
         if (!core::isBuilt(target)) {
@@ -282,6 +291,7 @@ void QuizMenu::setupOtherButtons() {
                            .hoverOnlyWhenEnabled = true});
 
     control<CommandButton>("Command35").Click = [] { core::userManual(); };
+    control<CommandButton>("Command35").setAccessibleName(QStringLiteral("Nápověda"));
 
     auto& editor = control<CommandButton>("Command57");
     editor.Click = [this] {

@@ -72,9 +72,10 @@ ui::TabControl& ResultsWindow::setupWindow(const QString& caption) {
 }
 
 void ResultsWindow::addUserPicker(QWidget* tab) {
-    addIn<ui::Label>(tab, "Label4", 120, 120, 2600, 255)
-        .setCaption(QStringLiteral("Vyber uživatele:"));
+    auto& caption = addIn<ui::Label>(tab, "Label4", 120, 120, 2600, 255);
+    caption.setCaption(QStringLiteral("Vyber uživatele:"));
     auto& file1 = addIn<ui::FileListBox>(tab, "File1", 120, 400, 2600, 3300);
+    file1.setBuddy(caption);
     file1.setUniformItemSizes(true);
     addIn<ui::Label>(tab, "Label5", 120, 3760, 2600, 255).setCaption(QStringLiteral("--------"));
     file1.Click = [this] { File1_Click(); };
@@ -104,6 +105,10 @@ void ResultsWindow::addAllUsersButton(QWidget* tab, int left, int top, int width
 }
 
 void ResultsWindow::addFooter() {
+    // A list fills its tab, with no caption of its own: the tab's caption names it.
+    for (const Tab& t : traits_.tabs)
+        control<ui::ListBox>(QString::fromUtf8(t.list))
+            .setAccessibleName(QString::fromUtf8(t.caption));
     auto& label1 = add<ui::Label>("Label1", 120, 6260, 1800, 255);
     styleOnGradient(label1);
     label1.setCaption(QStringLiteral("Celkem záznamů:"));

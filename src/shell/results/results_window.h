@@ -60,7 +60,8 @@ class ResultsWindow : public ui::Form {
     void addSortOptions(QWidget* tab);
     // Command4, "Zobrazit výsledky všech uživatelů" (its Click is Command4_Click).
     void addAllUsersButton(QWidget* tab, int left, int top, int width, int height);
-    // Label1, Label2, Check1, Command1, Command2 (the cancel button), Label3 and Timer1.
+    // Label1, Label2, Check1, Command1, Command2 (the cancel button), Label3 and Timer1; the
+    // tabs' lists, made by then, are named by their tabs.
     void addFooter();
 
     // Reads the all-results file into the window's lists of it; false after an error.

@@ -52,7 +52,9 @@ void Splash::setup() {
         add<ProgressBar>("ProgressBar1", 600, kSplashHeight - 600, kSplashWidth - 1200, 240);
     bar.setMin(0);
     bar.setMax(100);
-    bar.Click = [this] { finish(); };
+    // A click on the bar is a click on the splash, which skips the wait; the bar itself is
+    // nothing to reach by the keyboard.
+    bar.setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto& l3 = add<Label>("Label3", kSplashWidth - 2100, kSplashHeight - 330, 1500, 255);
     l3.setAlignment(vbRightJustify);
