@@ -16,6 +16,7 @@
 #include "core/state.h"
 #include "installer/register.h"
 #include "quizzes/choice/choice_table.h"
+#include "quizzes/menu/quiz_menu.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 #include "ui/combo_box.h"
@@ -31,35 +32,6 @@ namespace {
 QString demoContent() {
     const QString build = qEnvironmentVariable("FLAVINKA_APP_BUILD");
     return build.isEmpty() ? QString() : build + "/soubory";
-}
-
-// Faults whose mend is on its way from other work, each row by window, control and fault
-// (wildcards as in file names; the control as the failure message names it, "Name (kind)").
-struct Expected {
-    const char* row;
-    const char* window;
-    const char* control;
-    const char* fault;
-    const char* reason;
-};
-const Expected kExpected[] = {
-    {"habitat game's empty name cards", "Form131", "Label* (label)", "no name",
-     "the name cards stand blank, reachable, before a landscape is chosen (keys-drop)"},
-};
-
-// FLAVINKA_SWEEP_EVERY_FAULT=1 lists the expected faults too: the rows still needed.
-bool expected(const QString& window, const QString& control, const QString& fault) {
-    if (qEnvironmentVariableIsSet("FLAVINKA_SWEEP_EVERY_FAULT")) return false;
-    const auto match = [](const char* pattern, const QString& s) {
-        return QRegularExpression(
-                   QRegularExpression::wildcardToRegularExpression(QString::fromUtf8(pattern)))
-            .match(s)
-            .hasMatch();
-    };
-    for (const Expected& e : kExpected)
-        if (match(e.window, window) && match(e.control, control) && match(e.fault, fault))
-            return true;
-    return false;
 }
 
 // What the failure message calls a control.
@@ -159,7 +131,6 @@ class Sweep {
 
     void fault(const QString& state, const QString& control, const QString& what) {
         const QString window = program_ + name_;
-        if (expected(window, control, what)) return;
         faults_ << QStringLiteral("%1%2: %3: %4")
                        .arg(window, state.isEmpty() ? QString() : ' ' + state, control, what);
     }
@@ -753,7 +724,7 @@ class KeyboardSweep : public QObject {
         const quizzes::ChoiceTest* standard = nullptr;
         const quizzes::ChoiceTest* letters = nullptr;
         for (const quizzes::ChoiceTest& t : quizzes::choiceTests()) {
-            if (!t.menuButton) continue;
+            if (!quizzes::testButtonFor(QString::fromUtf8(t.form))) continue;
             if (t.kind == quizzes::ChoiceKind::FixedLetter)
                 letters = letters ? letters : &t;
             else if (t.kind == quizzes::ChoiceKind::Standard)
@@ -761,10 +732,10 @@ class KeyboardSweep : public QObject {
         }
         QVERIFY(standard && letters);
         QTest::newRow("letters beside the places")
-            << QString::fromUtf8(standard->form) << QString::fromUtf8(standard->menuButton)
+            << QString::fromUtf8(standard->form) << QString::fromUtf8(quizzes::testButtonFor(QString::fromUtf8(standard->form)))
             << false;
         QTest::newRow("letters in the captions")
-            << QString::fromUtf8(letters->form) << QString::fromUtf8(letters->menuButton) << true;
+            << QString::fromUtf8(letters->form) << QString::fromUtf8(quizzes::testButtonFor(QString::fromUtf8(letters->form))) << true;
     }
     void choiceOptionsSayTheirLetter() {
         QFETCH(QString, form);

@@ -16,6 +16,7 @@
 #include "quizzes/common/term_hider.h"
 #include "quizzes/custom/custom_photo.h"
 #include "quizzes/labelling/labelling_window.h"
+#include "quizzes/menu/quiz_menu.h"
 #include "quizzes/photo/photo_window.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
@@ -70,18 +71,18 @@ bool nextTab(ui::Form& w) {
 }
 
 LabellingWindow& openLabelling(const QString& form) {
-    const quizzes::LabellingTest* t = quizzes::labellingTest(form);
     auto& menu = ui::forms().show("Form46");
     menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Eva Malá"));
-    QTest::keyClick(&menu.control<ui::CommandButton>(str(t->menuButton)), Qt::Key_Space);
+    QTest::keyClick(&menu.control<ui::CommandButton>(str(quizzes::testButtonFor(form))),
+                    Qt::Key_Space);
     return dynamic_cast<LabellingWindow&>(*ui::forms().find(form));
 }
 
 PhotoWindow& openPhoto(const QString& form) {
-    const quizzes::PhotoTest* t = quizzes::photoTest(form);
     auto& menu = ui::forms().show("Form46");
     menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Eva Malá"));
-    QTest::keyClick(&menu.control<ui::CommandButton>(str(t->menuButton)), Qt::Key_Space);
+    QTest::keyClick(&menu.control<ui::CommandButton>(str(quizzes::testButtonFor(form))),
+                    Qt::Key_Space);
     return dynamic_cast<PhotoWindow&>(*ui::forms().find(form));
 }
 

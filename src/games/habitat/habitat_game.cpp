@@ -160,7 +160,6 @@ void HabitatGame::setupPlay() {
         name.setFont("Arial", 12);
         name.setAlignment(vbCenter);
         name.setBackColor(kOpen);
-        name.MouseDown = [this](int, int, int, int) { hideBubbles(); };
     }
     auto& help = addIn<PictureBox>(&play, "Picture2", 12960, 240, 2535, 7575);
     help.setBackColor(Qt::white);
@@ -266,6 +265,8 @@ void HabitatGame::start() {
         label.setBackColor(kOpen);
         label.setCaption(list_[names[size_t(k - 1)]]);
         label.setProperty("tag", label.Caption());
+        // A blank card before the first game is nothing to act on.
+        label.MouseDown = [this](int, int, int, int) { hideBubbles(); };
         setDragMode(label, true);
         spots_[size_t(k - 1)] = list_[spots[size_t(k - 1)]];
         decided_[size_t(k - 1)] = false;
