@@ -13,6 +13,7 @@
 #include "games/menu/game_random.h"
 #include "games/wordsearch/word_search.h"
 #include "games/wordsearch/word_search_window.h"
+#include "games/game_testing.h"
 #include "support/fixture.h"
 #include "support/input.h"
 #include "ui/drag.h"
@@ -47,18 +48,9 @@ class GamesByKeyboard : public QObject {
   private slots:
     void init() {
         f_ = std::make_unique<Fixture>();
-        f_->makeShellContent();
-        content::writeGameContent(f_->root(), true);
-        for (const char* plant : games::biotopes()[1].plants)
-            f_->writeFile("soubory/texty/hádej/" + QString::fromUtf8(plant) + ".rtf",
-                          "{\\rtf1\\ansi Kde roste?\\par}");
-        for (const QString& file : core::plantCatalogueFiles())
-            f_->writeFile("soubory/seznamy/" + file, QByteArray());
-        QByteArray plants;
-        for (int i = 1; i <= 15; ++i) plants += "rostlina " + QByteArray::number(i) + "\r\n";
-        f_->writeFile("soubory/seznamy/mechorosty.txt", plants);
-        games::setGameRandomSource(
-            [n = 0]() mutable { return std::fmod(++n * 0.6180339887, 1.0); });
+        testing::writeGameTree(*f_);
+        testing::writeMemoryPlants(*f_, "\r\n");
+        testing::spreadGameDraws();
     }
     void cleanup() {
         games::setGameRandomSource({});

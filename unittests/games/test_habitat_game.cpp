@@ -5,6 +5,7 @@
 
 #include "content/game_content.h"
 #include "games/habitat/habitat_game.h"
+#include "games/game_testing.h"
 #include "games/menu/game_random.h"
 #include "support/fixture.h"
 #include "ui/drag.h"
@@ -18,13 +19,8 @@ class HabitatGameTest : public QObject {
   private slots:
     void init() {
         f_ = std::make_unique<Fixture>();
-        f_->makeShellContent();
-        content::writeGameContent(f_->root(), true);
-        for (const char* plant : games::biotopes()[1].plants)
-            f_->writeFile("soubory/texty/hádej/" + QString::fromUtf8(plant) + ".rtf",
-                          "{\\rtf1\\ansi Kde roste?\\par}");
-        games::setGameRandomSource(
-            [n = 0]() mutable { return std::fmod(++n * 0.6180339887, 1.0); });
+        testing::writeGameTree(*f_);
+        testing::spreadGameDraws();
     }
     void cleanup() {
         games::setGameRandomSource({});

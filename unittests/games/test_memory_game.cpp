@@ -7,6 +7,7 @@
 #include "content/card.h"
 #include "content/game_content.h"
 #include "core/plant_catalogue.h"
+#include "games/game_testing.h"
 #include "games/memory/memory_game.h"
 #include "games/menu/game_random.h"
 #include "support/fixture.h"
@@ -21,14 +22,8 @@ class MemoryGameTest : public QObject {
         f_ = std::make_unique<Fixture>();
         f_->makeShellContent();
         content::writeGameContent(f_->root(), true);
-        for (const QString& file : core::plantCatalogueFiles())
-            f_->writeFile("soubory/seznamy/" + file, QByteArray());
-        QByteArray plants;
-        for (int i = 1; i <= 15; ++i) plants += "rostlina " + QByteArray::number(i) + "\r\n\r\n";
-        f_->writeFile("soubory/seznamy/mechorosty.txt", plants);
-        // Spread evenly over [0, 1), so every distinct draw ends.
-        games::setGameRandomSource(
-            [n = 0]() mutable { return std::fmod(++n * 0.6180339887, 1.0); });
+        testing::writeMemoryPlants(*f_, "\r\n\r\n");
+        testing::spreadGameDraws();
     }
     void cleanup() {
         games::setGameRandomSource({});
