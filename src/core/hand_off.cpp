@@ -1,13 +1,11 @@
 #include "core/hand_off.h"
 
-#include "core/navigation.h"
 #include "ui/forms.h"
 
 namespace core {
 
 namespace {
 bool append(const QString& window, const QString& list, const QString& line) {
-    if (!isBuilt(window)) return false;
     auto* box = ui::forms().get(window).find<ui::ListBox>(list);
     if (!box) return false;
     box->AddItem(line);

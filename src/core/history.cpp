@@ -1,6 +1,5 @@
 #include "core/history.h"
 
-#include "core/navigation.h"
 #include "ui/forms.h"
 
 namespace core::history {
@@ -37,10 +36,6 @@ void back(ui::Form& self, const QString& ownCode, ui::CommandButton& button) {
     const int n = h.ListCount();
     const QString target = n >= 2 ? h.List(n - 2) : QString();
     const QString window = windowFor(target);
-    // Only loaded windows append codes, so a target always exists in a full program; in a
-    // program still missing it, going back leaves everything as it is.
-    if (!window.isEmpty() && !isBuilt(window)) return;
-
     if (h.ListCount() > 1) h.RemoveItem(h.ListCount() - 1);
     if (h.ListCount() > 1) h.RemoveItem(h.ListCount() - 1);
     if (!window.isEmpty()) ui::forms().show(window);

@@ -1,8 +1,8 @@
 #pragma once
 // Opening one window from another. Every button and menu item that leads to a window goes
-// through here, so two rules live in one place: a window that is not part of the program yet
-// leaves its button disabled, and a name that is no window of the program is reported (the
-// window-name test keeps that list empty).
+// through here, so two rules live in one place: a window the program does not have leaves its
+// button disabled and opens nothing, and a name that is no window of the program is reported
+// (the window-name test keeps that list empty and every name of the table registered).
 
 #include <QString>
 #include <QStringList>

@@ -7,7 +7,6 @@
 #include "common/text_file.h"
 #include "common/user_data.h"
 #include "core/messages.h"
-#include "core/navigation.h"
 #include "core/qr_code.h"
 #include "core/state.h"
 #include "ui/controls.h"
@@ -67,7 +66,6 @@ void printNotes(const ui::RichTextBox& notes) {
 }
 
 void showNotesQr(const ui::RichTextBox& notes, const QString& qrKey) {
-    if (!isBuilt("Form134")) return;
     ui::Form& window = ui::forms().get("Form134");
     auto& box = window.control<ui::PictureBox>("Picture12");
     const QSize size = qrBoxSize(box);

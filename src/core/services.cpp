@@ -15,12 +15,7 @@
 
 namespace core {
 
-bool adminGateAvailable() {
-    return isBuilt("Form14") && isBuilt("Form15") && isBuilt("Form16");
-}
-
 void adminGate(ui::Form& owner, const QString& panel) {
-    if (!adminGateAvailable()) return;
     owner.Unload();
     if (state().admin == QLatin1String("ano")) {
         open(panel);

@@ -14,7 +14,6 @@ namespace core {
 // The administration entry: the panel while the administrator stays logged in, otherwise the
 // login (or the first login while no password was ever saved). Unloads the owner first.
 // `panel` is what a logged-in administrator gets (the keyword editor, from the search).
-bool adminGateAvailable();
 void adminGate(ui::Form& owner, const QString& panel = QStringLiteral("Form16"));
 
 // Starts the first known on-screen keyboard; says so when there is none.

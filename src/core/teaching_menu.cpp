@@ -94,7 +94,6 @@ void addChapterMenuBar(ui::Form& form, const TeachingMenu& menu,
         form.addItem(tisk, QString::fromLatin1(e.name), QString::fromUtf8(e.caption));
     form.addItem(nastroje, "nic7", "-");
     auto& sprava = form.addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
-    sprava.setEnabled(adminGateAvailable());
     sprava.Click = [&form] { adminGate(form); };
     form.addItem(nastroje, "nic8", "-");
     form.addItem(nastroje, "klaves", QStringLiteral("Klávesnice na obrazovce")).Click = [] {

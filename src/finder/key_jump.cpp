@@ -7,7 +7,6 @@
 #include "common/runtime_error.h"
 #include "common/text_file.h"
 #include "core/hand_off.h"
-#include "core/navigation.h"
 #include "core/state.h"
 #include "finder/key_tables.h"
 #include "ui/controls.h"
@@ -54,8 +53,6 @@ void KeyWindow::Command2_Click() {
             missing = true;
             continue;
         }
-        // A chapter of another part of the program that is not built yet counts as no hit.
-        if (!core::isBuilt(row.window)) continue;
         for (const QString& line : lines) {
             if (line != name) continue;
             forms().show(row.window);
@@ -74,7 +71,7 @@ void KeyWindow::Command2_Click() {
 void KeyWindow::familyJump() {
     const QString family = control<ListBox>("List2").Text();
     const FamilyRow* row = familyRow(family);
-    if (!row || !core::isBuilt(row->window)) return;  // the key stays open
+    if (!row) return;  // the key stays open
     switch (row->route) {
         case FamilyRoute::HandOff:
             // Touching the list loads the chapter first, so its load has run before the line.

@@ -115,7 +115,6 @@ void KeyWindow::setupNotes() {
     auto& qr = addIn<CommandButton>(page, "Command28", 240, in(9000), 1815, 375);
     qr.setCaption(QStringLiteral("poznámka do QR"));
     qr.setFont("Arial", 8, true);
-    qr.setEnabled(core::isBuilt("Form134"));
     qr.Click = [this] { core::showNotesQr(notes(), QStringLiteral("teorie_klic")); };
     qr.raise();
 

@@ -50,12 +50,12 @@ KeywordLoad loadKeywords(const QStringList& files);
 // 1 when the file below soubory/seznamy/ holds `keyword` as a whole line, else 0; throws.
 int scanFile(const QString& file, const QString& keyword);
 
-// The first row whose file holds `keyword` as a whole line, or -1. Rows for which `usable`
-// is false count as no hit and are not read. A missing file throws common::RuntimeError.
-template <class Row, class Usable>
-int firstHit(const std::vector<Row>& rows, const QString& keyword, Usable usable) {
+// The first row whose file holds `keyword` as a whole line, or -1. A missing file throws
+// common::RuntimeError.
+template <class Row>
+int firstHit(const std::vector<Row>& rows, const QString& keyword) {
     for (int i = 0; i < int(rows.size()); ++i)
-        if (usable(rows[i]) && scanFile(QString::fromUtf8(rows[i].file), keyword)) return i;
+        if (scanFile(QString::fromUtf8(rows[i].file), keyword)) return i;
     return -1;
 }
 

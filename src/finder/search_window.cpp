@@ -130,7 +130,7 @@ bool KeywordSearch::jumpAllowed() {
 }
 
 bool KeywordSearch::termIndexRequested() {
-    if (text1().Text() != QStringLiteral("rejstřík") || !core::isBuilt(kTermIndex)) return false;
+    if (text1().Text() != QStringLiteral("rejstřík")) return false;
     closeOthers();
     core::open(kTermIndex);
     return true;
@@ -191,7 +191,6 @@ void SearchWindow::setup() {
     add.setCaption(QStringLiteral("Přidat nové..."));
     add.setFont("Arial", 9.75);
     add.Click = [this] { Command3_Click(); };
-    add.setEnabled(core::adminGateAvailable() && core::isBuilt(kKeywordEditor));
     auto& keyboard = this->add<Image>("Image1", 2280, 2640, 480, 480);
     keyboard.setPicture(core::keyboardIcon(QSize(toPixels(480), toPixels(480))));
     keyboard.Click = [this] { Image1_Click(); };
@@ -220,9 +219,7 @@ void SearchWindow::Command1_Click() {
     int hit = -1;
     const auto& rows = searchRoutes();
     try {
-        hit = firstHit(rows, keyword, [](const SearchRoute& r) {
-            return core::isBuilt(QString::fromUtf8(r.window));
-        });
+        hit = firstHit(rows, keyword);
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound)
             MsgBox(QStringLiteral("Položka chybí v rejstříku! Zkontrolujte instalaci seznamů v "
@@ -244,7 +241,6 @@ void SearchWindow::Command1_Click() {
 }
 
 void SearchWindow::Command3_Click() {
-    if (!core::adminGateAvailable() || !core::isBuilt(kKeywordEditor)) return;
     closeOthers();
     core::adminGate(*this, kKeywordEditor);
 }

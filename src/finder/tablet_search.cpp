@@ -116,8 +116,7 @@ void TabletSearch::Command1_Click() {
     // Nothing closes before a hit: a pupil whose word is not found, or whose list file is
     // missing, stays with the viewer as it was.
     try {
-        const int hit =
-            firstHit(rows, keyword, [](const TabletRoute&) { return core::isBuilt(kViewer); });
+        const int hit = firstHit(rows, keyword);
         if (hit < 0) return;
         closeOthers(keep);
         const TabletRoute& row = rows[size_t(hit)];

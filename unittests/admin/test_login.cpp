@@ -198,7 +198,6 @@ class Login : public QObject {
         QFETCH(QString, window);
         if (file) admin::savePassword("x");
         core::state().admin = flag;
-        QVERIFY(core::adminGateAvailable());
         core::adminGate(gateOwner());
         QVERIFY(!ui::forms().isLoaded("Form2"));
         QVERIFY(ui::forms().get(window).isVisible());

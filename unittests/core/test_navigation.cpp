@@ -126,6 +126,29 @@ class Navigation : public QObject {
         QVERIFY2(core::unknownWindows().isEmpty(), qPrintable(core::unknownWindows().join(", ")));
     }
 
+    void everyNameOfTheTableIsRegistered() {
+        testing::Fixture f;
+        QStringList missing;
+        for (const core::WindowName& w : core::windowNames())
+            if (!ui::forms().has(QString::fromLatin1(w.name))) missing << w.name;
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(", ")));
+    }
+
+    void openingAnUnknownNameFailsLoudly() {
+        testing::Fixture f;
+        ui::forms().show("Form2");
+        const QStringList before = ui::forms().loaded();
+        QTest::ignoreMessage(QtWarningMsg,
+                             "Navigation to Form999, which is no window of the program");
+        QVERIFY(!core::open("Form999"));
+        QCOMPARE(ui::forms().loaded(), before);
+        QCOMPARE(core::unknownWindows(), QStringList{"Form999"});
+        // The registry itself refuses the name rather than hand out something else.
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, ui::forms().get("Form999"));
+        QVERIFY(!ui::forms().prepare("Form999"));
+        QCOMPARE(ui::forms().loaded(), before);
+    }
+
     void theTableHoldsEachNameOnce() {
         QSet<QString> seen;
         for (const core::WindowName& w : core::windowNames()) {

@@ -3,6 +3,7 @@
 
 #include "content/test_content.h"
 #include "core/state.h"
+#include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/fillin/fillin_window.h"
 #include "stand_ins.h"
@@ -177,6 +178,27 @@ class FillInWindowTests : public QObject {
         QCOMPARE(f_->dialogs->messages.last().title, QString("Dotaz..."));
         QVERIFY(f_->fakes.shell->opened.isEmpty());
         QVERIFY(!ui::forms().isLoaded("Form56"));
+    }
+
+    // The save writes the run's own score: what the evaluation labels happen to hold later
+    // is only shown.
+    void theSaveTakesItsResultFromTheSession() {
+        auto& w = open("Form56", QStringLiteral("Eva"));
+        start(w, 0.75);
+        f_->fakes.clock->advanceMs(59'000);
+        for (int k = 1; k <= 4; ++k)
+            type(w, k, k == 2 ? QStringLiteral("nevím") : quizzes::run().odpoved[k]);
+        const quizzes::QuizSession s = quizzes::session();
+        QCOMPARE(s.rightCount(4), 3);
+        QVERIFY(s.missed(2));
+        QCOMPARE(s.percentText(4), w.control<ui::Label>("Label13").Caption());
+        for (const char* label : {"Label13", "Label15", "Label12"})
+            w.control<ui::Label>(label).setCaption(QStringLiteral("?"));
+        f_->dialogs->answers << ui::vbNo;
+        w.control<ui::CommandButton>("Command22").click();
+        QCOMPARE(testing::savedLines(),
+                 QStringList{QStringLiteral("75%  - Chvalitebně - Eva - čas: 0:00:59 - dne: "
+                                            "17.12.2026 v 9:05:55 -  Makovité-doplňování")});
     }
 
     void scoreBars_data() {

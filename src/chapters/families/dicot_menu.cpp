@@ -158,8 +158,6 @@ void DicotMenu::List1_DblClick() {
     const QString line = control<ListBox>("List1").Text();
     for (const DicotFamily& row : dicotFamilies()) {
         if (line != row.czech && line != row.latin) continue;
-        // A chapter that is not part of the program yet takes no request; the menu stays.
-        if (!isBuilt(row.window)) return;
         if (row.raisesFlag) raiseFlag(state().familyRequest[row.czech]);
         open(row.window, this, Leave::AfterShow);
         return;

@@ -5,7 +5,6 @@
 // the rich text printer; pictures keep their own size, placed in twips from the printable
 // area's corner.
 
-#include "core/navigation.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/menu.h"
@@ -51,7 +50,6 @@ void warn(const char* text, const char* title) {
 
 // The logo of the about window, read the way the about window loads it.
 QPixmap logo() {
-    if (!core::isBuilt("frmAbout")) return QPixmap();
     const bool wasLoaded = forms().isLoaded("frmAbout");
     Form& about = forms().get("frmAbout");
     QPixmap p;

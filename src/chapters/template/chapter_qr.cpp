@@ -5,7 +5,6 @@
 // QR", which shows the code of the notes in the QR note window.
 
 #include "common/app_folder.h"
-#include "core/navigation.h"
 #include "core/notes.h"
 #include "core/qr_code.h"
 #include "core/state.h"
@@ -38,7 +37,6 @@ void ChapterScreen::setupQrCodes() {
         box.Click = [this] { QrBox_Click(); };
     }
     auto& note = control<CommandButton>(info_.qrNote);
-    note.setEnabled(core::isBuilt("Form134"));
     note.Click = [this] { Command23_Click(); };
 }
 

@@ -19,6 +19,7 @@
 #include "core/state.h"
 #include "quizzes/choice/placement.h"
 #include "quizzes/common/pictures.h"
+#include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/test_window.h"
 #include "quizzes/custom/start_screen.h"
@@ -611,11 +612,7 @@ void ChoiceWindow::Command1_Click() {
 // What every START does once the answer slots are stored: flags cleared, question 1 shown.
 // False when the touch form's first photo is missing: that START ends there.
 bool ChoiceWindow::beginRun() {
-    TestRun& r = run();
-    for (int k = 1; k <= questionCount(test_); ++k) {
-        r.spravne[size_t(k)] = 0;
-        r.spatne[size_t(k)] = 0;
-    }
+    session().reset(questionCount(test_));
     auto& photo = control<PictureBox>("Picture1");
     photo.setVisible(true);
     photo.raise();
@@ -676,7 +673,7 @@ void ChoiceWindow::answer(int k) {
     // The same name offered twice is right under either copy.
     if (chosen == right ||
         (test_.sameNameRight && texts_[size_t(chosen)] == texts_[size_t(right)])) {
-        ++r.spravne[size_t(k)];
+        session().markRight(k);
         MsgBox(QStringLiteral("Správná odpověď"), vbInformation, title);
         auto& score = control<ProgressBar>("ProgressBar1");
         const int step = k == n && test_.lastStep ? test_.lastStep : test_.step;
@@ -684,7 +681,7 @@ void ChoiceWindow::answer(int k) {
     } else {
         MsgBox(QStringLiteral("Špatná odpověď! správně: ") + answerText(test_, k, r.odpoved),
                vbCritical, title);
-        ++r.spatne[size_t(k)];
+        session().markWrong(k);
     }
     if (k == n) {
         evaluate();
@@ -720,13 +717,13 @@ void ChoiceWindow::answerTyped(int k) {
     const QString& slot = r.odpoved[size_t(askedSlot(test_, k))];
     const QString title = messageTitle(test_, k);
     if (chosen == slot) {
-        ++r.spravne[size_t(k)];
+        session().markRight(k);
         MsgBox(QStringLiteral("Správná odpověď"), vbInformation, title);
         auto& score = control<ProgressBar>("ProgressBar1");
         score.setValue(qMin(100, score.Value() + test_.step));
     } else {
         MsgBox(QStringLiteral("Špatná odpověď! správně: ") + slot, vbCritical, title);
-        ++r.spatne[size_t(k)];
+        session().markWrong(k);
     }
     control<ProgressBar>("ProgressBar2").setValue(k * test_.step);
     if (k == questionCount(test_)) {
@@ -745,7 +742,7 @@ void ChoiceWindow::evaluate() {
     showEvaluation(*this, n);
     const TestRun& r = run();
     for (int k = 1; k <= n; ++k) {
-        if (r.spatne[size_t(k)] != 1) continue;
+        if (!session().missed(k)) continue;
         auto& line = control<Label>(QStringLiteral("Label%1").arg(15 + k));
         if (test_.kind == ChoiceKind::FixedOrder)
             line.setVisible(true);
@@ -761,7 +758,8 @@ void ChoiceWindow::Command22_Click() {
     if (!phase_.evaluated()) return;
     const QString testName = QString::fromUtf8(test_.testName);
     SavedResult r =
-        evaluatedResult(*this, isCustomSet(test_) ? core::state().customTest + testName : testName);
+        evaluatedResult(*this, questionCount(test_),
+                        isCustomSet(test_) ? core::state().customTest + testName : testName);
     if (test_.postName) r.postName = QString::fromUtf8(test_.postName);
     r.testMenu = !tablet();
     saveResult(r);

@@ -6,6 +6,7 @@
 #include "common/settings.h"
 #include "core/czech_format.h"
 #include "platform/services.h"
+#include "quizzes/common/quiz_session.h"
 #include "ui/dialogs.h"
 
 namespace quizzes {
@@ -87,13 +88,13 @@ QString elapsedText(qint64 ms) {
 }
 
 void markStart() {
-    run().startMs = platform::clock().monotonicMs();
+    session().start(platform::clock().monotonicMs());
 }
 void markEnd() {
-    run().endMs = platform::clock().monotonicMs();
+    session().end(platform::clock().monotonicMs());
 }
 QString elapsedRun() {
-    return elapsedText(run().endMs - run().startMs);
+    return session().elapsed();
 }
 
 QString resultLine(const QString& p, const QString& grade, const QString& name,

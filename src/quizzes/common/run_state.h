@@ -19,6 +19,7 @@ struct TestRun {
     std::array<QString, 31> odpoved;    // expected answers, slots 1..30
     std::array<int16_t, 21> spravne{};  // right flags 1..20
     std::array<int16_t, 21> spatne{};   // wrong flags 1..20
+    int16_t extraRight = 0;             // right answers of questions past the 20th
 };
 
 TestRun& run();

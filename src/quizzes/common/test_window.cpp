@@ -7,6 +7,7 @@
 #include "core/picture_view.h"
 #include "core/results_store.h"
 #include "quizzes/common/pictures.h"
+#include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
@@ -64,33 +65,30 @@ void showEvaluation(ui::Form& w, int n) {
     auto& eval = w.control<ui::Frame>("Frame21");
     eval.setVisible(true);
     eval.raise();
-    const TestRun& r = run();
-    int right = 0;
-    for (int k = 1; k <= n; ++k) right += r.spravne[size_t(k)];
-    w.control<ui::Label>("Label6").setCaption(QString::number(right));
-    w.control<ui::Label>("Label8").setCaption(QString::number(n - right));
-    const QString p = percentText(right, n);
-    w.control<ui::Label>("Label13").setCaption(p);
     markEnd();
-    w.control<ui::Label>("Label12").setCaption(elapsedRun());
-    if (right == n) w.control<ui::Frame>("Frame22").setVisible(false);
-    const int percent = p.toInt();
-    w.control<ui::Label>("Label15").setCaption(gradeWord(percent, true));
-    w.control<ui::Image>(QStringLiteral("Image%1").arg(gradeNumber(percent))).setVisible(true);
+    const QuizSession s = session();
+    const SessionResult result = s.result(n, true);
+    w.control<ui::Label>("Label6").setCaption(QString::number(s.rightCount(n)));
+    w.control<ui::Label>("Label8").setCaption(QString::number(s.wrongCount(n)));
+    w.control<ui::Label>("Label13").setCaption(result.percent);
+    w.control<ui::Label>("Label12").setCaption(result.elapsed);
+    if (s.wrongCount(n) == 0) w.control<ui::Frame>("Frame22").setVisible(false);
+    w.control<ui::Label>("Label15").setCaption(result.grade);
+    w.control<ui::Image>(QStringLiteral("Image%1").arg(s.grade(n))).setVisible(true);
 }
 
-SavedResult evaluatedResult(const ui::Form& w, const QString& testName) {
-    return {.percent = w.control<ui::Label>("Label13").Caption(),
-            .grade = w.control<ui::Label>("Label15").Caption(),
+SavedResult evaluatedResult(const ui::Form& w, int n, const QString& testName) {
+    const SessionResult result = session().result(n, true);
+    return {.percent = result.percent,
+            .grade = result.grade,
             .name = w.control<ui::TextBox>("Text21").Text(),
-            .elapsed = w.control<ui::Label>("Label12").Caption(),
+            .elapsed = result.elapsed,
             .testName = testName,
             .postName = QString()};
 }
 
 void saveResult(const SavedResult& r) {
-    if (core::isBuilt("Form113"))
-        core::storeResult(resultLineNow(r.percent, r.grade, r.name, r.elapsed, r.testName));
+    core::storeResult(resultLineNow(r.percent, r.grade, r.name, r.elapsed, r.testName));
     if (r.testMenu) core::open("Form46");
     core::open("Form10");
     offerOnlinePost(r.scheme, r.name, r.percent, r.grade, r.elapsed,
@@ -212,26 +210,24 @@ void addGradeFaces(ui::Form& w, QWidget* parent, const PictureResultLabels& labe
     word.setBackStyle(false);
 }
 
-void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int right, int n,
+void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int n,
                       const QString& testName) {
-    w.control<ui::Label>(QString::fromUtf8(labels.right)).setCaption(QString::number(right));
-    auto& percentLabel = w.control<ui::Label>(QString::fromUtf8(labels.percent));
-    percentLabel.setCaption(percentText(right, n));
-    // Every later step reads the percentage as shown.
-    const QString p = percentLabel.Caption();
-    const int grade = gradeNumber(p.toInt());
+    const QuizSession s = session();
+    const SessionResult result = s.result(n, false);
+    w.control<ui::Label>(QString::fromUtf8(labels.right))
+        .setCaption(QString::number(s.rightCount(n)));
+    w.control<ui::Label>(QString::fromUtf8(labels.percent)).setCaption(result.percent);
+    const int grade = s.grade(n);
     ui::MsgBox(QStringLiteral("Známka z Tvého testu je:\r\n") + gradeMessageText(grade),
                ui::vbInformation, QStringLiteral("Výsledek"));
     w.control<ui::Image>(QString::fromUtf8(labels.faces[size_t(grade - 1)])).setVisible(true);
-    auto& word = w.control<ui::Label>(QString::fromUtf8(labels.grade));
-    word.setCaption(gradeWord(p.toInt(), false));
+    w.control<ui::Label>(QString::fromUtf8(labels.grade)).setCaption(result.grade);
 
     const QString name = w.control<ui::TextBox>(QString::fromUtf8(labels.nameBox)).Text();
-    const QString time = w.control<ui::Label>(QString::fromUtf8(labels.time)).Caption();
-    if (core::isBuilt("Form113"))
-        core::storeResult(resultLineNow(p, word.Caption(), name, time, testName));
+    core::storeResult(resultLineNow(result.percent, result.grade, name, result.elapsed, testName));
     core::open("Form10");
-    offerOnlinePost(QStringLiteral("http"), name, p, word.Caption(), time, testName);
+    offerOnlinePost(QStringLiteral("http"), name, result.percent, result.grade, result.elapsed,
+                    testName);
 }
 
 }  // namespace quizzes

@@ -27,13 +27,13 @@ ui::Frame& addEvaluationPanel(ui::Form& w, int height);
 ui::Label& addEvaluationLabel(ui::Form& w, const QString& name, const QString& caption, int left,
                               int top, int width);
 
-// The evaluation of n questions from the run's flags: the question picture gives way to the
+// The evaluation of n questions from the run's session: the question picture gives way to the
 // panel, whose counts, percentage, elapsed time, grade word and face it fills; the missed list
 // goes when every answer was right. The caller writes the missed lines.
 void showEvaluation(ui::Form& w, int n);
 
 struct SavedResult {
-    QString percent;  // the text of the percentage label
+    QString percent;  // "85", as the evaluation shows it
     QString grade;
     QString name;
     QString elapsed;
@@ -42,8 +42,8 @@ struct SavedResult {
     QString scheme = QStringLiteral("http");
     bool testMenu = true;  // the test menu shows again; off, what lies beneath comes back
 };
-// What the evaluation panel shows, for the save.
-SavedResult evaluatedResult(const ui::Form& w, const QString& testName);
+// The session's result of n questions with the pupil's name, for the save.
+SavedResult evaluatedResult(const ui::Form& w, int n, const QString& testName);
 // Writes the result line through the results store, shows the test menu (unless told not to)
 // and the results viewer, and offers the on-line post from 75 %. The caller unloads itself.
 void saveResult(const SavedResult& r);
@@ -83,10 +83,11 @@ ui::PictureBox& addResultPanel(ui::Form& w, QWidget* parent, const QString& name
 // The five grade faces on one spot, hidden, with the grade word below them.
 void addGradeFaces(ui::Form& w, QWidget* parent, const PictureResultLabels& labels, int left,
                    int top);
-// The end of a picture test's evaluation, from its right count of n: the count and the
-// percentage, the grade message, face and word, the result line through the results store,
-// the results viewer, and from 75 % the on-line post. The time label is filled already.
-void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int right, int n,
+// The end of a picture test's evaluation, from the session's marks of n fields: the count and
+// the percentage, the grade message, face and word, the result line through the results store,
+// the results viewer, and from 75 % the on-line post. The clock is stopped and the time label
+// filled already.
+void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int n,
                       const QString& testName);
 
 // Registers a window of class W for each row of a test table, under the row's window name.

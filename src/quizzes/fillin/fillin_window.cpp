@@ -8,6 +8,7 @@
 #include "core/navigation.h"
 #include "core/services.h"
 #include "quizzes/common/pictures.h"
+#include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/test_window.h"
 #include "ui/dialogs.h"
@@ -253,10 +254,9 @@ void FillInWindow::Command1_Click() {
     if (variant < 1 || variant > 7) variant = int(rnd() * 7) + 1;  // pressed before any tick
     TestRun& r = run();
     r.poradi = int16_t(variant);
+    session().reset(test_.n);
     for (int k = 1; k <= test_.n; ++k) {
         r.odpoved[k] = expectedAnswer(test_, variant, k);
-        r.spravne[k] = 0;
-        r.spatne[k] = 0;
         answered_[k] = false;
     }
     control<PictureBox>("Picture1").setVisible(true);
@@ -283,9 +283,9 @@ void FillInWindow::answer(int k) {
     const QString title = messageTitle(test_, k);
     if (box.Text() != r.odpoved[k]) {
         MsgBox(QStringLiteral("Špatná odpověď! správně: ") + r.odpoved[k], vbCritical, title);
-        ++r.spatne[k];
+        session().markWrong(k);
     } else {
-        ++r.spravne[k];
+        session().markRight(k);
         MsgBox(QStringLiteral("Správná odpověď"), vbInformation, title);
         auto& score = control<ProgressBar>("ProgressBar1");
         score.setValue(qMin(100, score.Value() + test_.step));
@@ -307,7 +307,7 @@ void FillInWindow::evaluate() {
     showEvaluation(*this, test_.n);
     const TestRun& r = run();
     for (int k = 1; k <= test_.n; ++k)
-        if (r.spatne[k] == 1)
+        if (session().missed(k))
             control<Label>(QString("Label%1").arg(15 + k))
                 .setCaption(QString::number(k) + ") " + r.odpoved[k]);
     control<TextBox>("Text21").SetFocus();
@@ -315,7 +315,7 @@ void FillInWindow::evaluate() {
 
 void FillInWindow::Command22_Click() {
     if (!phase_.evaluated()) return;
-    SavedResult r = evaluatedResult(*this, QString::fromUtf8(test_.testName));
+    SavedResult r = evaluatedResult(*this, test_.n, QString::fromUtf8(test_.testName));
     r.scheme = QString::fromUtf8(test_.scheme);
     saveResult(r);
     Unload();

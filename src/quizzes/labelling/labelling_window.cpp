@@ -13,6 +13,7 @@
 #include "core/results_store.h"
 #include "core/services.h"
 #include "quizzes/common/pictures.h"
+#include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/term_hider.h"
 #include "quizzes/common/test_window.h"
@@ -447,10 +448,9 @@ void LabellingWindow::Form_Load() {
 }
 
 void LabellingWindow::resetRun() {
-    TestRun& r = run();
-    r.startMs = 0;
-    r.endMs = 0;
-    for (int k = 1; k <= test_.flags && k <= 20; ++k) r.spravne[k] = 0;
+    QuizSession s = session();
+    s.clearClock();
+    s.reset(test_.flags);
 }
 
 void LabellingWindow::Start_Click() {
@@ -555,8 +555,7 @@ void LabellingWindow::Command1_Click() {
     time.setCaption(elapsedRun());
     freeze(true);
 
-    TestRun& r = run();
-    int extra = 0;  // fields after the 20th count here alone
+    QuizSession s = session();
     for (size_t i = 0; i < test_.fields.size(); ++i) {
         const LabellingField& f = test_.fields[i];
         auto& field = control<Label>(QString::fromUtf8(f.name));
@@ -565,16 +564,10 @@ void LabellingWindow::Command1_Click() {
             field.setBackColor(kRed);
             continue;
         }
-        const int k = int(i) + 1;
-        if (k <= 20)
-            ++r.spravne[k];
-        else
-            ++extra;
+        s.markRight(int(i) + 1);
     }
-    const int n = int(test_.fields.size());
-    int right = extra;
-    for (int k = 1; k <= n && k <= 20; ++k) right += r.spravne[k];
-    gradePictureTest(*this, results(test_.names), right, n, QString::fromUtf8(test_.testName));
+    gradePictureTest(*this, results(test_.names), int(test_.fields.size()),
+                     QString::fromUtf8(test_.testName));
 }
 
 void LabellingWindow::Command2_Click() {
@@ -586,9 +579,7 @@ void LabellingWindow::Command2_Click() {
     if (test_.panels == Panels::ColumnShown)
         control<PictureBox>(QString::fromUtf8(test_.area)).setVisible(false);
     if (test_.hidesEvaluate) control<CommandButton>("Command1").setVisible(true);
-    TestRun& r = run();
-    r.startMs = 0;
-    r.endMs = 0;
+    session().clearClock();
     for (const char* l :
          {test_.names.right, test_.names.percent, test_.names.time, test_.names.grade})
         control<Label>(QString::fromUtf8(l)).setCaption(QString());

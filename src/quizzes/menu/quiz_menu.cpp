@@ -216,11 +216,6 @@ void QuizMenu::setupTestButtons() {
                                  : QStringLiteral("Výběr správné odpovědi A-B-C-D");
         b.setAccessibleName(QStringLiteral("%1 (%2)").arg(b.Caption().simplified(), kind));
         const QString target = QString::fromUtf8(row.target);
-        // A test not built yet stays disabled until its window is registered.
-        if (!core::isBuilt(target)) {
-            b.setEnabled(false);
-            continue;
-        }
         const QString nameBox = QString::fromLatin1(row.nameBox);
         b.Click = [this, target, nameBox] { openTest(target, nameBox); };
         const QString text = QString::fromUtf8(row.previewText),
@@ -315,7 +310,6 @@ void QuizMenu::setupMenus() {
 
     auto& nastroje = addMenu("nastroje", QStringLiteral("Nástroje"));
     auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
-    sprava.setEnabled(core::adminGateAvailable());
     sprava.Click = [this] { core::adminGate(*this); };
     addItem(nastroje, "nic2", "-");
     addItem(nastroje, "klavesnice", QStringLiteral("Klávesnice")).Click = [this] { keyboard(); };
@@ -334,11 +328,6 @@ void QuizMenu::Form_Load() {
     control<Label>("Label30").setCaption(common::versionText());
     auto& kb = control<Image>("Image1");
     kb.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
-
-    // The test editor needs its window with the admin flag, the login without it.
-    control<CommandButton>("Command57")
-        .setEnabled(core::state().admin == QLatin1String("ano") ? core::isBuilt("Form118")
-                                                                : core::adminGateAvailable());
 
     auto& box = control<TextBox>("Text1");
     QString name = core::state().jmeno;

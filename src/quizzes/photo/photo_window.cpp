@@ -8,6 +8,7 @@
 #include "core/services.h"
 #include "core/state.h"
 #include "quizzes/common/pictures.h"
+#include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/term_hider.h"
 #include "quizzes/common/test_window.h"
@@ -341,8 +342,7 @@ void PhotoWindow::startCustom(bool selected) {
 }
 
 void PhotoWindow::present(int layout, bool randomSet) {
-    TestRun& r = run();
-    for (int k = 1; k <= 20; ++k) r.spravne[size_t(k)] = 0;
+    session().reset(20);
     for (int i = 0; i < kPhotoFields; ++i) {
         labelTags_[size_t(i)] = photoName(test_, test_.labelNames[size_t(i)]);
         control<Label>(str(kNameLabels[size_t(i)])).setCaption(labelTags_[size_t(i)]);
@@ -351,7 +351,7 @@ void PhotoWindow::present(int layout, bool randomSet) {
     if (randomSet)
         showTabs(true);
     else
-        r.poradi = int16_t(layout);
+        run().poradi = int16_t(layout);
     for (int k : *test_.startOrder) {
         auto& box = control<PictureBox>(str(kPhotoBoxes[size_t(k - 1)]));
         const QString name = layoutName(test_, layout, k);
@@ -382,7 +382,7 @@ void PhotoWindow::present(int layout, bool randomSet) {
     evaluate.setVisible(true);
     evaluate.setEnabled(true);
     phase_.start();
-    r.endMs = 0;
+    run().endMs = 0;
     markStart();
 }
 
@@ -465,11 +465,11 @@ void PhotoWindow::evaluate() {
         return;
     }
     phase_.evaluate();
-    TestRun& r = run();
+    QuizSession s = session();
     for (int k = 1; k <= kPhotoFields; ++k) {
         auto& field = control<Label>(str(kNameFields[size_t(k - 1)]));
         if (field.Caption() == photoTags_[size_t(k - 1)])
-            ++r.spravne[size_t(k)];
+            s.markRight(k);
         else
             field.setBackColor(kRed);
     }
@@ -480,9 +480,7 @@ void PhotoWindow::evaluate() {
     evaluate.setVisible(false);
     evaluate.setEnabled(false);
     freeze(true);
-    int right = 0;
-    for (int k = 1; k <= kPhotoFields; ++k) right += r.spravne[size_t(k)];
-    gradePictureTest(*this, test_.result, right, kPhotoFields,
+    gradePictureTest(*this, test_.result, kPhotoFields,
                      isCustomSet(test_) ? core::state().customTest : str(test_.testName));
 }
 
@@ -491,9 +489,7 @@ void PhotoWindow::clear() {
     control<TabControl>("SSTab1").setTab(0);
     control<CommandButton>(str(test_.evaluateButton)).setVisible(false);
     control<CommandButton>(str(test_.clearButton)).setVisible(false);
-    TestRun& r = run();
-    r.startMs = 0;
-    r.endMs = 0;
+    session().clearClock();
     const PictureResultLabels& result = test_.result;
     for (const char* l : {result.percent, result.time, result.right, result.grade})
         control<Label>(str(l)).setCaption(QString());
@@ -507,7 +503,7 @@ void PhotoWindow::clear() {
         fieldTags_[size_t(i)] = QStringLiteral("?");
         field.setCaption(QStringLiteral("?"));
     }
-    for (int k = 1; k <= kPhotoFields; ++k) r.spravne[size_t(k)] = 0;
+    session().reset(kPhotoFields);
     for (const char* g : result.faces) control<Image>(str(g)).setVisible(false);
     control<PictureBox>(str(test_.resultPanel)).setVisible(false);
     showTabs(false);

@@ -321,7 +321,6 @@ void MainMenu::setupMenus() {
 
     auto& nastroje = addMenu("nastroje", QStringLiteral("Nástroje"));
     auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
-    sprava.setEnabled(adminGateAvailable());
     sprava.Click = [this] { adminGate(*this); };
     addItem(nastroje, "pozadi", QStringLiteral("Zobrazit pozadí")).Click = [this] {
         forms().show("Form114");

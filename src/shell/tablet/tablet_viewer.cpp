@@ -41,27 +41,14 @@ struct StartButton {
     const char* caption;
     int top, height;
     bool bold = true;
-    const char* waitsFor = nullptr;  // a window beside the viewer that is not built yet
 };
 constexpr StartButton kStartButtons[] = {
     {.name = "Command2", .caption = "PŘEHLED ROSTLIN", .top = 240, .height = 1335},
     {.name = "Command12", .caption = "TEORIE - VĚDA O ROSTLINÁCH", .top = 1680, .height = 1455},
-    {.name = "Command10",
-     .caption = "Vyhledávání",
-     .top = 3240,
-     .height = 1455,
-     .waitsFor = "Form136"},
-    {.name = "Command7",
-     .caption = "TESTY - A, B, C, D",
-     .top = 4800,
-     .height = 1335,
-     .waitsFor = "Form137"},
-    {.name = "Command20",
-     .caption = "TESTY - Chytni a táhni",
-     .top = 6240,
-     .height = 1455,
-     .waitsFor = "Form138"},
-    {.name = "Command19", .caption = "Pexeso", .top = 7800, .height = 1455, .waitsFor = "Form129"},
+    {.name = "Command10", .caption = "Vyhledávání", .top = 3240, .height = 1455},
+    {.name = "Command7", .caption = "TESTY - A, B, C, D", .top = 4800, .height = 1335},
+    {.name = "Command20", .caption = "TESTY - Chytni a táhni", .top = 6240, .height = 1455},
+    {.name = "Command19", .caption = "Pexeso", .top = 7800, .height = 1455},
     {.name = "Command11",
      .caption = "Konec režimu tablet",
      .top = 9360,
@@ -172,7 +159,6 @@ void TabletViewer::setupStartMenu() {
         auto& b = addIn<CommandButton>(&frame, row.name, 120, row.top, 10575, row.height);
         b.setCaption(QString::fromUtf8(row.caption));
         b.setFont("Arial", 12, row.bold);
-        if (row.waitsFor) b.setEnabled(core::isBuilt(QString::fromLatin1(row.waitsFor)));
         b.Click = handlers[i];
     }
     auto& clock = addIn<Label>(&frame, "Label3", 120, 10560, 10575, 255);
@@ -194,7 +180,6 @@ void TabletViewer::setupBrowser() {
     find.setCaption(QStringLiteral("Vyhledat..."));
     find.setFont("Arial", 12, true);
     find.setVisible(false);
-    find.setEnabled(core::isBuilt(kSearch));
     find.Click = [] { core::open(kSearch); };
     auto& items = addIn<ListBox>(&frame, "List1", 0, 1440, 10800, 8085, true);
     items.setFont("Arial", 36);
@@ -399,7 +384,6 @@ void TabletViewer::Command20_Click() {
 }
 
 void TabletViewer::Command19_Click() {
-    if (!core::isBuilt(kMemoryGame)) return;
     Form& game = forms().get(kMemoryGame);
     if (auto* end = game.find<CommandButton>("Command4")) end->setVisible(true);
     game.setBorderStyle(BorderStyle::Fixed);
