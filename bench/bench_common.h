@@ -31,7 +31,8 @@ void waitPainted(QWidget* window);
 void idle(int ms);
 double median(std::vector<double> v);
 // A picture decoded while read to cover `area` with its proportions kept, the overflow cut off
-// equally on both sides: the plain Qt way of showing a photo in a box.
+// equally on both sides: the plain Qt way of showing a photo in a box. The bare programs link
+// none of the program's code, so they keep this copy of what ui::decodeCovering does.
 QImage decodeCovering(const QString& path, const QSize& area);
 
 // The bare window: a label in a window started as a process of its own. Medians of `runs`.
