@@ -1,7 +1,10 @@
 #include "common/app_folder.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QMutex>
 
 #include "common/runtime_error.h"
 #include "common/user_data.h"
@@ -12,6 +15,43 @@ namespace {
 QString& folderRef() {
     static QString folder = QDir::currentPath();
     return folder;
+}
+// A folder's entries by their case-folded names, the first by name of each kept. Listing the
+// content folder (thousands of entries) for every path written in another case, or for every
+// optional file that is missing, made opening some windows take a third of a second.
+struct Listing {
+    QDateTime modified;
+    QHash<QString, QString> byFoldedName;
+};
+
+// A listing is kept only once its folder has been still for a while: a change made later then
+// has a later time stamp even where the file system stamps only a few times a second, so a kept
+// listing is never stale.
+constexpr qint64 kSettledMs = 2000;
+
+QString entryAnyCase(const QString& folder, const QString& name) {
+    static QMutex mutex;
+    static QHash<QString, Listing> listings;
+    const QDateTime modified = QFileInfo(folder).lastModified();
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = listings.constFind(folder);
+        if (it != listings.cend() && it->modified == modified)
+            return it->byFoldedName.value(name.toCaseFolded());
+    }
+    Listing listing{modified, {}};
+    const QStringList entries =
+        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    // entryList sorts by name and the first entry of a folded name is the one meant; insert
+    // keeps the last, hence the reverse walk.
+    for (auto e = entries.crbegin(); e != entries.crend(); ++e)
+        listing.byFoldedName.insert(e->toCaseFolded(), *e);
+    const QString match = listing.byFoldedName.value(name.toCaseFolded());
+    if (modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > kSettledMs) {
+        QMutexLocker lock(&mutex);
+        listings.insert(folder, std::move(listing));
+    }
+    return match;
 }
 }  // namespace
 
@@ -39,15 +79,7 @@ QString resolvePath(const QString& base, const QString& relative) {
             current = candidate;
             continue;
         }
-        const QStringList entries = QDir(current).entryList(QDir::AllEntries | QDir::Hidden |
-                                                            QDir::System | QDir::NoDotAndDotDot);
-        QString match;
-        for (const QString& e : entries) {
-            if (e.compare(parts[i], Qt::CaseInsensitive) == 0) {
-                match = e;
-                break;
-            }
-        }
+        const QString match = entryAnyCase(current, parts[i]);
         if (match.isEmpty()) {
             // Keep the rest as written: the caller reports the missing file.
             for (int j = i; j < parts.size(); ++j) current += "/" + parts[j];

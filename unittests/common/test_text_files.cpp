@@ -1,5 +1,8 @@
 #include <QtTest>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include "common/app_folder.h"
 #include "common/cp1250.h"
 #include "common/runtime_error.h"
@@ -172,6 +175,36 @@ class TextFiles : public QObject {
                  f.path("Soubory/Seznamy/Klíč/květy bílé.txt"));
         // A missing file keeps the rest of the path as written, so the error names it.
         QCOMPARE(common::appPath("soubory/nic/a.txt"), f.path("Soubory/nic/a.txt"));
+    }
+
+    // Lookups in another case remember a folder's entries; what changes in the folder later,
+    // even within the same instant, is still found, and a kept listing answers as a fresh one.
+    void pathsInAnyCaseFollowChanges() {
+        testing::Fixture f;
+        f.writeFile("Soubory/Kresby/b.txt", "x");
+        f.writeFile("Soubory/Kresby/B.txt", "x");
+        const QString folder = f.path("Soubory/Kresby");
+        int age = 3600;
+        const auto settle = [&] {  // as if the folder last changed a while ago
+            const time_t then = time(nullptr) - age--;
+            const timespec old[2] = {{then, 0}, {then, 0}};
+            QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), old, 0) == 0);
+        };
+        const QString twin = common::appPath("soubory/kresby/b.TXT");  // listed afresh
+        QVERIFY(twin == f.path("Soubory/Kresby/B.txt") || twin == f.path("Soubory/Kresby/b.txt"));
+        settle();
+        for (int round = 0; round < 2; ++round)  // the second answered from the kept listing
+            QCOMPARE(common::appPath("soubory/kresby/b.TXT"), twin);
+        QCOMPARE(common::appPath("soubory/kresby/nový.PNG"), f.path("Soubory/Kresby/nový.PNG"));
+        f.writeFile("Soubory/Kresby/Nový.png", "x");
+        QCOMPARE(common::appPath("soubory/kresby/nový.PNG"), f.path("Soubory/Kresby/Nový.png"));
+        settle();
+        QCOMPARE(common::appPath("soubory/kresby/NOVÝ.png"), f.path("Soubory/Kresby/Nový.png"));
+        QVERIFY(QFile::remove(f.path("Soubory/Kresby/Nový.png")));
+        QCOMPARE(common::appPath("soubory/kresby/NOVÝ.png"), f.path("Soubory/Kresby/NOVÝ.png"));
+        QVERIFY(QFile::remove(twin));
+        const QString other = twin.endsWith("/b.txt") ? "Soubory/Kresby/B.txt" : "Soubory/Kresby/b.txt";
+        QCOMPARE(common::appPath("soubory/kresby/B.TXT"), f.path(other));
     }
 
     void safeNames_data() {
