@@ -13,6 +13,7 @@
 #include "ui/tab_control.h"
 #include "ui/twips.h"
 #include "worksheets/pictures.h"
+#include "worksheets/splash.h"
 
 namespace worksheets {
 
@@ -210,7 +211,7 @@ void Catalogue::setupSheets(const QList<QWidget*>& tabs) {
 
 void Catalogue::Form_Load() {
     setCaption(caption());
-    forms().unload("Form2");
+    forms().unload(Splash::kName);
     control<Label>("Label3").setCaption(footer(platform::clock().now().date().year()));
     control<RichTextBox>("RichTextBox1").setHtml(introduction());
     control<Image>("Image1").setToolTipText(QStringLiteral("Vyzkoušejte..."));

@@ -7,6 +7,7 @@
 #include "ui/file_list_box.h"
 #include "ui/forms.h"
 #include "ui/twips.h"
+#include "worksheets/catalogue.h"
 #include "worksheets/pictures.h"
 #include "worksheets/sheets.h"
 
@@ -51,7 +52,7 @@ void Splash::Form_Load() {
 
 void Splash::Timer1_Timer() {
     timer("Timer1").setEnabled(false);
-    forms().show("Form1");
+    forms().show(Catalogue::kName);
 }
 
 }  // namespace worksheets
