@@ -165,24 +165,24 @@ struct TabletPanel {
     const char* text;
 };
 
-constexpr unsigned kMinor = 3865324, kMonocot = 11984103, kGymnosperm = 6287314, kSpore = 13630689,
-                   kFern = 12451819;
+constexpr unsigned kMinor = 0xECFA3A, kMonocot = 0xE7DCB6, kGymnosperm = 0xD2EF5F,
+                   kSpore = 0xE1FCCF, kFern = 0xEBFFBD;
 
 // In the viewer's order of the groups, which is the alphabetical order of their keys.
 // clang-format off
 const std::vector<TabletChapter> kTabletChapters = {
-    {"Form5",  12640511, "bobovité",               "Charakteristika BOBOVITÝCH rostlin:",        "image/bobovité/05_bobovite.jpg",               "skupiny/bobovite.rtf"},
-    {"Form11", 10547450, "brukvovité",             "Charakteristika BRUKVOVITÝCH rostlin:",      "image/brukvovité/11_brukvovite.jpg",           "skupiny/brukvovite.rtf"},
-    {"Form6",  16513245, "brutnákovité",           "Charakteristika BRUTNÁKOVITÝCH rostlin:",    "image/brutnákovité/06_brutnakovite.jpg",       "skupiny/brutnakovite.rtf"},
-    {"Form29", 16436713, "hluchavkovité",          "Charakteristika HLUCHAVKOVITÝCH rostlin:",   "image/hluchavkovité/29_hluchavkovite.jpg",     "skupiny/hluchavkovite.rtf"},
-    {"Form30", 9829345,  "hvězdnicovité",          "Charakteristika HVĚZDNICOVITÝCH rostlin:",   "image/hvězdnicovité/30_hvezdnicovite.jpg",     "skupiny/hvezdnicovite.rtf"},
-    {"Form31", 9952509,  "lilkovité",              "Charakteristika LILKOVITÝCH rostlin:",       "image/lilkovité/31_lilkovite.jpg",             "skupiny/lilkovite.rtf"},
+    {"Form5",  0xFFE0C0, "bobovité",               "Charakteristika BOBOVITÝCH rostlin:",        "image/bobovité/05_bobovite.jpg",               "skupiny/bobovite.rtf"},
+    {"Form11", 0xFAF0A0, "brukvovité",             "Charakteristika BRUKVOVITÝCH rostlin:",      "image/brukvovité/11_brukvovite.jpg",           "skupiny/brukvovite.rtf"},
+    {"Form6",  0xDDF8FB, "brutnákovité",           "Charakteristika BRUTNÁKOVITÝCH rostlin:",    "image/brutnákovité/06_brutnakovite.jpg",       "skupiny/brutnakovite.rtf"},
+    {"Form29", 0xE9CDFA, "hluchavkovité",          "Charakteristika HLUCHAVKOVITÝCH rostlin:",   "image/hluchavkovité/29_hluchavkovite.jpg",     "skupiny/hluchavkovite.rtf"},
+    {"Form30", 0xE1FB95, "hvězdnicovité",          "Charakteristika HVĚZDNICOVITÝCH rostlin:",   "image/hvězdnicovité/30_hvezdnicovite.jpg",     "skupiny/hvezdnicovite.rtf"},
+    {"Form31", 0xFDDC97, "lilkovité",              "Charakteristika LILKOVITÝCH rostlin:",       "image/lilkovité/31_lilkovite.jpg",             "skupiny/lilkovite.rtf"},
     // The viewer's trees and shrubs are two lists of their own, not the chapter's one.
-    {"Form20", 12648384, "listnaté stromy a keře", "Charakteristika LISTNATÝCH DŘEVIN:",         "image/stromy/20_stromy a kere.jpg",            "skupiny/stromy_kere.rtf", {"stromy.txt", "keře.txt"}},
-    {"Form32", 16767180, "makovité",               "Charakteristika MAKOVITÝCH rostlin:",        "image/makovité/32_makovite.jpg",               "skupiny/makovite.rtf"},
-    {"Form34", 6879209,  "miříkovité",             "Charakteristika MIŘÍKOVITÝCH rostlin:",      "image/miříkovité/34_mirikovite.jpg",           "skupiny/mirikovite.rtf"},
-    {"Form33", 7657468,  "pryskyřníkovité",        "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:", "image/pryskyřníkovité/33_pryskyrnikovite.jpg", "skupiny/pryskyrnikovite.rtf"},
-    {"Form27", 16438010, "růžovité",               "Charakteristika RŮŽOVITÝCH rostlin:",        "image/růžovité/27_ruzovite.jpg",               "skupiny/ruzovite.rtf"},
+    {"Form20", 0xC0FFC0, "listnaté stromy a keře", "Charakteristika LISTNATÝCH DŘEVIN:",         "image/stromy/20_stromy a kere.jpg",            "skupiny/stromy_kere.rtf", {"stromy.txt", "keře.txt"}},
+    {"Form32", 0xCCD8FF, "makovité",               "Charakteristika MAKOVITÝCH rostlin:",        "image/makovité/32_makovite.jpg",               "skupiny/makovite.rtf"},
+    {"Form34", 0xE9F768, "miříkovité",             "Charakteristika MIŘÍKOVITÝCH rostlin:",      "image/miříkovité/34_mirikovite.jpg",           "skupiny/mirikovite.rtf"},
+    {"Form33", 0xFCD774, "pryskyřníkovité",        "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:", "image/pryskyřníkovité/33_pryskyrnikovite.jpg", "skupiny/pryskyrnikovite.rtf"},
+    {"Form27", 0xFAD2FA, "růžovité",               "Charakteristika RŮŽOVITÝCH rostlin:",        "image/růžovité/27_ruzovite.jpg",               "skupiny/ruzovite.rtf"},
 };
 
 const TabletPanel kMonocotPanel = {nullptr, "pojmy_jednoděložné.txt", kMonocot, "jednoděložné", "Charakteristika JEDNODĚLOŽNÝCH ROSTLIN:", "image/jednoděložné/38_jednodelozne.jpg", "skupiny/jednodelozne.rtf"};
