@@ -27,7 +27,6 @@ namespace {
 
 // Opens a test as the pupil does: a name in the test menu, then the test's button.
 LabellingWindow& open(const QString& form, const QString& name = QStringLiteral("Eva Malá")) {
-    const LabellingTest* t = quizzes::labellingTest(form);
     auto& menu = ui::forms().show("Form46");
     menu.control<ui::TextBox>("Text1").setText(name);
     menu.control<ui::CommandButton>(QString::fromUtf8(quizzes::testButtonFor(form))).click();
