@@ -108,6 +108,10 @@ void SelectionEditor::prepareChoiceMode() {
     f.control<ComboBox>("Combo1").setVisible(true);
 }
 
+ui::Label& SelectionEditor::groupHeading() {
+    return control<Label>("Label3");
+}
+
 void SelectionEditor::setup() {
     setCaption(QStringLiteral("FLAVINKA - Výběr položek - editace vlastních přehledů"));
     setClientSize(9600, 7680);

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/window_roles.h"
 #include "ui/form.h"
 
 namespace admin {
@@ -23,7 +24,7 @@ struct SelectionGroup {
 // The 15 groups in the order loading and saving test them.
 const std::vector<SelectionGroup>& selectionGroups();
 
-class SelectionEditor : public ui::Form {
+class SelectionEditor : public ui::Form, public core::SelectionHeading {
   public:
     static constexpr const char* kName = "Form103";
     SelectionEditor() : ui::Form(kName) {}
@@ -31,6 +32,7 @@ class SelectionEditor : public ui::Form {
     static void RemoveListBoxDuplicates(ui::ListBox& list);
     // What the panel does before it shows the editor: the combo box in place of the buttons.
     static void prepareChoiceMode();
+    ui::Label& groupHeading() override;
 
   protected:
     void setup() override;

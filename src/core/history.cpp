@@ -1,5 +1,6 @@
 #include "core/history.h"
 
+#include "core/window_roles.h"
 #include "ui/forms.h"
 
 namespace core::history {
@@ -19,7 +20,7 @@ QString windowFor(const QString& code) {
 
 namespace {
 ui::ListBox& list() {
-    return ui::forms().get("Form114").control<ui::ListBox>("List1");
+    return historyHolder().historyList();
 }
 }  // namespace
 

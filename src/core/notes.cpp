@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/qr_code.h"
 #include "core/state.h"
+#include "core/window_roles.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -67,7 +68,7 @@ void printNotes(const ui::RichTextBox& notes) {
 
 void showNotesQr(const ui::RichTextBox& notes, const QString& qrKey) {
     ui::Form& window = ui::forms().get("Form134");
-    auto& box = window.control<ui::PictureBox>("Picture12");
+    auto& box = qrNoteView().qrPicture();
     const QSize size = qrBoxSize(box);
     box.setPicture(ClsQrCode().GetPictureQrCode(notes.Text(), size.width(), size.height()));
     if (!box.hasPicture()) qrErrorBox();

@@ -17,6 +17,7 @@
 #include "core/search_button.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_roles.h"
 #include "finder/key_layout.h"
 #include "finder/key_tables.h"
 #include "platform/services.h"
@@ -442,7 +443,7 @@ void KeyWindow::Command4_Click() {
     own.setChecked(false);
     own.setAutoExclusive(true);
     core::state().selectionRequest[QStringLiteral("vsechny")] = 1;
-    forms().get("Form103").control<Label>("Label3").setCaption(control<Label>("Label2").Caption());
+    core::selectionHeading().groupHeading().setCaption(control<Label>("Label2").Caption());
 }
 
 // ---------------------------------------------------------------------------- the window

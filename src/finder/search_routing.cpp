@@ -1,5 +1,10 @@
 #include "finder/search_routing.h"
 
+#include <QCollator>
+#include <QLocale>
+#include <algorithm>
+#include <stdexcept>
+
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/text_file.h"
@@ -9,6 +14,9 @@
 namespace finder {
 
 namespace {
+
+// The minor families' lists the tablet search neither offers nor scans.
+const QStringList kUnscannedMinorFiles = {"hořcovité.txt", "toješťovité.txt"};
 
 QStringList named(const std::vector<const char*>& files) {
     QStringList out;
@@ -63,10 +71,8 @@ QStringList buildTabletFiles() {
                               "jednoděložné čeledi.txt",
                               "jehličnany čeledi.txt",
                               "jehličnany čeledi latinsky.txt",
-                              "hořcovité.txt",
                               "ostatní čeledi.txt",
                               "ostatní čeledi latinsky.txt",
-                              "toješťovité.txt",
                               "pojmy_teorie-dřevo.txt",
                               "pojmy_teorie-opylení.txt",
                               "pojmy_teorie-plody.txt",
@@ -74,7 +80,7 @@ QStringList buildTabletFiles() {
                               "pojmy_teorie-biotopy.txt"};
     QStringList f;
     for (const QString& file : searchKeywordFiles())
-        if (!left.contains(file)) f << file;
+        if (!left.contains(file) && !kUnscannedMinorFiles.contains(file)) f << file;
     return f;
 }
 
@@ -134,137 +140,117 @@ std::vector<SearchRoute> buildSearchRoutes() {
     return r;
 }
 
-// A term row of a plant group, in the group's colour.
-TabletRoute familyTerm(const char* file, unsigned colour, const char* key, const char* title,
-                       const char* picture, const char* text) {
-    return {.file = file,
-            .colour = colour,
-            .key = key,
-            .title = title,
-            .picture = picture,
-            .text = text};
+// A large family's chapter (or the trees') as the tablet viewer shows it: the chapter's plant
+// list, then its term list with the viewer's panel, in the group's colour.
+struct TabletChapter {
+    const char* window;
+    unsigned colour;
+    const char* key;  // the tablet group key
+    const char* title;
+    const char* picture;  // under soubory/
+    const char* text;     // under soubory/texty/
+    // The plant lists the viewer reads in place of the chapter's own; none: the chapter's.
+    std::vector<const char*> plants = {};
+};
+
+// The panel of the conifer and spore-plant groups and of the theory topics: a term list and
+// what it shows; the spore plants' own plant list is scanned first.
+struct TabletPanel {
+    const char* plants;  // none: a term list only
+    const char* terms;
+    unsigned colour;  // 0: the window background
+    const char* key;
+    const char* title;
+    const char* picture;
+    const char* text;
+};
+
+constexpr unsigned kMinor = 0xECFA3A, kMonocot = 0xE7DCB6, kGymnosperm = 0xD2EF5F,
+                   kSpore = 0xE1FCCF, kFern = 0xEBFFBD;
+
+// In the viewer's order of the groups, which is the alphabetical order of their keys.
+// clang-format off
+const std::vector<TabletChapter> kTabletChapters = {
+    {"Form5",  0xFFE0C0, "bobovité",               "Charakteristika BOBOVITÝCH rostlin:",        "image/bobovité/05_bobovite.jpg",               "skupiny/bobovite.rtf"},
+    {"Form11", 0xFAF0A0, "brukvovité",             "Charakteristika BRUKVOVITÝCH rostlin:",      "image/brukvovité/11_brukvovite.jpg",           "skupiny/brukvovite.rtf"},
+    {"Form6",  0xDDF8FB, "brutnákovité",           "Charakteristika BRUTNÁKOVITÝCH rostlin:",    "image/brutnákovité/06_brutnakovite.jpg",       "skupiny/brutnakovite.rtf"},
+    {"Form29", 0xE9CDFA, "hluchavkovité",          "Charakteristika HLUCHAVKOVITÝCH rostlin:",   "image/hluchavkovité/29_hluchavkovite.jpg",     "skupiny/hluchavkovite.rtf"},
+    {"Form30", 0xE1FB95, "hvězdnicovité",          "Charakteristika HVĚZDNICOVITÝCH rostlin:",   "image/hvězdnicovité/30_hvezdnicovite.jpg",     "skupiny/hvezdnicovite.rtf"},
+    {"Form31", 0xFDDC97, "lilkovité",              "Charakteristika LILKOVITÝCH rostlin:",       "image/lilkovité/31_lilkovite.jpg",             "skupiny/lilkovite.rtf"},
+    // The viewer's trees and shrubs are two lists of their own, not the chapter's one.
+    {"Form20", 0xC0FFC0, "listnaté stromy a keře", "Charakteristika LISTNATÝCH DŘEVIN:",         "image/stromy/20_stromy a kere.jpg",            "skupiny/stromy_kere.rtf", {"stromy.txt", "keře.txt"}},
+    {"Form32", 0xCCD8FF, "makovité",               "Charakteristika MAKOVITÝCH rostlin:",        "image/makovité/32_makovite.jpg",               "skupiny/makovite.rtf"},
+    {"Form34", 0xE9F768, "miříkovité",             "Charakteristika MIŘÍKOVITÝCH rostlin:",      "image/miříkovité/34_mirikovite.jpg",           "skupiny/mirikovite.rtf"},
+    {"Form33", 0xFCD774, "pryskyřníkovité",        "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:", "image/pryskyřníkovité/33_pryskyrnikovite.jpg", "skupiny/pryskyrnikovite.rtf"},
+    {"Form27", 0xFAD2FA, "růžovité",               "Charakteristika RŮŽOVITÝCH rostlin:",        "image/růžovité/27_ruzovite.jpg",               "skupiny/ruzovite.rtf"},
+};
+
+const TabletPanel kMonocotPanel = {nullptr, "pojmy_jednoděložné.txt", kMonocot, "jednoděložné", "Charakteristika JEDNODĚLOŽNÝCH ROSTLIN:", "image/jednoděložné/38_jednodelozne.jpg", "skupiny/jednodelozne.rtf"};
+
+const std::vector<TabletPanel> kTabletPanels = {
+    {nullptr,          "pojmy_jehličnany.txt",        kGymnosperm, "jehličnany",         "Charakteristika nahosemenných rostlin - JEHLIČNANY:", "image/nahosemenné/jehlicnany.jpg", "skupiny/jehlicnany.rtf"},
+    {nullptr,          "pojmy_jinany.txt",            kGymnosperm, "jinany",             "Charakteristika nahosemenných rostlin - JINANY:",     "image/nahosemenné/jinanyvse.jpg",  "skupiny/jinany.rtf"},
+    {nullptr,          "pojmy_cykasy.txt",            kGymnosperm, "cykasy",             "Charakteristika nahosemenných rostlin - CYKASY:",     "image/nahosemenné/cykasy.jpg",     "skupiny/cykasy.rtf"},
+    {"mechorosty.txt", "pojmy_mechorosty.txt",        kSpore,      "mechorosty",         "Charakteristika výtrusných rostlin - MECHOROSTY:",    "image/výtrusné/mechorosty.jpg",    "skupiny/mechorosty.rtf"},
+    {"plavuně.txt",    "pojmy_plavuně.txt",           kSpore,      "plavuně",            "Charakteristika KAPRAĎOROSTŮ - PLAVUNĚ:",             "image/výtrusné/plavune.jpg",       "skupiny/plavune.rtf"},
+    {"přesličky.txt",  "pojmy_přesličky.txt",         kSpore,      "přesličky",          "Charakteristika KAPRAĎOROSTŮ - PŘESLIČKY:",           "image/výtrusné/preslicky.jpg",     "skupiny/preslicky.rtf"},
+    {"kapradiny.txt",  "pojmy_kapradiny.txt",         kFern,       "kapradiny",          "Charakteristika KAPRAĎOROSTŮ - KAPRADINY:",           "image/výtrusné/kapradiny.jpg",     "skupiny/kapradiny.rtf"},
+    {nullptr,          "pojmy_teorie-flavinka.txt",   0,           "úvod do flavinky",   "ÚVOD DO FLAVINKY",                                    "měsíček lékařský_2.jpg",           "teorie flavinka.rtf"},
+    {nullptr,          "pojmy_teorie-buňka.txt",      0,           "rostlinná buňka",    "Rostlinná buňka",                                     "44_bunka_popis_small.jpg",         "teorie buňka.rtf"},
+    {nullptr,          "pojmy_teorie-kořeny.txt",     0,           "kořeny rostlin",     "Kořeny rostlin",                                      "70_koreny_2_small.jpg",            "teorie kořeny.rtf"},
+    {nullptr,          "pojmy_teorie-stonky.txt",     0,           "stonky rostlin",     "Stonky rostlin",                                      "88_stonky_small.jpg",              "teorie stonky.rtf"},
+    {nullptr,          "pojmy_teorie-listy.txt",      0,           "listy rostlin",      "Listy rostlin",                                       "78_listy_small.jpg",               "teorie listy.rtf"},
+    {nullptr,          "pojmy_teorie-květy.txt",      0,           "květy rostlin",      "Květy rostlin",                                       "82_kvety.jpg",                     "teorie květy.rtf"},
+    {nullptr,          "pojmy_teorie-květenství.txt", 0,           "květenství rostlin", "Květenství rostlin",                                  "84_kvetenstvi_small.jpg",          "teorie květenství.rtf"},
+};
+// clang-format on
+
+// The viewer's lists stand in the alphabetical order of a Czech reader ("ch" after "h").
+std::vector<const char*> alphabetical(std::vector<const char*> files) {
+    QCollator col(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    std::stable_sort(files.begin(), files.end(), [&col](const char* a, const char* b) {
+        return col.compare(QString::fromUtf8(a), QString::fromUtf8(b)) < 0;
+    });
+    return files;
+}
+
+const core::FamilyChapterLists& chapterLists(const char* window) {
+    for (const core::FamilyChapterLists& c : core::familyChapterLists())
+        if (QString::fromUtf8(c.window) == QString::fromUtf8(window)) return c;
+    throw std::logic_error("no lists for the chapter");
 }
 
 std::vector<TabletRoute> buildTabletRoutes() {
-    constexpr unsigned kTrees = 12648384, kMinor = 3865324, kMonocot = 11984103,
-                       kGymnosperm = 6287314, kSpore = 13630689, kFern = 12451819;
-    std::vector<TabletRoute> r = {
-        {.file = "bobovité vše.txt", .colour = 12640511},
-        familyTerm("pojmy_bobovité.txt", 12640511, "bobovité",
-                   "Charakteristika BOBOVITÝCH rostlin:", "image/bobovité/05_bobovite.jpg",
-                   "skupiny/bobovite.rtf"),
-        {.file = "brukvovité vše.txt", .colour = 10547450},
-        familyTerm("pojmy_brukvovité.txt", 10547450, "brukvovité",
-                   "Charakteristika BRUKVOVITÝCH rostlin:", "image/brukvovité/11_brukvovite.jpg",
-                   "skupiny/brukvovite.rtf"),
-        {.file = "brutnákovité vše.txt", .colour = 16513245},
-        familyTerm("pojmy_brutnákovité.txt", 16513245, "brutnákovité",
-                   "Charakteristika BRUTNÁKOVITÝCH rostlin:",
-                   "image/brutnákovité/06_brutnakovite.jpg", "skupiny/brutnakovite.rtf"),
-        {.file = "hluchavkovité vše.txt", .colour = 16436713},
-        familyTerm("pojmy_hluchavkovité.txt", 16436713, "hluchavkovité",
-                   "Charakteristika HLUCHAVKOVITÝCH rostlin:",
-                   "image/hluchavkovité/29_hluchavkovite.jpg", "skupiny/hluchavkovite.rtf"),
-        {.file = "hvězdnicovité vše.txt", .colour = 9829345},
-        familyTerm("pojmy_hvězdnicovité.txt", 9829345, "hvězdnicovité",
-                   "Charakteristika HVĚZDNICOVITÝCH rostlin:",
-                   "image/hvězdnicovité/30_hvezdnicovite.jpg", "skupiny/hvezdnicovite.rtf"),
-        {.file = "lilkovité vše.txt", .colour = 9952509},
-        familyTerm("pojmy_lilkovité.txt", 9952509, "lilkovité",
-                   "Charakteristika LILKOVITÝCH rostlin:", "image/lilkovité/31_lilkovite.jpg",
-                   "skupiny/lilkovite.rtf"),
-        {.file = "stromy.txt", .colour = kTrees},
-        {.file = "keře.txt", .colour = kTrees},
-        familyTerm("pojmy_stromy-keře.txt", kTrees, "listnaté stromy a keře",
-                   "Charakteristika LISTNATÝCH DŘEVIN:", "image/stromy/20_stromy a kere.jpg",
-                   "skupiny/stromy_kere.rtf"),
-        {.file = "makovité vše.txt", .colour = 16767180},
-        familyTerm("pojmy_makovité.txt", 16767180, "makovité",
-                   "Charakteristika MAKOVITÝCH rostlin:", "image/makovité/32_makovite.jpg",
-                   "skupiny/makovite.rtf"),
-        {.file = "miříkovité vše.txt", .colour = 6879209},
-        familyTerm("pojmy_miříkovité.txt", 6879209, "miříkovité",
-                   "Charakteristika MIŘÍKOVITÝCH rostlin:", "image/miříkovité/34_mirikovite.jpg",
-                   "skupiny/mirikovite.rtf"),
-        {.file = "pryskyřníkovité vše.txt", .colour = 7657468},
-        familyTerm("pojmy_pryskyřníkovité.txt", 7657468, "pryskyřníkovité",
-                   "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:",
-                   "image/pryskyřníkovité/33_pryskyrnikovite.jpg", "skupiny/pryskyrnikovite.rtf"),
-        {.file = "růžovité vše.txt", .colour = 16438010},
-        familyTerm("pojmy_růžovité.txt", 16438010, "růžovité",
-                   "Charakteristika RŮŽOVITÝCH rostlin:", "image/růžovité/27_ruzovite.jpg",
-                   "skupiny/ruzovite.rtf"),
+    std::vector<TabletRoute> r;
+    auto plants = [&r](const char* file, unsigned colour) {
+        r.push_back({.file = file, .colour = colour});
     };
-    for (const char* f :
-         {"hvozdíkovité.txt", "jitrocelovité.txt",      "kakostovité.txt",   "konopovité.txt",
-          "kopřivovité.txt",  "krtičníkovité.txt",      "kyprejovité.txt",   "laskavcovité.txt",
-          "leknínovité.txt",  "lichořeřišnicovité.txt", "lnovité.txt",       "lomikamenovité.txt",
-          "merlíkovité.txt",  "mořenovité.txt",         "netýkavkovité.txt", "pivoňkovité.txt",
-          "podražcovité.txt", "prustkovité.txt",        "prvosenkovité.txt", "pryšcovité.txt",
-          "pupalkovité.txt",  "rdesnovité.txt",         "rosnatkovité.txt",  "routovité.txt",
-          "slézovité.txt",    "stružkovcovité.txt",     "svlačcovité.txt",   "šťavelovité.txt",
-          "štětkovité.txt",   "tlusticovité.txt",       "třezalkovité.txt",  "tykvovité.txt",
-          "vachtovité.txt",   "violkovité.txt",         "zemědýmovité.txt",  "zvonkovité.txt"})
-        r.push_back({.file = f, .colour = kMinor});
-    for (const char* f :
-         {"amarylkovité.txt", "arekovité-palmy.txt", "áronovité.txt", "banánovité.txt",
-          "broméliovité.txt", "chřestovité.txt", "kosatcovité.txt", "liliovité.txt",
-          "lipnicovité.txt", "ocúnovité.txt", "orobincovité.txt", "sítinovité.txt",
-          "šáchorovité.txt", "vstavačovité.txt", "žlutokapovité.txt"})
-        r.push_back({.file = f, .colour = kMonocot});
-    r.push_back(familyTerm("pojmy_jednoděložné.txt", kMonocot, "jednoděložné",
-                           "Charakteristika JEDNODĚLOŽNÝCH ROSTLIN:",
-                           "image/jednoděložné/38_jednodelozne.jpg", "skupiny/jednodelozne.rtf"));
-    for (const char* f :
-         {"blahočetovité.txt", "borovicovité.txt", "cypřišovité.txt", "tisovcovité.txt"})
-        r.push_back({.file = f, .colour = kGymnosperm});
-    auto topic = [](const char* file, const char* key, const char* title, const char* picture,
-                    const char* text) {
-        return TabletRoute{
-            .file = file, .key = key, .title = title, .picture = picture, .text = text};
+    auto terms = [&r](const TabletPanel& p) {
+        r.push_back({.file = p.terms,
+                     .colour = p.colour,
+                     .key = p.key,
+                     .title = p.title,
+                     .picture = p.picture,
+                     .text = p.text});
     };
-    const std::vector<TabletRoute> tail = {
-        familyTerm("pojmy_jehličnany.txt", kGymnosperm, "jehličnany",
-                   "Charakteristika nahosemenných rostlin - JEHLIČNANY:",
-                   "image/nahosemenné/jehlicnany.jpg", "skupiny/jehlicnany.rtf"),
-        familyTerm("pojmy_jinany.txt", kGymnosperm, "jinany",
-                   "Charakteristika nahosemenných rostlin - JINANY:",
-                   "image/nahosemenné/jinanyvse.jpg", "skupiny/jinany.rtf"),
-        familyTerm("pojmy_cykasy.txt", kGymnosperm, "cykasy",
-                   "Charakteristika nahosemenných rostlin - CYKASY:",
-                   "image/nahosemenné/cykasy.jpg", "skupiny/cykasy.rtf"),
-        {.file = "mechorosty.txt", .colour = kSpore},
-        familyTerm("pojmy_mechorosty.txt", kSpore, "mechorosty",
-                   "Charakteristika výtrusných rostlin - MECHOROSTY:",
-                   "image/výtrusné/mechorosty.jpg", "skupiny/mechorosty.rtf"),
-        {.file = "plavuně.txt", .colour = kSpore},
-        familyTerm("pojmy_plavuně.txt", kSpore, "plavuně",
-                   "Charakteristika KAPRAĎOROSTŮ - PLAVUNĚ:", "image/výtrusné/plavune.jpg",
-                   "skupiny/plavune.rtf"),
-        {.file = "přesličky.txt", .colour = kSpore},
-        familyTerm("pojmy_přesličky.txt", kSpore, "přesličky",
-                   "Charakteristika KAPRAĎOROSTŮ - PŘESLIČKY:", "image/výtrusné/preslicky.jpg",
-                   "skupiny/preslicky.rtf"),
-        {.file = "kapradiny.txt", .colour = kFern},
-        familyTerm("pojmy_kapradiny.txt", kFern, "kapradiny",
-                   "Charakteristika KAPRAĎOROSTŮ - KAPRADINY:", "image/výtrusné/kapradiny.jpg",
-                   "skupiny/kapradiny.rtf"),
-        topic("pojmy_teorie-flavinka.txt", "úvod do flavinky", "ÚVOD DO FLAVINKY",
-              "měsíček lékařský_2.jpg", "teorie flavinka.rtf"),
-        topic("pojmy_teorie-buňka.txt", "rostlinná buňka", "Rostlinná buňka",
-              "44_bunka_popis_small.jpg", "teorie buňka.rtf"),
-        topic("pojmy_teorie-kořeny.txt", "kořeny rostlin", "Kořeny rostlin",
-              "70_koreny_2_small.jpg", "teorie kořeny.rtf"),
-        topic("pojmy_teorie-stonky.txt", "stonky rostlin", "Stonky rostlin", "88_stonky_small.jpg",
-              "teorie stonky.rtf"),
-        topic("pojmy_teorie-listy.txt", "listy rostlin", "Listy rostlin", "78_listy_small.jpg",
-              "teorie listy.rtf"),
-        topic("pojmy_teorie-květy.txt", "květy rostlin", "Květy rostlin", "82_kvety.jpg",
-              "teorie květy.rtf"),
-        topic("pojmy_teorie-květenství.txt", "květenství rostlin", "Květenství rostlin",
-              "84_kvetenstvi_small.jpg", "teorie květenství.rtf"),
-    };
-    r.insert(r.end(), tail.begin(), tail.end());
+    for (const TabletChapter& c : kTabletChapters) {
+        const core::FamilyChapterLists& lists = chapterLists(c.window);
+        if (c.plants.empty()) plants(lists.plants, c.colour);
+        for (const char* f : c.plants) plants(f, c.colour);
+        terms({nullptr, lists.terms, c.colour, c.key, c.title, c.picture, c.text});
+    }
+    std::vector<const char*> minor;
+    for (const auto* files : {&core::indexedMinorFiles(), &core::laterMinorFiles()})
+        for (const char* f : *files)
+            if (!kUnscannedMinorFiles.contains(QString::fromUtf8(f))) minor.push_back(f);
+    for (const char* f : alphabetical(minor)) plants(f, kMinor);
+    for (const char* f : alphabetical(core::monocotFamilyFiles())) plants(f, kMonocot);
+    terms(kMonocotPanel);
+    for (const char* f : alphabetical(core::coniferFamilyFiles())) plants(f, kGymnosperm);
+    for (const TabletPanel& p : kTabletPanels) {
+        if (p.plants) plants(p.plants, p.colour);
+        terms(p);
+    }
     return r;
 }
 

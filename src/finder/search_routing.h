@@ -30,7 +30,7 @@ const std::vector<SearchRoute>& searchRoutes();
 // detail panel with the row's own title, picture and text.
 struct TabletRoute {
     const char* file;
-    unsigned colour = 0;        // the original's decimal colour; 0: the window background
+    unsigned colour = 0;        // 0xRRGGBB; 0: the window background
     const char* key = nullptr;  // term row: the tablet group key it sets; none: a plant row
     const char* title = nullptr;
     const char* picture = nullptr;  // under soubory/

@@ -122,7 +122,7 @@ void TabletSearch::Command1_Click() {
         const TabletRoute& row = rows[size_t(hit)];
         core::open(kViewer);
         if (auto* view = dynamic_cast<core::TabletView*>(&forms().get(kViewer))) {
-            const QColor colour = row.colour ? ui::fromOle(row.colour) : QColor();
+            const QColor colour = row.colour ? ui::fromRgb(row.colour) : QColor();
             if (!row.key) {
                 view->showFoundItem(colour, keyword);
             } else {

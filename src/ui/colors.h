@@ -13,6 +13,10 @@ inline QColor rgb(int r, int g, int b) {
 inline QColor fromOle(unsigned value) {
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
+// A colour of a table written 0xRRGGBB.
+inline QColor fromRgb(unsigned rgb) {
+    return QColor(QRgb(rgb));
+}
 inline QColor buttonFace() {
     return QApplication::palette().color(QPalette::Button);
 }

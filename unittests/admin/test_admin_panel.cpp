@@ -258,9 +258,7 @@ class AdminPanel : public QObject {
         f_->writeFile("soubory_uzivatel/vysledky/vysledky.txt", "");
         auto& panel = ui::forms().show("Form16");
         auto& b = panel.control<ui::CommandButton>(button);
-        // Enabled with its window: the editors of later work stay disabled until then.
-        QCOMPARE(b.Enabled(), core::isBuilt(target));
-        if (!core::isBuilt(target)) return;
+        QVERIFY(b.Enabled());
         b.click();
         QVERIFY(ui::forms().get(target).isVisible());
         QCOMPARE(ui::forms().isLoaded("Form16"), panelStays);
@@ -285,7 +283,6 @@ class AdminPanel : public QObject {
         QFETCH(int, way);
         QFETCH(QString, button);
         QFETCH(QString, window);
-        if (!core::isBuilt(window)) QSKIP("not part of the program yet");
         QDir(f_->root()).mkpath("soubory_uzivatel/pridane_foto");
         QDir(f_->root()).mkpath("soubory_uzivatel/testy");
         f_->writeFile("soubory_uzivatel/vysledky/vysledky.txt", "");

@@ -405,7 +405,9 @@ class AllWindows : public QObject {
         for (const quizzes::LabellingTest& t : quizzes::labellingTests()) {
             auto& menu = ui::forms().show("Form46");
             menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Žák"));
-            menu.control<ui::CommandButton>(QString::fromUtf8(t.menuButton)).click();
+            menu.control<ui::CommandButton>(
+                    QString::fromUtf8(quizzes::testButtonFor(QString::fromUtf8(t.form))))
+                .click();
             testing::settle();
             QVERIFY2(!f.app->ended(), t.form);
             auto& w = ui::forms().get<quizzes::LabellingWindow>(QString::fromUtf8(t.form));

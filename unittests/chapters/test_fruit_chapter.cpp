@@ -93,8 +93,7 @@ class FruitChapterTest : public QObject {
         QCOMPARE(w.control<ListBox>("List1").ListCount(), 0);
         QCOMPARE(w.control<ListBox>("List2").ListCount(), 0);
         QVERIFY(!w.control<MenuItem>("plody").Enabled());
-        // The pollination chapter is not there yet.
-        QCOMPARE(w.control<CommandButton>("Command12").isEnabled(), core::isBuilt("Form90"));
+        QVERIFY(w.control<CommandButton>("Command12").isEnabled());
         for (const char* absent : {"Option6", "Check5", "Picture12x", "RichTextBox6", "Command26"})
             QVERIFY2(!w.hasControl(absent), absent);
     }

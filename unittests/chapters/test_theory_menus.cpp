@@ -83,7 +83,6 @@ class TheoryMenus : public QObject {
     void backReachesTheWordSearch() {
         QFETCH(QString, window);
         testing::TheoryEnv e;
-        if (!core::isBuilt("Form128")) QSKIP("the word search is not built");
         core::history::append("2");
         core::history::append("128");
         Form& w = openTheoryScreen(window);
@@ -162,7 +161,6 @@ class TheoryMenus : public QObject {
         QFETCH(QString, button);
         QFETCH(QString, key);
         testing::TheoryEnv e;
-        if (!core::isBuilt("Form134")) QSKIP("the QR note window is not built");
         Form& w = openTheoryScreen(window);
         w.control<CommandButton>(button).click();
         QCOMPARE(core::state().qrKey, key);
@@ -255,8 +253,8 @@ class TheoryMenus : public QObject {
         }
     }
 
-    // The items whose window is not part of the program yet wait for it.
-    void itemsWaitForTheirWindows_data() {
+    // Every item whose window the program has is on.
+    void itemsAreOnWithTheirWindows_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("target");
         QTest::newRow("search button") << "Command13"
@@ -272,7 +270,7 @@ class TheoryMenus : public QObject {
         QTest::newRow("theory menu item") << "teorie"
                                           << "Form43";
     }
-    void itemsWaitForTheirWindows() {
+    void itemsAreOnWithTheirWindows() {
         QFETCH(QString, control);
         QFETCH(QString, target);
         testing::TheoryEnv e;
@@ -281,7 +279,7 @@ class TheoryMenus : public QObject {
             const bool enabled = w.find<MenuItem>(control)
                                      ? w.control<MenuItem>(control).Enabled()
                                      : w.control<ControlBase>(control).Enabled();
-            QCOMPARE(enabled, core::isBuilt(target));
+            QVERIFY2(enabled, qPrintable(target));
             w.Unload();
             testing::settle();
         }

@@ -327,8 +327,8 @@ class KeyWindowTest : public QObject {
         QTest::newRow("family list of the monocots")
             << QStringList{"jednoděložné čeledi.txt"} << QStringList{"Form38"}
             << QStringList{"Form38 List2 1", "Form38 List1 0"} << false;
-        QTest::newRow("chapter not built yet")
-            << QStringList{"pojmy_jinany.txt"} << QStringList{} << QStringList{} << true;
+        QTest::newRow("terms of the cycads and ginkgos")
+            << QStringList{"pojmy_jinany.txt"} << QStringList{"Form37"} << QStringList{} << false;
         QTest::newRow("no routing file lists it")
             << QStringList{"stromy.txt"} << QStringList{} << QStringList{} << true;
     }
@@ -338,11 +338,6 @@ class KeyWindowTest : public QObject {
         QFETCH(QStringList, receivers);
         QFETCH(bool, keyOpen);
         Env e;
-        // The cycads chapter is built on another branch; until it is, its row counts as no hit.
-        if (files.first() == "pojmy_jinany.txt" && core::isBuilt("Form37")) {
-            opened = QStringList{"Form37"};
-            keyOpen = false;
-        }
         const QString plant = QString::fromUtf8("zkušební rostlina");
         e.item(plant);
         for (const QString& file : files) {

@@ -286,10 +286,9 @@ class SearchWindowTest : public QObject {
             e.append(where, keyword);
             // What the chapter's own load puts into its lists.
             QMap<QString, int> before;
-            if (core::isBuilt(window))
-                for (const char* list : {"List1", "List2"})
-                    if (auto* l = forms().get(window).find<ListBox>(QString::fromLatin1(list)))
-                        before[list] = int(l->items().count(keyword));
+            for (const char* list : {"List1", "List2"})
+                if (auto* l = forms().get(window).find<ListBox>(QString::fromLatin1(list)))
+                    before[list] = int(l->items().count(keyword));
             forms().unloadAll();
             testing::settle();
             forms().show("Form2");
@@ -299,11 +298,6 @@ class SearchWindowTest : public QObject {
             for (int pass = 0; pass < 2; ++pass) {
                 jump(s);
                 QVERIFY2(e.f.dialogs->messages.isEmpty(), qPrintable(where));
-                if (!core::isBuilt(window)) {
-                    // Not part of the program yet: no hit, and nothing closes.
-                    QVERIFY2(othersLoaded() == QStringList{"Form2"}, qPrintable(where));
-                    break;
-                }
                 QVERIFY2(othersLoaded() == QStringList{window}, qPrintable(where));
                 QVERIFY(s.isVisible());
                 QCOMPARE(s.control<TextBox>("Text1").Text(), keyword);
@@ -329,7 +323,6 @@ class SearchWindowTest : public QObject {
         Form& s = search();
         type(s, plant);
         jump(s);
-        if (!core::isBuilt("Form20")) QSKIP("the trees and shrubs chapter is not built");
         QCOMPARE(othersLoaded(), QStringList{"Form20"});
     }
 
@@ -351,16 +344,13 @@ class SearchWindowTest : public QObject {
         type(s, early);
         jump(s);
         QCOMPARE(e.f.dialogs->messages.size(), 1);
-        if (core::isBuilt("Form5")) QCOMPARE(othersLoaded(), QStringList{"Form5"});
+        QCOMPARE(othersLoaded(), QStringList{"Form5"});
     }
 
     // "Přejít  >>" is the default button: Enter in the keyword box jumps, as a click does.
     void enterInTheKeywordBoxJumps() {
         Env e;
-        const Row* row = nullptr;
-        for (const Row& r : kRows)
-            if (!row && core::isBuilt(QString::fromUtf8(r.window))) row = &r;
-        QVERIFY(row);
+        const Row* row = &kRows[0];
         const QString keyword = QString::fromUtf8("zkušební heslo");
         e.append(QString::fromUtf8(row->file), keyword);
         forms().show("Form2");

@@ -10,6 +10,7 @@
 #include "content/test_content.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/labelling/labelling_window.h"
+#include "quizzes/menu/quiz_menu.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
 #include "ui/drag.h"
@@ -26,7 +27,9 @@ namespace {
 LabellingWindow& open(const LabellingTest& t) {
     auto& menu = ui::forms().show("Form46");
     menu.control<ui::TextBox>("Text1").setText(QStringLiteral("Eva Malá"));
-    menu.control<ui::CommandButton>(QString::fromUtf8(t.menuButton)).click();
+    menu.control<ui::CommandButton>(
+            QString::fromUtf8(quizzes::testButtonFor(QString::fromUtf8(t.form))))
+        .click();
     return dynamic_cast<LabellingWindow&>(*ui::forms().find(QString::fromUtf8(t.form)));
 }
 

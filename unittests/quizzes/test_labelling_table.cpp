@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "quizzes/labelling/labelling_table.h"
+#include "quizzes/menu/quiz_menu.h"
 
 using quizzes::LabellingTest;
 
@@ -21,49 +22,42 @@ class LabellingTableTests : public QObject {
   private slots:
     void rows_data() {
         QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("button");  // of the test menu
         QTest::addColumn<int>("n");
         QTest::addColumn<QString>("testName");
         QTest::addColumn<int>("flags");
         QTest::addColumn<QString>("title");
-        QTest::newRow("cell") << "Form45" << 17 << " Rostlinná buňka" << 17
-                              << "FLAVINKA - TEST - Rostlinná buňka";
-        QTest::newRow("wood") << "Form89" << 21 << " Dřevo" << 20 << "FLAVINKA - TEST - Dřevo";
-        QTest::newRow("stems") << "Form68" << 14 << " Stonky rostlin" << 14
-                               << "FLAVINKA - TEST - STONKY";
-        QTest::newRow("roots") << "Form76" << 16 << " Kořeny rostlin" << 16
-                               << "FLAVINKA - TEST - Kořeny";
-        QTest::newRow("inflorescences")
-            << "Form85" << 14 << " Květenství rostlin" << 14 << "FLAVINKA - TEST - KVĚTENSTVÍ";
-        QTest::newRow("flowers") << "Form83" << 22 << " Květy rostlin" << 20
-                                 << "FLAVINKA - TEST - Květy";
-        QTest::newRow("pollination") << "Form91" << 22 << " Opylení a oplození" << 20
-                                     << "FLAVINKA - TEST - OPYLENÍ A OPLOZENÍ";
-        QTest::newRow("mosses") << "Form102" << 15 << " Mechy" << 16 << "FLAVINKA - TEST - Mechy";
+        // clang-format off
+        QTest::newRow("cell")           << "Form45"  << "Command1"  << 17 << " Rostlinná buňka"    << 17 << "FLAVINKA - TEST - Rostlinná buňka";
+        QTest::newRow("wood")           << "Form89"  << "Command44" << 21 << " Dřevo"              << 20 << "FLAVINKA - TEST - Dřevo";
+        QTest::newRow("stems")          << "Form68"  << "Command36" << 14 << " Stonky rostlin"     << 14 << "FLAVINKA - TEST - STONKY";
+        QTest::newRow("roots")          << "Form76"  << "Command34" << 16 << " Kořeny rostlin"     << 16 << "FLAVINKA - TEST - Kořeny";
+        QTest::newRow("inflorescences") << "Form85"  << "Command39" << 14 << " Květenství rostlin" << 14 << "FLAVINKA - TEST - KVĚTENSTVÍ";
+        QTest::newRow("flowers")        << "Form83"  << "Command38" << 22 << " Květy rostlin"      << 20 << "FLAVINKA - TEST - Květy";
+        QTest::newRow("pollination")    << "Form91"  << "Command45" << 22 << " Opylení a oplození" << 20 << "FLAVINKA - TEST - OPYLENÍ A OPLOZENÍ";
+        QTest::newRow("mosses")         << "Form102" << "Command60" << 15 << " Mechy"              << 16 << "FLAVINKA - TEST - Mechy";
         // "Test" in lower case, as designed.
-        QTest::newRow("clubmosses")
-            << "Form125" << 8 << " Plavuně" << 16 << "FLAVINKA - Test - Plavuně";
-        QTest::newRow("horsetails")
-            << "Form126" << 11 << " Přesličky" << 16 << "FLAVINKA - TEST - Přesličky";
-        QTest::newRow("ferns") << "Form127" << 11 << " Kapradiny" << 16
-                               << "FLAVINKA - TEST - Kapradiny";
-        QTest::newRow("sciences") << "Form132" << 11 << " Vědní obory" << 16
-                                  << "FLAVINKA - TEST - Vědní obory nejen v flavince";
-        QTest::newRow("leaves") << "Form81" << 41 << " Listy rostlin" << 20
-                                << "FLAVINKA - TEST - LISTY";
-        QTest::newRow("dry fruits")
-            << "Form93" << 36 << " Suché plody" << 20 << "FLAVINKA - TEST - Suché plody";
-        QTest::newRow("fleshy fruits")
-            << "Form92" << 36 << " Dužnaté plody" << 20 << "FLAVINKA - TEST - Dužnaté plody";
+        QTest::newRow("clubmosses")     << "Form125" << "Command61" << 8  << " Plavuně"            << 16 << "FLAVINKA - Test - Plavuně";
+        QTest::newRow("horsetails")     << "Form126" << "Command62" << 11 << " Přesličky"          << 16 << "FLAVINKA - TEST - Přesličky";
+        QTest::newRow("ferns")          << "Form127" << "Command63" << 11 << " Kapradiny"          << 16 << "FLAVINKA - TEST - Kapradiny";
+        QTest::newRow("sciences")       << "Form132" << "Command64" << 11 << " Vědní obory"        << 16 << "FLAVINKA - TEST - Vědní obory nejen v flavince";
+        QTest::newRow("leaves")         << "Form81"  << "Command37" << 41 << " Listy rostlin"      << 20 << "FLAVINKA - TEST - LISTY";
+        QTest::newRow("dry fruits")     << "Form93"  << "Command47" << 36 << " Suché plody"        << 20 << "FLAVINKA - TEST - Suché plody";
+        QTest::newRow("fleshy fruits")  << "Form92"  << "Command46" << 36 << " Dužnaté plody"      << 20 << "FLAVINKA - TEST - Dužnaté plody";
+        // clang-format on
     }
 
-    // N fields, a term for every accepted answer, the right flags Start and the clear reset.
+    // The test menu's button, N fields, a term for every accepted answer, the right flags Start
+    // and the clear reset.
     void rows() {
         QFETCH(QString, form);
+        QFETCH(QString, button);
         QFETCH(int, n);
         QFETCH(QString, testName);
         QFETCH(int, flags);
         QFETCH(QString, title);
         const LabellingTest& t = row(form);
+        QCOMPARE(QString::fromUtf8(quizzes::testButtonFor(form)), button);
         QCOMPARE(int(t.fields.size()), n);
         QCOMPARE(QString::fromUtf8(t.testName), testName);
         QCOMPARE(t.flags, flags);

@@ -11,6 +11,7 @@
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/term_hider.h"
 #include "quizzes/labelling/labelling_window.h"
+#include "quizzes/menu/quiz_menu.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
 #include "ui/drag.h"
@@ -26,10 +27,9 @@ namespace {
 
 // Opens a test as the pupil does: a name in the test menu, then the test's button.
 LabellingWindow& open(const QString& form, const QString& name = QStringLiteral("Eva Malá")) {
-    const LabellingTest* t = quizzes::labellingTest(form);
     auto& menu = ui::forms().show("Form46");
     menu.control<ui::TextBox>("Text1").setText(name);
-    menu.control<ui::CommandButton>(QString::fromUtf8(t->menuButton)).click();
+    menu.control<ui::CommandButton>(QString::fromUtf8(quizzes::testButtonFor(form))).click();
     return dynamic_cast<LabellingWindow&>(*ui::forms().find(form));
 }
 

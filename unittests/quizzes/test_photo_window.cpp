@@ -530,7 +530,7 @@ class PhotoTests : public QObject {
         f_->makeShellContent();
         auto& w = open("Form115");
         QCOMPARE(w.control<ui::CommandButton>("Command5").Caption(), QStringLiteral("ÚVOD"));
-        QCOMPARE(w.control<ui::MenuItem>("hledat").Enabled(), core::isBuilt("Form105"));
+        QVERIFY(w.control<ui::MenuItem>("hledat").Enabled());
         if (auto* b = w.find<ui::CommandButton>(control))
             b->click();
         else

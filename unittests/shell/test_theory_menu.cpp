@@ -59,24 +59,15 @@ class TheoryMenu : public QObject {
         QVERIFY(f_->dialogs->messages.isEmpty());
     }
 
-    // Every target still to be built leaves its button off, with no colour and no preview;
-    // the built ones ("Plody a semena", "Dřevo") are on.
-    void unbuiltTargetsStayPlain() {
+    // Every target's button is on, "Plody a semena" and "Dřevo" among them.
+    void everyTargetsButtonIsOn() {
         Form& m = forms().show("Form43");
         QStringList names;
         for (const shell::TheoryButton& b : shell::theoryButtons()) {
-            if (core::isBuilt(QString::fromLatin1(b.target))) {
-                QVERIFY2(m.control<CommandButton>(b.name).isEnabled(), b.name);
-                continue;
-            }
+            QVERIFY2(m.control<CommandButton>(b.name).isEnabled(), b.name);
             names << b.name;
         }
-        for (const char* built : {"Command8", "Command10"}) QVERIFY(!names.contains(built));
-        for (const QString& n : names) {
-            auto& b = m.control<CommandButton>(n);
-            QVERIFY2(!b.isEnabled(), qPrintable(n));
-            QVERIFY2(!b.hasHover(), qPrintable(n));
-        }
+        for (const char* built : {"Command8", "Command10"}) QVERIFY(names.contains(built));
         // The search window is built: its button and menu item lead there.
         QVERIFY(m.control<CommandButton>("Command14").isEnabled());
         QVERIFY(m.control<MenuItem>("hledat").Enabled());

@@ -13,6 +13,7 @@
 #include "core/site.h"
 #include "core/state.h"
 #include "core/teaching_menu.h"
+#include "core/window_roles.h"
 #include "ui/app.h"
 #include "ui/forms.h"
 #include "ui/layout_steps.h"
@@ -159,8 +160,7 @@ void ChapterScreen::setupSelectors() {
         option(6).setChecked(false);
         option(6).setAutoExclusive(true);
         core::state().selectionRequest[info_.key] = 1;
-        forms().get("Form103").control<Label>("Label3").setCaption(
-            control<Label>("Label2").Caption());
+        core::selectionHeading().groupHeading().setCaption(control<Label>("Label2").Caption());
     });
 }
 

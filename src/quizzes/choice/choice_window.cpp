@@ -87,7 +87,7 @@ QString placeLetter(const OptionButton& b) {
 }  // namespace
 
 ChoiceWindow::ChoiceWindow(const ChoiceTest& test)
-    : Form(QString::fromUtf8(test.form)), test_(test) {}
+    : EvaluatedTest(QString::fromUtf8(test.form)), test_(test) {}
 
 void ChoiceWindow::setup() {
     // The touch form fills whatever screen it is on, so its panels follow the window's size.

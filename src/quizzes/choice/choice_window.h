@@ -8,6 +8,7 @@
 
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/common/run_state.h"
+#include "quizzes/common/test_window.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -17,7 +18,7 @@ class Frame;
 
 namespace quizzes {
 
-class ChoiceWindow : public ui::Form {
+class ChoiceWindow : public EvaluatedTest {
   public:
     explicit ChoiceWindow(const ChoiceTest& test);
     const ChoiceTest& test() const { return test_; }

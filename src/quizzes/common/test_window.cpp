@@ -59,29 +59,63 @@ ui::Label& addEvaluationLabel(ui::Form& w, const QString& name, const QString& c
     return x;
 }
 
-void showEvaluation(ui::Form& w, int n) {
-    w.control<ui::ProgressBar>("ProgressBar2").setValue(100);
-    w.control<ui::PictureBox>("Picture1").setVisible(false);
-    auto& eval = w.control<ui::Frame>("Frame21");
+ui::ProgressBar& EvaluatedTest::progressBar() {
+    return control<ui::ProgressBar>("ProgressBar2");
+}
+ui::PictureBox& EvaluatedTest::photoBox() {
+    return control<ui::PictureBox>("Picture1");
+}
+ui::Frame& EvaluatedTest::evaluationPanel() {
+    return control<ui::Frame>("Frame21");
+}
+ui::Label& EvaluatedTest::rightCountLabel() {
+    return control<ui::Label>("Label6");
+}
+ui::Label& EvaluatedTest::wrongCountLabel() {
+    return control<ui::Label>("Label8");
+}
+ui::Label& EvaluatedTest::percentLabel() {
+    return control<ui::Label>("Label13");
+}
+ui::Label& EvaluatedTest::timeLabel() {
+    return control<ui::Label>("Label12");
+}
+ui::Label& EvaluatedTest::gradeLabel() {
+    return control<ui::Label>("Label15");
+}
+ui::Frame& EvaluatedTest::missedPanel() {
+    return control<ui::Frame>("Frame22");
+}
+ui::Image& EvaluatedTest::faceOfGrade(int grade) {
+    return control<ui::Image>(QStringLiteral("Image%1").arg(grade));
+}
+const ui::TextBox& EvaluatedTest::pupilNameBox() const {
+    return control<ui::TextBox>("Text21");
+}
+
+void showEvaluation(EvaluatedTest& w, int n) {
+    w.progressBar().setValue(100);
+    w.photoBox().setVisible(false);
+    auto& eval = w.evaluationPanel();
     eval.setVisible(true);
     eval.raise();
     markEnd();
     const QuizSession s = session();
     const SessionResult result = s.result(n, true);
-    w.control<ui::Label>("Label6").setCaption(QString::number(s.rightCount(n)));
-    w.control<ui::Label>("Label8").setCaption(QString::number(s.wrongCount(n)));
-    w.control<ui::Label>("Label13").setCaption(result.percent);
-    w.control<ui::Label>("Label12").setCaption(result.elapsed);
-    if (s.wrongCount(n) == 0) w.control<ui::Frame>("Frame22").setVisible(false);
-    w.control<ui::Label>("Label15").setCaption(result.grade);
-    w.control<ui::Image>(QStringLiteral("Image%1").arg(s.grade(n))).setVisible(true);
+    w.rightCountLabel().setCaption(QString::number(s.rightCount(n)));
+    w.wrongCountLabel().setCaption(QString::number(s.wrongCount(n)));
+    w.percentLabel().setCaption(result.percent);
+    w.timeLabel().setCaption(result.elapsed);
+    if (s.wrongCount(n) == 0) w.missedPanel().setVisible(false);
+    w.gradeLabel().setCaption(result.grade);
+    w.faceOfGrade(s.grade(n)).setVisible(true);
 }
 
-SavedResult evaluatedResult(const ui::Form& w, int n, const QString& testName) {
+SavedResult evaluatedResult(const EvaluatedTest& w, int n, const QString& testName) {
     const SessionResult result = session().result(n, true);
     return {.percent = result.percent,
             .grade = result.grade,
-            .name = w.control<ui::TextBox>("Text21").Text(),
+            .name = w.pupilNameBox().Text(),
             .elapsed = result.elapsed,
             .testName = testName,
             .postName = QString()};

@@ -10,12 +10,34 @@
 namespace ui {
 class Form;
 class Frame;
+class Image;
 class Label;
 class PictureBox;
+class ProgressBar;
+class TextBox;
 enum class CloseReason;
 }  // namespace ui
 
 namespace quizzes {
+
+// A fill-in or choice test window as its shared evaluation sees it: the controls the window
+// made for the evaluation, each under its role.
+class EvaluatedTest : public ui::Form {
+  public:
+    using ui::Form::Form;
+
+    ui::ProgressBar& progressBar();
+    ui::PictureBox& photoBox();  // the question's photo
+    ui::Frame& evaluationPanel();
+    ui::Label& rightCountLabel();
+    ui::Label& wrongCountLabel();
+    ui::Label& percentLabel();
+    ui::Label& timeLabel();
+    ui::Label& gradeLabel();            // the grade word
+    ui::Frame& missedPanel();           // the list of the missed answers
+    ui::Image& faceOfGrade(int grade);  // 1 to 5
+    const ui::TextBox& pupilNameBox() const;
+};
 
 // soubory/pozadi_test.jpg as the window's background, or a panel's; a missing one ends the
 // program.
@@ -30,7 +52,7 @@ ui::Label& addEvaluationLabel(ui::Form& w, const QString& name, const QString& c
 // The evaluation of n questions from the run's session: the question picture gives way to the
 // panel, whose counts, percentage, elapsed time, grade word and face it fills; the missed list
 // goes when every answer was right. The caller writes the missed lines.
-void showEvaluation(ui::Form& w, int n);
+void showEvaluation(EvaluatedTest& w, int n);
 
 struct SavedResult {
     QString percent;  // "85", as the evaluation shows it
@@ -43,7 +65,7 @@ struct SavedResult {
     bool testMenu = true;  // the test menu shows again; off, what lies beneath comes back
 };
 // The session's result of n questions with the pupil's name, for the save.
-SavedResult evaluatedResult(const ui::Form& w, int n, const QString& testName);
+SavedResult evaluatedResult(const EvaluatedTest& w, int n, const QString& testName);
 // Writes the result line through the results store, shows the test menu (unless told not to)
 // and the results viewer, and offers the on-line post from 75 %. The caller unloads itself.
 void saveResult(const SavedResult& r);

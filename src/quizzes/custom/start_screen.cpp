@@ -29,7 +29,7 @@ QString str(const char* s) {
 }
 
 void readFolder(Form& w, const StartScreenLayout& l) {
-    auto& files = w.control<FileListBox>("File1");
+    auto& files = savedTests(w);
     files.setPattern(QString::fromLatin1(kTestPattern));
     files.setPath(common::appPath(QString::fromLatin1(kTestFolder)));
     w.control<CommandButton>(str(l.selectedName)).setEnabled(false);
@@ -72,7 +72,7 @@ void addStartScreen(Form& w, const StartScreenActions& actions, const StartScree
     files.setFont("Arial", l.listFont, l.listBold);
     files.setAccessibleName(QStringLiteral("Uložené testy"));
     files.Click = [&w, l] {
-        if (l.clickEmptiesItems) w.control<ListBox>("List1").Clear();
+        if (l.clickEmptiesItems) testItems(w).Clear();
         w.control<CommandButton>(str(l.selectedName)).setEnabled(true);
     };
 
@@ -112,6 +112,14 @@ void loadStartScreen(Form& w, const StartScreenLayout& l) {
         // Nothing to list: START with a selected test stays off, a random test is there.
         w.control<CommandButton>(str(l.selectedName)).setEnabled(false);
     }
+}
+
+ui::FileListBox& savedTests(Form& w) {
+    return w.control<FileListBox>("File1");
+}
+
+ui::ListBox& testItems(Form& w) {
+    return w.control<ListBox>("List1");
 }
 
 void coverStartScreen(Form& w) {

@@ -9,8 +9,10 @@
 class QWidget;
 
 namespace ui {
+class FileListBox;
 class Form;
-}
+class ListBox;
+}  // namespace ui
 
 namespace quizzes::custom {
 
@@ -56,5 +58,9 @@ void loadStartScreen(ui::Form& w, const StartScreenLayout& layout = {});
 
 // Once a test runs, what lies beneath its photo is out of reach of the keyboard too.
 void coverStartScreen(ui::Form& w);
+
+// The start screen's list of saved tests, and its hidden list of the test's items.
+ui::FileListBox& savedTests(ui::Form& w);
+ui::ListBox& testItems(ui::Form& w);
 
 }  // namespace quizzes::custom

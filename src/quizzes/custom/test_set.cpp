@@ -7,6 +7,7 @@
 #include "core/plant_catalogue.h"
 #include "core/state.h"
 #include "quizzes/common/run_state.h"
+#include "quizzes/custom/start_screen.h"
 #include "quizzes/custom/test_files.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -48,13 +49,13 @@ void fillSlots(const QStringList& items, const std::vector<int>& drawable) {
 
 bool startSelected(Form& w, const char* tooShort, bool warnLonger,
                    const std::function<void()>& named) {
-    const QString file = w.control<FileListBox>("File1").FileName();
+    const QString file = savedTests(w).FileName();
     if (file.isEmpty()) {
         MsgBox(QStringLiteral("Musíte vybrat uložený test!"), vbCritical | vbOKOnly,
                QStringLiteral("Výběr testu"));
         return false;
     }
-    auto& list = w.control<ListBox>("List1");
+    auto& list = testItems(w);
     list.Clear();
     try {
         list.addItems(readTestFile(file));
@@ -83,7 +84,7 @@ bool startSelected(Form& w, const char* tooShort, bool warnLonger,
 
 bool startRandom(Form& w, const QString& name) {
     core::state().customTest = name;
-    auto& list = w.control<ListBox>("List1");
+    auto& list = testItems(w);
     list.Clear();
     QStringList items;
     bool complete = true;

@@ -33,7 +33,7 @@ const QString kInstructions = QStringLiteral(
 }  // namespace
 
 FillInWindow::FillInWindow(const FillInTest& test)
-    : Form(QString::fromUtf8(test.form)), test_(test) {}
+    : EvaluatedTest(QString::fromUtf8(test.form)), test_(test) {}
 
 QString FillInWindow::frameCaption(const FillInTest& t, int k) {
     const QString tail = QStringLiteral(" - jak se nazývá rostlina na obrázku?");

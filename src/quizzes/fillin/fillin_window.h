@@ -3,6 +3,7 @@
 // class for all sixteen tests; a row of the table gives what each one changes.
 
 #include "quizzes/common/run_state.h"
+#include "quizzes/common/test_window.h"
 #include "quizzes/fillin/fillin_table.h"
 #include "ui/form.h"
 
@@ -12,7 +13,7 @@ class FormRegistry;
 
 namespace quizzes {
 
-class FillInWindow : public ui::Form {
+class FillInWindow : public EvaluatedTest {
   public:
     explicit FillInWindow(const FillInTest& test);
     const FillInTest& test() const { return test_; }

@@ -94,7 +94,6 @@ struct LabellingNames {
 
 struct LabellingTest {
     const char* form;
-    const char* menuButton;  // of the test menu
     const char* title;
     const char* heading;       // Label4; null: none
     const char* introHeading;  // Label99

@@ -44,6 +44,10 @@ QString QrNoteWindow::notePicturePath() {
     return common::appPath("soubory_uzivatel/qr_poznamky/" + stem + ".bmp");
 }
 
+ui::PictureBox& QrNoteWindow::qrPicture() {
+    return control<PictureBox>("Picture12");
+}
+
 void QrNoteWindow::Picture12_Click() {
     const QPixmap picture = control<PictureBox>("Picture12").Picture();
     // The service gave nothing and the caller said so: there is nothing to save or replace.

@@ -21,6 +21,10 @@ using namespace core;
 
 using namespace ui;
 
+ui::ListBox& BackgroundWindow::historyList() {
+    return control<ui::ListBox>("List1");
+}
+
 void BackgroundWindow::setup() {
     setBorderStyle(BorderStyle::None);
     setMaximized(true);

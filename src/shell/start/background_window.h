@@ -5,16 +5,18 @@
 
 #include <QString>
 
+#include "core/window_roles.h"
 #include "ui/form.h"
 
 namespace shell {
 
-class BackgroundWindow : public ui::Form {
+class BackgroundWindow : public ui::Form, public core::HistoryHolder {
   public:
     static constexpr const char* kName = "Form114";
     BackgroundWindow() : ui::Form(kName) {}
     // Starts decoding today's photo at the size this screen shows it, in a worker thread.
     static void preparePhoto();
+    ui::ListBox& historyList() override;
 
   protected:
     void setup() override;

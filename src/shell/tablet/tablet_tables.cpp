@@ -8,7 +8,7 @@ namespace shell {
 
 namespace {
 
-constexpr unsigned kSpore = 13630689;
+constexpr unsigned kSpore = 0xE1FCCF;
 
 const std::vector<TabletGroup> kGroups = {
     {.name = "výtrusné - mechorosty",
@@ -51,13 +51,13 @@ const std::vector<TabletGroup> kGroups = {
      .title = "Charakteristika KAPRAĎOROSTŮ - KAPRADINY:",
      .picture = "výtrusné/kapradiny.jpg",
      .text = "kapradiny.rtf",
-     .characteristicColour = 12451819,
+     .characteristicColour = 0xEBFFBD,
      .pages = {.key = "kapradiny",
                .characteristic = "skupiny/kapradiny.rtf",
                .notes = "kapradiny.rtf",
                .questions = "kapradiny.rtf"}},
     {.name = "dvouděložné - bobovité",
-     .colour = 12640511,
+     .colour = 0xFFE0C0,
      .files = {"bobovité vše.txt"},
      .button = "Charakteristika: BOBOVITÉ",
      .title = "Charakteristika BOBOVITÝCH rostlin:",
@@ -68,7 +68,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "bobovite.rtf",
                .questions = "bobovité.rtf"}},
     {.name = "dvouděložné - brukvovité",
-     .colour = 10547450,
+     .colour = 0xFAF0A0,
      .files = {"brukvovité vše.txt"},
      .button = "Charakteristika: BRUKVOVITÉ",
      .title = "Charakteristika BRUKVOVITÝCH rostlin:",
@@ -79,7 +79,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "brukvovite.rtf",
                .questions = "brukvovité.rtf"}},
     {.name = "dvouděložné - brutnákovité",
-     .colour = 16513245,
+     .colour = 0xDDF8FB,
      .files = {"brutnákovité vše.txt"},
      .button = "Charakteristika: BRUTNÁKOVITÉ",
      .title = "Charakteristika BRUTNÁKOVITÝCH rostlin:",
@@ -90,7 +90,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "brutnakovite.rtf",
                .questions = "brutnákovité.rtf"}},
     {.name = "dvouděložné - hluchavkovité",
-     .colour = 16436713,
+     .colour = 0xE9CDFA,
      .files = {"hluchavkovité vše.txt"},
      .button = "Charakteristika: HLUCHAVKOVITÉ",
      .title = "Charakteristika HLUCHAVKOVITÝCH rostlin:",
@@ -101,7 +101,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "hluchavkovite.rtf",
                .questions = "hluchavkovité.rtf"}},
     {.name = "dvouděložné - hvězdnicovité",
-     .colour = 9829345,
+     .colour = 0xE1FB95,
      .files = {"hvězdnicovité vše.txt"},
      .button = "Charakteristika: HVĚZDNICOVITÉ",
      .title = "Charakteristika HVĚZDNICOVITÝCH rostlin:",
@@ -112,7 +112,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "hvezdnicovite.rtf",
                .questions = "hvězdnicovité.rtf"}},
     {.name = "dvouděložné - lilkovité",
-     .colour = 9952509,
+     .colour = 0xFDDC97,
      .files = {"lilkovité vše.txt"},
      .button = "Charakteristika: LILKOVITÉ",
      .title = "Charakteristika LILKOVITÝCH rostlin:",
@@ -123,7 +123,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "lilkovite.rtf",
                .questions = "lilkovité.rtf"}},
     {.name = "dvouděložné - makovité",
-     .colour = 16767180,
+     .colour = 0xCCD8FF,
      .files = {"makovité vše.txt"},
      .button = "Charakteristika: MAKOVITÉ",
      .title = "Charakteristika MAKOVITÝCH rostlin:",
@@ -134,7 +134,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "makovite.rtf",
                .questions = "makovité.rtf"}},
     {.name = "dvouděložné - miříkovité",
-     .colour = 6879209,
+     .colour = 0xE9F768,
      .files = {"miříkovité vše.txt"},
      .button = "Charakteristika: MIŘÍKOVITÉ",
      .title = "Charakteristika MIŘÍKOVITÝCH rostlin:",
@@ -145,7 +145,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "mirikovite.rtf",
                .questions = "miříkovité.rtf"}},
     {.name = "dvouděložné - pryskyřníkovité",
-     .colour = 7657468,
+     .colour = 0xFCD774,
      .files = {"pryskyřníkovité vše.txt"},
      .button = "Charakteristika: PRYSKYŘNÍKOVITÉ",
      .title = "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:",
@@ -156,7 +156,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "pryskyrnikovite.rtf",
                .questions = "pryskyřníkovité.rtf"}},
     {.name = "dvouděložné - růžovité",
-     .colour = 16438010,
+     .colour = 0xFAD2FA,
      .files = {"růžovité vše.txt"},
      .button = "Charakteristika: RŮŽOVITÉ",
      .title = "Charakteristika RŮŽOVITÝCH rostlin:",
@@ -169,7 +169,7 @@ const std::vector<TabletGroup> kGroups = {
     // The minor families as the catalogue reads them: the gentians are in the chapter's own list.
     {.name = "dvouděložné - ostatní", .buttonFace = true, .files = core::cataloguedMinorFiles()},
     {.name = "dvouděložné - listnaté stromy a keře",
-     .colour = 12648384,
+     .colour = 0xC0FFC0,
      .files = {"stromy.txt", "keře.txt"},
      .button = "Charakteristika listnatých dřevin",
      .title = "Charakteristika listnatých dřevin:",
@@ -180,7 +180,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "stromy_kere.rtf",
                .questions = "stromy keře.rtf"}},
     {.name = "nahosemenné - jehličnany",
-     .colour = 6287314,
+     .colour = 0xD2EF5F,
      .files = {"blahočetovité.txt", "borovicovité.txt", "cypřišovité.txt", "tisovcovité.txt"},
      .button = "Charakteristika: JEHLIČNANY",
      .title = "Charakteristika NAHOSEMENNÝCH - JEHLIČNANY:",
@@ -202,7 +202,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "cykasy_jinany.rtf",
                .questions = "cykasy jinany.rtf"}},
     {.name = "nahosemenné - jinany",
-     .colour = 12648447,
+     .colour = 0xFFFFC0,
      .fixedLine = "jinan dvoulaločný",
      .button = "Charakteristika: JINANY",
      .title = "Charakteristika NAHOSEMENNÝCH - JINANY:",
@@ -213,7 +213,7 @@ const std::vector<TabletGroup> kGroups = {
                .notes = "cykasy_jinany.rtf",
                .questions = "cykasy jinany.rtf"}},
     {.name = "jednoděložné",
-     .colour = 11984103,
+     .colour = 0xE7DCB6,
      .files = core::monocotFamilyFiles(),
      .button = "Charakteristika: JEDNODĚLOŽNÉ",
      .title = "Charakteristika JEDNODĚLOŽNÝCH rostlin:",
@@ -223,16 +223,16 @@ const std::vector<TabletGroup> kGroups = {
                .characteristic = "skupiny/jednodelozne.rtf",
                .notes = "jednodelozne.rtf",
                .questions = "jednoděložné.rtf"}},
-    {.name = "*květy bílé", .colour = 16777215, .files = {"klíč/květy bílé.txt"}},
-    {.name = "*květy růžové až červené", .colour = 16761087, .files = {"klíč/květy růžové.txt"}},
-    {.name = "*květy fialové", .colour = 16711935, .files = {"klíč/květy fialové.txt"}},
-    {.name = "*květy modré", .colour = 16777088, .files = {"klíč/květy modré.txt"}},
-    {.name = "*květy žluté až oranžové", .colour = 65535, .files = {"klíč/květy žluté.txt"}},
-    {.name = "*květy nenápadné", .colour = 12632256, .files = {"klíč/květy nenápadné.txt"}},
-    {.name = "*rostliny pokojové", .colour = 16767180, .files = {"klíč/rostliny pokojové.txt"}},
-    {.name = "*rostliny léčivé", .colour = 1093877, .files = {"klíč/rostliny léčivé.txt"}},
-    {.name = "*rostliny užitkové", .colour = 8454143, .files = {"klíč/rostliny užitkové.txt"}},
-    {.name = "*rostliny jedovaté", .colour = 8421631, .files = {"klíč/rostliny jedovaté.txt"}},
+    {.name = "*květy bílé", .colour = 0xFFFFFF, .files = {"klíč/květy bílé.txt"}},
+    {.name = "*květy růžové až červené", .colour = 0xFFC0FF, .files = {"klíč/květy růžové.txt"}},
+    {.name = "*květy fialové", .colour = 0xFF00FF, .files = {"klíč/květy fialové.txt"}},
+    {.name = "*květy modré", .colour = 0x80FFFF, .files = {"klíč/květy modré.txt"}},
+    {.name = "*květy žluté až oranžové", .colour = 0xFFFF00, .files = {"klíč/květy žluté.txt"}},
+    {.name = "*květy nenápadné", .colour = 0xC0C0C0, .files = {"klíč/květy nenápadné.txt"}},
+    {.name = "*rostliny pokojové", .colour = 0xCCD8FF, .files = {"klíč/rostliny pokojové.txt"}},
+    {.name = "*rostliny léčivé", .colour = 0xF5B010, .files = {"klíč/rostliny léčivé.txt"}},
+    {.name = "*rostliny užitkové", .colour = 0xFFFF80, .files = {"klíč/rostliny užitkové.txt"}},
+    {.name = "*rostliny jedovaté", .colour = 0xFF8080, .files = {"klíč/rostliny jedovaté.txt"}},
 };
 
 const std::vector<TabletTopic> kTopics = {
@@ -337,11 +337,11 @@ const std::vector<TabletTopic> kTopics = {
 }  // namespace
 
 QColor TabletGroup::listColour() const {
-    return buttonFace ? ui::buttonFace() : ui::fromOle(colour);
+    return buttonFace ? ui::buttonFace() : ui::fromRgb(colour);
 }
 
 QColor TabletGroup::characteristicBack() const {
-    return ui::fromOle(characteristicColour ? characteristicColour : colour);
+    return ui::fromRgb(characteristicColour ? characteristicColour : colour);
 }
 
 const std::vector<TabletGroup>& tabletGroups() {

@@ -20,7 +20,7 @@ struct TabletPages {
 
 struct TabletGroup {
     const char* name;         // the line of the group box
-    unsigned colour = 0;      // the original's decimal colour (red in the low byte)
+    unsigned colour = 0;      // 0xRRGGBB
     bool buttonFace = false;  // the system's button colour instead of `colour`
     // Catalogue list files under soubory/seznamy/, read in this order; or one fixed line.
     std::vector<const char*> files = {};
@@ -30,7 +30,7 @@ struct TabletGroup {
     const char* title = nullptr;
     const char* picture = nullptr;      // under soubory/image/
     const char* text = nullptr;         // under soubory/texty/skupiny/
-    unsigned characteristicColour = 0;  // 0: the group's colour
+    unsigned characteristicColour = 0;  // 0xRRGGBB; 0: the group's colour
     TabletPages pages = {};
 
     QColor listColour() const;
