@@ -1,3 +1,4 @@
+#include <QImageWriter>
 #include <QtTest>
 
 #include "core/history.h"
@@ -181,26 +182,33 @@ class Background : public QObject {
         QTest::addColumn<QSize>("screen");
         QTest::addColumn<QRect>("part");  // of the area painted anew; empty: the whole area
         QTest::addColumn<bool>("bands");
+        QTest::addColumn<bool>("progressive");
         const QSize wide(1920, 1080);
-        QTest::newRow("full screen") << wide << QSize(1920, 1080) << QRect() << true;
+        QTest::newRow("full screen") << wide << QSize(1920, 1080) << QRect() << true << false;
         QTest::newRow("rows in the middle")
-            << wide << QSize(1920, 1080) << QRect(100, 333, 700, 77) << true;
+            << wide << QSize(1920, 1080) << QRect(100, 333, 700, 77) << true << false;
         QTest::newRow("the last rows")
-            << wide << QSize(1920, 1080) << QRect(0, 1040, 1920, 16) << true;
-        QTest::newRow("the first row") << wide << QSize(1920, 1080) << QRect(5, 0, 30, 1) << true;
+            << wide << QSize(1920, 1080) << QRect(0, 1040, 1920, 16) << true << false;
+        QTest::newRow("the first row")
+            << wide << QSize(1920, 1080) << QRect(5, 0, 30, 1) << true << false;
         QTest::newRow("narrower screen, columns cut")
-            << QSize(1920, 1056) << QSize(1800, 1080) << QRect(1700, 500, 100, 200) << true;
-        QTest::newRow("odd sizes") << QSize(1366, 801) << QSize(1366, 768) << QRect() << true;
+            << QSize(1920, 1056) << QSize(1800, 1080) << QRect(1700, 500, 100, 200) << true
+            << false;
+        QTest::newRow("odd sizes")
+            << QSize(1366, 801) << QSize(1366, 768) << QRect() << true << false;
+        QTest::newRow("progressive, rows in the middle")
+            << wide << QSize(1920, 1080) << QRect(0, 517, 1920, 45) << true << true;
         QTest::newRow("larger photo: scaled")
-            << QSize(2400, 1350) << QSize(1920, 1080) << QRect() << false;
+            << QSize(2400, 1350) << QSize(1920, 1080) << QRect() << false << false;
         QTest::newRow("smaller photo: scaled")
-            << QSize(1280, 800) << QSize(1920, 1080) << QRect() << false;
+            << QSize(1280, 800) << QSize(1920, 1080) << QRect() << false << false;
     }
     void photoPaintedInBandsIsTheDecodedPhoto() {
         QFETCH(QSize, photo);
         QFETCH(QSize, screen);
         QFETCH(QRect, part);
         QFETCH(bool, bands);
+        QFETCH(bool, progressive);
         testing::Fixture f;
         f.makeShellContent();
         f.fakes.clock->current = QDateTime(QDate(2026, 12, 21), QTime(12, 0));
@@ -208,7 +216,10 @@ class Background : public QObject {
         const QString path =
             f.path("soubory/" + core::seasonalPhotoFile(f.fakes.clock->now().date(),
                                                         ui::toTwips(screen.width())));
-        QVERIFY(detailedPhoto(photo).save(path, "JPG", 90));
+        QImageWriter writer(path, "jpeg");
+        writer.setQuality(90);
+        writer.setProgressiveScanWrite(progressive);
+        QVERIFY(writer.write(detailedPhoto(photo)));
         auto& w = ui::forms().show("Form114");
         auto& img = w.control<ui::Image>("Image1");
         QVERIFY(background(w).showsPhoto());

@@ -113,16 +113,21 @@ bool BandedPhoto::paint(QPainter& painter, const QRect& rect) const {
     Decoding d(bytes_);
     return d.run([&](jpeg_decompress_struct& info) {
         (void)jpeg_read_header(&info, TRUE);
-        // Four bytes a pixel, the fourth 0xFF: QImage::Format_RGB32 as it lies in memory.
-        info.out_color_space = JCS_EXT_BGRA;
+        // Four bytes a pixel, alpha 0xFF: QImage::Format_RGB32 as it lies in memory.
+        info.out_color_space = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? JCS_EXT_BGRA : JCS_EXT_ARGB;
         (void)jpeg_start_decompress(&info);
         if (first > 0) (void)jpeg_skip_scanlines(&info, JDIMENSION(first));
         while (int(info.output_scanline) <= last) {
             const int top = int(info.output_scanline);
             const int wantedRows = qMin(kBandRows, last + 1 - top);
             int got = 0;
-            while (got < wantedRows)
-                got += int(jpeg_read_scanlines(&info, rows + got, JDIMENSION(wantedRows - got)));
+            while (got < wantedRows) {
+                const int read =
+                    int(jpeg_read_scanlines(&info, rows + got, JDIMENSION(wantedRows - got)));
+                if (read == 0) break;  // the decoder gives no more
+                got += read;
+            }
+            if (got == 0) break;
             painter.drawImage(QPoint(wanted.left(), top - offset_.y()), band,
                               columns.adjusted(0, 0, 0, got - kBandRows));
         }
