@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -48,10 +49,15 @@ std::vector<std::pair<QDateTime, qint64>> stampsOf(const QStringList& paths) {
     return out;
 }
 
-// By the files' paths, one line a file.
+// By the files' paths, one line a file; read in the windows' workers, under the lock.
 QHash<QString, ReadKeywords>& readKeywords() {
     static QHash<QString, ReadKeywords> read;
     return read;
+}
+
+std::mutex& readLock() {
+    static std::mutex lock;
+    return lock;
 }
 
 KeywordLoad keywordsOf(const QStringList& files) {
@@ -60,6 +66,7 @@ KeywordLoad keywordsOf(const QStringList& files) {
     for (const QString& f : files) paths << common::appPath("soubory/seznamy/" + f);
     const QString key = paths.join('\n');
     auto stamps = stampsOf(paths);
+    const std::lock_guard lock(readLock());
     auto it = readKeywords().find(key);
     if (it != readKeywords().end() && it->stamps == stamps)
         return {.lines = it->lines, .complete = true};
@@ -139,12 +146,27 @@ Frame& KeywordSearch::setupSearch(const Design& d) {
     return frame;
 }
 
+namespace {
+// A load this long after its window was made (a window made ahead and loaded later) checks
+// the files anew rather than take what was read then.
+constexpr qint64 kAheadFreshMs = 500;
+}  // namespace
+
+void KeywordSearch::readKeywordsAhead(const QStringList& files) {
+    aheadFiles_ = files;
+    aheadSince_.start();
+    ahead_ = std::async(std::launch::async, [files] { return keywordsOf(files); });
+}
+
 void KeywordSearch::loadKeywords(const QStringList& files) {
     int error = 0;
     KeywordLoad load;
+    std::future<KeywordLoad> ahead = std::move(ahead_);
+    const bool readAhead =
+        ahead.valid() && aheadFiles_ == files && !aheadSince_.hasExpired(kAheadFreshMs);
     try {
         LoadPicture(common::appPath(kBackground));
-        load = keywordsOf(files);
+        load = readAhead ? ahead.get() : keywordsOf(files);
         error = load.error;
     } catch (const common::RuntimeError& e) {
         error = e.number();
@@ -196,6 +218,7 @@ QString SearchWindow::webSearchUrl(const QString& keyword) {
 }
 
 void SearchWindow::setup() {
+    readKeywordsAhead(searchKeywordFiles());
     setClientSize(5070, 3330);
     auto& frame = setupSearch({.frameWidth = 4815,
                                .frameHeight = 2415,

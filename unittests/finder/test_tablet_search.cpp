@@ -237,6 +237,19 @@ class TabletSearchTest : public QObject {
         QCOMPARE(e.f.dialogs->messages.size(), change == "remove" ? 1 : 0);
     }
 
+    // A search window made ahead and loaded later shows the files as they are at its load.
+    void aWindowMadeAheadReadsAtItsLoad() {
+        Env e;
+        const QString file = QString::fromUtf8("jitrocelovité.txt");
+        e.append(file, QString::fromUtf8("zkušební jitrocel A"));
+        QVERIFY(forms().prepare("Form136"));
+        QTest::qWait(700);
+        e.append(file, QString::fromUtf8("zkušební jitrocel B"));
+        const QStringList items = search().control<ListBox>("List1").items();
+        QVERIFY(items.contains(QString::fromUtf8("zkušební jitrocel A")));
+        QVERIFY(items.contains(QString::fromUtf8("zkušební jitrocel B")));
+    }
+
     // A keyword found first in a row's file fills the viewer: a plant becomes its only list
     // line in the row's colour, a term shows the characteristic of its group or topic.
     void everyRowFillsTheViewer() {
