@@ -211,8 +211,8 @@ int main(int argc, char** argv) {
              {bench::median(sown), bench::median(sfiles), bench::median(sshared)}};
         bareMemory = {bench::median(bown), bench::median(bfiles), bench::median(bshared)};
     }
-    const bench::Bare bare{bench::median(bs),  bench::median(bc), bench::median(bm),
-                           bench::median(bmenu), bareMemory,    int(bs.size())};
+    const bench::Bare bare{bench::median(bs),    bench::median(bc), bench::median(bm),
+                           bench::median(bmenu), bareMemory,        int(bs.size())};
 
     // In this process: the program started, the splash clicked.
     startProgram();
