@@ -8,7 +8,8 @@
 // whole screen, and a MENU_W x MENU_H window painting a gradient, with a menu bar of MENUS menus
 // and BUTTONS buttons. The click comes half a second after the first window is painted, as
 // the benchmark clicks the splash; the milliseconds from it to the menu window painted follow
-// the peak memory, which is then taken with everything shown.
+// the peak memory, which is then taken with everything shown, and that memory by kind
+// (bench::memorySplit: own, files, shared).
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -98,6 +99,8 @@ int main(int argc, char** argv) {
     window.show();
     bench::waitPainted(&window);
     const double menuClick = double(t.nsecsElapsed()) / 1e6;
-    std::printf("%.3f %.3f %.1f %.3f\n", start, click, bench::peakRssMb(), menuClick);
+    const bench::MemorySplit memory = bench::memorySplit();
+    std::printf("%.3f %.3f %.1f %.3f %.1f %.1f %.1f\n", start, click, bench::peakRssMb(), menuClick,
+                memory.ownMb, memory.filesMb, memory.sharedMb);
     return 0;
 }

@@ -54,6 +54,10 @@ double peakRssSinceResetMb() {
     return statusMb("VmHWM:");
 }
 
+MemorySplit memorySplit() {
+    return {statusMb("RssAnon:"), statusMb("RssFile:"), statusMb("RssShmem:")};
+}
+
 namespace {
 // Ends `loop` at a paint of any widget of one window; the flush to the screen follows in the
 // same call, before the loop returns.
@@ -130,18 +134,28 @@ std::vector<double> runChild(const QString& program, const QStringList& args) {
 }
 
 Bare measureBare(int runs, const QStringList& args) {
-    std::vector<double> start, click, mem, menu;
+    std::vector<double> start, click, mem, menu, own, files, shared;
     const QString program = QCoreApplication::applicationDirPath() + "/flavinka_bare_window";
-    const size_t fields = args.isEmpty() ? 3 : 4;
+    const size_t fields = args.isEmpty() ? 3 : 7;
     for (int i = 0; i < runs; ++i) {
         const std::vector<double> f = runChild(program, args);
         if (f.size() != fields) continue;
         start.push_back(f[0]);
         click.push_back(f[1]);
         mem.push_back(f[2]);
-        if (fields == 4) menu.push_back(f[3]);
+        if (fields == 7) {
+            menu.push_back(f[3]);
+            own.push_back(f[4]);
+            files.push_back(f[5]);
+            shared.push_back(f[6]);
+        }
     }
-    return {median(start), median(click), median(mem), median(menu), int(start.size())};
+    return {median(start),
+            median(click),
+            median(mem),
+            median(menu),
+            {median(own), median(files), median(shared)},
+            int(start.size())};
 }
 
 void printHeading() {

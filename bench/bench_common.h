@@ -25,6 +25,13 @@ double currentRssMb();
 bool resetPeakRss();
 // The peak resident memory since the last reset (VmHWM).
 double peakRssSinceResetMb();
+// The resident memory of now by kind: the process's own (heap, decoded pictures, stacks), the
+// files mapped (the program, the libraries, fonts) and what it shares with the window system
+// (the windows' backing stores).
+struct MemorySplit {
+    double ownMb = 0, filesMb = 0, sharedMb = 0;
+};
+MemorySplit memorySplit();
 // Returns once `window` (a top-level widget) has been painted and put on the screen.
 void waitPainted(QWidget* window);
 // Lets the program run for `ms` as it would while the user waits.
@@ -41,6 +48,7 @@ struct Bare {
     double newWindowMs = 0;  // a click to a new window painted
     double peakMb = 0;       // peak memory with both shown (and the menu, when asked for)
     double menuMs = 0;       // with --menu (bare_window.cpp): the click to the menu painted
+    MemorySplit menuMemory;  // with --menu: the memory with everything shown, by kind
     int runs = 0;
 };
 Bare measureBare(int runs, const QStringList& args = {});

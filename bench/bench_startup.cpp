@@ -76,8 +76,9 @@ int oneStart() {
     for (const QPushButton* b : window->findChildren<QPushButton*>())
         buttons += b->isVisibleTo(window);
     for (const QAction* a : window->menuBar()->actions()) menus += a->isVisible();
-    std::printf("%.3f %.3f %.1f %d %d %d %d\n", splash, menu, peak, window->width(),
-                window->height(), buttons, menus);
+    const bench::MemorySplit memory = bench::memorySplit();
+    std::printf("%.3f %.3f %.1f %d %d %d %d %.1f %.1f %.1f\n", splash, menu, peak, window->width(),
+                window->height(), buttons, menus, memory.ownMb, memory.filesMb, memory.sharedMb);
     ui::forms().unloadAll();
     ui::FormRegistry::flushDeletes();
     platform::setServices(platform::realServices());  // lets go of the instance lock
@@ -86,6 +87,7 @@ int oneStart() {
 
 struct Starts {
     double splash = 0, menu = 0, peakMb = 0;
+    bench::MemorySplit memory;
 };
 
 // The arguments of the bare program's menu (bare_window.cpp): today's background photo, the
@@ -173,15 +175,17 @@ int main(int argc, char** argv) {
     // The starts, each process beside a bare one, in turns, so both see the same machine.
     std::vector<double> bs, bc, bm, bmenu;
     Starts s;
+    bench::MemorySplit bareMemory;
     QSize bareMenuSize;
     int bareMenuButtons = 0, bareMenuMenus = 0;
     {
-        std::vector<double> ss, sm, smem;
+        std::vector<double> ss, sm, smem, sown, sfiles, sshared;
+        std::vector<double> bown, bfiles, bshared;
         for (int i = 0; i < kStarts; ++i) {
             const std::vector<double> f =
                 bench::runChild(QCoreApplication::applicationFilePath(), {"--start"});
-            if (f.size() != 7) continue;
-            const Starts one{f[0], f[1], f[2]};
+            if (f.size() != 10) continue;
+            const Starts one{f[0], f[1], f[2], {f[7], f[8], f[9]}};
             bareMenuSize = QSize(int(f[3]), int(f[4]));
             bareMenuButtons = int(f[5]);
             bareMenuMenus = int(f[6]);
@@ -194,11 +198,21 @@ int main(int argc, char** argv) {
             ss.push_back(one.splash);
             sm.push_back(one.menu);
             smem.push_back(one.peakMb);
+            sown.push_back(one.memory.ownMb);
+            sfiles.push_back(one.memory.filesMb);
+            sshared.push_back(one.memory.sharedMb);
+            bown.push_back(b.menuMemory.ownMb);
+            bfiles.push_back(b.menuMemory.filesMb);
+            bshared.push_back(b.menuMemory.sharedMb);
         }
-        s = {bench::median(ss), bench::median(sm), bench::median(smem)};
+        s = {bench::median(ss),
+             bench::median(sm),
+             bench::median(smem),
+             {bench::median(sown), bench::median(sfiles), bench::median(sshared)}};
+        bareMemory = {bench::median(bown), bench::median(bfiles), bench::median(bshared)};
     }
-    const bench::Bare bare{bench::median(bs), bench::median(bc), bench::median(bm),
-                           bench::median(bmenu), int(bs.size())};
+    const bench::Bare bare{bench::median(bs),    bench::median(bc), bench::median(bm),
+                           bench::median(bmenu), bareMemory,        int(bs.size())};
 
     // In this process: the program started, the splash clicked.
     startProgram();
@@ -309,6 +323,13 @@ int main(int argc, char** argv) {
     };
     bool all = true;
     for (const bench::Row& r : rows) all &= bench::printRow(r);
+    // Where the memory at the main menu is, beside the bare program's.
+    std::printf(
+        "memory at the main menu by kind (bare menu beside it): own (heap, pictures, stacks) "
+        "%.1f MB (%.1f), mapped files (program, libraries, fonts) %.1f MB (%.1f), shared with "
+        "the window system (backing stores) %.1f MB (%.1f)\n",
+        s.memory.ownMb, bare.menuMemory.ownMb, s.memory.filesMb, bare.menuMemory.filesMb,
+        s.memory.sharedMb, bare.menuMemory.sharedMb);
     std::printf("\n%s\n", all ? "all goals met" : "NOT all goals met");
     return all ? 0 : 1;
 }

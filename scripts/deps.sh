@@ -3,7 +3,7 @@
 
 flavinka_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev libjpeg-dev
   fonts-liberation fonts-comic-neue
   xvfb xauth imagemagick poppler-utils desktop-file-utils
   clang libclang-rt-14-dev

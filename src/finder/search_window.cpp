@@ -1,6 +1,12 @@
 #include "finder/search_window.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
 #include <QUrl>
+#include <mutex>
+#include <utility>
+#include <vector>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -25,6 +31,54 @@ const QString kBackWindow = QStringLiteral("Form114");
 const QString kTermIndex = QStringLiteral("Form106");
 const QString kKeywordEditor = QStringLiteral("Form112");
 const QString kCaption = QStringLiteral("Vyhledávání v FLAVINCE...");
+
+// The keyword files as a window last read them, each with its time and size: the search is
+// opened again and again in a lesson, and reads them anew only when one of them has changed.
+struct ReadKeywords {
+    std::vector<std::pair<QDateTime, qint64>> stamps;
+    QStringList lines;
+};
+
+std::vector<std::pair<QDateTime, qint64>> stampsOf(const QStringList& paths) {
+    std::vector<std::pair<QDateTime, qint64>> out;
+    out.reserve(size_t(paths.size()));
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        out.emplace_back(file.lastModified(), file.exists() ? file.size() : -1);
+    }
+    return out;
+}
+
+// By the files' paths, one line a file; read in the windows' workers, under the lock.
+QHash<QString, ReadKeywords>& readKeywords() {
+    static QHash<QString, ReadKeywords> read;
+    return read;
+}
+
+std::mutex& readLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+KeywordLoad keywordsOf(const QStringList& files) {
+    QStringList paths;
+    paths.reserve(files.size());
+    for (const QString& f : files) paths << common::appPath("soubory/seznamy/" + f);
+    const QString key = paths.join('\n');
+    auto stamps = stampsOf(paths);
+    const std::lock_guard lock(readLock());
+    auto it = readKeywords().find(key);
+    if (it != readKeywords().end() && it->stamps == stamps)
+        return {.lines = it->lines, .complete = true};
+    KeywordLoad load = finder::loadKeywords(files);
+    // Only a complete reading is kept, with the times from before it: a file changed while it
+    // was read is read again next time.
+    if (load.complete)
+        readKeywords().insert(key, {std::move(stamps), load.lines});
+    else
+        readKeywords().remove(key);
+    return load;
+}
 
 // Tab moves through the controls in this order.
 void tabOrder(std::initializer_list<QWidget*> widgets) {
@@ -92,12 +146,27 @@ Frame& KeywordSearch::setupSearch(const Design& d) {
     return frame;
 }
 
+namespace {
+// A load this long after its window was made (a window made ahead and loaded later) checks
+// the files anew rather than take what was read then.
+constexpr qint64 kAheadFreshMs = 500;
+}  // namespace
+
+void KeywordSearch::readKeywordsAhead(const QStringList& files) {
+    aheadFiles_ = files;
+    aheadSince_.start();
+    ahead_ = std::async(std::launch::async, [files] { return keywordsOf(files); });
+}
+
 void KeywordSearch::loadKeywords(const QStringList& files) {
     int error = 0;
     KeywordLoad load;
+    std::future<KeywordLoad> ahead = std::move(ahead_);
+    const bool readAhead =
+        ahead.valid() && aheadFiles_ == files && !aheadSince_.hasExpired(kAheadFreshMs);
     try {
         LoadPicture(common::appPath(kBackground));
-        load = finder::loadKeywords(files);
+        load = readAhead ? ahead.get() : keywordsOf(files);
         error = load.error;
     } catch (const common::RuntimeError& e) {
         error = e.number();
@@ -149,6 +218,7 @@ QString SearchWindow::webSearchUrl(const QString& keyword) {
 }
 
 void SearchWindow::setup() {
+    readKeywordsAhead(searchKeywordFiles());
     setClientSize(5070, 3330);
     auto& frame = setupSearch({.frameWidth = 4815,
                                .frameHeight = 2415,

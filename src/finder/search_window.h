@@ -4,9 +4,12 @@
 // where the keyword is shown. KeywordSearch holds what the desktop window Form105 and its
 // tablet twin share; each finds its own target.
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
+#include <future>
 
+#include "finder/search_routing.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -46,8 +49,10 @@ class KeywordSearch : public ui::Form {
     ui::Label& labelIn(ui::Frame& frame, const QString& name, const QString& caption, int left,
                        int top, int width, int height);
 
-    // Reads the background and the keyword files; the count and the space line follow only a
-    // complete load.
+    // Starts reading the keyword files in a worker while the window's controls are made.
+    void readKeywordsAhead(const QStringList& files);
+    // Reads the background and the keyword files (taking what was read ahead); the count and
+    // the space line follow only a complete load.
     void loadKeywords(const QStringList& files);
     void Text1_Change();
 
@@ -60,6 +65,11 @@ class KeywordSearch : public ui::Form {
 
     ui::ListBox& list1() const;
     ui::TextBox& text1() const;
+
+  private:
+    QStringList aheadFiles_;
+    std::future<KeywordLoad> ahead_;
+    QElapsedTimer aheadSince_;
 };
 
 class SearchWindow : public KeywordSearch {

@@ -21,6 +21,7 @@ const QString kNoKeyboardMarker = QStringLiteral("neklaves.dat");
 }  // namespace
 
 void TabletSearch::setup() {
+    readKeywordsAhead(tabletKeywordFiles());
     setClientSize(8865, 4965);
     auto& frame = setupSearch({.frameWidth = 8655,
                                .frameHeight = 3495,

@@ -197,6 +197,61 @@ class TabletSearchTest : public QObject {
             !s.control<ListBox>("List1").items().contains(QString::fromUtf8("zkušební toješť")));
     }
 
+    // The keyword files are read once and kept while none of them changes: a file changed
+    // between two opens of the search, even to the same size, or removed, is read anew.
+    void aKeywordFileChangedIsReadAnew_data() {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("a line added") << "add";
+        QTest::newRow("same size, later time") << "same size";
+        QTest::newRow("removed") << "remove";
+    }
+    void aKeywordFileChangedIsReadAnew() {
+        QFETCH(QString, change);
+        Env e;
+        const QString file = QString::fromUtf8("jitrocelovité.txt");
+        e.append(file, QString::fromUtf8("zkušební jitrocel A"));
+        QVERIFY(search().control<ListBox>("List1").items().contains(
+            QString::fromUtf8("zkušební jitrocel A")));
+        forms().unload("Form136");
+        // Opened again unchanged: the same list.
+        QVERIFY(search().control<ListBox>("List1").items().contains(
+            QString::fromUtf8("zkušební jitrocel A")));
+        forms().unload("Form136");
+        const QDateTime before = QFileInfo(e.file(file)).lastModified();
+        if (change == "add") {
+            e.append(file, QString::fromUtf8("zkušební jitrocel B"));
+        } else if (change == "same size") {
+            QStringList lines = common::readLines(e.file(file));
+            lines.last() = QString::fromUtf8("zkušební jitrocel B");
+            common::writeLines(e.file(file), lines);
+        } else {
+            QVERIFY(QFile::remove(e.file(file)));
+        }
+        if (change != "remove") {
+            // Later than the first reading, whatever the clock's steps.
+            QFile f(e.file(file));
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(before.addSecs(2), QFileDevice::FileModificationTime));
+        }
+        const QStringList items = search().control<ListBox>("List1").items();
+        QCOMPARE(items.contains(QString::fromUtf8("zkušební jitrocel A")), change == "add");
+        QCOMPARE(items.contains(QString::fromUtf8("zkušební jitrocel B")), change != "remove");
+        QCOMPARE(e.f.dialogs->messages.size(), change == "remove" ? 1 : 0);
+    }
+
+    // A search window made ahead and loaded later shows the files as they are at its load.
+    void aWindowMadeAheadReadsAtItsLoad() {
+        Env e;
+        const QString file = QString::fromUtf8("jitrocelovité.txt");
+        e.append(file, QString::fromUtf8("zkušební jitrocel A"));
+        QVERIFY(forms().prepare("Form136"));
+        QTest::qWait(700);
+        e.append(file, QString::fromUtf8("zkušební jitrocel B"));
+        const QStringList items = search().control<ListBox>("List1").items();
+        QVERIFY(items.contains(QString::fromUtf8("zkušební jitrocel A")));
+        QVERIFY(items.contains(QString::fromUtf8("zkušební jitrocel B")));
+    }
+
     // A keyword found first in a row's file fills the viewer: a plant becomes its only list
     // line in the row's colour, a term shows the characteristic of its group or topic.
     void everyRowFillsTheViewer() {

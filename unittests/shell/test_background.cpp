@@ -1,3 +1,4 @@
+#include <QImageWriter>
 #include <QtTest>
 
 #include "core/history.h"
@@ -5,6 +6,35 @@
 #include "shell/start/background_window.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
+#include "ui/twips.h"
+
+namespace {
+shell::BackgroundWindow& background(ui::Form& f) {
+    return dynamic_cast<shell::BackgroundWindow&>(f);
+}
+
+// A photo with detail in every row and column, so that a row or a column out of place or
+// decoded differently shows.
+QImage detailedPhoto(const QSize& size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb((x * 7 + y * 3) % 256, (x * x + y) % 251, (y * 5 + (x ^ y)) % 256);
+    }
+    return image;
+}
+
+// What Image1 puts on the screen.
+QImage shownPhoto(ui::Form& w) {
+    return w.control<ui::Image>("Image1").grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage decodedPhoto(const QString& path, const QSize& area) {
+    return ui::decodeCovering(path, area).convertToFormat(QImage::Format_RGB32);
+}
+}  // namespace
 
 class Background : public QObject {
     Q_OBJECT
@@ -56,7 +86,7 @@ class Background : public QObject {
         f.fakes.clock->current = QDateTime(QDate(2026, 3, 5), QTime(9, 4, 56));
         f.fakes.system->screen = QSize(1920, 1080);  // 28800 twips: the wide photo
         auto& w = ui::forms().show("Form114");
-        QVERIFY(w.control<ui::Image>("Image1").hasPicture());
+        QVERIFY(background(w).showsPhoto());
         QVERIFY(w.control<ui::Image>("Image1").Visible());
         QCOMPARE(w.control<ui::Label>("Label3").Caption(), QString("5.3.2026  |  9:04:56"));
         QCOMPARE(w.control<ui::Label>("Label2").Width(), 28800);
@@ -73,14 +103,18 @@ class Background : public QObject {
         core::history::append("2");
         auto& w = ui::forms().get("Form114");
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.control<ui::Image>("Image1").hasPicture());
+        QVERIFY(!background(w).showsPhoto());
         QVERIFY(w.control<ui::Image>("Image1").Visible());
         w.Show();
-        QVERIFY(w.control<ui::Image>("Image1").hasPicture());
-        QCOMPARE(w.control<ui::Image>("Image1").Picture().size(),
-                 w.control<ui::Image>("Image1").size());
-        // It stays for the whole run: three bytes a pixel, not four.
-        QCOMPARE(w.control<ui::Image>("Image1").Picture().depth(), 24);
+        QVERIFY(background(w).showsPhoto());
+        // The photo covers the image, as the reader decodes it for that area.
+        auto& img = w.control<ui::Image>("Image1");
+        const QString photo = f.path(
+            "soubory/" + core::seasonalPhotoFile(f.fakes.clock->now().date(),
+                                                 ui::toTwips(f.fakes.system->screen.width())));
+        QCOMPARE(shownPhoto(w), decodedPhoto(photo, img.size()));
+        // A photo kept decoded for the whole run is kept at three bytes a pixel, not four.
+        if (img.hasPicture()) QCOMPARE(img.Picture().depth(), 24);
         QCOMPARE(core::history::entries(), QStringList{"2"});
     }
 
@@ -95,7 +129,7 @@ class Background : public QObject {
         red.fill(Qt::red);
         QVERIFY(red.save(f.path("soubory/zima.jpg"), "JPG"));
         auto& w = ui::forms().show("Form114");
-        const QImage shown = w.control<ui::Image>("Image1").Picture().toImage();
+        const QImage shown = shownPhoto(w);
         QVERIFY(!shown.isNull());
         const QColor centre = shown.pixelColor(shown.width() / 2, shown.height() / 2);
         QVERIFY2(centre.red() > 200 && centre.green() < 60, qPrintable(centre.name()));
@@ -138,6 +172,80 @@ class Background : public QObject {
         QCOMPARE(l3.ForeColor(), QColor(192, 192, 192));
         QVERIFY(!w.control<ui::Label>("Label6").Visible());
         QCOMPARE(w.control<ui::Label>("Label6").Caption(), QStringLiteral("Přihlášen!"));
+    }
+
+    // A photo covering the screen at its own size is painted from its file's bytes, a band at a
+    // time, with no decoded copy held; any part of it painted is what the reader decodes for
+    // the area. A photo that would have to be scaled is decoded and held as before.
+    void photoPaintedInBandsIsTheDecodedPhoto_data() {
+        QTest::addColumn<QSize>("photo");
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("part");  // of the area painted anew; empty: the whole area
+        QTest::addColumn<bool>("bands");
+        QTest::addColumn<bool>("progressive");
+        const QSize wide(1920, 1080);
+        QTest::newRow("full screen") << wide << QSize(1920, 1080) << QRect() << true << false;
+        QTest::newRow("rows in the middle")
+            << wide << QSize(1920, 1080) << QRect(100, 333, 700, 77) << true << false;
+        QTest::newRow("the last rows")
+            << wide << QSize(1920, 1080) << QRect(0, 1040, 1920, 16) << true << false;
+        QTest::newRow("the first row")
+            << wide << QSize(1920, 1080) << QRect(5, 0, 30, 1) << true << false;
+        QTest::newRow("narrower screen, columns cut")
+            << QSize(1920, 1056) << QSize(1800, 1080) << QRect(1700, 500, 100, 200) << true
+            << false;
+        QTest::newRow("odd sizes")
+            << QSize(1366, 801) << QSize(1366, 768) << QRect() << true << false;
+        QTest::newRow("progressive, rows in the middle")
+            << wide << QSize(1920, 1080) << QRect(0, 517, 1920, 45) << true << true;
+        QTest::newRow("larger photo: scaled")
+            << QSize(2400, 1350) << QSize(1920, 1080) << QRect() << false << false;
+        QTest::newRow("smaller photo: scaled")
+            << QSize(1280, 800) << QSize(1920, 1080) << QRect() << false << false;
+    }
+    void photoPaintedInBandsIsTheDecodedPhoto() {
+        QFETCH(QSize, photo);
+        QFETCH(QSize, screen);
+        QFETCH(QRect, part);
+        QFETCH(bool, bands);
+        QFETCH(bool, progressive);
+        testing::Fixture f;
+        f.makeShellContent();
+        f.fakes.clock->current = QDateTime(QDate(2026, 12, 21), QTime(12, 0));
+        f.fakes.system->screen = screen;
+        const QString path =
+            f.path("soubory/" + core::seasonalPhotoFile(f.fakes.clock->now().date(),
+                                                        ui::toTwips(screen.width())));
+        QImageWriter writer(path, "jpeg");
+        writer.setQuality(90);
+        writer.setProgressiveScanWrite(progressive);
+        QVERIFY(writer.write(detailedPhoto(photo)));
+        auto& w = ui::forms().show("Form114");
+        auto& img = w.control<ui::Image>("Image1");
+        QVERIFY(background(w).showsPhoto());
+        QCOMPARE(img.hasPicture(), !bands);
+        const QImage expected = decodedPhoto(path, img.size());
+        QCOMPARE(expected.size(), img.size());
+        if (part.isEmpty()) {
+            QCOMPARE(shownPhoto(w), expected);
+        } else {
+            const QImage shown = img.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown, expected.copy(part));
+        }
+    }
+
+    // A file that is no picture at all leaves the image empty and raises nothing.
+    void brokenPhotoShowsNothing() {
+        testing::Fixture f;
+        f.makeShellContent();
+        f.fakes.clock->current = QDateTime(QDate(2026, 12, 21), QTime(12, 0));
+        QFile broken(f.path("soubory/zima.jpg"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write(QByteArray("\xFF\xD8\xFF\xE0 not really a photo"));
+        broken.close();
+        auto& w = ui::forms().show("Form114");
+        QVERIFY(!background(w).showsPhoto());
+        QVERIFY(f.dialogs->messages.isEmpty());
     }
 
   private:

@@ -5,6 +5,7 @@
 #include "core/history.h"
 #include "core/state.h"
 #include "shell/menus/main_menu.h"
+#include "shell/start/background_window.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 #include "ui/prepared_pictures.h"
@@ -83,11 +84,11 @@ class Startup : public QObject {
         // The background window waits loaded and unseen, its photo not decoded into it yet.
         QVERIFY(ui::forms().isLoaded("Form114"));
         QVERIFY(!ui::forms().get("Form114").isVisible());
-        QVERIFY(!ui::forms().get("Form114").control<ui::Image>("Image1").hasPicture());
+        QVERIFY(!dynamic_cast<shell::BackgroundWindow&>(ui::forms().get("Form114")).showsPhoto());
         s.Click();
         QVERIFY(ui::forms().get("Form2").isVisible());
         QVERIFY(!ui::forms().get("Form2").Picture().isNull());
-        QVERIFY(ui::forms().get("Form114").control<ui::Image>("Image1").hasPicture());
+        QVERIFY(dynamic_cast<shell::BackgroundWindow&>(ui::forms().get("Form114")).showsPhoto());
     }
 
     void noContentFolderEndsWithInstallMessage() {

@@ -2,7 +2,10 @@
 // the item detail with its picture buttons, the one row of the page buttons, what the tablet
 // search sets, and how tablet mode ends.
 
+#include <QPainter>
 #include <QScreen>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <QtTest>
 
 #include "common/text_file.h"
@@ -14,6 +17,7 @@
 #include "quizzes/stand_ins.h"
 #include "shell/tablet/tablet_tables.h"
 #include "shell/tablet/tablet_viewer.h"
+#include "shell/tablet/wide_buttons.h"
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
 #include "support/input.h"
@@ -138,6 +142,52 @@ class TabletViewer : public QObject {
         // The memory game, the tablet search and both custom tests are built.
         for (const char* b : {"Command19", "Command10", "Command7", "Command20"})
             QVERIFY2(w.control<CommandButton>(b).isEnabled(), b);
+    }
+
+    // The viewer's buttons span the screen; their faces are drawn from narrow ones, pixel for
+    // pixel what the program's style draws, in every state a button shows.
+    void wideButtonFacesAreTheStylesOwn_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<bool>("isDefault");
+        const int plain = QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_Active;
+        const QSize start(1900, 99);
+        QTest::newRow("start menu") << start << plain << false;
+        QTest::newRow("focused") << start << (plain | QStyle::State_HasFocus) << false;
+        QTest::newRow("under the mouse") << start << (plain | QStyle::State_MouseOver) << false;
+        QTest::newRow("pressed") << start << int(QStyle::State_Enabled | QStyle::State_Sunken)
+                                 << false;
+        QTest::newRow("default button") << start << plain << true;
+        QTest::newRow("disabled") << start << int(QStyle::State_Raised) << false;
+        QTest::newRow("browser row") << QSize(947, 59) << plain << false;
+        QTest::newRow("just wide enough") << QSize(65, 30) << plain << false;
+        QTest::newRow("narrow") << QSize(40, 30) << plain << false;
+        QTest::newRow("one row high") << QSize(500, 1) << plain << false;
+    }
+    void wideButtonFacesAreTheStylesOwn() {
+        QFETCH(QSize, size);
+        QFETCH(int, state);
+        QFETCH(bool, isDefault);
+        Form& w = viewer();
+        auto& b = w.control<CommandButton>("Command2");
+        QCOMPARE(b.style(), shell::wideButtonStyle());
+        QStyleOptionButton option;
+        option.initFrom(&b);
+        option.rect = QRect(QPoint(3, 2), size);
+        option.state = QStyle::State(state);
+        option.text = b.text();
+        if (isDefault) option.features |= QStyleOptionButton::DefaultButton;
+        const auto draw = [&](QStyle* style) {
+            QImage out(size + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+            out.fill(QColor(225, 240, 215));
+            QPainter p(&out);
+            style->drawControl(QStyle::CE_PushButton, &option, &p, &b);
+            return out;
+        };
+        std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        // Twice: the second time the styles draw from what they kept.
+        for (int round = 0; round < 2; ++round)
+            QCOMPARE(draw(shell::wideButtonStyle()), draw(fusion.get()));
     }
 
     void escapeEndsOrGoesBack() {

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QEvent>
 #include <QFileInfo>
+#include <QPaintEvent>
+#include <QPainter>
 #include <future>
 #include <utility>
 
@@ -13,6 +15,7 @@
 #include "core/seasons.h"
 #include "core/site.h"
 #include "platform/services.h"
+#include "shell/start/banded_photo.h"
 #include "ui/prepared_pictures.h"
 
 namespace shell {
@@ -105,22 +108,37 @@ struct Photo {
     QSize area;
 };
 
-// The photo stays for the whole run and is the largest picture the program shows: it is kept
-// at three bytes a pixel and painted as it is, and outside the picture cache, which is there for
-// the pictures of the windows that come and go.
+// The photo stays for the whole run and is the largest picture the program shows. One that
+// covers the screen at its own size is painted from its file's bytes, a band at a time, so
+// the window's pixels are its only decoded copy; any other is kept decoded at three bytes a
+// pixel and painted as it is. Neither is in the picture cache, which is there for the pictures
+// of the windows that come and go.
 QImage compact(QImage image) {
     if (image.depth() == 32 && !image.hasAlphaChannel()) image.convertTo(QImage::Format_RGB888);
     return image;
 }
 
-// The photo decoded and made compact in a worker thread while the splash waits; taken once,
-// on the UI thread, and only for the same file, unchanged, and the same area.
+struct ShownPhoto {
+    std::optional<BandedPhoto> bands;
+    QImage image;  // when the photo is not painted in bands
+};
+
+ShownPhoto readPhoto(const QString& path, const QSize& area) {
+    ShownPhoto out;
+    out.bands = BandedPhoto::open(path, area);
+    if (!out.bands) out.image = compact(decodeCovering(path, area));
+    return out;
+}
+
+// The photo read (and where need be decoded and made compact) in a worker thread while the
+// splash waits; taken once, on the UI thread, and only for the same file, unchanged, and the
+// same area.
 struct PreparedPhoto {
     QString path;
     QSize area;
     QDateTime modified;
     qint64 size = 0;
-    std::shared_future<QImage> image;
+    std::shared_future<ShownPhoto> photo;
 };
 
 PreparedPhoto& preparedPhoto() {
@@ -128,18 +146,18 @@ PreparedPhoto& preparedPhoto() {
     return p;
 }
 
-QPixmap compactPhoto(const QString& path, const QSize& area) {
+ShownPhoto photoToShow(const QString& path, const QSize& area) {
     if (!common::fileExists(path)) common::raiseMissing(path);
     const PreparedPhoto ready = std::exchange(preparedPhoto(), PreparedPhoto{});
     const QFileInfo file(path);
-    QImage image;
-    if (ready.image.valid() && ready.path == path && ready.area == area &&
+    ShownPhoto photo;
+    if (ready.photo.valid() && ready.path == path && ready.area == area &&
         ready.modified == file.lastModified() && ready.size == file.size())
-        image = ready.image.get();
-    if (image.isNull()) image = compact(decodeCovering(path, area));
-    if (image.isNull())
+        photo = ready.photo.get();
+    if (!photo.bands && photo.image.isNull()) photo = readPhoto(path, area);
+    if (!photo.bands && photo.image.isNull())
         throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
-    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+    return photo;
 }
 
 Photo todaysPhoto() {
@@ -154,9 +172,9 @@ void BackgroundWindow::preparePhoto() {
     const Photo photo = todaysPhoto();
     const QFileInfo file(photo.path);
     if (!file.isFile()) return;
-    auto decode = [photo] { return compact(decodeCovering(photo.path, photo.area)); };
+    auto read = [photo] { return readPhoto(photo.path, photo.area); };
     preparedPhoto() = {photo.path, photo.area, file.lastModified(), file.size(),
-                       std::async(std::launch::async, std::move(decode)).share()};
+                       std::async(std::launch::async, std::move(read)).share()};
 }
 
 void BackgroundWindow::Form_Load() {
@@ -167,6 +185,8 @@ void BackgroundWindow::Form_Load() {
     const Photo photo = todaysPhoto();
     img.Move(0, 360, toTwips(photo.area.width()), toTwips(photo.area.height()));
     photoPath_.clear();
+    bands_.reset();
+    img.setPicture(QPixmap());
     if (common::fileExists(photo.path)) {
         photoPath_ = photo.path;
         if (window()->isVisible())
@@ -180,7 +200,16 @@ void BackgroundWindow::Form_Load() {
     Timer1_Timer();
 }
 
+bool BackgroundWindow::showsPhoto() const {
+    return bands_ || control<Image>("Image1").hasPicture();
+}
+
 bool BackgroundWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (bands_ && event->type() == QEvent::Paint && watched == find<Image>("Image1")) {
+        QPainter painter(static_cast<QWidget*>(watched));
+        bands_->paint(painter, static_cast<QPaintEvent*>(event)->rect());
+        return true;
+    }
     if (watched == window() && event->type() == QEvent::Show) {
         window()->removeEventFilter(this);
         showPhoto();
@@ -194,7 +223,14 @@ void BackgroundWindow::showPhoto() {
     const QString path = std::exchange(photoPath_, QString());
     try {
         // Covers the area keeping the photo's proportions; the decoder scales while reading.
-        img.setPicture(compactPhoto(path, img.size()));
+        ShownPhoto photo = photoToShow(path, img.size());
+        if (photo.bands) {
+            bands_ = std::move(photo.bands);
+            img.installEventFilter(this);
+            img.update();
+        } else {
+            img.setPicture(QPixmap::fromImage(std::move(photo.image), Qt::NoFormatConversion));
+        }
     } catch (const common::RuntimeError& e) {
         if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound) {
             img.setVisible(false);

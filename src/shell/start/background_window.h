@@ -1,11 +1,13 @@
 #pragma once
 // Form114: the background window behind every other window for the whole run. It holds the
 // navigation history in its hidden List1, so it is often loaded long before it is shown: its
-// photo is decoded when it is first shown, or ahead of time while the splash waits.
+// photo is read when it is first shown, or ahead of time while the splash waits.
 
 #include <QString>
+#include <optional>
 
 #include "core/window_roles.h"
+#include "shell/start/banded_photo.h"
 #include "ui/form.h"
 
 namespace shell {
@@ -17,6 +19,8 @@ class BackgroundWindow : public ui::Form, public core::HistoryHolder {
     // Starts decoding today's photo at the size this screen shows it, in a worker thread.
     static void preparePhoto();
     ui::ListBox& historyList() override;
+    // The photo is shown: painted from its file in bands, or held decoded by Image1.
+    bool showsPhoto() const;
 
   protected:
     void setup() override;
@@ -28,6 +32,7 @@ class BackgroundWindow : public ui::Form, public core::HistoryHolder {
     void hideWindow();
     void showPhoto();
     QString photoPath_;  // to be shown at the first show; empty once shown or when missing
+    std::optional<BandedPhoto> bands_;  // what Image1 paints, when it holds no picture
 };
 
 }  // namespace shell

@@ -18,6 +18,7 @@
 #include "core/user_name.h"
 #include "platform/services.h"
 #include "shell/tablet/tablet_layout.h"
+#include "shell/tablet/wide_buttons.h"
 #include "ui/combo_box.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
@@ -130,6 +131,8 @@ void TabletViewer::setup() {
     setupDetail();
     add<TextBox>("Text1", 0, 0, 1215, 285).setVisible(false);
     addTimer("Timer1", 100, true).onTimer = [this] { Timer1_Timer(); };
+    for (const QString& name : controlNames())
+        if (auto* b = find<CommandButton>(name)) b->setStyle(wideButtonStyle());
 
     // A panel lying under another is out of reach: Tab and assistive technology skip what
     // the eye cannot see.
