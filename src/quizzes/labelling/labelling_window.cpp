@@ -54,10 +54,17 @@ PictureResultLabels results(const LabellingNames& l) {
             .captions = l.captions};
 }
 
+// Whether the content tree has a folder of drawing files. Looked at once per load: finding a
+// file whatever the case of its name lists the folder above it, and the content folder holds
+// thousands of entries.
+bool hasDrawingFiles() {
+    return common::folderExists(common::appPath(QStringLiteral("soubory/kresby")));
+}
+
 // A picture stored with the window: our drawing of its subject, or the content tree's file
 // of that name.
-QPixmap drawing(const QString& subject, const QSize& size) {
-    return storedDrawing(subject, size);
+QPixmap drawing(const QString& subject, const QSize& size, bool files) {
+    return files ? storedDrawing(subject, size) : ownDrawing(subject, size);
 }
 
 // The leader lines of a box: from each of its fields to the spot of the picture that the
@@ -268,6 +275,7 @@ QRect LabellingWindow::fieldRect(const LabellingField& f, int index, int count) 
 }
 
 void LabellingWindow::setupArea(QWidget* area) {
+    const bool files = hasDrawingFiles();
     for (const LabellingBox& b : test_.boxes) {
         QWidget* parent = boxParent(b, area);
         const QString name = QString::fromUtf8(b.name);
@@ -276,7 +284,7 @@ void LabellingWindow::setupArea(QWidget* area) {
                               : addIn<PictureBox>(parent, name, b.left, b.top, b.width, b.height);
         if (!b.image)
             box.setBackColor(rgb((b.back >> 16) & 0xFF, (b.back >> 8) & 0xFF, b.back & 0xFF));
-        if (b.drawing) box.setPicture(drawing(QString::fromUtf8(b.drawing), box.size()));
+        if (b.drawing) box.setPicture(drawing(QString::fromUtf8(b.drawing), box.size(), files));
         if (b.zoom) {
             for (const LabellingLoad& l : test_.loads)
                 if (qstrcmp(l.box, b.name) == 0) {
