@@ -296,7 +296,12 @@ void LabellingWindow::setupArea(QWidget* area) {
                               : addIn<PictureBox>(parent, name, b.left, b.top, b.width, b.height);
         if (!b.image)
             box.setBackColor(rgb((b.back >> 16) & 0xFF, (b.back >> 8) & 0xFF, b.back & 0xFF));
-        if (b.drawing) box.setPicture(drawing(QString::fromUtf8(b.drawing), box.size(), files));
+        // Drawn when the box first shows: the test area and the later tabs stay hidden until
+        // START and a tab is chosen.
+        if (b.drawing)
+            box.setPictureLater([subject = QString::fromUtf8(b.drawing), size = box.size(), files] {
+                return drawing(subject, size, files);
+            });
         if (b.zoom) {
             for (const LabellingLoad& l : test_.loads)
                 if (qstrcmp(l.box, b.name) == 0) {
