@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmapCache>
 #include <algorithm>
 #include <optional>
 
@@ -476,8 +477,13 @@ Label& makeLabel(Form& window, QWidget* in, const char* caption, PanelLabels::Ki
     label.setWordWrap(true);
     label.setMargin(kPad);
     label.setFont("Arial", look.points, look.bold);
-    label.setForeColor(look.fore);
-    label.setBackColor(look.back);
+    // Its ink and its ground in one change of the palette, not one each.
+    QPalette colours = label.widget()->palette();
+    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        colours.setColor(ink, look.fore);
+    colours.setColor(QPalette::Window, look.back);
+    colours.setColor(QPalette::Base, look.back);
+    label.widget()->setPalette(colours);
     label.widget()->setAutoFillBackground(true);
     if (kind == K::Term) label.setAlignment(vbCenter);
     label.setAccessibleName(label.Caption());
@@ -595,7 +601,9 @@ void placePanelLabels(Form& window, const std::function<bool(const QString&)>& s
     }
 }
 
-QPixmap boxSketch(const QSize& size, int seed) {
+namespace {
+
+QPixmap drawSketch(const QSize& size, int seed) {
     QPixmap pm(size.expandedTo(QSize(1, 1)));
     const QColor hue = QColor::fromHsv((seed * 47) % 120 + 60, 60, 245);
     pm.fill(hue);
@@ -610,6 +618,19 @@ QPixmap boxSketch(const QSize& size, int seed) {
     p.drawEllipse(QPointF(w / 2 + w / 8, h * 0.5), w / 8, h / 14);
     p.setBrush(hue.darker(130));
     p.drawEllipse(QPointF(w / 2, h * 0.28), w / 12, w / 12);
+    return pm;
+}
+
+}  // namespace
+
+QPixmap boxSketch(const QSize& size, int seed) {
+    // The same box gets the same sketch at every load: drawn once and kept with the pictures.
+    const QString key =
+        QStringLiteral("theory-sketch/%1x%2/%3").arg(size.width()).arg(size.height()).arg(seed);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = drawSketch(size, seed);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
