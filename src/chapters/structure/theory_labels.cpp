@@ -479,7 +479,8 @@ Label& makeLabel(Form& window, QWidget* in, const char* caption, PanelLabels::Ki
     label.setFont("Arial", look.points, look.bold);
     // Its ink and its ground in one change of the palette, not one each.
     QPalette colours = label.widget()->palette();
-    for (const QPalette::ColorRole ink : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+    for (const QPalette::ColorRole ink :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
         colours.setColor(ink, look.fore);
     colours.setColor(QPalette::Window, look.back);
     colours.setColor(QPalette::Base, look.back);
