@@ -1,5 +1,7 @@
 #include "games/wordsearch/word_search_window.h"
 
+#include <QPixmapCache>
+
 #include "games/crossword/clue_drawing.h"
 #include "ui/dialogs.h"
 #include "ui/twips.h"
@@ -13,6 +15,16 @@ WordSearchWindow::WordSearchWindow(const GameFrame& frame, const SearchPuzzle& p
 
 QColor WordSearchWindow::unmarkedColor() {
     return QApplication::palette().color(QPalette::Base);
+}
+
+QPixmap WordSearchWindow::flower(const QSize& size) {
+    const QString key = QStringLiteral("search-flower/%1x%2").arg(size.width()).arg(size.height());
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = smallPicture(SmallPicture::Flower, size);
+        QPixmapCache::insert(key, drawn);
+    }
+    return drawn;
 }
 
 TextBox& WordSearchWindow::cell(int number) const {
@@ -69,7 +81,7 @@ void WordSearchWindow::setupHeading(QWidget& page, const SearchHeading& h) {
     title.setAlignment(vbCenter);
     title.setBackStyle(false);
     auto& face = addIn<Image>(&page, "Image7", h.faceLeft, 0, 600, 825);
-    face.setPicture(smallPicture(SmallPicture::Flower, face.size()));
+    face.setPicture(flower(face.size()));
     auto& help = addIn<Label>(&page, "Label10", 4440, h.helpTop, h.helpWidth, h.helpHeight);
     help.setCaption(QString::fromUtf8(h.help));
     help.setFont("Arial", 11.25, true);
