@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 // The 14 button pictures of the edit toolbars, our own drawings on a 15 × 15 grid.
 
@@ -79,7 +80,9 @@ QString toolbarButtonName(const QString& key) {
     return key;
 }
 
-QPixmap toolbarPicture(int number) {
+namespace {
+
+QPixmap drawToolbarPicture(int number) {
     QPixmap pm(15, 15);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -180,6 +183,18 @@ QPixmap toolbarPicture(int number) {
         default:
             break;
     }
+    return pm;
+}
+
+}  // namespace
+
+QPixmap toolbarPicture(int number) {
+    // Every format bar shows the same pictures: drawn once, then kept with the pictures.
+    const QString key = QStringLiteral("toolbar-picture/%1").arg(number);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = drawToolbarPicture(number);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
