@@ -1,7 +1,5 @@
 #include "quizzes/labelling/labelling_window.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QPainter>
 #include <QSet>
 
@@ -56,21 +54,10 @@ PictureResultLabels results(const LabellingNames& l) {
             .captions = l.captions};
 }
 
-// Whether the content tree has a folder of drawing files. Finding a file whatever the case of
-// its name lists the folder above it, and the content folder holds thousands of entries: the
-// answer is kept while that folder stays as it was (the same folder, the same time of change).
+// Whether the content tree has a folder of drawing files: without one every drawing is our own
+// and no file is looked for.
 bool hasDrawingFiles() {
-    static QString content;
-    static QDateTime changed;
-    static bool has = false;
-    const QString folder = common::appPath(QStringLiteral("soubory"));
-    const QDateTime stamp = QFileInfo(folder).lastModified();
-    if (folder != content || !stamp.isValid() || stamp != changed) {
-        content = folder;
-        changed = stamp;
-        has = common::folderExists(common::appPath(QStringLiteral("soubory/kresby")));
-    }
-    return has;
+    return common::folderExists(common::appPath(QStringLiteral("soubory/kresby")));
 }
 
 // A picture stored with the window: our drawing of its subject, or the content tree's file
