@@ -1,5 +1,6 @@
 #include "games/crossword/crossword_window.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
 
@@ -66,6 +67,27 @@ QPixmap clueDrawing(const Clue& art, const QSize& size) {
 QPixmap smallDrawing(SmallPicture kind, const QSize& size) {
     return drawn(QStringLiteral("small:%1").arg(int(kind)), size,
                  [&] { return smallPicture(kind, size); });
+}
+
+// Types a text a size smaller rather than cut a line off. The size depends only on the text,
+// its font and its box, the same at every load: it is worked out once and remembered.
+void fitText(Label& l) {
+    static QHash<QString, double> fitted;
+    const QFont& f = l.font();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5x%6")
+                            .arg(l.Caption(), f.key())
+                            .arg(l.width())
+                            .arg(l.height())
+                            .arg(l.alignment())
+                            .arg(l.wordWrap());
+    const auto known = fitted.constFind(key);
+    if (known != fitted.constEnd()) {
+        if (*known != l.FontSize()) l.setFontSize(*known);
+        return;
+    }
+    while (l.heightForWidth(l.width()) > l.height() && l.FontSize() > 8)
+        l.setFontSize(l.FontSize() - 0.75);
+    fitted.insert(key, l.FontSize());
 }
 
 void placeButton(CommandButton& b, const char* caption, bool bold = false) {
@@ -142,7 +164,37 @@ TextBox& CrosswordWindow::cell(int number) const {
     return control<TextBox>(cellName(number));
 }
 
+// The file a picture box of the load order shows, and the part it is in.
+std::pair<const char*, int> CrosswordWindow::fileOf(const QString& box) const {
+    for (size_t i = 0; i < table_.parts.size(); ++i) {
+        if (box == pageName(int(i))) return {table_.parts[i].background, int(i)};
+        for (const CluePicture& p : table_.parts[i].pictures)
+            if (box == QString::fromUtf8(p.name) && p.file) return {p.file, int(i)};
+    }
+    return {nullptr, -1};
+}
+
+// The first page's pictures start decoding before its controls are made, and the load takes
+// them when it comes to them; the other tab's decode when it first shows. A picture the
+// cache still holds is not decoded again.
+void CrosswordWindow::prepareFirstPage() const {
+    const int kind = table_.parts.size() > 1 ? 1 : 0;
+    for (const char* name : table_.loadOrder) {
+        const QString box = QString::fromUtf8(name);
+        const auto [file, part] = fileOf(box);
+        if (part != 0) continue;
+        QSize area(toPixels(kPageWidth[kind]), toPixels(kPageHeight[kind]));
+        for (const CluePicture& p : table_.parts[0].pictures)
+            if (box == QString::fromUtf8(p.name))
+                area = QSize(toPixels(p.width), toPixels(p.height));
+        const QString path = contentPath(file);
+        QPixmap cached;
+        if (!QPixmapCache::find(coveringCacheKey(path, area), &cached)) preparePicture(path, area);
+    }
+}
+
 void CrosswordWindow::setup() {
+    prepareFirstPage();
     setupFrame();
     const bool tabs = table_.parts.size() > 1;
     const int kind = tabs ? 1 : 0;
@@ -186,14 +238,26 @@ void CrosswordWindow::setupCells(int index) {
     std::sort(cells.begin(), cells.end());
     QSet<int> hidden;
     for (const CellLetter& l : hiddenWord(part)) hidden.insert(l.cell);
+    // The cells take their letters' font from the panel, and one of two looks made once for
+    // them all: a font and a colour resolved for each of a hundred cells cost more than the
+    // cells themselves. The panel's other texts have fonts of their own.
+    panel->setFont("Arial", 15.75, true);
+    const auto look = [panel](unsigned rgb) {
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, tableColour(rgb));
+        p.setColor(QPalette::Base, tableColour(rgb));
+        return p;
+    };
+    const QPalette rowLook = look(table_.rowColor);
+    const QPalette hiddenLook = look(part.hiddenColor);
     for (const auto& [number, row] : cells) {
         const std::vector<int> order = rowCells(*row);
         const int k = int(std::find(order.begin(), order.end(), number) - order.begin());
         auto& box = addIn<TextBox>(panel, cellName(number), row->left + k * kCellStep, row->top,
                                    kCellWidth, kCellHeight);
-        box.setFont("Arial", 15.75, true);
         box.setAlignment(Qt::AlignCenter);
-        box.setBackColor(tableColour(hidden.contains(number) ? part.hiddenColor : table_.rowColor));
+        box.setPalette(hidden.contains(number) ? hiddenLook : rowLook);
+        box.setAutoFillBackground(true);
         if (row->preset) {
             box.setText(QString::fromUtf8(row->hidden.letter));
             box.setLocked(true);
@@ -298,9 +362,7 @@ void CrosswordWindow::setupTexts(int index, QWidget* page) {
         l.setForeColor(tableColour(t.color));
         l.setAlignment(t.align);
         l.setWordWrap(true);
-        // Type a size smaller rather than a line cut off.
-        while (l.heightForWidth(l.width()) > l.height() && l.FontSize() > 8)
-            l.setFontSize(l.FontSize() - 0.75);
+        fitText(l);
         if (t.opaque)
             l.setBackColor(tableColour(t.back));
         else
@@ -327,13 +389,7 @@ void CrosswordWindow::Form_Load() {
     PictureLoads pictures;
     for (const char* name : table_.loadOrder) {
         const QString box = QString::fromUtf8(name);
-        const char* file = nullptr;
-        for (size_t i = 0; i < table_.parts.size(); ++i) {
-            if (box == pageName(int(i))) file = table_.parts[i].background;
-            for (const CluePicture& p : table_.parts[i].pictures)
-                if (box == QString::fromUtf8(p.name) && p.file) file = p.file;
-        }
-        if (!loadPicture(pictures, control<PictureBox>(box), file)) return;
+        if (!loadPicture(pictures, control<PictureBox>(box), fileOf(box).first)) return;
     }
     pictures.finish();
     if (auto* tabs = find<TabControl>("SSTab1")) {

@@ -46,6 +46,8 @@ class CrosswordWindow : public GameWindow {
     void setupPart(int index, QWidget* page);
     void setupCells(int index);
     void setupTexts(int index, QWidget* page);
+    std::pair<const char*, int> fileOf(const QString& box) const;
+    void prepareFirstPage() const;
     QWidget* pageOf(int index) const;
     QWidget* containerOf(int index, const Place& place) const;
     ui::TextBox& cell(int number) const;
