@@ -104,6 +104,13 @@ QWidget* Form::client() const {
     return client_;
 }
 
+void Form::makeDeferredControls() const {
+    if (!deferred_) return;
+    const std::function<void()> make = std::move(deferred_);
+    deferred_ = nullptr;
+    make();
+}
+
 void Form::Load() {
     if (loaded_) return;
     loaded_ = true;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyleOptionTabWidgetFrame>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -89,6 +90,47 @@ void fitText(Label& l) {
         l.setFontSize(l.FontSize() - 0.75);
     fitted.insert(key, l.FontSize());
 }
+
+// The tabs of a two-part crossword. Each page's picture covers all of the tab frame but a few
+// pixels at its edges; the frame is drawn only where it shows, not filled under the whole
+// picture first.
+class CrosswordTabs : public TabControl {
+  public:
+    using TabControl::TabControl;
+    void setCover(int tab, const QLabel* picture) { covers_[tab] = picture; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (documentMode()) {
+            TabControl::paintEvent(e);
+            return;
+        }
+        QStyleOptionTabWidgetFrame frame;
+        initStyleOption(&frame);
+        frame.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
+        QPainter p(this);
+        p.setClipRegion(e->region() - covered());
+        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+    }
+
+  private:
+    // Where the shown page's picture paints every pixel itself: it shows and its picture has
+    // the box's size and no transparency; only the part of it its page and the tab area show.
+    QRect covered() const {
+        const QLabel* picture = covers_.value(currentIndex());
+        if (!picture || !picture->isVisible()) return {};
+        const QPixmap shown = picture->pixmap();
+        if (shown.isNull() || shown.hasAlphaChannel() ||
+            shown.deviceIndependentSize().toSize() != picture->size())
+            return {};
+        QRect r(picture->mapTo(this, QPoint(0, 0)), picture->size());
+        for (const QWidget* w = picture->parentWidget(); w && w != this; w = w->parentWidget())
+            r &= QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+        return r;
+    }
+
+    QHash<int, const QLabel*> covers_;
+};
 
 void placeButton(CommandButton& b, const char* caption, bool bold = false) {
     b.setCaption(QString::fromUtf8(caption));
@@ -199,27 +241,28 @@ void CrosswordWindow::setup() {
     const bool tabs = table_.parts.size() > 1;
     const int kind = tabs ? 1 : 0;
     if (tabs) {
-        auto& t = add<TabControl>(
+        auto& t = add<CrosswordTabs>(
             "SSTab1", 0, 0, frame().width, frame().height,
             QStringList{QString::fromUtf8(table_.tabs[0]), QString::fromUtf8(table_.tabs[1])});
         t.setFont("Arial", 9.75, true);
         for (int i = 0; i < 2; ++i)
-            addIn<PictureBox>(t.page(i), pageName(i), 60, 0, kPageWidth[kind], kPageHeight[kind]);
+            t.setCover(i, &addIn<PictureBox>(t.page(i), pageName(i), 60, 0, kPageWidth[kind],
+                                             kPageHeight[kind]));
     } else {
         add<PictureBox>("Picture9", 120, 0, kPageWidth[kind], kPageHeight[kind]);
     }
-    // Cell panels first and then the cells in number order: Tab goes through them that way.
-    for (size_t i = 0; i < table_.parts.size(); ++i) {
-        const Place& p = table_.parts[i].panel;
-        auto& panel = addIn<Frame>(pageOf(int(i)), p.name, p.left, p.top, p.width, p.height);
-        panel.setBackColor(tableColour(table_.parts[i].panelColor));
-    }
-    for (size_t i = 0; i < table_.parts.size(); ++i) setupCells(int(i));
-    for (size_t i = 0; i < table_.parts.size(); ++i) setupPart(int(i), pageOf(int(i)));
-    if (tabs)
+    // The clue pictures of both pages, which the load gives their pictures.
+    for (size_t i = 0; i < table_.parts.size(); ++i) setupPictures(int(i), pageOf(int(i)));
+    makePart(0);
+    if (tabs) {
+        // The second tab's cells and texts are made when it first shows, or when one of them
+        // is asked for before.
+        deferControls([this] { makeSecondPart(); });
         control<TabControl>("SSTab1").Click = [this] {
+            makeDeferredControls();
             cell(typingChain(table_.parts[1]).front()).SetFocus();
         };
+    }
     if (table_.version) {
         auto& v = add<Label>("Label37", 6840, 10320, 8055, 255);
         v.setFont("Arial", 8.25);
@@ -227,6 +270,28 @@ void CrosswordWindow::setup() {
         v.setAlignment(vbRightJustify);
         v.setBackStyle(false);
     }
+}
+
+// The cell panel under the page's other controls, then its cells in number order (Tab goes
+// through them that way), then the rest of the part.
+void CrosswordWindow::makePart(int index) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
+    const Place& p = part.panel;
+    auto& panel = addIn<Frame>(pageOf(index), p.name, p.left, p.top, p.width, p.height);
+    panel.setBackColor(tableColour(part.panelColor));
+    panel.lower();
+    setupCells(index);
+    setupPart(index, pageOf(index));
+}
+
+void CrosswordWindow::makeSecondPart() {
+    QWidget* page = pageOf(1);
+    makePart(1);
+    // Made on a page that shows already: what is not hidden on purpose shows with it.
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (!w->isVisible() && w->parentWidget()->isVisible() &&
+            !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
 }
 
 void CrosswordWindow::setupCells(int index) {
@@ -284,13 +349,16 @@ void CrosswordWindow::setupCells(int index) {
     }
 }
 
-void CrosswordWindow::setupPart(int index, QWidget* page) {
-    const CrosswordPart& part = table_.parts[size_t(index)];
-    for (const CluePicture& p : part.pictures) {
+void CrosswordWindow::setupPictures(int index, QWidget* page) {
+    for (const CluePicture& p : table_.parts[size_t(index)].pictures) {
         auto& box = addIn<PictureBox>(page, p.name, p.left, p.top, p.width, p.height);
         box.setBackColor(tableColour(0xFFFFFF));
         if (!p.file) box.setPicture(clueDrawing(p.art, box.size()));
     }
+}
+
+void CrosswordWindow::setupPart(int index, QWidget* page) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
     setupTexts(index, page);
 
     auto& check =
@@ -329,6 +397,7 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
     auto& keyboard = addIn<Image>(containerOf(index, k), k.name, k.left, k.top, k.width, k.height);
     keyboard.setPicture(core::keyboardIcon(keyboard.size()));
     keyboard.setAccessibleName(QStringLiteral("Klávesnice na obrazovce"));
+    keyboard.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     keyboard.Click = [this, index] {
         core::onScreenKeyboard();
         if (table_.keyboardFocus) cell(typingChain(table_.parts[size_t(index)]).front()).SetFocus();
@@ -380,9 +449,6 @@ void CrosswordWindow::setupTexts(int index, QWidget* page) {
 }
 
 void CrosswordWindow::Form_Load() {
-    for (const CrosswordPart& part : table_.parts)
-        control<Image>(QString::fromUtf8(part.keyboard.name))
-            .setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     appendCode();
     if (table_.version) control<Label>("Label37").setCaption(common::versionText());
     // Decoded side by side; the second tab's when it first shows.

@@ -43,6 +43,9 @@ class CrosswordWindow : public GameWindow {
     void Form_Load() override;
 
   private:
+    void makePart(int index);
+    void makeSecondPart();
+    void setupPictures(int index, QWidget* page);
     void setupPart(int index, QWidget* page);
     void setupCells(int index);
     void setupTexts(int index, QWidget* page);
