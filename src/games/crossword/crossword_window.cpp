@@ -109,8 +109,12 @@ class CrosswordTabs : public TabControl {
         initStyleOption(&frame);
         frame.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
         QPainter p(this);
-        p.setClipRegion(e->region() - covered());
-        style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+        // Strip by strip: drawn through a clip of several rectangles, the frame costs as much
+        // as the whole of it; through one rectangle, what that rectangle shows.
+        for (const QRect& strip : e->region() - covered()) {
+            p.setClipRect(strip);
+            style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+        }
     }
 
   private:
