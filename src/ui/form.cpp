@@ -178,6 +178,7 @@ bool Form::Unload(CloseReason reason) {
     }
     Form_Unload();
     unloaded_ = true;
+    deferred_ = nullptr;  // a window on its way out makes nothing more
     inUnload_ = false;
     for (QObject* o : controls_)
         if (auto* t = dynamic_cast<Timer*>(o)) t->setEnabled(false);

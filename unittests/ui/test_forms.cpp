@@ -125,6 +125,16 @@ class Forms : public QObject {
         QCOMPARE(w.control<ui::TextBox>("Text1").parentWidget(), w.client());
     }
 
+    // A window on its way out makes nothing more of what it put off.
+    void unloadedWindowMakesNoDeferredControls() {
+        ui::forms().add<Later>("Later");
+        auto& w = static_cast<Later&>(ui::forms().show("Later"));
+        QVERIFY(w.Unload());
+        QVERIFY(!w.find<ui::TextBox>("Text1"));
+        QVERIFY(!w.controlNames().contains("Text1"));
+        QCOMPARE(w.made, 0);
+    }
+
     void unloadInsideHandlerThenFreshLoad() {
         ui::Form& p = ui::forms().show("Probe");
         QVERIFY(p.isVisible());
