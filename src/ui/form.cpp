@@ -104,6 +104,13 @@ QWidget* Form::client() const {
     return client_;
 }
 
+void Form::makeDeferredControls() const {
+    if (!deferred_) return;
+    const std::function<void()> make = std::move(deferred_);
+    deferred_ = nullptr;
+    make();
+}
+
 void Form::Load() {
     if (loaded_) return;
     loaded_ = true;
@@ -171,6 +178,7 @@ bool Form::Unload(CloseReason reason) {
     }
     Form_Unload();
     unloaded_ = true;
+    deferred_ = nullptr;  // a window on its way out makes nothing more
     inUnload_ = false;
     for (QObject* o : controls_)
         if (auto* t = dynamic_cast<Timer*>(o)) t->setEnabled(false);

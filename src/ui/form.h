@@ -92,7 +92,12 @@ class Form : public QObject {
 
     template <class T>
     T* find(const QString& name) const {
-        return dynamic_cast<T*>(controls_.value(name, nullptr));
+        QObject* c = controls_.value(name, nullptr);
+        if (!c && deferred_) {
+            makeDeferredControls();
+            c = controls_.value(name, nullptr);
+        }
+        return dynamic_cast<T*>(c);
     }
     template <class T>
     T& control(const QString& name) const {
@@ -101,8 +106,17 @@ class Form : public QObject {
             throw std::logic_error(("no control " + name + " in " + objectName()).toStdString());
         return *c;
     }
-    bool hasControl(const QString& name) const { return controls_.contains(name); }
-    QStringList controlNames() const { return controls_.keys(); }
+    bool hasControl(const QString& name) const { return find<QObject>(name) != nullptr; }
+    QStringList controlNames() const {
+        makeDeferredControls();
+        return controls_.keys();
+    }
+
+    // Controls a window makes only when they are first needed, not at its load (those of a
+    // tab not shown yet): `make` runs once, when the window calls makeDeferredControls, or
+    // before a control not made yet is looked up or the controls are listed.
+    void deferControls(std::function<void()> make) { deferred_ = std::move(make); }
+    void makeDeferredControls() const;
 
     // Design-time controls, made in setup(). Geometry in twips, in the client area or in
     // `container`.
@@ -165,6 +179,7 @@ class Form : public QObject {
     FormWindow* window_ = nullptr;
     ClientArea* client_ = nullptr;
     QHash<QString, QObject*> controls_;
+    mutable std::function<void()> deferred_;
     QPixmap picture_;
     CommandButton* cancel_ = nullptr;
     CommandButton* default_ = nullptr;

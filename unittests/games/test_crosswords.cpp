@@ -731,6 +731,49 @@ class Crosswords : public QObject {
             QVERIFY2(w.control<ui::PictureBox>(QString::fromUtf8(name)).hasPicture(), name);
     }
 
+    // The second tab's cells and texts are made when it first shows, and then show as they
+    // do when something asked for them before: made on a page already shown, none of them
+    // stays hidden that should show, and the page looks the same.
+    void secondPartIsMadeWhenItsTabShows_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"Form13", "Form23", "Form100", "Form101"})
+            QTest::newRow(form) << form;
+    }
+    void secondPartIsMadeWhenItsTabShows() {
+        QFETCH(QString, form);
+        QImage look[2];
+        const auto shown = [&form, &look](bool askFirst) {
+            ui::Form& w = ui::forms().show(form);
+            QApplication::setActiveWindow(w.window());
+            auto& tabs = w.control<ui::TabControl>("SSTab1");
+            if (askFirst)
+                (void)w.controlNames();
+            else if (!tabs.page(1)->findChildren<QLineEdit*>().isEmpty())
+                return QStringList{"the second tab's cells were made at the load"};
+            tabs.setTab(1);
+            QStringList state;
+            for (const QString& name : w.controlNames()) {
+                auto* c = w.find<ui::ControlBase>(name);
+                if (c && tabs.page(1)->isAncestorOf(c->widget()))
+                    state << QStringLiteral("%1 %2 %3")
+                                 .arg(name)
+                                 .arg(c->Visible())
+                                 .arg(c->widget()->isVisible());
+            }
+            state.sort();
+            state << QStringLiteral("focus ") + QApplication::focusWidget()->objectName();
+            look[askFirst] = tabs.page(1)->grab().toImage();
+            ui::forms().unloadAll();
+            return state;
+        };
+        const QStringList onShow = shown(false);
+        const QStringList askedFirst = shown(true);
+        QVERIFY(askedFirst.size() > 20);
+        QCOMPARE(onShow, askedFirst);
+        QVERIFY(!look[1].isNull());
+        QVERIFY(look[0] == look[1]);
+    }
+
     // A picture that is no picture ends the loading quietly; the window opens.
     void brokenPictureEndsTheLoading() {
         f_->writeFile(QString::fromUtf8("soubory/image/plody/13_rajce.jpg"), "nejde o obrázek");

@@ -54,6 +54,22 @@ class Probe : public ui::Form {
     void Form_Unload() override { log().events << "unload"; }
 };
 
+// A window that makes a text box only when it is first needed.
+class Later : public ui::Form {
+  public:
+    Later() : ui::Form("Later") {}
+    int made = 0;
+
+  protected:
+    void setup() override {
+        add<ui::CommandButton>("Command1", 120, 120, 1200, 375);
+        deferControls([this] {
+            ++made;
+            add<ui::TextBox>("Text1", 120, 600, 1200, 375);
+        });
+    }
+};
+
 }  // namespace
 
 class Forms : public QObject {
@@ -72,6 +88,51 @@ class Forms : public QObject {
         QVERIFY(!ui::forms().get("Probe").isVisible());
         list.AddItem("x");
         QCOMPARE(ui::forms().loaded(), QStringList{"Probe"});
+    }
+
+    // A control made later is there for whoever asks for it by name or lists the controls,
+    // made once; asking for a control made at the load makes nothing.
+    void deferredControlsAreMadeWhenAskedFor_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("makes");
+        QTest::newRow("a control made at the load") << "Command1" << false;
+        QTest::newRow("a control made later") << "Text1" << true;
+        QTest::newRow("a control of no such name") << "Text2" << true;
+        QTest::newRow("is there a control made later") << "has Text1" << true;
+        QTest::newRow("the list of controls") << "list" << true;
+        QTest::newRow("the window itself") << "now" << true;
+    }
+    void deferredControlsAreMadeWhenAskedFor() {
+        QFETCH(QString, how);
+        QFETCH(bool, makes);
+        ui::forms().add<Later>("Later");
+        auto& w = static_cast<Later&>(ui::forms().show("Later"));
+        QCOMPARE(w.made, 0);
+        if (how == "list")
+            QVERIFY(w.controlNames().contains("Text1"));
+        else if (how == "has Text1")
+            QVERIFY(w.hasControl("Text1"));
+        else if (how == "now")
+            w.makeDeferredControls();
+        else
+            QCOMPARE(w.find<ui::ControlBase>(how) != nullptr, how != "Text2");
+        QCOMPARE(w.made, makes ? 1 : 0);
+        QVERIFY(w.find<ui::TextBox>("Text1"));
+        QVERIFY(w.hasControl("Text1"));
+        (void)w.controlNames();
+        w.makeDeferredControls();
+        QCOMPARE(w.made, 1);
+        QCOMPARE(w.control<ui::TextBox>("Text1").parentWidget(), w.client());
+    }
+
+    // A window on its way out makes nothing more of what it put off.
+    void unloadedWindowMakesNoDeferredControls() {
+        ui::forms().add<Later>("Later");
+        auto& w = static_cast<Later&>(ui::forms().show("Later"));
+        QVERIFY(w.Unload());
+        QVERIFY(!w.find<ui::TextBox>("Text1"));
+        QVERIFY(!w.controlNames().contains("Text1"));
+        QCOMPARE(w.made, 0);
     }
 
     void unloadInsideHandlerThenFreshLoad() {

@@ -1,7 +1,9 @@
 #include "games/crossword/crossword_window.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QStyleOptionTabWidgetFrame>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -67,6 +69,72 @@ QPixmap smallDrawing(SmallPicture kind, const QSize& size) {
     return drawn(QStringLiteral("small:%1").arg(int(kind)), size,
                  [&] { return smallPicture(kind, size); });
 }
+
+// Types a text a size smaller rather than cut a line off. The size depends only on the text,
+// its font and its box, the same at every load: it is worked out once and remembered.
+void fitText(Label& l) {
+    static QHash<QString, double> fitted;
+    const QFont& f = l.font();
+    const QString key = QStringLiteral("%1|%2|%3|%4|%5x%6")
+                            .arg(l.Caption(), f.key())
+                            .arg(l.width())
+                            .arg(l.height())
+                            .arg(l.alignment())
+                            .arg(l.wordWrap());
+    const auto known = fitted.constFind(key);
+    if (known != fitted.constEnd()) {
+        if (*known != l.FontSize()) l.setFontSize(*known);
+        return;
+    }
+    while (l.heightForWidth(l.width()) > l.height() && l.FontSize() > 8)
+        l.setFontSize(l.FontSize() - 0.75);
+    fitted.insert(key, l.FontSize());
+}
+
+// The tabs of a two-part crossword. Each page's picture covers all of the tab frame but a few
+// pixels at its edges; the frame is drawn only where it shows, not filled under the whole
+// picture first.
+class CrosswordTabs : public TabControl {
+  public:
+    using TabControl::TabControl;
+    void setCover(int tab, const QLabel* picture) { covers_[tab] = picture; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (documentMode()) {
+            TabControl::paintEvent(e);
+            return;
+        }
+        QStyleOptionTabWidgetFrame frame;
+        initStyleOption(&frame);
+        frame.rect = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &frame, this);
+        QPainter p(this);
+        // Strip by strip: drawn through a clip of several rectangles, the frame costs as much
+        // as the whole of it; through one rectangle, what that rectangle shows.
+        for (const QRect& strip : e->region() - covered()) {
+            p.setClipRect(strip);
+            style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &p, this);
+        }
+    }
+
+  private:
+    // Where the shown page's picture paints every pixel itself: it shows and its picture has
+    // the box's size and no transparency; only the part of it its page and the tab area show.
+    QRect covered() const {
+        const QLabel* picture = covers_.value(currentIndex());
+        if (!picture || !picture->isVisible()) return {};
+        const QPixmap shown = picture->pixmap();
+        if (shown.isNull() || shown.hasAlphaChannel() ||
+            shown.deviceIndependentSize().toSize() != picture->size())
+            return {};
+        QRect r(picture->mapTo(this, QPoint(0, 0)), picture->size());
+        for (const QWidget* w = picture->parentWidget(); w && w != this; w = w->parentWidget())
+            r &= QRect(w->mapTo(this, QPoint(0, 0)), w->size());
+        return r;
+    }
+
+    QHash<int, const QLabel*> covers_;
+};
 
 void placeButton(CommandButton& b, const char* caption, bool bold = false) {
     b.setCaption(QString::fromUtf8(caption));
@@ -142,32 +210,63 @@ TextBox& CrosswordWindow::cell(int number) const {
     return control<TextBox>(cellName(number));
 }
 
+// The file a picture box of the load order shows, and the part it is in.
+std::pair<const char*, int> CrosswordWindow::fileOf(const QString& box) const {
+    for (size_t i = 0; i < table_.parts.size(); ++i) {
+        if (box == pageName(int(i))) return {table_.parts[i].background, int(i)};
+        for (const CluePicture& p : table_.parts[i].pictures)
+            if (box == QString::fromUtf8(p.name) && p.file) return {p.file, int(i)};
+    }
+    return {nullptr, -1};
+}
+
+// The first page's pictures start decoding before its controls are made, and the load takes
+// them when it comes to them; the other tab's decode when it first shows. A picture the
+// cache still holds is not decoded again.
+void CrosswordWindow::prepareFirstPage() const {
+    const int kind = table_.parts.size() > 1 ? 1 : 0;
+    for (const char* name : table_.loadOrder) {
+        const QString box = QString::fromUtf8(name);
+        const auto [file, part] = fileOf(box);
+        if (part != 0) continue;
+        QSize area(toPixels(kPageWidth[kind]), toPixels(kPageHeight[kind]));
+        for (const CluePicture& p : table_.parts[0].pictures)
+            if (box == QString::fromUtf8(p.name))
+                area = QSize(toPixels(p.width), toPixels(p.height));
+        const QString path = contentPath(file);
+        QPixmap cached;
+        if (!QPixmapCache::find(coveringCacheKey(path, area), &cached)) preparePicture(path, area);
+    }
+}
+
 void CrosswordWindow::setup() {
+    prepareFirstPage();
     setupFrame();
     const bool tabs = table_.parts.size() > 1;
     const int kind = tabs ? 1 : 0;
     if (tabs) {
-        auto& t = add<TabControl>(
+        auto& t = add<CrosswordTabs>(
             "SSTab1", 0, 0, frame().width, frame().height,
             QStringList{QString::fromUtf8(table_.tabs[0]), QString::fromUtf8(table_.tabs[1])});
         t.setFont("Arial", 9.75, true);
         for (int i = 0; i < 2; ++i)
-            addIn<PictureBox>(t.page(i), pageName(i), 60, 0, kPageWidth[kind], kPageHeight[kind]);
+            t.setCover(i, &addIn<PictureBox>(t.page(i), pageName(i), 60, 0, kPageWidth[kind],
+                                             kPageHeight[kind]));
     } else {
         add<PictureBox>("Picture9", 120, 0, kPageWidth[kind], kPageHeight[kind]);
     }
-    // Cell panels first and then the cells in number order: Tab goes through them that way.
-    for (size_t i = 0; i < table_.parts.size(); ++i) {
-        const Place& p = table_.parts[i].panel;
-        auto& panel = addIn<Frame>(pageOf(int(i)), p.name, p.left, p.top, p.width, p.height);
-        panel.setBackColor(tableColour(table_.parts[i].panelColor));
-    }
-    for (size_t i = 0; i < table_.parts.size(); ++i) setupCells(int(i));
-    for (size_t i = 0; i < table_.parts.size(); ++i) setupPart(int(i), pageOf(int(i)));
-    if (tabs)
+    // The clue pictures of both pages, which the load gives their pictures.
+    for (size_t i = 0; i < table_.parts.size(); ++i) setupPictures(int(i), pageOf(int(i)));
+    makePart(0);
+    if (tabs) {
+        // The second tab's cells and texts are made when it first shows, or when one of them
+        // is asked for before.
+        deferControls([this] { makeSecondPart(); });
         control<TabControl>("SSTab1").Click = [this] {
+            makeDeferredControls();
             cell(typingChain(table_.parts[1]).front()).SetFocus();
         };
+    }
     if (table_.version) {
         auto& v = add<Label>("Label37", 6840, 10320, 8055, 255);
         v.setFont("Arial", 8.25);
@@ -175,6 +274,28 @@ void CrosswordWindow::setup() {
         v.setAlignment(vbRightJustify);
         v.setBackStyle(false);
     }
+}
+
+// The cell panel under the page's other controls, then its cells in number order (Tab goes
+// through them that way), then the rest of the part.
+void CrosswordWindow::makePart(int index) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
+    const Place& p = part.panel;
+    auto& panel = addIn<Frame>(pageOf(index), p.name, p.left, p.top, p.width, p.height);
+    panel.setBackColor(tableColour(part.panelColor));
+    panel.lower();
+    setupCells(index);
+    setupPart(index, pageOf(index));
+}
+
+void CrosswordWindow::makeSecondPart() {
+    QWidget* page = pageOf(1);
+    makePart(1);
+    // Made on a page that shows already: what is not hidden on purpose shows with it.
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (!w->isVisible() && w->parentWidget()->isVisible() &&
+            !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
 }
 
 void CrosswordWindow::setupCells(int index) {
@@ -186,14 +307,26 @@ void CrosswordWindow::setupCells(int index) {
     std::sort(cells.begin(), cells.end());
     QSet<int> hidden;
     for (const CellLetter& l : hiddenWord(part)) hidden.insert(l.cell);
+    // The cells take their letters' font from the panel, and one of two looks made once for
+    // them all: a font and a colour resolved for each of a hundred cells cost more than the
+    // cells themselves. The panel's other texts have fonts of their own.
+    panel->setFont("Arial", 15.75, true);
+    const auto look = [panel](unsigned rgb) {
+        QPalette p = panel->palette();
+        p.setColor(QPalette::Window, tableColour(rgb));
+        p.setColor(QPalette::Base, tableColour(rgb));
+        return p;
+    };
+    const QPalette rowLook = look(table_.rowColor);
+    const QPalette hiddenLook = look(part.hiddenColor);
     for (const auto& [number, row] : cells) {
         const std::vector<int> order = rowCells(*row);
         const int k = int(std::find(order.begin(), order.end(), number) - order.begin());
         auto& box = addIn<TextBox>(panel, cellName(number), row->left + k * kCellStep, row->top,
                                    kCellWidth, kCellHeight);
-        box.setFont("Arial", 15.75, true);
         box.setAlignment(Qt::AlignCenter);
-        box.setBackColor(tableColour(hidden.contains(number) ? part.hiddenColor : table_.rowColor));
+        box.setPalette(hidden.contains(number) ? hiddenLook : rowLook);
+        box.setAutoFillBackground(true);
         if (row->preset) {
             box.setText(QString::fromUtf8(row->hidden.letter));
             box.setLocked(true);
@@ -220,13 +353,16 @@ void CrosswordWindow::setupCells(int index) {
     }
 }
 
-void CrosswordWindow::setupPart(int index, QWidget* page) {
-    const CrosswordPart& part = table_.parts[size_t(index)];
-    for (const CluePicture& p : part.pictures) {
+void CrosswordWindow::setupPictures(int index, QWidget* page) {
+    for (const CluePicture& p : table_.parts[size_t(index)].pictures) {
         auto& box = addIn<PictureBox>(page, p.name, p.left, p.top, p.width, p.height);
         box.setBackColor(tableColour(0xFFFFFF));
         if (!p.file) box.setPicture(clueDrawing(p.art, box.size()));
     }
+}
+
+void CrosswordWindow::setupPart(int index, QWidget* page) {
+    const CrosswordPart& part = table_.parts[size_t(index)];
     setupTexts(index, page);
 
     auto& check =
@@ -265,6 +401,7 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
     auto& keyboard = addIn<Image>(containerOf(index, k), k.name, k.left, k.top, k.width, k.height);
     keyboard.setPicture(core::keyboardIcon(keyboard.size()));
     keyboard.setAccessibleName(QStringLiteral("Klávesnice na obrazovce"));
+    keyboard.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     keyboard.Click = [this, index] {
         core::onScreenKeyboard();
         if (table_.keyboardFocus) cell(typingChain(table_.parts[size_t(index)]).front()).SetFocus();
@@ -298,9 +435,7 @@ void CrosswordWindow::setupTexts(int index, QWidget* page) {
         l.setForeColor(tableColour(t.color));
         l.setAlignment(t.align);
         l.setWordWrap(true);
-        // Type a size smaller rather than a line cut off.
-        while (l.heightForWidth(l.width()) > l.height() && l.FontSize() > 8)
-            l.setFontSize(l.FontSize() - 0.75);
+        fitText(l);
         if (t.opaque)
             l.setBackColor(tableColour(t.back));
         else
@@ -318,22 +453,13 @@ void CrosswordWindow::setupTexts(int index, QWidget* page) {
 }
 
 void CrosswordWindow::Form_Load() {
-    for (const CrosswordPart& part : table_.parts)
-        control<Image>(QString::fromUtf8(part.keyboard.name))
-            .setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     appendCode();
     if (table_.version) control<Label>("Label37").setCaption(common::versionText());
     // Decoded side by side; the second tab's when it first shows.
     PictureLoads pictures;
     for (const char* name : table_.loadOrder) {
         const QString box = QString::fromUtf8(name);
-        const char* file = nullptr;
-        for (size_t i = 0; i < table_.parts.size(); ++i) {
-            if (box == pageName(int(i))) file = table_.parts[i].background;
-            for (const CluePicture& p : table_.parts[i].pictures)
-                if (box == QString::fromUtf8(p.name) && p.file) file = p.file;
-        }
-        if (!loadPicture(pictures, control<PictureBox>(box), file)) return;
+        if (!loadPicture(pictures, control<PictureBox>(box), fileOf(box).first)) return;
     }
     pictures.finish();
     if (auto* tabs = find<TabControl>("SSTab1")) {

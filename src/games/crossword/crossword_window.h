@@ -43,9 +43,14 @@ class CrosswordWindow : public GameWindow {
     void Form_Load() override;
 
   private:
+    void makePart(int index);
+    void makeSecondPart();
+    void setupPictures(int index, QWidget* page);
     void setupPart(int index, QWidget* page);
     void setupCells(int index);
     void setupTexts(int index, QWidget* page);
+    std::pair<const char*, int> fileOf(const QString& box) const;
+    void prepareFirstPage() const;
     QWidget* pageOf(int index) const;
     QWidget* containerOf(int index, const Place& place) const;
     ui::TextBox& cell(int number) const;
