@@ -1,6 +1,7 @@
 #include "chapters/system/spore_chapters.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
@@ -291,8 +292,9 @@ ChapterScreen* newSporeChapter(const ChapterInfo& info) {
 }
 
 // A drawing of the window's own design for a picture without a file: a green cushion of moss
-// or fern fronds, or the laughing face of the questions.
-QPixmap designed(const QSize& size, bool face) {
+// or fern fronds, or the laughing face of the questions. Drawn once for each size and then kept
+// with the other pictures: the chapters draw the same ones each time they open.
+QPixmap drawDesigned(const QSize& size, bool face) {
     QPixmap pm(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -313,6 +315,19 @@ QPixmap designed(const QSize& size, bool face) {
     p.setPen(QPen(QColor(30, 90, 30), 3));
     for (int x = 6; x < size.width(); x += 12)
         p.drawLine(x, size.height(), x + 6, size.height() * 2 / 3);
+    return pm;
+}
+
+QPixmap designed(const QSize& size, bool face) {
+    const QString key = QStringLiteral("flavinka-designed:%1:%2x%3")
+                            .arg(face ? QLatin1String("face") : QLatin1String("fronds"))
+                            .arg(size.width())
+                            .arg(size.height());
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        pm = drawDesigned(size, face);
+        QPixmapCache::insert(key, pm);
+    }
     return pm;
 }
 
