@@ -81,16 +81,22 @@ void TermIndexExport::setup() {
 
 void TermIndexExport::Form_Load() {
     timer("Timer1").setEnabled(true);
-    auto& list = control<ListBox>("List1");
+    // The files are read first and sorted into the list in one go, equal lines in the order of
+    // reading as when added file by file; a file that cannot be read ends the reading, and
+    // what was read before it is shown.
+    QStringList lines;
+    bool missing = false;
     try {
         for (const QString& stem : termIndexSources())
-            list.addItems(common::readLines(common::appPath("soubory/seznamy/" + stem + ".txt")));
+            lines << common::readLines(common::appPath("soubory/seznamy/" + stem + ".txt"));
     } catch (const common::RuntimeError& e) {
-        if (e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound)
-            MsgBox(QStringLiteral("Seznam rejstříku nebyl nalezen! Zkontrolujte instalaci "
-                                  "seznamů v adresáři programu."),
-                   vbCritical, QStringLiteral("Chyba"));
+        missing = e.number() == common::ErrFileNotFound || e.number() == common::ErrPathNotFound;
     }
+    control<ListBox>("List1").addItems(lines);
+    if (missing)
+        MsgBox(QStringLiteral("Seznam rejstříku nebyl nalezen! Zkontrolujte instalaci "
+                              "seznamů v adresáři programu."),
+               vbCritical, QStringLiteral("Chyba"));
     timer("Timer1").onTimer();
 }
 

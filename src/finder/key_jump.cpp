@@ -20,9 +20,17 @@ namespace finder {
 using namespace ui;
 
 void KeyWindow::loadFamilyList() {
-    auto& list = control<ListBox>("List2");
-    for (const QString& f : familyListFiles())
-        list.addItems(common::readLines(common::appPath("soubory/seznamy/" + f)));
+    // Sorted into the list in one go, equal lines in the order of reading; a file that cannot
+    // be read ends the reading with the lines before it shown.
+    QStringList lines;
+    try {
+        for (const QString& f : familyListFiles())
+            lines << common::readLines(common::appPath("soubory/seznamy/" + f));
+    } catch (const common::RuntimeError&) {
+        control<ListBox>("List2").addItems(lines);
+        throw;
+    }
+    control<ListBox>("List2").addItems(lines);
 }
 
 void KeyWindow::List2_Click() {

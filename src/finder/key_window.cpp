@@ -27,6 +27,7 @@
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/layout_steps.h"
+#include "ui/prepared_pictures.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
 #include "ui/timer.h"
@@ -242,12 +243,13 @@ void KeyWindow::Form_Load() {
     months.setEditText(monthNames().value(platform::clock().now().date().month() - 1));
     classes.setCurrentIndex(-1);
     classes.setEditText(kClassPrompt);
-    // The background, the photo and the family list: without them the key cannot be shown.
+    // The background, the photo and the family list: without them the key cannot be shown. The
+    // photo box is hidden until a plant is chosen: its ground is decoded when it first shows.
+    PictureLoads pictures;
     try {
         const QString background = common::appPath("soubory/pozadi.jpg");
         setPicture(loadPicture(background));
-        auto& photo = control<PictureBox>("Picture1");
-        photo.setPicture(loadPictureCovering(background, photo.size()));
+        pictures.cover(control<PictureBox>("Picture1"), background);
         loadFamilyList();
     } catch (const common::RuntimeError& e) {
         if (core::isMissing(e)) {

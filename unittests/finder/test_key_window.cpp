@@ -109,7 +109,11 @@ class KeyWindowTest : public QObject {
         QCOMPARE(k.control<ComboBox>("Combo2").Text(),
                  QString::fromUtf8("ohrožené druhy - vyber..."));
         QCOMPARE(candidates(k).ListCount(), 0);
-        QVERIFY(!k.control<PictureBox>("Picture1").Visible());
+        auto& photo = k.control<PictureBox>("Picture1");
+        QVERIFY(!photo.Visible());
+        // Hidden, the photo box still has the background for its ground, covering it whole.
+        QVERIFY(photo.hasPicture());
+        QCOMPARE(photo.Picture().size(), photo.size());
         QVERIFY(!k.control<CommandButton>("Command2").Visible());
         QVERIFY(!k.control<CommandButton>("Command3").Visible());
         QCOMPARE(core::history::entries().last(), QString("7"));

@@ -468,6 +468,45 @@ class PhotoTests : public QObject {
         QVERIFY(ui::forms().isLoaded("Form28"));
     }
 
+    // The start screen shows its ground and photos at once; the two tabs, hidden until START,
+    // show the same ground when they do, each picture covering its whole box.
+    void groundsAndIntroPhotos_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("introPhotos");
+        for (const char* form : {"Form110", "Form115", "Form116"}) {
+            const PhotoTest* t = quizzes::photoTest(str(form));
+            QVERIFY(t);
+            int photos = 0;
+            for (const char* p : t->introPhotos) photos += p ? 1 : 0;
+            QTest::newRow(form) << str(form) << photos;
+        }
+    }
+    void groundsAndIntroPhotos() {
+        QFETCH(QString, form);
+        QFETCH(int, introPhotos);
+        drawLayout(1);
+        auto& w = open(form);
+        const auto covers = [&w](const char* name) {
+            auto& box = w.control<ui::PictureBox>(str(name));
+            return box.hasPicture() && box.Picture().size() == box.size();
+        };
+        QVERIFY(covers("Picture19"));
+        int shown = 0;
+        for (const char* box : quizzes::kIntroPhotoBoxes)
+            if (w.hasControl(str(box)) && w.control<ui::PictureBox>(str(box)).hasPicture()) {
+                QVERIFY2(covers(box), box);
+                ++shown;
+            }
+        QCOMPARE(shown, introPhotos);
+        start(w);
+        QVERIFY(w.control<ui::TabControl>("SSTab1").Visible());
+        QVERIFY(covers("Picture6"));
+        QVERIFY(covers("Picture2"));
+        QCOMPARE(w.control<ui::PictureBox>("Picture6").Picture().toImage(),
+                 w.control<ui::PictureBox>("Picture2").Picture().toImage());
+        QVERIFY(f_->dialogs->messages.isEmpty());
+    }
+
     // A missing intro photo ends the program when the test opens, a missing test photo at
     // START; a damaged one ends START quietly.
     void missingPhotoEnds_data() {

@@ -1,6 +1,7 @@
 #include "chapters/system/fruit_chapter.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "chapters/chapter_paths.h"
 #include "common/app_folder.h"
@@ -77,9 +78,14 @@ const std::vector<ExamplePanel>& examplePanels() {
     return all;
 }
 
-// A pea pod of the window's own design.
+// A pea pod of the window's own design, drawn once for each size and then kept with the other
+// pictures.
 QPixmap peaPod(const QSize& size) {
-    QPixmap pm(size);
+    const QString key =
+        QStringLiteral("flavinka-pea-pod:%1x%2").arg(size.width()).arg(size.height());
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = QPixmap(size);
     pm.fill(QColor(240, 250, 225));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -92,6 +98,8 @@ QPixmap peaPod(const QSize& size) {
     for (int i = 0; i < 5; ++i)
         p.drawEllipse(QPointF(pod.left() + pod.width() * (0.15 + 0.175 * i), pod.center().y()),
                       pod.height() * 0.3, pod.height() * 0.3);
+    p.end();
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

@@ -18,6 +18,7 @@
 #include "ui/drag.h"
 #include "ui/file_list_box.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 #include "ui/tab_control.h"
 
 namespace quizzes {
@@ -300,16 +301,18 @@ void PhotoWindow::Form_Load() {
         if (test_.introPhotos[i]) loads.push_back({kIntroPhotoBoxes[i], str(test_.introPhotos[i])});
     loads.push_back({"Picture6", background});
     loads.push_back({"Picture2", background});
+    // The start screen's pictures decode side by side; the tabs' grounds when START shows them.
+    PictureLoads pictures;
     for (const auto& [name, file] : loads) {
-        auto& box = control<PictureBox>(str(name));
         try {
-            box.setPicture(loadPictureCovering(common::appPath(file), box.size()));
+            pictures.cover(control<PictureBox>(str(name)), common::appPath(file));
         } catch (const common::RuntimeError& e) {
             // The first failure ends the loads; a missing file ends the program.
             if (core::isMissing(e)) core::missingContentStop();
             break;
         }
     }
+    pictures.finish();
     if (!test_.tablet) centreOnScreen();
 }
 
