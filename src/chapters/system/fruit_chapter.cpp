@@ -134,38 +134,36 @@ QString fruitTheoryFile() {
 }
 
 LayoutResult fruitLayout(const LayoutInput& in) {
-    LayoutResult r = familyLayout(in);
-    if (!r.complete) return r;
-    // The example panels take the family panel's place; its box is the ground of one of them.
-    std::erase_if(r.steps, [](const LayoutStep& s) { return s.control == "Picture13"; });
-    const double dW = in.outerWidth - layoutBaseWidth(in.osName);
-    const double dH = in.outerHeight - kLayoutBaseHeight;
-    std::vector<LayoutStep> own = {
-        {"List2", P::Width, 2535 + dW / 3},
-        {"Frame6", P::Left, 2760 + dW / 3},
-        {"Frame7", P::Left, 2760 + dW / 3},
-        {"Frame8", P::Left, 2760 + dW / 3},
-        {"Option4", P::Width, 1935 + dW / 6},
-        {"Command28", P::Width, 1815 + dW / 1.5},
-        {"Command12", P::Left, 120},
-        {"Command28", P::Top, 8160 + dH},
-        {"Command12", P::Width, 2535 + dW / 3},
-        {"Command12", P::Top, 9360 + dH},
-        {"Command1", P::Left, 1440 + dW / 6},
-        {"Command1", P::Width, 1215 + dW / 6},
-        {"Command1", P::Top, 9840 + dH},
-        {"Command14", P::Width, 1215 + dW / 6},
-        {"List1", P::Height, 2730 + dH},
-        {"RichTextBox3", P::Height, 735},
+    using ui::byHeight;
+    using ui::byWidth;
+    using ui::fixedAt;
+    ui::LayoutTable table = familyTable(in);
+    // clang-format off
+    const ui::LayoutRow own[] = {
+        byWidth("List2",        P::Width,  2535, 3),
+        byWidth("Frame6",       P::Left,   2760, 3),
+        byWidth("Frame7",       P::Left,   2760, 3),
+        byWidth("Frame8",       P::Left,   2760, 3),
+        byWidth("Option4",      P::Width,  1935, 6),
+        byWidth("Command28",    P::Width,  1815, 1.5),
+        fixedAt("Command12",    P::Left,   120),
+        byHeight("Command28",   P::Top,    8160),
+        byWidth("Command12",    P::Width,  2535, 3),
+        byHeight("Command12",   P::Top,    9360),
+        byWidth("Command1",     P::Left,   1440, 6),
+        byWidth("Command1",     P::Width,  1215, 6),
+        byHeight("Command1",    P::Top,    9840),
+        byWidth("Command14",    P::Width,  1215, 6),
+        byHeight("List1",       P::Height, 2730),
+        fixedAt("RichTextBox3", P::Height, 735),
     };
-    for (const LayoutStep& s : own) {
-        if ((s.property == P::Width || s.property == P::Height) && s.value < 0) return r;
-        r.steps.push_back(s);
-    }
-    const double large = r.largeFonts ? 11 : 10;
-    for (const char* c : {"Option1", "Option2", "Option3", "Option4", "Command12", "Label1"})
-        r.fonts.push_back({QString::fromLatin1(c), large});
-    return r;
+    // clang-format on
+    table.rows.insert(table.rows.end(), std::begin(own), std::end(own));
+    table.fonts.push_back(
+        {{"Option1", "Option2", "Option3", "Option4", "Command12", "Label1"}, 11, 10});
+    // The example panels take the family panel's place; its box is the ground of one of them.
+    table.held = {{"Picture13", P::Left}, {"Picture13", P::Height}};
+    return ui::evaluateLayout(layoutSize(in), table);
 }
 
 FruitChapter::FruitChapter(const ChapterInfo& info) : ChapterScreen(info) {}

@@ -132,24 +132,13 @@ const std::vector<Article>& woodArticles() {
 }
 
 LayoutResult woodLayout(const LayoutInput& in) {
-    LayoutResult r = familyLayout(in);
-    if (!r.complete) return r;
-    const double dW = in.outerWidth - layoutBaseWidth(in.osName);
-    const double dH = in.outerHeight - kLayoutBaseHeight;
+    ui::LayoutTable table = familyTable(in);
+    table.rows.push_back(ui::byHeight("List1", P::Height, 3270));
+    table.rows.push_back(ui::byWidth("Check4", P::Left, 1560, 6));
+    table.fonts.push_back({{"Command8", "Option4", "Option5", "Option7"}, 11, 10});
     // The panel's buttons and the feature text keep their places.
-    std::erase_if(r.steps, [](const LayoutStep& s) {
-        return s.control == QLatin1String("Command12") ||
-               (s.control == QLatin1String("RichTextBox3") && s.property == P::Height);
-    });
-    for (const LayoutStep& s : {LayoutStep{"List1", P::Height, 3270 + dH},
-                                LayoutStep{"Check4", P::Left, 1560 + dW / 6}}) {
-        if (s.property == P::Height && s.value < 0) return r;
-        r.steps.push_back(s);
-    }
-    const double large = r.largeFonts ? 11 : 10;
-    for (const char* c : {"Command8", "Option4", "Option5", "Option7"})
-        r.fonts.push_back({QString::fromLatin1(c), large});
-    return r;
+    table.held = {{"Command12", P::Left}, {"Command12", P::Width}, {"RichTextBox3", P::Height}};
+    return ui::evaluateLayout(layoutSize(in), table);
 }
 
 WoodChapter::WoodChapter(const ChapterInfo& info) : ChapterScreen(info) {}
