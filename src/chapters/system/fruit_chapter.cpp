@@ -216,7 +216,7 @@ void FruitChapter::setup() {
             control<RichTextBox>("RichTextBox3").setVisible(false);
     };
     control<Frame>("Frame3").setVisible(true);
-    strip().setText(info_.panelHeading);
+    strip().setText(info_.panel.heading);
     for (const char* c : {"Option1", "Option2", "Option3", "Option4", "List2", "List1", "Command12",
                           "Command1", "Command14"})
         control<ControlBase>(c).widget()->raise();
@@ -264,7 +264,7 @@ void FruitChapter::loadPanel() {
         auto& box = control<PictureBox>(g);
         if (!loadRequired([&] {
                 panelPictures().cover(
-                    box, common::appPath(QStringLiteral("soubory/") + info_.panelBackground));
+                    box, common::appPath(QStringLiteral("soubory/") + info_.panel.background));
             }))
             return;
     }
@@ -424,7 +424,7 @@ void FruitChapter::theoryView() {
     frame.setHeight(9855 + dH);
     d.setHeight(9495 + dH);
     refreshPhotos();
-    strip().setText(info_.panelHeading);
+    strip().setText(info_.panel.heading);
     loadTheory(true);
 }
 
@@ -449,7 +449,7 @@ bool FruitChapter::pictureButtonAllowed() {
 
 QString FruitChapter::searchWord(int engine) {
     if (list1().ListIndex() < 0 && kinds().ListIndex() < 0)
-        return engine == 0 ? info_.searchLatin : info_.searchCzech;
+        return engine == 0 ? info_.web.searchLatin : info_.web.searchCzech;
     if (list1().ListIndex() >= 0 || kinds().ListIndex() < 0) return list1().Text();
     return kinds().Text();
 }

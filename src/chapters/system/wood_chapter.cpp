@@ -243,7 +243,7 @@ void WoodChapter::buildPanel() {
         top += kTermsStep;
     }
     addIn<RichTextBox>(&p, "RichTextBox6", 120, 6600, 6975, 3165).setLocked(true);
-    addIn<CommandButton>(&p, info_.editButton, 6240, 9480, 375, 315)
+    addIn<CommandButton>(&p, info_.characteristic.editButton, 6240, 9480, 375, 315)
         .setCaption(QStringLiteral("E"));
 }
 
@@ -265,7 +265,7 @@ void WoodChapter::listClick(int n) {
     control<Frame>("Frame3").setVisible(false);
     for (int i = 0; i < int(woodLists().size()); ++i)
         control<OptionButton>(QStringLiteral("Option%1").arg(i + 1))
-            .setBackColor(i == n ? info_.colour : buttonFace());
+            .setBackColor(i == n ? info_.lists.colour : buttonFace());
     control<PictureBox>("Picture1").setVisible(false);
     strip().setText(woodLists()[n].bark ? QStringLiteral("klikni na vybraný strom...")
                                         : QStringLiteral("klikni na vybrané dřevo..."));
@@ -300,7 +300,7 @@ void WoodChapter::itemClick() {
     try {
         try {
             pic.setPicture(loadPictureCovering(
-                itemPath("soubory", bark ? QStringLiteral("kura_") : info_.itemPrefix, item,
+                itemPath("soubory", bark ? QStringLiteral("kura_") : info_.item.filePrefix, item,
                          ".jpg"),
                 pic.size()));
         } catch (const common::RuntimeError& e) {
@@ -310,7 +310,7 @@ void WoodChapter::itemClick() {
             return;
         }
         const QString text =
-            itemPath("soubory/texty", bark ? QString() : info_.itemPrefix, item, ".rtf");
+            itemPath("soubory/texty", bark ? QString() : info_.item.filePrefix, item, ".rtf");
         try {
             description.LoadFile(text);
         } catch (const common::RuntimeError& e) {
@@ -385,7 +385,7 @@ void WoodChapter::photoChosen() {
 QString WoodChapter::searchWord(int engine) {
     const QString item = list1().Text();
     core::state().currentItem = item;
-    if (item.isEmpty()) return engine == 0 ? info_.searchLatin : info_.searchCzech;
+    if (item.isEmpty()) return engine == 0 ? info_.web.searchLatin : info_.web.searchCzech;
     return (engine == 0 ? QStringLiteral("drevo ") : QString::fromUtf8("dřevo ")) + item;
 }
 
