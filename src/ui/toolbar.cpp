@@ -6,6 +6,7 @@
 #include <QRegion>
 #include <QShortcut>
 #include <QToolButton>
+#include <utility>
 
 #include "ui/rich_text_box.h"
 #include "ui/toolbar_pictures.h"
@@ -87,50 +88,76 @@ Toolbar::~Toolbar() {
 }
 
 void Toolbar::setButtons(const QList<ToolbarButton>& list) {
-    int x = 1;
     for (const ToolbarButton& b : list) {
-        if (b.key.isEmpty()) {
-            auto* gap = new QFrame(this);
-            gap->setFrameShape(QFrame::VLine);
-            gap->setFrameShadow(QFrame::Sunken);
-            gap->setGeometry(x, 1, kSeparator, kButton);
-            x += kSeparator;
-            continue;
-        }
-        auto* button = new QToolButton(this);
-        button->setGeometry(x, 1, kButton, kButton);
-        x += kButton + 1;
-        button->setObjectName(b.key);
-        button->setIcon(QIcon(b.picture));
-        button->setIconSize(b.picture.size());
-        button->setAutoRaise(true);
-        // Neither Tab nor a click takes the focus from the text box being edited; F10 does.
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setAccessibleName(b.accessible.isEmpty() ? b.key : b.accessible);
-        button->installEventFilter(this);
-        const QString key = b.key;
-        QObject::connect(button, &QToolButton::clicked, this, [this, key] {
-            if (ButtonClick) ButtonClick(key);
-        });
-        if (key == QLatin1String("ulozit")) {
+        end_ += b.key.isEmpty() ? kSeparator : kButton + 1;
+        if (b.key == QLatin1String("ulozit")) {
             // Saving answers Ctrl+S anywhere in the window while the bar is shown and enabled.
             auto* save = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
             QObject::connect(save, &QShortcut::activated, this, [this] { clickButton("ulozit"); });
         }
-        buttons_.append(button);
     }
+    unmade_ += list;
     // Beyond its buttons the bar neither hides nor catches what lies under it.
-    setMask(QRegion(0, 0, x + 1, kButton + 2));
+    setMask(QRegion(0, 0, end_ + 1, kButton + 2));
+    if (isVisible()) makeButtons();
+}
+
+void Toolbar::makeButtons() const {
+    if (unmade_.isEmpty()) return;
+    const QList<ToolbarButton> list = std::exchange(unmade_, {});
+    auto* self = const_cast<Toolbar*>(this);
+    int& x = madeEnd_;
+    for (const ToolbarButton& b : list) {
+        QWidget* made;
+        if (b.key.isEmpty()) {
+            auto* gap = new QFrame(self);
+            gap->setFrameShape(QFrame::VLine);
+            gap->setFrameShadow(QFrame::Sunken);
+            gap->setGeometry(x, 1, kSeparator, kButton);
+            x += kSeparator;
+            made = gap;
+        } else {
+            auto* button = new QToolButton(self);
+            button->setGeometry(x, 1, kButton, kButton);
+            x += kButton + 1;
+            button->setObjectName(b.key);
+            button->setIcon(QIcon(b.picture));
+            button->setIconSize(b.picture.size());
+            button->setAutoRaise(true);
+            // Neither Tab nor a click takes the focus from the text box being edited; F10 does.
+            button->setFocusPolicy(Qt::NoFocus);
+            button->setAccessibleName(b.accessible.isEmpty() ? b.key : b.accessible);
+            button->installEventFilter(self);
+            const QString key = b.key;
+            QObject::connect(button, &QToolButton::clicked, self, [self, key] {
+                if (self->ButtonClick) self->ButtonClick(key);
+            });
+            buttons_.append(button);
+            made = button;
+        }
+        // Made while the bar shows: a child made then is not shown with it.
+        if (isVisible()) made->show();
+    }
+}
+
+const QList<QToolButton*>& Toolbar::buttons() const {
+    makeButtons();
+    return buttons_;
+}
+
+bool Toolbar::event(QEvent* e) {
+    if (e->type() == QEvent::Show) makeButtons();
+    return Control<QWidget>::event(e);
 }
 
 QStringList Toolbar::keys() const {
     QStringList out;
-    for (const QToolButton* b : buttons_) out << b->objectName();
+    for (const QToolButton* b : buttons()) out << b->objectName();
     return out;
 }
 
 QToolButton* Toolbar::button(const QString& key) const {
-    for (QToolButton* b : buttons_)
+    for (QToolButton* b : buttons())
         if (b->objectName() == key) return b;
     return nullptr;
 }
@@ -148,14 +175,14 @@ void Toolbar::setEditedBox(RichTextBox& box) {
 }
 
 bool Toolbar::clickStem(const QString& stem) {
-    for (QToolButton* b : buttons_)
+    for (QToolButton* b : buttons())
         if (keyStem(b->objectName()) == stem) return clickButton(b->objectName());
     return false;
 }
 
 QList<QToolButton*> Toolbar::pressable() const {
     QList<QToolButton*> out;
-    for (QToolButton* b : buttons_)
+    for (QToolButton* b : buttons())
         if (b->isVisibleTo(this) && b->isEnabled()) out << b;
     return out;
 }

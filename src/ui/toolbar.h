@@ -7,6 +7,9 @@
 // press a button, Esc returns to where the focus was. In the box the toolbar formats, Ctrl+B,
 // Ctrl+I and Ctrl+U press its bold, italic and underline buttons; Ctrl+S presses the "ulozit"
 // button wherever the focus is in the window, while the toolbar is shown.
+//
+// A bar's buttons are made when it first shows or one of them is asked for: most bars wait
+// hidden until editing starts, and a window with several of them opens without making them.
 
 #include <QPixmap>
 #include <QPointer>
@@ -54,13 +57,20 @@ class Toolbar : public Control<QWidget> {
     std::function<void(const QString& key)> ButtonClick;
 
   protected:
+    bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Makes the buttons set but not made yet.
+    void makeButtons() const;
+    const QList<QToolButton*>& buttons() const;
     QList<QToolButton*> pressable() const;
     void moveAlong(QToolButton* from, int step);
 
-    QList<QToolButton*> buttons_;
+    mutable QList<ToolbarButton> unmade_;  // set, made at the first need
+    mutable QList<QToolButton*> buttons_;
+    int end_ = 1;                 // where the next button set goes
+    mutable int madeEnd_ = 1;     // where the next button made goes
     QPointer<QWidget> returnTo_;  // where Esc sends the focus back
     QPointer<QWidget> box_;       // the box it formats
 };

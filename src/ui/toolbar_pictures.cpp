@@ -1,5 +1,6 @@
 #include "ui/toolbar_pictures.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -79,7 +80,8 @@ QString toolbarButtonName(const QString& key) {
     return key;
 }
 
-QPixmap toolbarPicture(int number) {
+namespace {
+QPixmap drawnPicture(int number) {
     QPixmap pm(15, 15);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -181,6 +183,16 @@ QPixmap toolbarPicture(int number) {
             break;
     }
     return pm;
+}
+}  // namespace
+
+QPixmap toolbarPicture(int number) {
+    // Drawn once: every edit toolbar of every window shows the same pictures. Never freed: a
+    // pixmap may not be freed after the application has gone.
+    static auto* drawn = new QHash<int, QPixmap>;
+    auto it = drawn->find(number);
+    if (it == drawn->end()) it = drawn->insert(number, drawnPicture(number));
+    return *it;
 }
 
 QList<ToolbarButton> toolbarButtons(const QStringList& keys) {
