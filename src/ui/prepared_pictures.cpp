@@ -5,6 +5,7 @@
 #include <QImageReader>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -213,10 +214,14 @@ void PictureLoads::cover(PictureBox& box, const QString& path) {
     while (file < files.size() && files[file].cacheKey != key) ++file;
     if (file == files.size()) {
         // What loadPictureCovering would refuse is refused here, before any decoding.
+        // A file whose header was read before, unchanged since (its key holds its time and
+        // size), is not opened again: the panels out of sight are not in the picture cache.
+        static QSet<QString> readable;
         QPixmap cached;
-        if (area.isEmpty() ||
-            (!QPixmapCache::find(key, &cached) && !QImageReader(path).size().isValid()))
+        if (area.isEmpty() || (!readable.contains(key) && !QPixmapCache::find(key, &cached) &&
+                               !QImageReader(path).size().isValid()))
             throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+        readable.insert(key);
         files.push_back(LoadedFile{path, area, key, {}, {}, false});
     }
     const size_t entry = batch_->entries.size();

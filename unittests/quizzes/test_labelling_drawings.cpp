@@ -13,6 +13,7 @@
 #include "stand_ins.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
+#include "ui/tab_control.h"
 
 using quizzes::LabellingBox;
 using quizzes::LabellingField;
@@ -284,6 +285,60 @@ class LabellingDrawingTests : public QObject {
         // Its neighbour has no file: our drawing, not a red card.
         const QImage klas = w.control<ui::PictureBox>("Picture5").Picture().toImage();
         QCOMPARE(klas, quizzes::ownDrawing("klas", klas.size()).toImage());
+        ui::forms().unloadAll();
+        testing::settle();
+    }
+
+    // A folder of drawing files made while the program runs counts from the next load on.
+    void fileAddedWhileRunningShowsAtTheNextLoad() {
+        testing::registerStandIns();
+        content::writeTestContent(f_->root(), true);
+        content::writeLabellingContent(f_->root(), true);
+        {
+            auto& w = ui::forms().show("Form85");
+            const QImage own = w.control<ui::PictureBox>("Picture3").Picture().toImage();
+            QCOMPARE(own, quizzes::ownDrawing("hrozen", own.size()).toImage());
+        }
+        ui::forms().unloadAll();
+        testing::settle();
+        QImage red(88, 100, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QDir().mkpath(f_->path("soubory/kresby"));
+        QVERIFY(red.save(f_->path("soubory/kresby/hrozen.png")));
+        auto& w = ui::forms().show("Form85");
+        const QImage shown = w.control<ui::PictureBox>("Picture3").Picture().toImage();
+        QCOMPARE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::red));
+        ui::forms().unloadAll();
+        testing::settle();
+    }
+
+    // Every drawing is on its box once the box shows: after START, on each tab chosen.
+    void drawingsShowWithTheirPanel_data() {
+        QTest::addColumn<QString>("form");
+        for (const LabellingTest& t : quizzes::labellingTests())
+            if (!drawn(t).isEmpty()) QTest::newRow(t.form) << QString::fromUtf8(t.form);
+    }
+    void drawingsShowWithTheirPanel() {
+        QFETCH(QString, form);
+        testing::registerStandIns();
+        content::writeTestContent(f_->root(), true);
+        content::writeLabellingContent(f_->root(), true);
+        auto& w = static_cast<quizzes::LabellingWindow&>(ui::forms().show(form));
+        w.control<ui::CommandButton>(QString::fromUtf8(w.test().start)).click();
+        const bool tabbed = w.test().panels == quizzes::Panels::Tabbed;
+        const int tabs = tabbed ? w.control<ui::TabControl>("SSTab1").Tabs() : 1;
+        QStringList shown;
+        for (int tab = 0; tab < tabs; ++tab) {
+            if (tabbed) w.control<ui::TabControl>("SSTab1").setTab(tab);
+            QCoreApplication::processEvents();
+            for (const LabellingBox& b : w.test().boxes) {
+                auto& box = w.control<ui::PictureBox>(QString::fromUtf8(b.name));
+                if (!b.drawing || !box.widget()->isVisible()) continue;
+                QVERIFY2(!box.pixmap().isNull(), b.name);
+                shown << QString::fromUtf8(b.name);
+            }
+        }
+        QVERIFY(!shown.isEmpty());
         ui::forms().unloadAll();
         testing::settle();
     }

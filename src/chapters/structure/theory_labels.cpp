@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPixmapCache>
 #include <algorithm>
+#include <array>
 #include <optional>
 
 #include "ui/colors.h"
@@ -467,6 +469,30 @@ QList<int> placingState(Form& window, const std::function<bool(const QString&)>&
     return state;
 }
 
+// The ink and the ground of a kind of label, made once: what the label does not set it takes
+// from the box, as with its own colours set one by one.
+QPalette colours(const QColor& fore, const QColor& back) {
+    QPalette p;
+    for (const QPalette::ColorRole ink :
+         {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(ink, fore);
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::Base, back);
+    return p;
+}
+
+const QPalette& paletteOf(PanelLabels::Kind kind) {
+    static const std::array<QPalette, 4> palettes = [] {
+        std::array<QPalette, 4> p;
+        for (const PanelLabels::Kind k : {K::Term, K::Heading, K::Question, K::Text}) {
+            const Look look = lookOf(k);
+            p[size_t(k)] = colours(look.fore, look.back);
+        }
+        return p;
+    }();
+    return palettes[size_t(kind)];
+}
+
 Label& makeLabel(Form& window, QWidget* in, const char* caption, PanelLabels::Kind kind,
                  int& labelNo) {
     const Look look = lookOf(kind);
@@ -476,8 +502,7 @@ Label& makeLabel(Form& window, QWidget* in, const char* caption, PanelLabels::Ki
     label.setWordWrap(true);
     label.setMargin(kPad);
     label.setFont("Arial", look.points, look.bold);
-    label.setForeColor(look.fore);
-    label.setBackColor(look.back);
+    label.widget()->setPalette(paletteOf(kind));
     label.widget()->setAutoFillBackground(true);
     if (kind == K::Term) label.setAlignment(vbCenter);
     label.setAccessibleName(label.Caption());
@@ -487,7 +512,14 @@ Label& makeLabel(Form& window, QWidget* in, const char* caption, PanelLabels::Ki
 void makeLeader(Form& window, QWidget* in, const QRect& line, int& lineNo) {
     auto& leader = window.addIn<Frame>(in, nextName(window, "Line", lineNo), 0, 0, 0, 0);
     leader.setFrameShape(QFrame::NoFrame);
-    leader.setBackColor(Qt::black);
+    // Its ground black, as setBackColor gives it, from one palette made once.
+    static const QPalette black = [] {
+        QPalette p;
+        p.setColor(QPalette::Window, Qt::black);
+        p.setColor(QPalette::Base, Qt::black);
+        return p;
+    }();
+    leader.widget()->setPalette(black);
     leader.widget()->setAutoFillBackground(true);
     leader.widget()->setGeometry(line);
     leader.widget()->show();
@@ -595,7 +627,9 @@ void placePanelLabels(Form& window, const std::function<bool(const QString&)>& s
     }
 }
 
-QPixmap boxSketch(const QSize& size, int seed) {
+namespace {
+
+QPixmap drawSketch(const QSize& size, int seed) {
     QPixmap pm(size.expandedTo(QSize(1, 1)));
     const QColor hue = QColor::fromHsv((seed * 47) % 120 + 60, 60, 245);
     pm.fill(hue);
@@ -610,6 +644,19 @@ QPixmap boxSketch(const QSize& size, int seed) {
     p.drawEllipse(QPointF(w / 2 + w / 8, h * 0.5), w / 8, h / 14);
     p.setBrush(hue.darker(130));
     p.drawEllipse(QPointF(w / 2, h * 0.28), w / 12, w / 12);
+    return pm;
+}
+
+}  // namespace
+
+QPixmap boxSketch(const QSize& size, int seed) {
+    // The same box gets the same sketch at every load: drawn once and kept with the pictures.
+    const QString key =
+        QStringLiteral("theory-sketch/%1x%2/%3").arg(size.width()).arg(size.height()).arg(seed);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = drawSketch(size, seed);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

@@ -5,6 +5,7 @@
 // of the cell and the panel pictures that open windows of their own.
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "common/app_folder.h"
 #include "common/settings.h"
@@ -192,7 +193,18 @@ void TheoryChapter::setupViews() {
 void TheoryChapter::setupOrganelles() {
     if (member_.organelles.empty()) return;
     auto& cell = control<PictureBox>("Picture3");
-    cell.setPicture(cellDrawing(cell.size(), member_.organelles));
+    // The drawing depends on the chapter and the box's size alone: drawn once, kept with the
+    // pictures for the next load.
+    const QString key = QStringLiteral("theory-cell/%1/%2x%3")
+                            .arg(name())
+                            .arg(cell.size().width())
+                            .arg(cell.size().height());
+    QPixmap drawing;
+    if (!QPixmapCache::find(key, &drawing)) {
+        drawing = cellDrawing(cell.size(), member_.organelles);
+        QPixmapCache::insert(key, drawing);
+    }
+    cell.setPicture(drawing);
     const int centre = (kDrawingLeft + kDrawingRight) / 2;
     for (const TheoryOrganelle& o : member_.organelles) {
         // The template's heading and separator of these names have no place on this screen.
@@ -293,7 +305,17 @@ void TheoryChapter::setupLogos() {
                                  : drawingPanel()->widget();
         auto& box = addIn<PictureBox>(in, QString::fromUtf8(logo.box), logo.left, logo.top,
                                       kLogoWidth, kLogoHeight);
-        box.setPicture(areaLogo(box.size(), *area));
+        // Drawn once for each area and size, then kept with the pictures.
+        const QString drawn = QStringLiteral("theory-logo/%1/%2x%3")
+                                  .arg(QString::fromUtf8(area->key))
+                                  .arg(box.size().width())
+                                  .arg(box.size().height());
+        QPixmap picture;
+        if (!QPixmapCache::find(drawn, &picture)) {
+            picture = areaLogo(box.size(), *area);
+            QPixmapCache::insert(drawn, picture);
+        }
+        box.setPicture(picture);
         box.setAccessibleName(QString::fromUtf8(area->name));
         box.setToolTipText(QString::fromUtf8("přejít na oficiální stránky..."));
         box.widget()->setCursor(Qt::PointingHandCursor);

@@ -1,6 +1,7 @@
 #include "games/memory/memory_game.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "common/runtime_error.h"
 #include "core/content_stop.h"
@@ -40,6 +41,18 @@ QPoint place(int k) {
     if (k <= 5) return {kColumnLeft[0], kRowTop[k - 1]};
     const int i = k - 6;
     return {kColumnLeft[1 + i % 5], kRowTop[i / 5]};
+}
+
+// A face drawn once for its kind and size, then kept with the pictures for the next game.
+QPixmap keptFace(SmallPicture kind, const QSize& size) {
+    const QString key =
+        QStringLiteral("memory-face/%1/%2x%3").arg(int(kind)).arg(size.width()).arg(size.height());
+    QPixmap face;
+    if (!QPixmapCache::find(key, &face)) {
+        face = smallPicture(kind, size);
+        QPixmapCache::insert(key, face);
+    }
+    return face;
 }
 
 // A card whose plant has no picture shows the plant's name.
@@ -126,7 +139,7 @@ void MemoryGame::setupSide() {
     // Made from the bottom up, so the saddest face lies on top.
     for (int i = 3; i >= 0; --i) {
         auto& f = add<Image>(kFaces[i].name, 14040, 5160, 600, 825);
-        f.setPicture(smallPicture(kFaces[i].picture, f.size()));
+        f.setPicture(keptFace(kFaces[i].picture, f.size()));
     }
     auto& again = add<CommandButton>("Command3", 12840, 8040, 2655, 495);
     again.setCaption(QStringLiteral("Nová hra"));

@@ -250,7 +250,7 @@ class PlantCellSearch : public WordSearchWindow {
             name.setAlignment(vbCenter);
             name.setBackStyle(false);
             auto& portrait = addIn<PictureBox>(&panel, c.portrait, c.left, 5760, 2280, 2865);
-            portrait.setPicture(smallPicture(SmallPicture::Flower, portrait.size()));
+            portrait.setPicture(flower(portrait.size()));
             auto& bio = addIn<Label>(&panel, c.bioLabel, c.left + 2280, 5760, c.bioWidth, 2865);
             bio.setCaption(QString::fromUtf8(c.bio));
             bio.setFont("Arial", 11.25);

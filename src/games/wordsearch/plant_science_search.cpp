@@ -152,7 +152,7 @@ class PlantScienceSearch : public WordSearchWindow {
             if (c.face) {
                 auto& f = addIn<Image>(&card, QString::fromUtf8(c.name) + "Face",
                                        (kCardWidth[c.column] - 600) / 2, 495, 600, 825);
-                f.setPicture(smallPicture(SmallPicture::Flower, f.size()));
+                f.setPicture(flower(f.size()));
             } else {
                 auto& q = addIn<Label>(&card, QString::fromUtf8(c.name) + "Mark", 0, 0,
                                        kCardWidth[c.column], 1815);

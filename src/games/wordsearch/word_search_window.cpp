@@ -1,7 +1,10 @@
 #include "games/wordsearch/word_search_window.h"
 
+#include <QPixmapCache>
+
 #include "games/crossword/clue_drawing.h"
 #include "ui/dialogs.h"
+#include "ui/twips.h"
 
 namespace games {
 
@@ -12,6 +15,16 @@ WordSearchWindow::WordSearchWindow(const GameFrame& frame, const SearchPuzzle& p
 
 QColor WordSearchWindow::unmarkedColor() {
     return QApplication::palette().color(QPalette::Base);
+}
+
+QPixmap WordSearchWindow::flower(const QSize& size) {
+    const QString key = QStringLiteral("search-flower/%1x%2").arg(size.width()).arg(size.height());
+    QPixmap drawn;
+    if (!QPixmapCache::find(key, &drawn)) {
+        drawn = smallPicture(SmallPicture::Flower, size);
+        QPixmapCache::insert(key, drawn);
+    }
+    return drawn;
 }
 
 TextBox& WordSearchWindow::cell(int number) const {
@@ -25,19 +38,29 @@ void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
     std::vector<std::pair<int, int>> place(size_t(play_.puzzle().cells + 1));
     for (int r = 1; r <= int(rows.size()); ++r)
         for (int c = 1; c <= columns; ++c) place[size_t(number(r, c))] = {r, c};
+    // The cells stand on a holder as large as the grid that gives them their font and their
+    // colour: set on each of the hundreds of cells, font and colour were most of the making.
+    auto* grid = new QWidget(panel);
+    grid->setGeometry(toPixels(480), toPixels(480), toPixels(600 * (columns - 1) + 615),
+                      toPixels(480 * (int(rows.size()) - 1) + 495));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(18);
+    font.setBold(false);
+    font.setItalic(false);
+    grid->setFont(font);
+    QPalette colours = grid->palette();
+    colours.setColor(QPalette::Window, unmarkedColor());
+    colours.setColor(QPalette::Base, unmarkedColor());
+    grid->setPalette(colours);
     for (int n = 1; n <= play_.puzzle().cells; ++n) {
         const auto [r, c] = place[size_t(n)];
-        auto& t = addIn<TextBox>(panel, QStringLiteral("Text%1").arg(n), 480 + 600 * (c - 1),
-                                 480 + 480 * (r - 1), 615, 495);
-        const QString letter = rows[r - 1].mid(c - 1, 1);
-        t.setText(letter);
-        if (n == 90)
-            t.setFont("MS Sans Serif", 17.25);
-        else
-            t.setFont("Arial", 18);
+        auto& t = addIn<TextBox>(grid, QStringLiteral("Text%1").arg(n), 600 * (c - 1),
+                                 480 * (r - 1), 615, 495);
+        t.widget()->setAutoFillBackground(true);
+        if (n == 90) t.setFont("MS Sans Serif", 17.25);
+        t.setText(rows[r - 1].mid(c - 1, 1));
         t.setAlignment(Qt::AlignCenter);
         t.setLocked(true);
-        t.setBackColor(unmarkedColor());
         t.setAccessibleName(QStringLiteral("řádek %1, sloupec %2").arg(r).arg(c));
         t.Click = [this, n] { cellClick(n); };
         // A locked cell types nothing: Space or Enter marks it, as a click does.
@@ -58,7 +81,7 @@ void WordSearchWindow::setupHeading(QWidget& page, const SearchHeading& h) {
     title.setAlignment(vbCenter);
     title.setBackStyle(false);
     auto& face = addIn<Image>(&page, "Image7", h.faceLeft, 0, 600, 825);
-    face.setPicture(smallPicture(SmallPicture::Flower, face.size()));
+    face.setPicture(flower(face.size()));
     auto& help = addIn<Label>(&page, "Label10", 4440, h.helpTop, h.helpWidth, h.helpHeight);
     help.setCaption(QString::fromUtf8(h.help));
     help.setFont("Arial", 11.25, true);

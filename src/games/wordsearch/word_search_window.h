@@ -31,6 +31,8 @@ class WordSearchWindow : public GameWindow {
     static QColor markedColor() { return ui::rgb(250, 0, 0); }
     static QColor foundColor() { return ui::rgb(0, 250, 0); }
     static QColor unmarkedColor();  // the system colour of window backgrounds
+    // The small flower drawn once for its size, then kept with the pictures.
+    static QPixmap flower(const QSize& size);
 
   protected:
     // The cells in `panel`: `rows` hold the letters by place, `number` names the cell at a

@@ -1,5 +1,7 @@
 #include "quizzes/labelling/labelling_window.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSet>
 
@@ -54,10 +56,27 @@ PictureResultLabels results(const LabellingNames& l) {
             .captions = l.captions};
 }
 
+// Whether the content tree has a folder of drawing files. Finding a file whatever the case of
+// its name lists the folder above it, and the content folder holds thousands of entries: the
+// answer is kept while that folder stays as it was (the same folder, the same time of change).
+bool hasDrawingFiles() {
+    static QString content;
+    static QDateTime changed;
+    static bool has = false;
+    const QString folder = common::appPath(QStringLiteral("soubory"));
+    const QDateTime stamp = QFileInfo(folder).lastModified();
+    if (folder != content || !stamp.isValid() || stamp != changed) {
+        content = folder;
+        changed = stamp;
+        has = common::folderExists(common::appPath(QStringLiteral("soubory/kresby")));
+    }
+    return has;
+}
+
 // A picture stored with the window: our drawing of its subject, or the content tree's file
 // of that name.
-QPixmap drawing(const QString& subject, const QSize& size) {
-    return storedDrawing(subject, size);
+QPixmap drawing(const QString& subject, const QSize& size, bool files) {
+    return files ? storedDrawing(subject, size) : ownDrawing(subject, size);
 }
 
 // The leader lines of a box: from each of its fields to the spot of the picture that the
@@ -268,6 +287,7 @@ QRect LabellingWindow::fieldRect(const LabellingField& f, int index, int count) 
 }
 
 void LabellingWindow::setupArea(QWidget* area) {
+    const bool files = hasDrawingFiles();
     for (const LabellingBox& b : test_.boxes) {
         QWidget* parent = boxParent(b, area);
         const QString name = QString::fromUtf8(b.name);
@@ -276,7 +296,12 @@ void LabellingWindow::setupArea(QWidget* area) {
                               : addIn<PictureBox>(parent, name, b.left, b.top, b.width, b.height);
         if (!b.image)
             box.setBackColor(rgb((b.back >> 16) & 0xFF, (b.back >> 8) & 0xFF, b.back & 0xFF));
-        if (b.drawing) box.setPicture(drawing(QString::fromUtf8(b.drawing), box.size()));
+        // Drawn when the box first shows: the test area and the later tabs stay hidden until
+        // START and a tab is chosen.
+        if (b.drawing)
+            box.setPictureLater([subject = QString::fromUtf8(b.drawing), size = box.size(), files] {
+                return drawing(subject, size, files);
+            });
         if (b.zoom) {
             for (const LabellingLoad& l : test_.loads)
                 if (qstrcmp(l.box, b.name) == 0) {
