@@ -3,7 +3,6 @@
 // The design of the chapter screen: its controls, menus and hover colours, made once a load.
 
 #include <QPainter>
-#include <QTabBar>
 
 #include "common/app_folder.h"
 #include "core/history.h"
@@ -362,10 +361,7 @@ void ChapterScreen::setupTabs() {
                                  QStringList{QStringLiteral("Pozn."), QStringLiteral("Ot."),
                                              QStringLiteral("Obr."), QStringLiteral("Soub")});
     tabs.setFont("Arial", 8, true);
-    // On the tab bar alone: a style sheet on the tab control would style every control of its
-    // pages through the style sheet's rules, a cost each of them pays when made and shown.
-    if (auto* bar = tabs.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly))
-        bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
+    tabs.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
     if (info_.layout.tabDoubleClick) tabs.DblClick = [this] { SSTab1_DblClick(); };
     auto in = [](int top) { return top - kTabBar; };
 
