@@ -5,6 +5,7 @@
 #include "chapters/families/family_chapters.h"
 #include "chapters/structure/theory_chapters.h"
 #include "chapters/structure/theory_panels.h"
+#include "chapters/system/cycad_chapter.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
 #include "chapters/system/system_overview.h"
@@ -16,12 +17,21 @@ namespace chapters {
 void registerForms(ui::FormRegistry& r) {
     core::setChapterFolderKeys(chapterKeys());
     r.add<DicotMenu>();
+    ui::setPicturesAhead(DicotMenu::kName, &DicotMenu::picturesAtLoad);
     for (const auto* rows :
          {&familyChapters(), &groupChapters(), &sporeChapters(), &systemChapters()})
         for (const ChapterInfo& info : *rows) {
             const ChapterInfo* row = &info;
             r.add(info.window, [row] { return row->make(*row); });
+            ui::setPicturesAhead(info.window, [row] { return picturesAtLoad(*row); });
         }
+    ui::setPicturesAhead(SystemOverview::kName, &overviewPicturesAtLoad);
+    for (const ChapterInfo& info : sporeChapters()) {
+        const ChapterInfo* row = &info;
+        ui::setPicturesAhead(info.window, [row] { return sporePicturesAtLoad(*row); });
+    }
+    if (const ChapterInfo* cycads = rowOf(groupChapters(), QStringLiteral("Form37")))
+        ui::setPicturesAhead(cycads->window, [cycads] { return cycadPicturesAtLoad(*cycads); });
     for (const TheoryMember& m : theoryMembers()) {
         const ChapterInfo* row = &m.info;
         r.add(row->window, [row] { return row->make(*row); });

@@ -33,11 +33,22 @@ struct Key {
     }
 };
 
+// One decoding ahead. It starts in a worker unless a load asks for the picture first: that load
+// decodes it itself rather than wait for the workers to come to it.
+struct Job {
+    enum State { Waiting, Decoding, TakenOver };
+    std::atomic<int> state{Waiting};
+    std::promise<QImage> done;
+    std::shared_future<QImage> image = done.get_future().share();
+};
+
 // What the file was when its decoding started: a file replaced meanwhile is read anew.
 struct Prepared {
-    std::shared_future<QImage> image;
+    std::shared_ptr<Job> job;
     QDateTime modified;
     qint64 size = 0;
+    qint64 bytes = 0;    // decoded, as estimated for the windows' budget
+    bool ahead = false;  // prepared for the windows a menu opens
 };
 
 std::mutex& guard() {
@@ -50,11 +61,60 @@ std::map<Key, Prepared>& prepared() {
     return p;
 }
 
+std::map<QString, PicturesAhead>& aheadOf() {
+    static std::map<QString, PicturesAhead> a;
+    return a;
+}
+
 std::atomic<int> decodes{0};
 
 Key keyOf(const QString& path, const QSize& cover) {
     return {QFileInfo(path).absoluteFilePath(), cover.isEmpty() ? 0 : cover.width(),
             cover.isEmpty() ? 0 : cover.height()};
+}
+
+QImage decodeKey(const Key& key) {
+    if (key.width == 0) return QImageReader(key.path).read();
+    return decodeCovering(key.path, QSize(key.width, key.height));
+}
+
+// Threads of their own for decoding ahead, below the UI thread's priority: a load's own decoding
+// (decoders() below) never waits behind them. They end with the program, before the prepared
+// pictures they give theirs to.
+QThreadPool& aheadPool() {
+    (void)guard();
+    (void)prepared();
+    static QThreadPool pool;
+    static const bool set =
+        (pool.setMaxThreadCount(2), pool.setThreadPriority(QThread::LowPriority), true);
+    (void)set;
+    return pool;
+}
+
+// Gives up a job no worker has begun; one being decoded ends unseen.
+void letGo(Prepared& p) {
+    int waiting = Job::Waiting;
+    if (p.job->state.compare_exchange_strong(waiting, Job::TakenOver)) p.job->done.set_value({});
+}
+
+// Starts `key` under the guard; false when it is there already.
+bool startLocked(const Key& key, const QFileInfo& file, qint64 bytes, bool ahead) {
+    if (prepared().count(key)) return false;
+    auto job = std::make_shared<Job>();
+    prepared()[key] = {job, file.lastModified(), file.size(), bytes, ahead};
+    // QImage and QImageReader may be used from any thread; the pixmap is made by the taker.
+    aheadPool().start([job, key] {
+        int waiting = Job::Waiting;
+        if (!job->state.compare_exchange_strong(waiting, Job::Decoding)) return;
+        QImage image;
+        try {
+            image = decodeKey(key);
+        } catch (const std::exception&) {
+            // No memory for it: the load decodes it itself.
+        }
+        job->done.set_value(std::move(image));
+    });
+    return true;
 }
 
 }  // namespace
@@ -89,31 +149,84 @@ QString coveringCacheKey(const QString& path, const QSize& area) {
 void preparePicture(const QString& path, const QSize& cover) {
     const QFileInfo file(path);
     if (!file.isFile()) return;
-    const Key key = keyOf(path, cover);
     std::lock_guard lock(guard());
-    if (prepared().count(key)) return;
-    // QImage and QImageReader may be used from any thread; the pixmap is made by the taker.
-    auto decode = [path = key.path, cover]() {
-        return cover.isEmpty() ? QImageReader(path).read() : decodeCovering(path, cover);
-    };
-    prepared()[key] = {std::async(std::launch::async, std::move(decode)).share(),
-                       file.lastModified(), file.size()};
+    startLocked(keyOf(path, cover), file, 0, false);
 }
 
 std::optional<QImage> takePreparedPicture(const QString& path, const QSize& cover) {
+    const Key key = keyOf(path, cover);
     Prepared p;
     {
         std::lock_guard lock(guard());
-        auto it = prepared().find(keyOf(path, cover));
+        auto it = prepared().find(key);
         if (it == prepared().end()) return std::nullopt;
         p = std::move(it->second);
         prepared().erase(it);
     }
     const QFileInfo file(path);
-    QImage image = p.image.get();
-    if (image.isNull() || file.lastModified() != p.modified || file.size() != p.size)
+    if (file.lastModified() != p.modified || file.size() != p.size) {
+        letGo(p);
         return std::nullopt;
+    }
+    int waiting = Job::Waiting;
+    QImage image = p.job->state.compare_exchange_strong(waiting, Job::TakenOver)
+                       ? decodeKey(key)
+                       : p.job->image.get();
+    if (image.isNull()) return std::nullopt;
     return image;
+}
+
+void setPicturesAhead(const QString& window, PicturesAhead pictures) {
+    std::lock_guard lock(guard());
+    aheadOf()[window] = std::move(pictures);
+}
+
+std::vector<PictureAhead> picturesAhead(const QString& window) {
+    PicturesAhead names;
+    {
+        std::lock_guard lock(guard());
+        auto it = aheadOf().find(window);
+        if (it == aheadOf().end()) return {};
+        names = it->second;
+    }
+    return names ? names() : std::vector<PictureAhead>{};
+}
+
+void preparePicturesAhead(const QStringList& windows, qint64 budget) {
+    std::vector<PictureAhead> wanted;
+    for (const QString& w : windows)
+        for (PictureAhead& p : picturesAhead(w)) wanted.push_back(std::move(p));
+    std::lock_guard lock(guard());
+    // What the previous menu prepared and no load took is let go.
+    for (auto it = prepared().begin(); it != prepared().end();) {
+        if (!it->second.ahead) {
+            ++it;
+            continue;
+        }
+        letGo(it->second);
+        it = prepared().erase(it);
+    }
+    qint64 spent = 0;
+    for (const PictureAhead& p : wanted) {
+        // Qt's cache holds what a window showed lately at its size: nothing to decode for it.
+        QPixmap cached;
+        if (!p.cover.isEmpty() && QPixmapCache::find(coveringCacheKey(p.path, p.cover), &cached))
+            continue;
+        const QFileInfo file(p.path);
+        if (!file.isFile()) continue;
+        QSize size = p.cover;
+        if (size.isEmpty()) size = QImageReader(p.path).size();
+        if (!size.isValid()) continue;
+        const qint64 bytes = qint64(size.width()) * size.height() * 4;
+        if (spent + bytes > budget) continue;
+        if (startLocked(keyOf(p.path, p.cover), file, bytes, true)) spent += bytes;
+    }
+}
+
+int picturesWaitingAhead() {
+    std::lock_guard lock(guard());
+    return int(std::count_if(prepared().begin(), prepared().end(),
+                             [](const auto& p) { return p.second.ahead; }));
 }
 
 namespace {

@@ -7,8 +7,11 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -17,9 +20,36 @@ namespace ui {
 void preparePicture(const QString& path, const QSize& cover = QSize());
 
 // The picture prepared for `path` and `cover`, waiting for its decoding when it is still
-// running; none when it was not prepared, could not be decoded, or the file has changed since.
-// A prepared picture is taken once.
+// running (decoding it here when no worker has begun it); none when it was not prepared, could
+// not be decoded, or the file has changed since. A prepared picture is taken once.
 std::optional<QImage> takePreparedPicture(const QString& path, const QSize& cover = QSize());
+
+// A picture a window shows as it loads: its file and the area it covers (empty: the whole
+// picture), as the load asks loadPictureCovering, loadPicture or PictureLoads for it.
+struct PictureAhead {
+    QString path;
+    QSize cover;
+    bool operator==(const PictureAhead&) const = default;
+};
+using PicturesAhead = std::function<std::vector<PictureAhead>()>;
+
+// Names the pictures `window` shows as it loads; set by the part of the program that makes it.
+void setPicturesAhead(const QString& window, PicturesAhead pictures);
+// The pictures `window` shows as it loads, the first to show first; none when unnamed.
+std::vector<PictureAhead> picturesAhead(const QString& window);
+
+// What the pictures prepared for a menu's windows may take decoded while they wait: about one
+// chapter's panel with its photos. The menus show where memory is scarcest (the program's
+// lowest point is the main menu); a chapter's pictures stay in Qt's cache once it has shown.
+constexpr qint64 kAheadBudget = 2 * 1024 * 1024;
+
+// A menu shows: the pictures of the windows it opens (the first named first) start decoding
+// off the UI thread, so that opening one finds them decoded. Left out are those Qt's picture
+// cache holds at their size, and what goes beyond `budget` bytes decoded; what an earlier call
+// prepared and no load has taken is let go, so that only one menu's pictures wait.
+void preparePicturesAhead(const QStringList& windows, qint64 budget = kAheadBudget);
+// The pictures prepared for windows that no load has taken yet.
+int picturesWaitingAhead();
 
 // Decodes `path` scaled while reading to cover `area` with its proportions kept, the overflow
 // cut off equally on both sides; a null image when it cannot be read.

@@ -24,6 +24,10 @@ using namespace ui;
 
 namespace {
 
+constexpr int kClientWidth = 9600;
+constexpr int kClientHeight = 7680;
+const QString kBackground = QStringLiteral("soubory/pozadi_dvoudelozne.jpg");
+
 struct Button {
     const char* name;
     const char* caption;
@@ -60,7 +64,7 @@ void DicotMenu::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
     addHubMenus(*this);
-    setClientSize(9600, 7680);
+    setClientSize(kClientWidth, kClientHeight);
     setCaption(QStringLiteral("Dvouděložné rostliny"));
     setPresenterKeys(true);
 
@@ -124,12 +128,23 @@ void DicotMenu::setup() {
     version.setFont("Arial", 8);
 }
 
+std::vector<ui::PictureAhead> DicotMenu::picturesAtLoad() {
+    return {{common::appPath(kBackground), QSize(toPixels(kClientWidth), toPixels(kClientHeight))}};
+}
+
+QStringList DicotMenu::windowsOpened() {
+    QStringList out;
+    for (const Button& b : kButtons)
+        if (!out.contains(QString::fromLatin1(b.window))) out << QString::fromLatin1(b.window);
+    return out;
+}
+
 void DicotMenu::Form_Load() {
     control<Label>("Label4").setCaption(common::versionText());
     history::append("4");
     try {
         const QSize area(toPixels(ScaleWidth()), toPixels(ScaleHeight()));
-        setPicture(loadPictureCovering(common::appPath("soubory/pozadi_dvoudelozne.jpg"), area));
+        setPicture(loadPictureCovering(common::appPath(kBackground), area));
     } catch (const common::RuntimeError& e) {
         if (isMissing(e)) {
             missingContentStop();
@@ -137,6 +152,9 @@ void DicotMenu::Form_Load() {
         }
     }
     fillList(QStringLiteral("dvouděložné.txt"), true);
+    // What the family chapters show first decodes while the pupil chooses (after the menu's
+    // own background: that may be waiting prepared, and this lets go of what waits).
+    preparePicturesAhead(windowsOpened());
 }
 
 void DicotMenu::fillList(const QString& file, bool stopWhenMissing) {

@@ -7,6 +7,7 @@
 
 #include "chapters/families/dicot_families.h"
 #include "ui/form.h"
+#include "ui/prepared_pictures.h"
 
 namespace chapters {
 
@@ -14,6 +15,10 @@ class DicotMenu : public ui::Form {
   public:
     static constexpr const char* kName = "Form4";
     DicotMenu() : ui::Form(kName) {}
+    // The menu's background covering its window, as its load shows it.
+    static std::vector<ui::PictureAhead> picturesAtLoad();
+    // The windows its buttons open, in their order.
+    static QStringList windowsOpened();
 
   protected:
     void setup() override;

@@ -171,9 +171,13 @@ void CycadChapter::setup() {
     ginkgoEdit.Click = [this] { Command24_Click(); };
 }
 
+std::vector<ui::PictureAhead> cycadPicturesAtLoad(const ChapterInfo& info) {
+    return designedPicturesAtLoad(info, cycadPage());
+}
+
 void CycadChapter::buildPanel() {
     auto& p = panel();
-    p.Move(120, 360, 12255, 9855);
+    p.Move(120, 360, kDesignedPanelWidth, kPanelHeight);
     auto& box = add<Frame>("Frame2", 120, 120, 2535, 5775);
     box.widget()->stackUnder(p.widget());
     auto& time =

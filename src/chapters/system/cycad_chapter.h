@@ -21,6 +21,9 @@ const std::vector<CycadSubject>& cycadSubjects();
 // The chapter's layout values.
 SporeLayoutInput cycadLayoutInput();
 
+// The pictures the chapter shows as it loads.
+std::vector<ui::PictureAhead> cycadPicturesAtLoad(const ChapterInfo& info);
+
 // The ginkgo characteristic's stem below soubory/texty/skupiny/, also its dirty value.
 inline constexpr const char* kGinkgoCharacteristic = "jinany";
 

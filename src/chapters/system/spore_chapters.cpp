@@ -1,6 +1,7 @@
 #include "chapters/system/spore_chapters.h"
 
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <algorithm>
 #include <stdexcept>
@@ -292,7 +293,7 @@ ChapterScreen* newSporeChapter(const ChapterInfo& info) {
 
 // A drawing of the window's own design for a picture without a file: a green cushion of moss
 // or fern fronds, or the laughing face of the questions.
-QPixmap designed(const QSize& size, bool face) {
+QPixmap drawDesigned(const QSize& size, bool face) {
     QPixmap pm(size);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
@@ -313,6 +314,20 @@ QPixmap designed(const QSize& size, bool face) {
     p.setPen(QPen(QColor(30, 90, 30), 3));
     for (int x = 6; x < size.width(); x += 12)
         p.drawLine(x, size.height(), x + 6, size.height() * 2 / 3);
+    return pm;
+}
+
+// Drawn once for a size: every open of the chapters shows the same. Kept in Qt's picture
+// cache, which lets go of it as it does of the photos.
+QPixmap designed(const QSize& size, bool face) {
+    const QString key = QStringLiteral("flavinka-designed:%1x%2:%3")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(face ? 1 : 0);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = drawDesigned(size, face);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
@@ -535,9 +550,25 @@ void SporeChapter::setup() {
     photo.setWidth(975);
 }
 
+std::vector<ui::PictureAhead> designedPicturesAtLoad(const ChapterInfo& info,
+                                                     const std::vector<SporeItem>& items) {
+    auto photo = [&items](const PanelPhoto& ph) {
+        for (const SporeItem& i : items)
+            if (i.kind == K::Picture && ph.box == QLatin1String(i.name))
+                return QSize(i.width, i.height);
+        return QSize();
+    };
+    return picturesAtLoad(info, {.panel = {kDesignedPanelWidth, kPanelHeight}, .photo = photo});
+}
+
+std::vector<ui::PictureAhead> sporePicturesAtLoad(const ChapterInfo& info) {
+    const SporePage* page = sporePage(info.key);
+    return page ? designedPicturesAtLoad(info, page->items) : std::vector<ui::PictureAhead>{};
+}
+
 void SporeChapter::buildPanel() {
     auto& p = panel();
-    p.Move(120, 360, 12255, 9855);
+    p.Move(120, 360, kDesignedPanelWidth, kPanelHeight);
     auto& text = addIn<RichTextBox>(&p, "RichTextBox6", page_.characteristicLeft,
                                     info_.characteristic.top, info_.characteristic.width,
                                     static_cast<int>(info_.characteristic.height));

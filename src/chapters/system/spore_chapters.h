@@ -73,6 +73,15 @@ void buildDesignedPage(ui::Form& w, ui::PictureBox& p, const std::vector<SporeIt
                        const std::vector<const char*>& captions,
                        const std::function<void(const SporeCall&)>& call);
 
+// The panel of a designed page's chapter, in twips.
+constexpr int kDesignedPanelWidth = 12255;
+// The pictures a chapter with the designed page `items` shows as it loads: its panel's
+// background, then the photos at their items' sizes.
+std::vector<ui::PictureAhead> designedPicturesAtLoad(const ChapterInfo& info,
+                                                     const std::vector<SporeItem>& items);
+// Those of a spore-plant chapter.
+std::vector<ui::PictureAhead> sporePicturesAtLoad(const ChapterInfo& info);
+
 // The layout values `in` for the window `w` as it is now.
 SporeLayoutInput sizedLayout(SporeLayoutInput in, const ui::Form& w, const QString& qrNote);
 

@@ -34,6 +34,9 @@ constexpr QRgb kVascular = qRgb(192, 64, 0);
 constexpr QRgb kSpore = qRgb(0, 128, 0);
 constexpr QRgb kSporeLines = qRgb(0, 192, 0);
 constexpr QRgb kNone = 0;  // a transparent label
+// The boxes of the picture row, in twips.
+constexpr int kRowPictureWidth = 2160;
+constexpr int kRowPictureHeight = 1695;
 
 // A label of the diagram: a column header or block (no caption), a node or a note.
 struct DiagramLabel {
@@ -385,7 +388,8 @@ void SystemOverview::buildDiagram() {
         previous = button;
     }
     for (const SystemPicture& p : systemPictures()) {
-        addIn<PictureBox>(in, QString::fromUtf8(p.box), p.left, 7200, 2160, 1695);
+        addIn<PictureBox>(in, QString::fromUtf8(p.box), p.left, 7200, kRowPictureWidth,
+                          kRowPictureHeight);
         auto& caption = addIn<Label>(in, QString::fromUtf8(p.label), p.left, 8880, 2160, 285);
         caption.setCaption(QString::fromUtf8(p.caption));
         caption.setFont("Arial", 11.25);
@@ -393,6 +397,16 @@ void SystemOverview::buildDiagram() {
         caption.setAlignment(vbCenter);
         caption.setBackStyle(false);
     }
+}
+
+std::vector<ui::PictureAhead> overviewPicturesAtLoad() {
+    std::vector<ui::PictureAhead> out = {
+        {common::appPath(QStringLiteral("soubory/pozadi.jpg")), {}}};
+    const QSize row(toPixels(kRowPictureWidth), toPixels(kRowPictureHeight));
+    for (const SystemPicture& p : systemPictures())
+        out.push_back(
+            {common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(p.file)), row});
+    return out;
 }
 
 void SystemOverview::loadPanel() {

@@ -38,6 +38,9 @@ QString founderArticle();
 // The overview's row, alone in its table.
 const std::vector<ChapterInfo>& systemChapters();
 
+// The pictures the overview shows as it loads: its window's background, then the picture row.
+std::vector<ui::PictureAhead> overviewPicturesAtLoad();
+
 class SystemOverview : public ChapterScreen {
   public:
     static constexpr const char* kName = "Form3";

@@ -3,6 +3,8 @@
 // The design of the chapter screen: its controls, menus and hover colours, made once a load.
 
 #include <QPainter>
+#include <QPixmapCache>
+#include <QTabBar>
 
 #include "common/app_folder.h"
 #include "core/history.h"
@@ -27,7 +29,7 @@ namespace {
 constexpr int kTabBar = 360;  // the tab captions above each page
 
 // A picture of the window's own design: a quiet landscape in a hue of the name it leads to.
-QPixmap designedPicture(const QSize& size, const QString& seed) {
+QPixmap drawDesignedPicture(const QSize& size, const QString& seed) {
     QPixmap pm(size);
     const QColor hue = QColor::fromHsv(static_cast<int>(qHash(seed) % 360), 90, 200);
     QLinearGradient sky(0, 0, 0, size.height());
@@ -38,6 +40,17 @@ QPixmap designedPicture(const QSize& size, const QString& seed) {
     painter.setPen(QPen(QColor(90, 60, 30), 4));
     for (int x = size.width() / 5; x < size.width(); x += size.width() / 4)
         painter.drawLine(x, size.height(), x, size.height() / 3);
+    return pm;
+}
+
+// Drawn once for a size and name, kept in Qt's picture cache as the photos are.
+QPixmap designedPicture(const QSize& size, const QString& seed) {
+    const QString key =
+        QStringLiteral("flavinka-link:%1x%2:%3").arg(size.width()).arg(size.height()).arg(seed);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = drawDesignedPicture(size, seed);
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
@@ -63,7 +76,7 @@ void ChapterScreen::setup() {
     setupPicture();
     setupCaptionFrame();
     // The family panel lies over the picture and the caption frame.
-    auto& panel = add<PictureBox>("Picture13", 2760, 360, 9615, 9855);
+    auto& panel = add<PictureBox>("Picture13", 2760, 360, kPanelWidth, kPanelHeight);
     panel.setAutoFillBackground(true);
     buildPanel();
     setupTabs();
@@ -297,7 +310,7 @@ void ChapterScreen::buildPanel() {
 
     // Ten places for the photos in two rows above the text; the captions of the panel itself
     // stand in the column right of the text.
-    constexpr int kSide = 1800;
+    constexpr int kSide = kPanelPhotoSide;
     constexpr int kStep = 1875;
     QHash<QString, QWidget*> boxes;
     for (size_t i = 0; !info_.panel.designed && i < info_.panel.photos.size() && i < 10; ++i) {
@@ -360,8 +373,17 @@ void ChapterScreen::setupTabs() {
     auto& tabs = add<TabControl>("SSTab1", 12480, 0, 2500, 10215,
                                  QStringList{QStringLiteral("Pozn."), QStringLiteral("Ot."),
                                              QStringLiteral("Obr."), QStringLiteral("Soub")});
-    tabs.setFont("Arial", 8, true);
-    tabs.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
+    // The captions of the tabs in their small bold type, on the tab bar alone: the controls of
+    // the pages keep the program's type. A style sheet on the whole tab control would pass
+    // every control of its pages through the style sheet's rules, a cost each pays when made
+    // and shown.
+    if (auto* bar = tabs.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+        QFont captions(QStringLiteral("Arial"));
+        captions.setPointSizeF(8);
+        captions.setBold(true);
+        bar->setFont(captions);
+        bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
+    }
     if (info_.layout.tabDoubleClick) tabs.DblClick = [this] { SSTab1_DblClick(); };
     auto in = [](int top) { return top - kTabBar; };
 

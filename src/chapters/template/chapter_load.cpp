@@ -3,8 +3,10 @@
 // Loading a chapter: the window geometry, the permissions, the required content, the notes and
 // the user's folders.
 
+#include <QDir>
 #include <QFile>
 #include <QScopeGuard>
+#include <QSet>
 
 #include "common/app_folder.h"
 #include "common/markers.h"
@@ -92,28 +94,53 @@ void ChapterScreen::limitTabStops() {
         if (auto* c = find<ControlBase>(name)) c->setTabStop(true);
 }
 
+namespace {
+// The markers among `names` that are set. A marker asked for one by one costs a listing of the
+// application folder when it is missing (its name is matched regardless of case): here one
+// listing serves them all, and only a name it holds is asked for.
+QSet<QString> setMarkers(std::initializer_list<const char*> names) {
+    const QStringList entries =
+        QDir(common::appFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    QSet<QString> set;
+    for (const char* n : names) {
+        const QString name = QString::fromLatin1(n);
+        for (const QString& e : entries)
+            if (e.compare(name, Qt::CaseInsensitive) == 0) {
+                if (common::markerExists(name)) set.insert(name);
+                break;
+            }
+    }
+    return set;
+}
+}  // namespace
+
 void ChapterScreen::applyMarkers() {
+    const QSet<QString> set =
+        setMarkers({"edi_ch.dat", "needi_pozn.dat", "edi_ot.dat", "edi_obr.dat", "edi_text.dat",
+                    "edi_soub.dat", "edi_nastav.dat"});
+    auto markerExists = [&set](const char* name) {
+        return set.contains(QString::fromLatin1(name));
+    };
     const bool admin = core::state().admin == QLatin1String("ano");
     if (auto* e = find<CommandButton>(info_.characteristic.editButton)) {
         e->setToolTipText(
             QStringLiteral("Editovat charakteristiku - změny se uloží automaticky..."));
-        e->setVisible(common::markerExists("edi_ch.dat") ||
-                      (admin && info_.characteristic.adminShowsEdit));
+        e->setVisible(markerExists("edi_ch.dat") || (admin && info_.characteristic.adminShowsEdit));
     }
     auto& notes = control<RichTextBox>("RichTextBox4");
-    if (!common::markerExists("needi_pozn.dat") || admin) {
+    if (!markerExists("needi_pozn.dat") || admin) {
         notes.setLocked(false);
         control<Toolbar>("Toolbar2").setEnabled(true);
     }
-    control<CommandButton>("Command7").setVisible(common::markerExists("edi_ot.dat") || admin);
-    const bool photos = common::markerExists("edi_obr.dat") || admin;
+    control<CommandButton>("Command7").setVisible(markerExists("edi_ot.dat") || admin);
+    const bool photos = markerExists("edi_obr.dat") || admin;
     control<CommandButton>("Command19").setVisible(photos);
     control<CommandButton>("Command20").setVisible(photos);
-    control<CommandButton>("Command18").setEnabled(common::markerExists("edi_text.dat") || admin);
-    const bool files = common::markerExists("edi_soub.dat") || admin;
+    control<CommandButton>("Command18").setEnabled(markerExists("edi_text.dat") || admin);
+    const bool files = markerExists("edi_soub.dat") || admin;
     control<CommandButton>("Command22").setVisible(files);
     control<CommandButton>("Command21").setVisible(files);
-    control<MenuItem>("nastav").setEnabled(common::markerExists("edi_nastav.dat") || admin);
+    control<MenuItem>("nastav").setEnabled(markerExists("edi_nastav.dat") || admin);
 }
 
 bool ChapterScreen::loadRequired(const std::function<void()>& load) {
@@ -149,6 +176,27 @@ void ChapterScreen::loadPanel() {
                 .LoadFile(common::appPath(characteristicFile(characteristicKeyOf(info_))));
             characteristicWritable_ = true;
         });
+}
+
+std::vector<ui::PictureAhead> picturesAtLoad(const ChapterInfo& info, const PicturePlaces& places) {
+    auto pixels = [](const QSize& twips) {
+        return QSize(toPixels(twips.width()), toPixels(twips.height()));
+    };
+    std::vector<ui::PictureAhead> out = {
+        {common::appPath(QStringLiteral("soubory/") + info.panel.background),
+         pixels(places.panel)}};
+    for (size_t i = 0; i < info.panel.photos.size(); ++i) {
+        const PanelPhoto& ph = info.panel.photos[i];
+        QSize box;
+        if (places.photo)
+            box = places.photo(ph);
+        else if (!info.panel.designed && i < 10)
+            box = QSize(kPanelPhotoSide, kPanelPhotoSide);
+        if (box.isEmpty()) continue;
+        out.push_back(
+            {common::appPath(panelPictureFile(panelFolderOf(info), ph.file)), pixels(box)});
+    }
+    return out;
 }
 
 bool ChapterScreen::loadQuestions() {

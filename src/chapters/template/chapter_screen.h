@@ -239,6 +239,24 @@ QString characteristicKeyOf(const ChapterInfo& info);
 // What the row gives the layout; the caller adds the window's size and state.
 LayoutInput layoutInput(const ChapterInfo& info);
 
+// The family panel and its photos' places as the design makes them, in twips.
+constexpr int kPanelWidth = 9615;
+constexpr int kPanelHeight = 9855;
+constexpr int kPanelPhotoSide = 1800;
+
+// Where a chapter's load puts its pictures, in twips: the panel, and each photo's box (an
+// empty size leaves the photo out). Unset, the template's own: its panel, and its ten places
+// for photos, none when the panel is designed.
+struct PicturePlaces {
+    QSize panel{kPanelWidth, kPanelHeight};
+    std::function<QSize(const PanelPhoto& photo)> photo{};
+};
+
+// The pictures the chapter screen of `info` shows as it loads, each as its load asks for it:
+// the panel's background covering the panel, then the panel photos covering their boxes.
+std::vector<ui::PictureAhead> picturesAtLoad(const ChapterInfo& info,
+                                             const PicturePlaces& places = {});
+
 // Marks a stretch in which the screen itself fills boxes, so their changes are not the user's.
 struct Filling {
     bool& flag;

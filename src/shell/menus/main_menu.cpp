@@ -417,6 +417,11 @@ void MainMenu::Form_Load() {
         st.updateCheckFlag = 1;
     }
     centreOnScreen();
+    // What the windows of the buttons show first decodes while the pupil chooses.
+    QStringList opened;
+    for (const ButtonRow& b : buttons())
+        if (b.target) opened << QString::fromLatin1(b.target);
+    preparePicturesAhead(opened);
     // Not before: a copy that shows a stop message must not make the user tree, show the news
     // or write the shortcut while the message waits.
     for (const char* t : kStartTimers) timer(t).setEnabled(true);
