@@ -406,6 +406,11 @@ const std::vector<ChapterInfo>& sporeChapters() {
     return infos;
 }
 
+namespace {
+// Compiled once: a button with no letter or digit in its caption is a "+" that enlarges.
+const QRegularExpression kWordCharacter(QStringLiteral("\\w"));
+}  // namespace
+
 void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& items,
                        const std::vector<const char*>& captions,
                        const std::function<void(const SporeCall&)>& call) {
@@ -485,8 +490,7 @@ void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& ite
                                                : shown.isEmpty()
                                                    ? QStringLiteral("zvětšit obrázek")
                                                    : QStringLiteral("zvětšit obrázek: ") + shown);
-            else if (i.kind == K::Button &&
-                     !QString::fromUtf8(i.text).contains(QRegularExpression(QStringLiteral("\\w"))))
+            else if (i.kind == K::Button && !QString::fromUtf8(i.text).contains(kWordCharacter))
                 c->widget()->setAccessibleName(QStringLiteral("zvětšit: ") +
                                                (!caption.isEmpty() ? caption
                                                 : shown.isEmpty() ? QStringLiteral("detail obrázku")

@@ -54,6 +54,17 @@ QPixmap designedPicture(const QSize& size, const QString& seed) {
     return pm;
 }
 
+// The on-screen keyboard's icon, drawn once a size and kept in Qt's picture cache.
+QPixmap keyboardPicture(const QSize& size) {
+    const QString key =
+        QStringLiteral("flavinka-keyboard:%1x%2").arg(size.width()).arg(size.height());
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = core::keyboardIcon(size);
+    QPixmapCache::insert(key, pm);
+    return pm;
+}
+
 }  // namespace
 
 void ChapterScreen::setup() {
@@ -397,7 +408,7 @@ void ChapterScreen::setupTabs() {
         if (!on) control<Toolbar>("Toolbar2").setVisible(false);
     };
     auto& kb = addIn<Image>(notes, "Image9", 1800, 0, 375, 255);
-    kb.setPicture(core::keyboardIcon(QSize(toPixels(375), toPixels(255))));
+    kb.setPicture(keyboardPicture(QSize(toPixels(375), toPixels(255))));
     kb.Click = [this] {
         core::onScreenKeyboard();
         control<RichTextBox>("RichTextBox4").SetFocus();
