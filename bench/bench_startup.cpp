@@ -117,8 +117,8 @@ ChapterPictures picturesOf(chapters::ChapterScreen& c) {
         if (b && b->hasPicture() && b->isVisibleTo(c.window()))
             out.pictures.emplace_back(file, QRect(b->mapTo(c.window(), QPoint()), b->size()));
     };
-    add("Picture13", common::appPath("soubory/" + info.panelBackground));
-    for (const chapters::PanelPhoto& ph : info.photos)
+    add("Picture13", common::appPath("soubory/" + info.panel.background));
+    for (const chapters::PanelPhoto& ph : info.panel.photos)
         add(ph.box,
             common::appPath(chapters::panelPictureFile(chapters::panelFolderOf(info), ph.file)));
     return out;

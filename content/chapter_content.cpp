@@ -87,7 +87,7 @@ QString characteristic(const chapters::ChapterInfo& c) {
     return QString::fromUtf8(
                "<p><b>%1</b></p><p>Rostliny této čeledi mají %2. Plodem je %3.</p>"
                "<p>Známými zástupci jsou %4.</p>")
-        .arg(c.panelHeading, QString::fromUtf8(w.flower), QString::fromUtf8(w.fruit),
+        .arg(c.panel.heading, QString::fromUtf8(w.flower), QString::fromUtf8(w.fruit),
              QString::fromUtf8(w.examples));
 }
 
@@ -177,7 +177,7 @@ void writeTheoryContent(const QString& app) {
         if (!QFileInfo::exists(text))
             writeRich(text,
                       QString::fromUtf8("<p><b>%1</b></p><p>Text kapitoly o tom, co je %2.</p>")
-                          .arg(m.info.caption, m.info.name));
+                          .arg(m.info.texts.caption, m.info.name));
     }
     writeBiotopes(app);
     for (const QString& file : chapters::theoryContentFiles()) {
@@ -216,13 +216,13 @@ QStringList chapterContentFiles() {
                        QString::fromUtf8("soubory/small/qr_vyber_polozku.jpg")};
     for (const chapters::ChapterInfo* row : chapterRows()) {
         const chapters::ChapterInfo& c = *row;
-        for (const chapters::PanelPhoto& p : c.photos)
+        for (const chapters::PanelPhoto& p : c.panel.photos)
             out << chapters::panelPictureFile(chapters::panelFolderOf(c), p.file);
         out << chapters::questionsFile(c.name);
-        if (c.hasCharacteristic)
+        if (c.characteristic.shown)
             out << chapters::characteristicFile(chapters::characteristicKeyOf(c));
-        out << c.requiredTexts;
-        const QString background = QStringLiteral("soubory/") + c.panelBackground;
+        out << c.panel.requiredTexts;
+        const QString background = QStringLiteral("soubory/") + c.panel.background;
         if (!out.contains(background)) out << background;
     }
     for (const QString& f : chapters::theoryContentFiles())
@@ -261,7 +261,7 @@ void writeChapterContent(const QString& appFolder) {
                               QString::fromUtf8(p.subject), QString::fromUtf8(p.caption)));
     for (const chapters::ChapterInfo* row : chapterRows()) {
         const chapters::ChapterInfo& c = *row;
-        for (const chapters::PanelPhoto& p : c.photos) {
+        for (const chapters::PanelPhoto& p : c.panel.photos) {
             const QString path =
                 app + chapters::panelPictureFile(chapters::panelFolderOf(c), p.file);
             // Pictures of other chapters (the fruit chapter's poppy, the kohlrabi) are theirs.
@@ -269,14 +269,14 @@ void writeChapterContent(const QString& appFolder) {
             QString subject = QFileInfo(p.file).completeBaseName().mid(3).replace('_', ' ');
             writePicture(path, drawCard(QSize(300, 300), colourFor(subject), subject, c.name));
         }
-        const QString background = app + "soubory/" + c.panelBackground;
+        const QString background = app + "soubory/" + c.panel.background;
         if (!QFileInfo::exists(background))
             writePicture(background, drawCard(QSize(817, 657), QColor(225, 240, 215), QString()));
         writeRich(app + chapters::questionsFile(c.name), questions(c));
-        if (c.hasCharacteristic)
+        if (c.characteristic.shown)
             writeRich(app + chapters::characteristicFile(chapters::characteristicKeyOf(c)),
                       characteristic(c));
-        for (const QString& f : c.requiredTexts) writeRich(app + f, characteristic(c));
+        for (const QString& f : c.panel.requiredTexts) writeRich(app + f, characteristic(c));
     }
     for (const chapters::ChapterInfo& c : chapters::systemChapters())
         writeRich(app + chapters::questionsFile(c.name),

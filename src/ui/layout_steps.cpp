@@ -57,6 +57,11 @@ LayoutResult evaluateLayout(const LayoutSize& size, const LayoutTable& table) {
     Pass pass(size, r);
     for (const LayoutRow& row : table.rows)
         if (!pass.set(row)) return r;
+    std::erase_if(r.steps, [&](const LayoutStep& s) {
+        return std::any_of(table.held.begin(), table.held.end(), [&](const LayoutHeld& h) {
+            return h.control == s.control && h.property == s.property;
+        });
+    });
     const LayoutFontSwitch& s = table.largeFonts;
     double width = s.base + pass.dW() / s.share;
     if (s.wholePixels) width = applied(width);

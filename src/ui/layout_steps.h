@@ -8,6 +8,9 @@
 // picks the large or the designed fonts, and the fonts of both sets. `evaluateLayout` runs every
 // table the same way: the rows in order until the first that would give a negative width or
 // height (the rows before it stand and no font is set), then the fonts.
+// A window that keeps some of the template's controls where its own design puts them names them
+// as held places: their rows still end a run on a negative size, but a run that gets through
+// every row drops what they set.
 
 #include <QString>
 #include <limits>
@@ -106,11 +109,18 @@ struct LayoutFontPlace {
     double normal, large;
 };
 
+// A property of a control that a complete run leaves as the window's design set it.
+struct LayoutHeld {
+    QString control;
+    LayoutProperty property;
+};
+
 struct LayoutTable {
     std::vector<LayoutRow> rows;  // in the order they run
     LayoutFontSwitch largeFonts;
     std::vector<LayoutFontRow> fonts;
     std::vector<LayoutFontPlace> fontPlaces{};
+    std::vector<LayoutHeld> held{};
 };
 
 // The window's outer size the differences are taken from (twips); "Windows XP" as the system

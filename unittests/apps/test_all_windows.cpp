@@ -141,12 +141,12 @@ class AllWindows : public QObject {
                 for (chapters::PlantList l : chapters::kPlantLists)
                     if (chapters::hasPlantList(*chapters::findChapter(c.key), l))
                         missingFor(root, chapters::plantListStem(c.name, l) + ".txt", missing,
-                                   c.itemPrefix);
-                for (const QString& stem : c.allLists) missingFor(root, stem + ".txt", missing);
-                for (const QString& stem : {c.wildList, c.cultivatedList})
+                                   c.item.filePrefix);
+                for (const QString& stem : c.lists.all) missingFor(root, stem + ".txt", missing);
+                for (const QString& stem : {c.lists.wild, c.lists.cultivated})
                     if (!stem.isEmpty()) missingFor(root, stem + ".txt", missing);
-                if (c.familyList) {
-                    const QString stem = c.listStem.isEmpty() ? c.name : c.listStem;
+                if (c.lists.familyList) {
+                    const QString stem = c.lists.familyStem.isEmpty() ? c.name : c.lists.familyStem;
                     for (const QString& names :
                          {stem + QString::fromUtf8(" čeledi.txt"),
                           stem + QString::fromUtf8(" čeledi latinsky.txt")}) {
@@ -159,7 +159,7 @@ class AllWindows : public QObject {
                             missingFor(root, family + ".txt", missing);
                     }
                 }
-                for (const chapters::WoodRow& w : c.woods)
+                for (const chapters::WoodRow& w : c.item.woods)
                     for (const QString& f : {w.picture, "texty/" + w.text})
                         if (!QFileInfo::exists(root + "/" + f)) missing << f;
             }

@@ -85,7 +85,8 @@ class TheoryViews : public QObject {
         QTest::addColumn<bool>("drawingOn");
         QTest::addColumn<QString>("home");
         for (const char* w : kDrawingChapters)
-            QTest::newRow(w) << w << true << true << chapters::theoryMember(w)->info.homeCaption;
+            QTest::newRow(w) << w << true << true
+                             << chapters::theoryMember(w)->info.navigation.homeCaption;
         QTest::newRow("Form78") << "Form78" << true << false
                                 << QString::fromUtf8("> Úvod - teorie <");
         QTest::newRow("Form104") << "Form104" << true << false

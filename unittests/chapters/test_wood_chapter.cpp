@@ -304,6 +304,49 @@ class WoodChapterTest : public QObject {
         QVERIFY(!forms().isLoaded("Form26"));
         QVERIFY(forms().isLoaded("Form43"));
     }
+
+    // The template's layout with the wood list taller and the bark check box moved, while the
+    // panel's buttons and the feature text keep their places; on a window too narrow for the
+    // panel's button the run still ends there.
+    void layoutOfItsOwnControls_data() {
+        QTest::addColumn<int>("dW");
+        QTest::addColumn<int>("dH");
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("base") << 0 << 0 << true;
+        QTest::newRow("larger") << 1200 << 900 << true;
+        QTest::newRow("lower") << 0 << -600 << true;
+        QTest::newRow("too narrow for the panel button") << -2400 << 0 << false;
+    }
+    void layoutOfItsOwnControls() {
+        QFETCH(int, dW);
+        QFETCH(int, dH);
+        QFETCH(bool, complete);
+        using P = chapters::LayoutProperty;
+        chapters::LayoutInput in;
+        in.characteristicHeight = 3165;
+        in.outerWidth = 15240 + dW;
+        in.outerHeight = 11265 + dH;
+        const chapters::LayoutResult r = chapters::woodLayout(in);
+        QCOMPARE(r.complete, complete);
+        if (!complete) {
+            QVERIFY(r.fonts.empty());
+            QCOMPARE(chapters::layoutValue(r, "List1", P::Height), -1.0);
+            return;
+        }
+        QCOMPARE(chapters::layoutValue(r, "List1", P::Height), 3270.0 + dH);
+        QCOMPARE(chapters::layoutValue(r, "Check4", P::Left), 1560.0 + dW / 6.0);
+        QCOMPARE(chapters::layoutValue(r, "RichTextBox6", P::Height), 3165.0 + dH);
+        for (const P p : {P::Left, P::Width})
+            QCOMPARE(chapters::layoutValue(r, "Command12", p), -1.0);
+        QCOMPARE(chapters::layoutValue(r, "RichTextBox3", P::Height), -1.0);
+        const double large = r.largeFonts ? 11 : 10;
+        for (const char* c : {"Command8", "Option4", "Option5", "Option7"}) {
+            const auto f = std::find_if(r.fonts.begin(), r.fonts.end(),
+                                        [&](const ui::LayoutFont& x) { return x.control == c; });
+            QVERIFY2(f != r.fonts.end(), c);
+            QCOMPARE(f->points, large);
+        }
+    }
 };
 
 QTEST_MAIN(WoodChapterTest)

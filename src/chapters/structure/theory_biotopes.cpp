@@ -14,7 +14,7 @@ void TheoryChapter::setupBiotopes() {
     auto& show = option(1);
     show.setCaption(QStringLiteral("zobrazit BIOTOPY "));
     show.Move(120, 480, 2535, 495);
-    show.setBackColor(info_.colour);
+    show.setBackColor(info_.lists.colour);
     list1().Move(120, 1080, 2535, 4350);
     list1().setAccessibleName(QStringLiteral("biotopy"));
     control<CommandButton>("Command3").Move(120, 7680, 1815, 615);

@@ -36,14 +36,14 @@ constexpr const char* kBackground = "pozadi.jpg";  // the panels' own background
 ChapterInfo theoryInfo(const char* key, const char* caption, const char* home) {
     ChapterInfo i;
     i.key = QString::fromUtf8(key);
-    i.caption = QString::fromUtf8(caption);
-    i.home = QStringLiteral("Form43");
-    i.homeCaption = QString::fromUtf8(home);
-    i.groupLabel = QString();
-    i.qrBox = QStringLiteral("Picture40");  // the item QR box, which no theory chapter shows
-    i.hasCharacteristic = false;
-    i.closeTo = QStringLiteral("Form43");
-    i.tabStops = false;  // the designed tab order stays
+    i.texts.caption = QString::fromUtf8(caption);
+    i.navigation.home = QStringLiteral("Form43");
+    i.navigation.homeCaption = QString::fromUtf8(home);
+    i.texts.groupLabel = QString();
+    i.qr.box = QStringLiteral("Picture40");  // the item QR box, which no theory chapter shows
+    i.characteristic.shown = false;
+    i.navigation.closeTo = QStringLiteral("Form43");
+    i.keys.tabStops = false;  // the designed tab order stays
     i.make = &theoryScreen;
     return i;
 }
@@ -243,7 +243,8 @@ std::vector<TheoryMember> theoryRows() {
              [] {
                  ChapterInfo i = theoryInfo("teorie_stonky", "FLAVINKA - STONKY", kHome);
                  // The old notes file was named by the chapter, with the blank.
-                 i.legacyNotes = QString::fromUtf8("soubory_uzivatel/poznamky/teorie stonky.txt");
+                 i.saving.legacyNotes =
+                     QString::fromUtf8("soubory_uzivatel/poznamky/teorie stonky.txt");
                  return i;
              }(),
          .qrKey = "teorie_stonky",
@@ -373,7 +374,7 @@ std::vector<TheoryMember> theoryRows() {
         {.info =
              [] {
                  ChapterInfo i = theoryInfo("teorie_biotopy", "FLAVINKA - BIOTOPY", kHome);
-                 i.groupLabel = QString::fromUtf8("- vybrané biotopy:");
+                 i.texts.groupLabel = QString::fromUtf8("- vybrané biotopy:");
                  return i;
              }(),
          .variant = V::Biotopes,
@@ -443,7 +444,7 @@ const std::vector<TheoryMember>& theoryMembers() {
             m.info.window = c->window;
             m.info.name = c->name;
             m.info.historyCode = c->historyCode;
-            m.info.qrNote = m.qrButton;
+            m.info.qr.note = m.qrButton;
             completeTheoryRow(m);
         }
         return r;
@@ -493,7 +494,8 @@ void TheoryChapter::setup() {
     if (!*member_.drawingButton) absent << "Command8";
     for (const QString& name : absent)
         if (auto* c = find<ControlBase>(name)) c->setVisible(false);
-    if (auto* heading = find<Label>("Label1")) heading->setVisible(!info_.groupLabel.isEmpty());
+    if (auto* heading = find<Label>("Label1"))
+        heading->setVisible(!info_.texts.groupLabel.isEmpty());
     control<CommandButton>("Command3").setCaption(QString::fromUtf8(member_.textButton));
     if (*member_.drawingButton)
         control<CommandButton>("Command8").setCaption(QString::fromUtf8(member_.drawingButton));

@@ -12,20 +12,21 @@ using namespace ui;
 
 void completeTheoryRow(TheoryMember& m) {
     ChapterInfo& i = m.info;
-    i.qrKey = m.qrKey;
-    i.tabStops = false;  // the designed tab order stays
-    i.tabDoubleClick = true;
-    i.addMakesFolder = true;
-    i.searchLatin = QString::fromUtf8(m.search1);
-    i.searchCzech = QString::fromUtf8(m.search2);
+    i.qr.key = m.qrKey;
+    i.keys.tabStops = false;  // the designed tab order stays
+    i.layout.tabDoubleClick = true;
+    i.saving.addMakesFolder = true;
+    i.web.searchLatin = QString::fromUtf8(m.search1);
+    i.web.searchCzech = QString::fromUtf8(m.search2);
     // Only the biotopes have a list to step through and to look up.
-    i.searchesItem = m.keepsItemList();
-    i.pageKeys = m.keepsItemList() ? PageKeys::ItemList : PageKeys::Arrows;
+    i.web.searchesItem = m.keepsItemList();
+    i.keys.paging = m.keepsItemList() ? PageKeys::ItemList : PageKeys::Arrows;
     if (m.keepsItemList()) {
-        i.wildList = QStringLiteral("teorie_biotopy");
-        i.prompts = {QString::fromUtf8("klikni na vybraný biotop..."), QString(), QString()};
-        i.panelHeading = QString::fromUtf8("BIOTOPY - přírodní stanoviště podle výskytu organismů");
-        i.colour = rgb(216, 251, 114);  // 7535320
+        i.lists.wild = QStringLiteral("teorie_biotopy");
+        i.lists.prompts = {QString::fromUtf8("klikni na vybraný biotop..."), QString(), QString()};
+        i.panel.heading =
+            QString::fromUtf8("BIOTOPY - přírodní stanoviště podle výskytu organismů");
+        i.lists.colour = rgb(216, 251, 114);  // 7535320
     }
 }
 
@@ -34,8 +35,8 @@ void TheoryChapter::setupExtras() {
     setCancelButton(&control<CommandButton>("Command1"));
     if (member_.variant == TheoryVariant::Protection) {
         // Two home pages in place of the searches; the captions stay the engines'.
-        info_.webPage1 = settings::protectionPage1();
-        info_.webPage2 = settings::protectionPage2();
+        info_.web.page1 = settings::protectionPage1();
+        info_.web.page2 = settings::protectionPage2();
     }
     setupSaving();
     setupPictures();

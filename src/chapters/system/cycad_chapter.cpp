@@ -228,7 +228,7 @@ void CycadChapter::loadPanel() {
 }
 
 void CycadChapter::applyLayout() {
-    applySteps(sporeLayout(sizedLayout(cycadLayoutInput(), *this, info_.qrNote)));
+    applySteps(sporeLayout(sizedLayout(cycadLayoutInput(), *this, info_.qr.note)));
 }
 
 void CycadChapter::showSubject(int n) {
@@ -247,7 +247,7 @@ void CycadChapter::openPicture(const QString& suffix) {
 }
 
 QString CycadChapter::searchWord(int engine) {
-    if (subject_ < 0) return engine == 0 ? info_.searchLatin : info_.searchCzech;
+    if (subject_ < 0) return engine == 0 ? info_.web.searchLatin : info_.web.searchCzech;
     const CycadSubject& s = cycadSubjects()[subject_];
     return QString::fromUtf8(engine == 0 ? s.search1 : s.search2);
 }

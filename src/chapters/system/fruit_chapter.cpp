@@ -142,38 +142,36 @@ QString fruitTheoryFile() {
 }
 
 LayoutResult fruitLayout(const LayoutInput& in) {
-    LayoutResult r = familyLayout(in);
-    if (!r.complete) return r;
-    // The example panels take the family panel's place; its box is the ground of one of them.
-    std::erase_if(r.steps, [](const LayoutStep& s) { return s.control == "Picture13"; });
-    const double dW = in.outerWidth - layoutBaseWidth(in.osName);
-    const double dH = in.outerHeight - kLayoutBaseHeight;
-    std::vector<LayoutStep> own = {
-        {"List2", P::Width, 2535 + dW / 3},
-        {"Frame6", P::Left, 2760 + dW / 3},
-        {"Frame7", P::Left, 2760 + dW / 3},
-        {"Frame8", P::Left, 2760 + dW / 3},
-        {"Option4", P::Width, 1935 + dW / 6},
-        {"Command28", P::Width, 1815 + dW / 1.5},
-        {"Command12", P::Left, 120},
-        {"Command28", P::Top, 8160 + dH},
-        {"Command12", P::Width, 2535 + dW / 3},
-        {"Command12", P::Top, 9360 + dH},
-        {"Command1", P::Left, 1440 + dW / 6},
-        {"Command1", P::Width, 1215 + dW / 6},
-        {"Command1", P::Top, 9840 + dH},
-        {"Command14", P::Width, 1215 + dW / 6},
-        {"List1", P::Height, 2730 + dH},
-        {"RichTextBox3", P::Height, 735},
+    using ui::byHeight;
+    using ui::byWidth;
+    using ui::fixedAt;
+    ui::LayoutTable table = familyTable(in);
+    // clang-format off
+    const ui::LayoutRow own[] = {
+        byWidth("List2",        P::Width,  2535, 3),
+        byWidth("Frame6",       P::Left,   2760, 3),
+        byWidth("Frame7",       P::Left,   2760, 3),
+        byWidth("Frame8",       P::Left,   2760, 3),
+        byWidth("Option4",      P::Width,  1935, 6),
+        byWidth("Command28",    P::Width,  1815, 1.5),
+        fixedAt("Command12",    P::Left,   120),
+        byHeight("Command28",   P::Top,    8160),
+        byWidth("Command12",    P::Width,  2535, 3),
+        byHeight("Command12",   P::Top,    9360),
+        byWidth("Command1",     P::Left,   1440, 6),
+        byWidth("Command1",     P::Width,  1215, 6),
+        byHeight("Command1",    P::Top,    9840),
+        byWidth("Command14",    P::Width,  1215, 6),
+        byHeight("List1",       P::Height, 2730),
+        fixedAt("RichTextBox3", P::Height, 735),
     };
-    for (const LayoutStep& s : own) {
-        if ((s.property == P::Width || s.property == P::Height) && s.value < 0) return r;
-        r.steps.push_back(s);
-    }
-    const double large = r.largeFonts ? 11 : 10;
-    for (const char* c : {"Option1", "Option2", "Option3", "Option4", "Command12", "Label1"})
-        r.fonts.push_back({QString::fromLatin1(c), large});
-    return r;
+    // clang-format on
+    table.rows.insert(table.rows.end(), std::begin(own), std::end(own));
+    table.fonts.push_back(
+        {{"Option1", "Option2", "Option3", "Option4", "Command12", "Label1"}, 11, 10});
+    // The example panels take the family panel's place; its box is the ground of one of them.
+    table.held = {{"Picture13", P::Left}, {"Picture13", P::Height}};
+    return ui::evaluateLayout(layoutSize(in), table);
 }
 
 FruitChapter::FruitChapter(const ChapterInfo& info) : ChapterScreen(info) {}
@@ -226,7 +224,7 @@ void FruitChapter::setup() {
             control<RichTextBox>("RichTextBox3").setVisible(false);
     };
     control<Frame>("Frame3").setVisible(true);
-    strip().setText(info_.panelHeading);
+    strip().setText(info_.panel.heading);
     for (const char* c : {"Option1", "Option2", "Option3", "Option4", "List2", "List1", "Command12",
                           "Command1", "Command14"})
         control<ControlBase>(c).widget()->raise();
@@ -274,7 +272,7 @@ void FruitChapter::loadPanel() {
         auto& box = control<PictureBox>(g);
         if (!loadRequired([&] {
                 panelPictures().cover(
-                    box, common::appPath(QStringLiteral("soubory/") + info_.panelBackground));
+                    box, common::appPath(QStringLiteral("soubory/") + info_.panel.background));
             }))
             return;
     }
@@ -434,7 +432,7 @@ void FruitChapter::theoryView() {
     frame.setHeight(9855 + dH);
     d.setHeight(9495 + dH);
     refreshPhotos();
-    strip().setText(info_.panelHeading);
+    strip().setText(info_.panel.heading);
     loadTheory(true);
 }
 
@@ -459,7 +457,7 @@ bool FruitChapter::pictureButtonAllowed() {
 
 QString FruitChapter::searchWord(int engine) {
     if (list1().ListIndex() < 0 && kinds().ListIndex() < 0)
-        return engine == 0 ? info_.searchLatin : info_.searchCzech;
+        return engine == 0 ? info_.web.searchLatin : info_.web.searchCzech;
     if (list1().ListIndex() >= 0 || kinds().ListIndex() < 0) return list1().Text();
     return kinds().Text();
 }

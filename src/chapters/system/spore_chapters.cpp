@@ -376,33 +376,30 @@ const std::vector<ChapterInfo>& sporeChapters() {
                            .window = c->window,
                            .name = c->name,
                            .historyCode = c->historyCode,
-                           .caption = QString::fromUtf8(r.caption),
-                           .heading = QString::fromUtf8(r.heading),
-                           .characteristicButton = QString::fromUtf8(r.button),
-                           .colour = rgb(192, 255, 192),
-                           .qrBox = QString(),
-                           .panelHeading = QString::fromUtf8(r.panelHeading),
-                           .searchLatin = QString::fromUtf8(r.web1),
-                           .searchCzech = QString::fromUtf8(r.web2),
-                           .characteristicHeight = page->layout.characteristicHeight,
-                           .characteristicTop = r.characteristicTop,
-                           .characteristicWidth = r.characteristicWidth,
-                           .panelFolder = QStringLiteral("výtrusné"),
-                           .home = QStringLiteral("Form2"),
-                           .homeCaption = QStringLiteral("> Úvod <"),
-                           .ownMenuItem = c->key,
-                           .qrNote = QString::fromLatin1(r.qrNote),
-                           .selectors = false,
-                           .presenterKeys = false,
-                           .tabStops = false,
-                           .adminShowsEdit = true,
-                           .panelBackground = QString::fromUtf8(r.background),
-                           .widePicture = c->key == QLatin1String("kapradiny")
-                                              ? QStringLiteral("ledviník ztepilý")
-                                              : QString(),
-                           .widePictureWidth = 6800,
-                           .photos = photos,
-                           .make = &newSporeChapter});
+                           .make = &newSporeChapter,
+                           .texts = {.caption = QString::fromUtf8(r.caption),
+                                     .heading = QString::fromUtf8(r.heading),
+                                     .characteristicButton = QString::fromUtf8(r.button)},
+                           .navigation = {.home = QStringLiteral("Form2"),
+                                          .homeCaption = QStringLiteral("> Úvod <"),
+                                          .ownMenuItem = c->key},
+                           .lists = {.colour = rgb(192, 255, 192), .selectors = false},
+                           .item = {.widePicture = c->key == QLatin1String("kapradiny")
+                                                       ? QStringLiteral("ledviník ztepilý")
+                                                       : QString(),
+                                    .widePictureWidth = 6800},
+                           .panel = {.heading = QString::fromUtf8(r.panelHeading),
+                                     .background = QString::fromUtf8(r.background),
+                                     .folder = QStringLiteral("výtrusné"),
+                                     .photos = photos},
+                           .characteristic = {.height = page->layout.characteristicHeight,
+                                              .top = r.characteristicTop,
+                                              .width = r.characteristicWidth,
+                                              .adminShowsEdit = true},
+                           .qr = {.box = QString(), .note = QString::fromLatin1(r.qrNote)},
+                           .web = {.searchLatin = QString::fromUtf8(r.web1),
+                                   .searchCzech = QString::fromUtf8(r.web2)},
+                           .keys = {.presenter = false, .tabStops = false}});
         }
         return out;
     }();
@@ -576,11 +573,12 @@ std::vector<ui::PictureAhead> sporePicturesAtLoad(const ChapterInfo& info) {
 void SporeChapter::buildPanel() {
     auto& p = panel();
     p.Move(120, 360, kDesignedPanelWidth, kPanelHeight);
-    auto& text =
-        addIn<RichTextBox>(&p, "RichTextBox6", page_.characteristicLeft, info_.characteristicTop,
-                           info_.characteristicWidth, static_cast<int>(info_.characteristicHeight));
+    auto& text = addIn<RichTextBox>(&p, "RichTextBox6", page_.characteristicLeft,
+                                    info_.characteristic.top, info_.characteristic.width,
+                                    static_cast<int>(info_.characteristic.height));
     text.setLocked(true);
-    addIn<CommandButton>(&p, info_.editButton, page_.characteristicLeft + 5640, 9500, 375, 315)
+    addIn<CommandButton>(&p, info_.characteristic.editButton, page_.characteristicLeft + 5640, 9500,
+                         375, 315)
         .setCaption(QStringLiteral("E"));
     buildDesignedPage(*this, p, page_.items, page_.captions,
                       [this](const SporeCall& c) { call(c); });
@@ -632,7 +630,7 @@ SporeLayoutInput sizedLayout(SporeLayoutInput in, const Form& w, const QString& 
 }
 
 void SporeChapter::applyLayout() {
-    const LayoutResult r = sporeLayout(sizedLayout(page_.layout, *this, info_.qrNote));
+    const LayoutResult r = sporeLayout(sizedLayout(page_.layout, *this, info_.qr.note));
     applySteps(r);
     // The large fonts give the low characteristic button a second line.
     if (r.complete && page_.buttonHeight < 615)

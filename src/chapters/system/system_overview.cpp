@@ -275,31 +275,29 @@ QString founderArticle() {
 const std::vector<ChapterInfo>& systemChapters() {
     static const std::vector<ChapterInfo> rows = fromCatalogue({
         {.key = "teorie_system",
-         .caption =
-             "FLAVINKA - Přehled rostlin - část systematického přehledu rostlin - dle zažité "
-             "taxonomie",
-         .groupLabel = "",
-         .heading = "",
-         .characteristicButton = "",
-         .colour = QColor(),  // no list to colour
-         .qrBox = "",
-         .panelHeading = kHeading,
-         .searchLatin = "system vyssich rostlin",
-         .searchCzech = "systém vyšších rostlin",
-         .hasCharacteristic = false,
-         .homeCaption = ">>>",
-         .ownMenuItem = "system",
-         .qrNote = "Command28",
-         .editButton = "",
-         .counter = "",
-         .selectors = false,
-         .tabStops = false,
-         .fruitButton = false,
-         .strictSaves = true,
          .make = screenOf<SystemOverview>,
-         .searchesItem = false,
-         .teachingLeave = core::Leave::AfterShow,
-         .saveBeeps = false},
+         .texts =
+             {.caption =
+                  "FLAVINKA - Přehled rostlin - část systematického přehledu rostlin - dle zažité "
+                  "taxonomie",
+              .groupLabel = "",
+              .heading = "",
+              .characteristicButton = ""},
+         .navigation = {.homeCaption = ">>>",
+                        .ownMenuItem = "system",
+                        .teachingLeave = core::Leave::AfterShow},
+         .lists = {.colour = QColor(),  // no list to colour
+                   .selectors = false,
+                   .counter = ""},
+         .item = {.fruitButton = false},
+         .panel = {.heading = kHeading},
+         .characteristic = {.shown = false, .editButton = ""},
+         .qr = {.box = "", .note = "Command28"},
+         .web = {.searchLatin = "system vyssich rostlin",
+                 .searchCzech = "systém vyšších rostlin",
+                 .searchesItem = false},
+         .keys = {.tabStops = false},
+         .saving = {.strict = true, .beeps = false}},
     });
     return rows;
 }

@@ -132,24 +132,13 @@ const std::vector<Article>& woodArticles() {
 }
 
 LayoutResult woodLayout(const LayoutInput& in) {
-    LayoutResult r = familyLayout(in);
-    if (!r.complete) return r;
-    const double dW = in.outerWidth - layoutBaseWidth(in.osName);
-    const double dH = in.outerHeight - kLayoutBaseHeight;
+    ui::LayoutTable table = familyTable(in);
+    table.rows.push_back(ui::byHeight("List1", P::Height, 3270));
+    table.rows.push_back(ui::byWidth("Check4", P::Left, 1560, 6));
+    table.fonts.push_back({{"Command8", "Option4", "Option5", "Option7"}, 11, 10});
     // The panel's buttons and the feature text keep their places.
-    std::erase_if(r.steps, [](const LayoutStep& s) {
-        return s.control == QLatin1String("Command12") ||
-               (s.control == QLatin1String("RichTextBox3") && s.property == P::Height);
-    });
-    for (const LayoutStep& s : {LayoutStep{"List1", P::Height, 3270 + dH},
-                                LayoutStep{"Check4", P::Left, 1560 + dW / 6}}) {
-        if (s.property == P::Height && s.value < 0) return r;
-        r.steps.push_back(s);
-    }
-    const double large = r.largeFonts ? 11 : 10;
-    for (const char* c : {"Command8", "Option4", "Option5", "Option7"})
-        r.fonts.push_back({QString::fromLatin1(c), large});
-    return r;
+    table.held = {{"Command12", P::Left}, {"Command12", P::Width}, {"RichTextBox3", P::Height}};
+    return ui::evaluateLayout(layoutSize(in), table);
 }
 
 WoodChapter::WoodChapter(const ChapterInfo& info) : ChapterScreen(info) {}
@@ -254,7 +243,7 @@ void WoodChapter::buildPanel() {
         top += kTermsStep;
     }
     addIn<RichTextBox>(&p, "RichTextBox6", 120, 6600, 6975, 3165).setLocked(true);
-    addIn<CommandButton>(&p, info_.editButton, 6240, 9480, 375, 315)
+    addIn<CommandButton>(&p, info_.characteristic.editButton, 6240, 9480, 375, 315)
         .setCaption(QStringLiteral("E"));
 }
 
@@ -276,7 +265,7 @@ void WoodChapter::listClick(int n) {
     control<Frame>("Frame3").setVisible(false);
     for (int i = 0; i < int(woodLists().size()); ++i)
         control<OptionButton>(QStringLiteral("Option%1").arg(i + 1))
-            .setBackColor(i == n ? info_.colour : buttonFace());
+            .setBackColor(i == n ? info_.lists.colour : buttonFace());
     control<PictureBox>("Picture1").setVisible(false);
     strip().setText(woodLists()[n].bark ? QStringLiteral("klikni na vybraný strom...")
                                         : QStringLiteral("klikni na vybrané dřevo..."));
@@ -311,7 +300,7 @@ void WoodChapter::itemClick() {
     try {
         try {
             pic.setPicture(loadPictureCovering(
-                itemPath("soubory", bark ? QStringLiteral("kura_") : info_.itemPrefix, item,
+                itemPath("soubory", bark ? QStringLiteral("kura_") : info_.item.filePrefix, item,
                          ".jpg"),
                 pic.size()));
         } catch (const common::RuntimeError& e) {
@@ -321,7 +310,7 @@ void WoodChapter::itemClick() {
             return;
         }
         const QString text =
-            itemPath("soubory/texty", bark ? QString() : info_.itemPrefix, item, ".rtf");
+            itemPath("soubory/texty", bark ? QString() : info_.item.filePrefix, item, ".rtf");
         try {
             description.LoadFile(text);
         } catch (const common::RuntimeError& e) {
@@ -396,7 +385,7 @@ void WoodChapter::photoChosen() {
 QString WoodChapter::searchWord(int engine) {
     const QString item = list1().Text();
     core::state().currentItem = item;
-    if (item.isEmpty()) return engine == 0 ? info_.searchLatin : info_.searchCzech;
+    if (item.isEmpty()) return engine == 0 ? info_.web.searchLatin : info_.web.searchCzech;
     return (engine == 0 ? QStringLiteral("drevo ") : QString::fromUtf8("dřevo ")) + item;
 }
 

@@ -147,7 +147,7 @@ void ChapterScreen::File1_Click() {
     list1().Clear();
     QStringList selectors;
     for (int n : kPlantOptions) selectors << QStringLiteral("Option%1").arg(n);
-    if (info_.familyList) {
+    if (info_.lists.familyList) {
         control<ListBox>("List2").Clear();
         selectors << "Option4"
                   << "Option5";
@@ -205,7 +205,7 @@ void ChapterScreen::File1_Click() {
 }
 
 void ChapterScreen::Command19_Click() {
-    addChosen(kPhotoTab, control<FileListBox>("File1"), info_.key, info_.addMakesFolder);
+    addChosen(kPhotoTab, control<FileListBox>("File1"), info_.key, info_.saving.addMakesFolder);
 }
 
 void ChapterScreen::Command20_Click() {
@@ -248,7 +248,7 @@ void ChapterScreen::File2_DblClick() {
 }
 
 void ChapterScreen::Command22_Click() {
-    addChosen(kFileTab, control<FileListBox>("File2"), info_.key, info_.addMakesFolder);
+    addChosen(kFileTab, control<FileListBox>("File2"), info_.key, info_.saving.addMakesFolder);
 }
 
 void ChapterScreen::Command21_Click() {

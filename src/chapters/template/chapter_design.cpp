@@ -73,7 +73,7 @@ void ChapterScreen::setup() {
     setFrameAllowance(kDesignAllowanceWidth, kDesignAllowanceHeight);
     setupMenus();
     setClientSize(kDesignClientWidth, kDesignClientHeight);
-    setCaption(info_.caption);
+    setCaption(info_.texts.caption);
     setKeyPreview(true);  // the presenter keys are the screen's own
 
     auto& strip = add<RichTextBox>("RichTextBox2", 2760, 0, 9615, 375);
@@ -82,7 +82,7 @@ void ChapterScreen::setup() {
     strip.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip.document()->setDefaultFont(QFont("Arial", 14, QFont::Bold));
     strip.setForeColor(rgb(0, 0, 128));
-    strip.setText(info_.panelHeading);
+    strip.setText(info_.panel.heading);
 
     setupLeftColumn();
     setupPicture();
@@ -109,7 +109,7 @@ void ChapterScreen::setupMenus() {
     core::addChapterMenuBar(*this,
                             {.title = QStringLiteral("&Výuka"),
                              .separators = {"nic1", "nic2", "nic3", "nic4"},
-                             .leave = info_.teachingLeave,
+                             .leave = info_.navigation.teachingLeave,
                              .konec =
                                  [this] {
                                      // After a failed write the texts stay open, unsaved.
@@ -121,17 +121,18 @@ void ChapterScreen::setupMenus() {
                              {"t_obr_popis", "tisk obrázku + popisku"},
                              {"t_popis", "tisk popisku"},
                              {"t_obr", "tisk obrázku"}});
-    if (!info_.ownMenuItem.isEmpty()) control<MenuItem>(info_.ownMenuItem).setEnabled(false);
+    if (!info_.navigation.ownMenuItem.isEmpty())
+        control<MenuItem>(info_.navigation.ownMenuItem).setEnabled(false);
 }
 
 void ChapterScreen::setupLeftColumn() {
-    if (info_.selectors) {
+    if (info_.lists.selectors) {
         auto& l1 = add<Label>("Label1", 0, 0, 2775, 255);
-        l1.setCaption(info_.groupLabel);
+        l1.setCaption(info_.texts.groupLabel);
         l1.setFont("Arial", 10, true);
     }
     auto& l2 = add<Label>("Label2", 0, 360, 2775, 375);
-    l2.setCaption(info_.heading);
+    l2.setCaption(info_.texts.heading);
     l2.setFont("Arial", 14, true);
     // The separator lines under the heading and above the own selection.
     for (const auto& [name, y] : {std::pair{"Line2", 720}, std::pair{"Line12", 2400}}) {
@@ -141,9 +142,10 @@ void ChapterScreen::setupLeftColumn() {
         line.setAutoFillBackground(true);
     }
 
-    if (info_.selectors) setupSelectors();
+    if (info_.lists.selectors) setupSelectors();
 
-    auto& list = add<ListBox>("List1", 120, 3000, 2535, 4350, info_.selectors || info_.sortedList);
+    auto& list =
+        add<ListBox>("List1", 120, 3000, 2535, 4350, info_.lists.selectors || info_.lists.sorted);
     list.setFont("Arial", 10);
     // The items of the group the heading names.
     list.setBuddy(l2);
@@ -159,8 +161,8 @@ void ChapterScreen::setupSelectors() {
                             "",
                             "",
                             QStringLiteral("vybrané rostliny")};
-    if (info_.selectorCaptions.size() == 3)
-        for (int n = 1; n <= 3; ++n) captions[n] = info_.selectorCaptions[n - 1];
+    if (info_.lists.captions.size() == 3)
+        for (int n = 1; n <= 3; ++n) captions[n] = info_.lists.captions[n - 1];
     const int tops[] = {0, 840, 1320, 1800, 0, 0, 2520};
     for (int n : kPlantOptions) {
         const int width = n == 6 ? 1935 : 2295;
@@ -190,7 +192,7 @@ void ChapterScreen::setupSelectors() {
 
 void ChapterScreen::setupColumnButtons() {
     auto& characteristic = add<CommandButton>("Command3", 120, 7560, 1815, 615);
-    characteristic.setCaption(info_.characteristicButton);
+    characteristic.setCaption(info_.texts.characteristicButton);
     characteristic.setFont("Arial", 10, true);
     characteristic.setWordWrap(true);
     characteristic.Click = [this] { Command3_Click(); };
@@ -212,7 +214,7 @@ void ChapterScreen::setupColumnButtons() {
     obr.Click = [this] {
         control<PictureBox>("Picture1").setVisible(control<CheckBox>("Check3").Value());
     };
-    if (!info_.qrBox.isEmpty()) add<CheckBox>("Check5", 960, 8280, 615, 375, QStringLiteral("QR"));
+    if (!info_.qr.box.isEmpty()) add<CheckBox>("Check5", 960, 8280, 615, 375, QStringLiteral("QR"));
     auto& popisek = add<CheckBox>("Check4", 1800, 8280, 975, 375, QStringLiteral("popisek"));
     popisek.setValue(vbChecked);
     popisek.Click = [this] {
@@ -235,9 +237,9 @@ void ChapterScreen::setupColumnButtons() {
                            .caption = "vyhledat",
                            .hover = rgb(250, 200, 10)});
     auto& home = add<CommandButton>("Command1", 120, 9360, 2535, 375);
-    home.setCaption(info_.homeCaption);
+    home.setCaption(info_.navigation.homeCaption);
     home.setFont("Arial", 10, true);
-    core::wire(home, *this, info_.home, core::Leave::AfterShow);
+    core::wire(home, *this, info_.navigation.home, core::Leave::AfterShow);
     auto& back = add<CommandButton>("Command14", 120, 9840, 2535, 375);
     back.setCaption(QStringLiteral("<<- Zpět"));
     back.setFont("Arial", 10, true);
@@ -252,18 +254,19 @@ void ChapterScreen::setupPicture() {
         if (list1().Text().isEmpty()) return;
         openPicture("_2");
     };
-    if (!info_.qrBox.isEmpty())
-        addIn<PictureBox>(&pic, info_.qrBox, 5760, 120, 3810, 3810).setVisible(false);
+    if (!info_.qr.box.isEmpty())
+        addIn<PictureBox>(&pic, info_.qr.box, 5760, 120, 3810, 3810).setVisible(false);
     auto& fruit = addIn<CommandButton>(&pic, "Command9", 8520, 6720, 975, 375);
     fruit.setCaption(QStringLiteral("plod >>"));
     fruit.setVisible(false);
     fruit.Click = [this] { Command9_Click(); };
-    if (!info_.woodButton.isEmpty()) {
+    if (!info_.item.woodButton.isEmpty()) {
         // The wood viewer's button; a chapter without fruits gives it Command9's place.
-        CommandButton* wood = find<CommandButton>(info_.woodButton);
+        CommandButton* wood = find<CommandButton>(info_.item.woodButton);
         if (!wood)
-            wood = &addIn<CommandButton>(&pic, info_.woodButton, 8520, info_.woodTop, 975, 375);
-        wood->setCaption(info_.woodCaption);
+            wood = &addIn<CommandButton>(&pic, info_.item.woodButton, 8520, info_.item.woodTop, 975,
+                                         375);
+        wood->setCaption(info_.item.woodCaption);
         wood->setVisible(false);
         wood->setHover(rgb(0, 200, 20));
         wood->Click = [this] { openWood(); };
@@ -308,11 +311,12 @@ void ChapterScreen::setupCaptionFrame() {
 
 void ChapterScreen::buildPanel() {
     auto& p = panel();
-    auto& text =
-        addIn<RichTextBox>(&p, "RichTextBox6", 120, info_.characteristicTop,
-                           info_.characteristicWidth, static_cast<int>(info_.characteristicHeight));
+    auto& text = addIn<RichTextBox>(&p, "RichTextBox6", 120, info_.characteristic.top,
+                                    info_.characteristic.width,
+                                    static_cast<int>(info_.characteristic.height));
     text.setLocked(true);
-    addIn<CommandButton>(&p, info_.editButton, info_.characteristicTools + 2160, 9480, 375, 315)
+    addIn<CommandButton>(&p, info_.characteristic.editButton, info_.characteristic.tools + 2160,
+                         9480, 375, 315)
         .setCaption(QStringLiteral("E"));
 
     // Ten places for the photos in two rows above the text; the captions of the panel itself
@@ -320,8 +324,8 @@ void ChapterScreen::buildPanel() {
     constexpr int kSide = kPanelPhotoSide;
     constexpr int kStep = 1875;
     QHash<QString, QWidget*> boxes;
-    for (size_t i = 0; !info_.designedPanel && i < info_.photos.size() && i < 10; ++i) {
-        const PanelPhoto& ph = info_.photos[i];
+    for (size_t i = 0; !info_.panel.designed && i < info_.panel.photos.size() && i < 10; ++i) {
+        const PanelPhoto& ph = info_.panel.photos[i];
         const int left = 120 + kStep * static_cast<int>(i % 5);
         const int top = 120 + kStep * static_cast<int>(i / 5);
         ui::PictureBox* box;
@@ -335,7 +339,7 @@ void ChapterScreen::buildPanel() {
     QHash<QString, int> onBox;  // the next caption's top on each photo
     constexpr int kColumnLeft = 7020, kColumnWidth = 2475;
     int columnTop = 120 + 2 * kStep;
-    for (const PanelCaption& c : info_.captions) {
+    for (const PanelCaption& c : info_.panel.captions) {
         const QString name = QStringLiteral("Label%1").arg(label++);
         if (!c.box.isEmpty() && boxes.contains(c.box)) {
             // A caption longer than the photo is wide wraps onto a second line.
@@ -357,7 +361,7 @@ void ChapterScreen::buildPanel() {
             columnTop += 210 * lines + 60;
         }
     }
-    for (const PanelLink& link : info_.links) {
+    for (const PanelLink& link : info_.panel.links) {
         ControlBase* c;
         if (link.caption.isEmpty()) {
             auto& pic =
@@ -391,7 +395,7 @@ void ChapterScreen::setupTabs() {
         bar->setFont(captions);
         bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
     }
-    if (info_.tabDoubleClick) tabs.DblClick = [this] { SSTab1_DblClick(); };
+    if (info_.layout.tabDoubleClick) tabs.DblClick = [this] { SSTab1_DblClick(); };
     auto in = [](int top) { return top - kTabBar; };
 
     QWidget* notes = tabs.page(0);
@@ -426,7 +430,7 @@ void ChapterScreen::setupTabs() {
     auto& manual = addIn<CommandButton>(notes, "Command6", 60, in(8160) - 780, 1815, 375);
     manual.setCaption(QStringLiteral("Manuál k programu"));
     manual.Click = [] { core::userManual(); };
-    auto& qrNote = addIn<CommandButton>(notes, info_.qrNote, 60, in(8160), 1815, 375);
+    auto& qrNote = addIn<CommandButton>(notes, info_.qr.note, 60, in(8160), 1815, 375);
     qrNote.setCaption(QStringLiteral("poznámka do QR"));
     addIn<CommandButton>(notes, "Command10", 60, in(8640), 1815, 375);
     addIn<CommandButton>(notes, "Command11", 60, in(9120), 1815, 375);

@@ -79,8 +79,8 @@ void ChapterScreen::setupEditing() {
     auto& tabs = control<TabControl>("SSTab1");
     makeFormatBar(tabs.page(0), 2, 60, 9600 - kTabBar).setEnabled(false);
     makeFormatBar(tabs.page(1), 3, 60, 9600 - kTabBar);
-    if (info_.hasCharacteristic && hasControl("RichTextBox6"))
-        makeFormatBar(&panel(), 4, info_.characteristicTools, 9480).setEnabled(false);
+    if (info_.characteristic.shown && hasControl("RichTextBox6"))
+        makeFormatBar(&panel(), 4, info_.characteristic.tools, 9480).setEnabled(false);
 
     auto& reminder = control<Label>("Label4");
     reminder.Move(8520, 4320, 975, 1335);
@@ -117,7 +117,8 @@ void ChapterScreen::setupEditing() {
 
     control<CommandButton>("Command18").Click = [this] { Command18_Click(); };
     control<CommandButton>("Command7").Click = [this] { Command7_Click(); };
-    if (auto* e = find<CommandButton>(info_.editButton)) e->Click = [this] { Command26_Click(); };
+    if (auto* e = find<CommandButton>(info_.characteristic.editButton))
+        e->Click = [this] { Command26_Click(); };
 }
 
 // ------------------------------------------------------------------------------- commands
@@ -149,7 +150,7 @@ bool ChapterScreen::runCommand(const QString& name) {
         const QString stem = name.left(name.size() - suffix.size());
         if (!QString::fromLatin1(t.stems).split(' ').contains(stem)) continue;
         auto* box = find<RichTextBox>(QString::fromLatin1(t.box));
-        if (!box || (suffix == QLatin1String("4") && !info_.hasCharacteristic)) return false;
+        if (!box || (suffix == QLatin1String("4") && !info_.characteristic.shown)) return false;
         format(stem, *box);
         return true;
     }
@@ -225,7 +226,7 @@ void ChapterScreen::klavesnice() {
 void ChapterScreen::Command18_Click() {
     control<Toolbar>("Toolbar1").setVisible(true);
     control<Toolbar>("Toolbar1").raise();
-    if (info_.fixedEditFrame) {
+    if (info_.layout.fixedEditFrame) {
         auto& frame = control<Frame>("Frame3");
         frame.setTop(360);
         frame.setHeight(9855);
@@ -241,13 +242,13 @@ void ChapterScreen::kone() {
     control<Toolbar>("Toolbar1").setVisible(false);
     control<RichTextBox>("RichTextBox1").setLocked(true);
     control<CommandButton>("Command18").setVisible(true);
-    if (info_.fixedEditFrame) {
+    if (info_.layout.fixedEditFrame) {
         auto& frame = control<Frame>("Frame3");
         frame.setTop(7560);
         frame.setHeight(2655);
         control<RichTextBox>("RichTextBox1").setHeight(2300);
     }
-    control<CommandButton>("Command15").setVisible(info_.fixedEditFrame);
+    control<CommandButton>("Command15").setVisible(info_.layout.fixedEditFrame);
     control<CommandButton>("Command16").setVisible(true);
     readingLook(control<RichTextBox>("RichTextBox3"));
 }
@@ -267,7 +268,7 @@ void ChapterScreen::Command26_Click() {
     bar.setEnabled(true);
     bar.raise();
     control<RichTextBox>("RichTextBox6").setLocked(false);
-    control<CommandButton>(info_.editButton).setVisible(false);
+    control<CommandButton>(info_.characteristic.editButton).setVisible(false);
     core::state().characteristicDirty = characteristicKeyOf(info_);
 }
 
@@ -286,7 +287,7 @@ bool ChapterScreen::writeBox(RichTextBox& box, const QString& path, bool makeWri
         const QFileDevice::Permissions before =
             QFile::permissions(path) &
             ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
-        if (makeWritable && !info_.strictSaves && existed)
+        if (makeWritable && !info_.saving.strict && existed)
             QFile::setPermissions(path, before | QFileDevice::WriteOwner);
         box.SaveFile(path);
         // Where the file was replaced anyway (a user who may write anything), it keeps them.
@@ -294,7 +295,7 @@ bool ChapterScreen::writeBox(RichTextBox& box, const QString& path, bool makeWri
         return true;
     } catch (const common::RuntimeError& e) {
         // Where saves are strict, no failure passes unsaid (a folder that cannot be made).
-        if (info_.strictSaves || e.number() == common::ErrPathFileAccess ||
+        if (info_.saving.strict || e.number() == common::ErrPathFileAccess ||
             e.number() == common::ErrPermissionDenied)
             core::writePermissionBox();
         return false;
@@ -302,7 +303,7 @@ bool ChapterScreen::writeBox(RichTextBox& box, const QString& path, bool makeWri
 }
 
 void ChapterScreen::ulozit() {
-    if (info_.saveBeeps) dialogs().beep();
+    if (info_.saving.beeps) dialogs().beep();
     if (!mayEditTexts()) return;
     const bool item = list1().ListIndex() >= 0;
     auto& photos = control<FileListBox>("File1");
@@ -321,7 +322,7 @@ void ChapterScreen::ulozit() {
         }
         return writeBox(box, path, content);
     };
-    if (info_.strictSaves) {
+    if (info_.saving.strict) {
         // Only to the files the shown texts were read from.
         for (const auto& [box, path] :
              {std::pair{&description, descriptionFile_}, std::pair{&feature, featureFile_}}) {
@@ -369,7 +370,7 @@ bool ChapterScreen::saveClosingTexts() {
     if (st.questionsDirty == dirty && questionsWritable_)
         write(control<RichTextBox>("RichTextBox5"), common::appPath(questionsFile(info_.name)));
     const QString characteristic = characteristicKeyOf(info_);
-    if (info_.hasCharacteristic && st.characteristicDirty == characteristic &&
+    if (info_.characteristic.shown && st.characteristicDirty == characteristic &&
         characteristicWritable_)
         write(control<RichTextBox>("RichTextBox6"),
               common::appPath(characteristicFile(characteristic)));

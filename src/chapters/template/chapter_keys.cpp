@@ -38,7 +38,7 @@ void ChapterScreen::stepItemList(int by) {
 
 void ChapterScreen::Form_KeyDown(int& key, int) {
     if (core::helpKey(key)) return;
-    if (!info_.presenterKeys) return;
+    if (!info_.keys.presenter) return;
     switch (key) {
         case Qt::Key_F5:
             sendPresenterKey(key);
@@ -48,10 +48,10 @@ void ChapterScreen::Form_KeyDown(int& key, int) {
             break;
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-            if (info_.pageKeys == PageKeys::Arrows ||
-                (info_.pageKeys == PageKeys::Selectors &&
-                 (isListSelector(core::state().focusedSelector, info_.familyList) ||
-                  info_.moreSelectors.contains(core::state().focusedSelector))))
+            if (info_.keys.paging == PageKeys::Arrows ||
+                (info_.keys.paging == PageKeys::Selectors &&
+                 (isListSelector(core::state().focusedSelector, info_.lists.familyList) ||
+                  info_.keys.moreSelectors.contains(core::state().focusedSelector))))
                 sendPresenterKey(key);
             else
                 stepItemList(key == Qt::Key_PageDown ? 1 : -1);

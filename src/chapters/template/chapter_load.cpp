@@ -30,13 +30,13 @@ void ChapterScreen::Form_Load() {
     // The QR controls, only where the QR feature is switched on.
     if (st.qrSwitch != QLatin1String("zobrazit")) {
         if (auto* check = find<CheckBox>("Check5")) check->setVisible(false);
-        control<CommandButton>(info_.qrNote).setVisible(false);
+        control<CommandButton>(info_.qr.note).setVisible(false);
     }
-    if (info_.qrTooltip && !info_.qrBox.isEmpty())
-        control<PictureBox>(info_.qrBox)
+    if (info_.qr.tooltip && !info_.qr.box.isEmpty())
+        control<PictureBox>(info_.qr.box)
             .setToolTipText(QStringLiteral("Kliknutím ulož QR kód do složky uživatele..."));
     // Tab order: the controls a pupil acts on.
-    if (info_.tabStops) limitTabStops();
+    if (info_.keys.tabStops) limitTabStops();
     control<Image>("Image9").setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
     control<FileListBox>("File2").setToolTipText(QStringLiteral("Pro otevření dvakrát klikni..."));
     core::history::append(info_.historyCode);
@@ -46,9 +46,9 @@ void ChapterScreen::Form_Load() {
     loadPanel();
     if (stopped_) return;
     // A chapter without a colour keeps the design's.
-    if (info_.colour.isValid()) {
-        if (info_.colourList) list1().setBackColor(info_.colour);
-        if (auto* all = find<OptionButton>("Option3")) all->setBackColor(info_.colour);
+    if (info_.lists.colour.isValid()) {
+        if (info_.lists.colourItemList) list1().setBackColor(info_.lists.colour);
+        if (auto* all = find<OptionButton>("Option3")) all->setBackColor(info_.lists.colour);
     }
     // The size the chapter screens saved, then the layout for it.
     const core::WindowGeometry& g = st.geometry;
@@ -122,10 +122,10 @@ void ChapterScreen::applyMarkers() {
         return set.contains(QString::fromLatin1(name));
     };
     const bool admin = core::state().admin == QLatin1String("ano");
-    if (auto* e = find<CommandButton>(info_.editButton)) {
+    if (auto* e = find<CommandButton>(info_.characteristic.editButton)) {
         e->setToolTipText(
             QStringLiteral("Editovat charakteristiku - změny se uloží automaticky..."));
-        e->setVisible(markerExists("edi_ch.dat") || (admin && info_.adminShowsEdit));
+        e->setVisible(markerExists("edi_ch.dat") || (admin && info_.characteristic.adminShowsEdit));
     }
     auto& notes = control<RichTextBox>("RichTextBox4");
     if (!markerExists("needi_pozn.dat") || admin) {
@@ -160,17 +160,17 @@ bool ChapterScreen::loadRequired(const std::function<void()>& load) {
 void ChapterScreen::loadPanel() {
     if (!loadRequired([&] {
             panelPictures().cover(
-                panel(), common::appPath(QStringLiteral("soubory/") + info_.panelBackground));
+                panel(), common::appPath(QStringLiteral("soubory/") + info_.panel.background));
         }))
         return;
-    for (const PanelPhoto& ph : info_.photos) {
+    for (const PanelPhoto& ph : info_.panel.photos) {
         auto* box = find<PictureBox>(ph.box);
         if (!box) continue;
         const QString path = common::appPath(panelPictureFile(panelFolderOf(info_), ph.file));
         if (!loadRequired([&] { panelPictures().cover(*box, path); })) return;
     }
     if (!loadQuestions()) return;
-    if (info_.hasCharacteristic)
+    if (info_.characteristic.shown)
         loadRequired([&] {
             control<RichTextBox>("RichTextBox6")
                 .LoadFile(common::appPath(characteristicFile(characteristicKeyOf(info_))));
@@ -183,13 +183,14 @@ std::vector<ui::PictureAhead> picturesAtLoad(const ChapterInfo& info, const Pict
         return QSize(toPixels(twips.width()), toPixels(twips.height()));
     };
     std::vector<ui::PictureAhead> out = {
-        {common::appPath(QStringLiteral("soubory/") + info.panelBackground), pixels(places.panel)}};
-    for (size_t i = 0; i < info.photos.size(); ++i) {
-        const PanelPhoto& ph = info.photos[i];
+        {common::appPath(QStringLiteral("soubory/") + info.panel.background),
+         pixels(places.panel)}};
+    for (size_t i = 0; i < info.panel.photos.size(); ++i) {
+        const PanelPhoto& ph = info.panel.photos[i];
         QSize box;
         if (places.photo)
             box = places.photo(ph);
-        else if (!info.designedPanel && i < 10)
+        else if (!info.panel.designed && i < 10)
             box = QSize(kPanelPhotoSide, kPanelPhotoSide);
         if (box.isEmpty()) continue;
         out.push_back(
@@ -208,8 +209,8 @@ bool ChapterScreen::loadQuestions() {
 void ChapterScreen::loadNotes() {
     notesWritable_ = core::loadNotes(
         control<RichTextBox>("RichTextBox4"),
-        common::appPath(info_.legacyNotes.isEmpty() ? legacyNotesFile(userStem(info_))
-                                                    : info_.legacyNotes),
+        common::appPath(info_.saving.legacyNotes.isEmpty() ? legacyNotesFile(userStem(info_))
+                                                           : info_.saving.legacyNotes),
         common::appPath(notesFile(info_.key)), dirtyNameOf(info_));
 }
 

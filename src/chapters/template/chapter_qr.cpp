@@ -29,14 +29,14 @@ QString photoSubject(const QString& photo) {
 }  // namespace
 
 void ChapterScreen::setupQrCodes() {
-    if (!info_.qrBox.isEmpty()) {
+    if (!info_.qr.box.isEmpty()) {
         control<CheckBox>("Check5").Click = [this] { Check5_Click(); };
         auto& box = qrBox();
         // Not every chapter gives the box its tooltip; a screen reader still needs a name.
         box.setAccessibleName(QStringLiteral("uložit QR kód"));
         box.Click = [this] { QrBox_Click(); };
     }
-    auto& note = control<CommandButton>(info_.qrNote);
+    auto& note = control<CommandButton>(info_.qr.note);
     note.Click = [this] { Command23_Click(); };
 }
 
@@ -46,7 +46,7 @@ bool ChapterScreen::qrViewOn() {
 }
 
 void ChapterScreen::showQrPlaceholder() {
-    if (info_.qrBox.isEmpty()) return;
+    if (info_.qr.box.isEmpty()) return;
     auto& box = qrBox();
     qrMadeFor_.clear();
     try {
@@ -59,7 +59,7 @@ void ChapterScreen::showQrPlaceholder() {
 }
 
 void ChapterScreen::showQrCode(const QString& photo) {
-    if (info_.qrBox.isEmpty()) return;
+    if (info_.qr.box.isEmpty()) return;
     auto& box = qrBox();
     const QSize size = core::qrBoxSize(box);
     const QPixmap code =
@@ -99,7 +99,7 @@ void ChapterScreen::QrBox_Click() {
         path = photo.isEmpty()
                    ? itemPath(kQrFolder, "", core::state().currentItem, ".bmp")
                    : itemPath(kQrFolder,
-                              "_" + (info_.qrStem.isEmpty() ? info_.name : info_.qrStem) + "_",
+                              "_" + (info_.qr.stem.isEmpty() ? info_.name : info_.qr.stem) + "_",
                               photo, ".bmp");
     } catch (const common::RuntimeError&) {
         return;  // a name that cannot be a file stem
@@ -109,7 +109,7 @@ void ChapterScreen::QrBox_Click() {
 
 void ChapterScreen::Command23_Click() {
     core::showNotesQr(control<RichTextBox>("RichTextBox4"),
-                      info_.qrKey.isEmpty() ? info_.key : info_.qrKey);
+                      info_.qr.key.isEmpty() ? info_.key : info_.qr.key);
 }
 
 }  // namespace chapters

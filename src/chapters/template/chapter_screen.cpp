@@ -50,14 +50,14 @@ ChapterScreen* newChapterScreen(const ChapterInfo& info) {
 }
 
 LayoutInput layoutInput(const ChapterInfo& info) {
-    return {.hasCharacteristic = info.hasCharacteristic,
-            .characteristicHeight = info.characteristicHeight,
-            .familyList = info.familyList,
-            .headingLarge = info.headingLarge,
-            .headingSmall = info.headingSmall,
-            .qrNote = info.qrNote,
-            .editButton = info.editButton,
-            .counter = info.counter};
+    return {.hasCharacteristic = info.characteristic.shown,
+            .characteristicHeight = info.characteristic.height,
+            .familyList = info.lists.familyList,
+            .headingLarge = info.layout.headingLarge,
+            .headingSmall = info.layout.headingSmall,
+            .qrNote = info.qr.note,
+            .editButton = info.characteristic.editButton,
+            .counter = info.lists.counter};
 }
 
 std::vector<ChapterInfo> fromCatalogue(std::vector<ChapterInfo> rows) {
@@ -78,19 +78,19 @@ const ChapterInfo* rowOf(const std::vector<ChapterInfo>& rows, const QString& wi
 }
 
 QString userStem(const ChapterInfo& info) {
-    return info.userStem.isEmpty() ? info.key : info.userStem;
+    return info.saving.userStem.isEmpty() ? info.key : info.saving.userStem;
 }
 
 QString panelFolderOf(const ChapterInfo& info) {
-    return info.panelFolder.isEmpty() ? info.name : info.panelFolder;
+    return info.panel.folder.isEmpty() ? info.name : info.panel.folder;
 }
 
 QString dirtyNameOf(const ChapterInfo& info) {
-    return info.dirtyName.isEmpty() ? info.key : info.dirtyName;
+    return info.saving.dirtyName.isEmpty() ? info.key : info.saving.dirtyName;
 }
 
 QString characteristicKeyOf(const ChapterInfo& info) {
-    return info.characteristicKey.isEmpty() ? info.key : info.characteristicKey;
+    return info.characteristic.key.isEmpty() ? info.key : info.characteristic.key;
 }
 
 ChapterScreen::ChapterScreen(const ChapterInfo& info) : ui::Form(info.window), info_(info) {}
@@ -107,10 +107,10 @@ QString ChapterScreen::selectorFile(int n) const {
     };
     switch (n) {
         case 1:
-            if (!info_.wildList.isEmpty()) return list(info_.wildList);
+            if (!info_.lists.wild.isEmpty()) return list(info_.lists.wild);
             return common::appPath(plantListFile(info_.name, PlantList::Wild));
         case 2:
-            if (!info_.cultivatedList.isEmpty()) return list(info_.cultivatedList);
+            if (!info_.lists.cultivated.isEmpty()) return list(info_.lists.cultivated);
             return common::appPath(plantListFile(info_.name, PlantList::Cultivated));
         case 3:
             return common::appPath(plantListFile(info_.name, PlantList::All));
@@ -120,7 +120,8 @@ QString ChapterScreen::selectorFile(int n) const {
 }
 
 void ChapterScreen::highlightSelector(int chosen) {
-    for (int n : kPlantOptions) option(n).setBackColor(n == chosen ? info_.colour : buttonFace());
+    for (int n : kPlantOptions)
+        option(n).setBackColor(n == chosen ? info_.lists.colour : buttonFace());
 }
 
 void ChapterScreen::fillFromFile(ListBox& list, const QString& path, bool silent) {
@@ -141,7 +142,7 @@ void ChapterScreen::plantSelector(int n) {
 }
 
 QString ChapterScreen::selectorPrompt(int n) const {
-    if (n >= 1 && n <= 3 && info_.prompts.size() == 3) return info_.prompts[n - 1];
+    if (n >= 1 && n <= 3 && info_.lists.prompts.size() == 3) return info_.lists.prompts[n - 1];
     return QString::fromUtf8(kHints[n]);
 }
 
@@ -178,7 +179,7 @@ void ChapterScreen::showItem(const QString& item, bool current) {
     control<CommandButton>("Command16").setEnabled(true);
     auto& fruit = control<CommandButton>("Command9");
     fruit.setVisible(false);
-    if (auto* wood = find<CommandButton>(info_.woodButton)) wood->setVisible(false);
+    if (auto* wood = find<CommandButton>(info_.item.woodButton)) wood->setVisible(false);
     control<Label>("Label4").setVisible(false);
     panel().setVisible(false);
     control<Frame>("Frame3").setVisible(control<CheckBox>("Check4").Value());
@@ -224,10 +225,10 @@ void ChapterScreen::showItem(const QString& item, bool current) {
             feature.setText(QString());
         featureWritable_ = true;
         featureFile_ = itemPath("soubory/znak", "", item, ".rtf");
-        if (info_.fruitButton && itemExists("soubory", "plod_", item, ".jpg"))
+        if (info_.item.fruitButton && itemExists("soubory", "plod_", item, ".jpg"))
             fruit.setVisible(true);
-        if (auto* wood = find<CommandButton>(info_.woodButton))
-            for (const WoodRow& w : info_.woods)
+        if (auto* wood = find<CommandButton>(info_.item.woodButton))
+            for (const WoodRow& w : info_.item.woods)
                 if (w.items.contains(item)) wood->setVisible(true);
         strip().setTextRTF(text);
         if (qrViewOn()) showQrCode();
@@ -279,11 +280,11 @@ void ChapterScreen::showExtraPicture(const QString& item, const QString& suffix)
         core::fileNotFoundBox();
         return;
     }
-    const bool wide =
-        suffix == QLatin1String("_3") && !info_.widePicture.isEmpty() && item == info_.widePicture;
+    const bool wide = suffix == QLatin1String("_3") && !info_.item.widePicture.isEmpty() &&
+                      item == info_.item.widePicture;
     popUp(QStringLiteral("Form28"), path, [this, wide](Form& window, core::PictureView& w) {
         w.strip().setTextRTF(strip().TextRTF());
-        if (wide) window.setWidth(info_.widePictureWidth);
+        if (wide) window.setWidth(info_.item.widePictureWidth);
     });
 }
 
@@ -311,10 +312,10 @@ void ChapterScreen::showFruit(const QString& item) {
 void ChapterScreen::openWood() {
     const QString item = list1().Text();
     if (item.isEmpty()) {
-        MsgBox(info_.woodPrompt, vbExclamation | vbOKOnly, QStringLiteral("Výběr"));
+        MsgBox(info_.item.woodPrompt, vbExclamation | vbOKOnly, QStringLiteral("Výběr"));
         return;
     }
-    for (const WoodRow& w : info_.woods) {
+    for (const WoodRow& w : info_.item.woods) {
         if (!w.items.contains(item)) continue;
         const QString text = common::appPath(QStringLiteral("soubory/texty/") + w.text);
         // Picture and text are both needed: without the text the viewer is not shown.
@@ -363,7 +364,7 @@ void ChapterScreen::Command16_Click() {
 void ChapterScreen::Command3_Click() {
     control<Frame>("Frame3").setVisible(false);
     panel().setVisible(true);
-    strip().setText(info_.panelHeading);
+    strip().setText(info_.panel.heading);
     control<CommandButton>("Command15").setEnabled(false);
     control<CommandButton>("Command16").setEnabled(false);
 }
@@ -408,7 +409,7 @@ void ChapterScreen::applySteps(const LayoutResult& r) {
 // --------------------------------------------------------------------------------- closing
 
 bool ChapterScreen::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) forms().show(info_.closeTo);
+    if (reason == CloseReason::User) forms().show(info_.navigation.closeTo);
     return true;
 }
 

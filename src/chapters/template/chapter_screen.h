@@ -66,98 +66,154 @@ enum class PageKeys { Selectors, Arrows, ItemList };
 using ChapterFactory = ChapterScreen* (*)(const ChapterInfo&);
 ChapterScreen* newChapterScreen(const ChapterInfo& info);
 
-struct ChapterInfo {
-    QString key;            // the chapter's row in the catalogue: "bobovite"
-    QString window{};       // from the catalogue: "Form5"
-    QString name{};         // from the catalogue: "bobovité"
-    QString historyCode{};  // from the catalogue: "5"
-    QString caption;        // window caption
+// The window's fixed texts.
+struct ChapterTexts {
+    QString caption{};                                              // the window caption
     QString groupLabel = QStringLiteral("- dvouděložné - čeleď:");  // Label1
-    QString heading;                                                // Label2
-    QString characteristicButton;                                   // Command3
-    QColor colour;                                // the item list and the highlighted selector
-    bool colourList = true;                       // false: only Option3 takes the colour
-    QString qrBox = QStringLiteral("Picture12");  // the picture box that shows the item's QR code
-    bool qrTooltip = false;
-    QString panelHeading;  // the heading strip while the family panel shows
-    // What the two web search buttons look up while no item is chosen: the family's Latin
-    // name on the first engine, its Czech name on the second.
-    QString searchLatin;
-    QString searchCzech;
-    bool hasCharacteristic = true;       // RichTextBox6, Toolbar4, Command26
-    bool tabDoubleClick = false;         // SSTab1 widens over the item area and back
-    double characteristicHeight = 5205;  // RichTextBox6 at the base height, twips
-    int characteristicTop = 4800;        // RichTextBox6 in the family panel, twips
-    int characteristicWidth = 6615;
-    int characteristicTools = 3480;  // left of Toolbar4; "E" stands 2160 right of it
-    bool fixedEditFrame = false;     // editing the description moves the frame by fixed values
-    double headingLarge = 16;        // Label2 in the large font set, points
-    double headingSmall = 14;        // and in the small one
-    bool familyList = false;         // the family selectors Option4 and Option5, List2 and Label48
-    // The group chapters' differences; the defaults are the family chapters' own.
-    QString panelFolder{};     // below soubory/image/ for the panel photos; empty: the name
-    QString listStem{};        // "<stem> čeledi.txt" and "… latinsky.txt"; empty: the name
-    QString wildList{};        // Option1's list below soubory/seznamy/; empty: "<name> plané"
-    QString cultivatedList{};  // Option2's; empty: "<name> pěstované"
-    QStringList allLists{};    // Option3 reads these in turn; empty: "<name> vše"
-    bool allListsAreFamilies = true;  // a missing one of allLists: the family list message
-    QStringList selectorCaptions{};   // Option1, 2, 3; empty: the plant captions
-    QStringList prompts{};            // the strip's prompt for Option1, 2, 3; empty: the plants'
-    QString userStem{};               // the selection and legacy notes files of old; empty: the key
-    QString qrStem{};  // an added photo's QR picture "_<stem>_<file>.bmp"; empty: the name
+    QString heading{};                                              // Label2
+    QString characteristicButton{};                                 // Command3
+};
+
+// Where the chapter's buttons, menus and close box lead.
+struct ChapterNavigation {
     QString home = QStringLiteral("Form4");  // Command1 and its caption
     QString homeCaption = QStringLiteral("> Dvouděložné <");
-    QString closeTo = QStringLiteral("Form2");         // what the close box shows
-    QString ownMenuItem{};                             // the chapter's own "Výuka" item, disabled
-    QString qrNote = QStringLiteral("Command23");      // the "poznámka do QR" button
-    QString editButton = QStringLiteral("Command26");  // the characteristic's "E"
-    QString counter = QStringLiteral("Label48");       // the item counter of a family list
-    bool selectors = true;        // Option1-6, "+", Label1; without them List1 is fixed
-    bool sortedList = false;      // List1 sorted without the template's selectors
-    QStringList moreSelectors{};  // further selectors that Page Up and Page Down move between
-    bool presenterKeys = true;    // F5, ".", Page Up and Page Down of the chapter screen
-    bool tabStops = true;         // the load limits the tab order to the selectors and buttons
-    bool adminShowsEdit = false;  // the administrator sees "E" without its marker file
+    QString closeTo = QStringLiteral("Form2");  // what the close box shows
+    QString ownMenuItem{};                      // the chapter's own "Výuka" item, disabled
+    // When the "Výuka" items unload the chapter: a hub shows the target first.
+    core::Leave teachingLeave = core::Leave::BeforeShow;
+};
+
+// The item list (List1) and what fills it: the plant selectors with their lists and prompts,
+// and the family list of the group chapters.
+struct ChapterLists {
+    QColor colour{};              // the item list and the highlighted selector
+    bool colourItemList = true;   // false: only Option3 takes the colour
     bool colourCounter = false;   // the item counter in the chapter colour
-    QString preselect{};          // a family whose own request flag the load honours
-    QString requestWindow{};      // the load honours the dicot family requests of this window
-    bool fruitButton = true;      // Command9 "plod >>" for an item with a fruit picture
-    QString woodButton{};         // the wood viewer's button on the photo, with woods
+    bool selectors = true;        // Option1-6, "+", Label1; without them List1 is fixed
+    bool sorted = false;          // List1 sorted without the template's selectors
+    QStringList captions{};       // Option1, 2, 3; empty: the plant captions
+    QStringList prompts{};        // the strip's prompt for Option1, 2, 3; empty: the plants'
+    QString wild{};               // Option1's list below soubory/seznamy/; empty: "<name> plané"
+    QString cultivated{};         // Option2's; empty: "<name> pěstované"
+    QStringList all{};            // Option3 reads these in turn; empty: "<name> vše"
+    bool allAreFamilies = true;   // a missing one of `all`: the family list message
+    bool familyList = false;      // the family selectors Option4 and Option5, List2, the counter
+    QString familyStem{};         // "<stem> čeledi.txt" and "… latinsky.txt"; empty: the name
+    QString counter = QStringLiteral("Label48");  // the item counter of a family list
+    QString preselect{};      // a family whose own request flag the load honours
+    QString requestWindow{};  // the load honours the dicot family requests of this window
+};
+
+// The item display: the chosen item's picture and texts and the buttons on its photo.
+struct ChapterItem {
+    QString filePrefix{};     // begins the names of the items' picture and text files
+    bool fruitButton = true;  // Command9 "plod >>" for an item with a fruit picture
+    QString woodButton{};     // the wood viewer's button on the photo, with woods
     QString woodCaption{};
     int woodTop = 6720;
     QString woodPrompt = QStringLiteral("Vyberte položku!");  // the wood button without an item
     std::vector<WoodRow> woods{};
-    std::vector<PanelLink> links{};
-    QString panelBackground = QStringLiteral("pozadi.jpg");  // below soubory/
     QString widePicture{};  // the item whose second picture opens in a window this wide
     int widePictureWidth = 0;
-    // The chapter places its panel's pictures and captions itself; otherwise the photos stand
+};
+
+// The family panel (Picture13), which Command3 shows in the item display's place.
+struct ChapterPanel {
+    QString heading{};                                  // the heading strip while the panel shows
+    QString background = QStringLiteral("pozadi.jpg");  // below soubory/
+    QString folder{};  // below soubory/image/ for the photos; empty: the name
+    // The chapter places the panel's pictures and captions itself; otherwise the photos stand
     // in a row above the characteristic.
-    bool designedPanel = false;
+    bool designed = false;
     std::vector<PanelPhoto> photos{};
     std::vector<PanelCaption> captions{};
-    QString legacyNotes{};  // the plain notes of old, when not named by the key
-    // The value the notes and questions dirty flags take; empty: the key.
-    QString dirtyName{};
-    // The characteristic's file stem below soubory/texty/skupiny/ and its dirty value; empty:
-    // the key.
-    QString characteristicKey{};
-    // The save takes a caption box only to the file its display read it from, never after that
-    // read failed, and leaves the files' permissions as they are.
-    bool strictSaves = false;
-    QString itemPrefix{};  // begins the names of the list items' picture and text files
+    std::vector<PanelLink> links{};
     // Further rich texts the chapter loads as required content, below the application folder.
     QStringList requiredTexts{};
-    ChapterFactory make = &newChapterScreen;
-    QString qrKey{};  // the key of the notes' QR picture; empty: the chapter key
-    PageKeys pageKeys = PageKeys::Selectors;
-    bool searchesItem = true;  // the web search looks up the chosen line and makes it current
-    QString webPage1{};        // pages the web buttons open in place of a search
-    QString webPage2{};
+};
+
+// The characteristic on the panel (RichTextBox6) with its toolbar (Toolbar4) and its "E".
+struct ChapterCharacteristic {
+    bool shown = true;     // RichTextBox6, Toolbar4 and "E" are there
+    double height = 5205;  // at the base height, twips
+    int top = 4800;        // its place and width in the panel, twips
+    int width = 6615;
+    int tools = 3480;  // left of Toolbar4; "E" stands 2160 right of it
+    QString editButton = QStringLiteral("Command26");  // the "E"
+    bool adminShowsEdit = false;  // the administrator sees "E" without its marker file
+    // The file stem below soubory/texty/skupiny/ and the dirty value; empty: the chapter key.
+    QString key{};
+};
+
+// What the resize and the caption frame do beyond the template's layout.
+struct ChapterLayout {
+    double headingLarge = 16;     // Label2 in the large font set, points
+    double headingSmall = 14;     // and in the small one
+    bool fixedEditFrame = false;  // editing the description moves the frame by fixed values
+    bool tabDoubleClick = false;  // SSTab1 widens over the item area and back
+};
+
+// The QR codes: the item's QR box, the notes' button and the names of the pictures saved.
+struct ChapterQr {
+    QString box = QStringLiteral("Picture12");   // shows the item's QR code; empty: none
+    bool tooltip = false;                        // the box says that a click saves the code
+    QString note = QStringLiteral("Command23");  // the "poznámka do QR" button
+    QString stem{};  // an added photo's QR picture "_<stem>_<file>.bmp"; empty: the name
+    QString key{};   // the key of the notes' QR picture; empty: the chapter key
+};
+
+// The two web buttons of the notes tab.
+struct ChapterWeb {
+    // What they look up while no item is chosen: the family's Latin name on the first engine,
+    // its Czech name on the second.
+    QString searchLatin{};
+    QString searchCzech{};
+    bool searchesItem = true;  // the search looks up the chosen line and makes it current
+    QString page1{};           // pages the buttons open in place of a search
+    QString page2{};
+};
+
+// The keyboard: the presenter's keys, Page Up and Page Down, the tab order.
+struct ChapterKeys {
+    bool presenter = true;  // F5, ".", Page Up and Page Down of the chapter screen
+    PageKeys paging = PageKeys::Selectors;
+    QStringList moreSelectors{};  // further selectors that Page Up and Page Down move between
+    bool tabStops = true;         // the load limits the tab order to the selectors and buttons
+};
+
+// The user's files: the names of old the chapter reads, the dirty value and the rules of the
+// saves.
+struct ChapterSaving {
+    QString userStem{};     // the selection and legacy notes files of old; empty: the key
+    QString legacyNotes{};  // the plain notes of old, when not named by the key
+    QString dirtyName{};    // the value the notes and questions dirty flags take; empty: the key
+    // The save takes a caption box only to the file its display read it from, never after that
+    // read failed, and leaves the files' permissions as they are.
+    bool strict = false;
+    bool beeps = true;            // the caption save beeps before it writes
     bool addMakesFolder = false;  // adding makes a missing folder and reports a failed copy
-    // When the "Výuka" items unload the chapter: a hub shows the target first.
-    core::Leave teachingLeave = core::Leave::BeforeShow;
-    bool saveBeeps = true;  // the caption save beeps before it writes
+};
+
+// A chapter's facts: which chapter it is and the class of its window, then its parts. A row
+// names only what differs from the template's defaults.
+struct ChapterInfo {
+    QString key;                              // the chapter's row in the catalogue: "bobovite"
+    QString window{};                         // from the catalogue: "Form5"
+    QString name{};                           // from the catalogue: "bobovité"
+    QString historyCode{};                    // from the catalogue: "5"
+    ChapterFactory make = &newChapterScreen;  // the window's class
+    ChapterTexts texts{};
+    ChapterNavigation navigation{};
+    ChapterLists lists{};
+    ChapterItem item{};
+    ChapterPanel panel{};
+    ChapterCharacteristic characteristic{};
+    ChapterLayout layout{};
+    ChapterQr qr{};
+    ChapterWeb web{};
+    ChapterKeys keys{};
+    ChapterSaving saving{};
 };
 
 // A chapter's window of its own class.
@@ -392,7 +448,7 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
     void printCommand(const QString& name);
     // chapter_qr.cpp
     void setupQrCodes();
-    ui::PictureBox& qrBox() { return control<ui::PictureBox>(info_.qrBox); }
+    ui::PictureBox& qrBox() { return control<ui::PictureBox>(info_.qr.box); }
     QString shownQrSubject();
     void Check5_Click();
     void Command23_Click();

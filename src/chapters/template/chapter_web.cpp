@@ -37,8 +37,8 @@ void ChapterScreen::setupWebSearch() {
 }
 
 QString ChapterScreen::searchWord(int engine) {
-    const QString& fallback = engine == 0 ? info_.searchLatin : info_.searchCzech;
-    if (info_.familyList) {
+    const QString& fallback = engine == 0 ? info_.web.searchLatin : info_.web.searchCzech;
+    if (info_.lists.familyList) {
         // The minor families look up the chosen plant, else the chosen family; the current
         // item stays as it was.
         if (list1().ListIndex() >= 0) return list1().Text();
@@ -46,14 +46,14 @@ QString ChapterScreen::searchWord(int engine) {
         if (families.ListIndex() >= 0) return families.Text();
         return fallback;
     }
-    if (!info_.searchesItem) return fallback;
+    if (!info_.web.searchesItem) return fallback;
     const QString item = list1().Text();
     core::state().currentItem = item;
     return item.isEmpty() ? fallback : item;
 }
 
 void ChapterScreen::webSearch(int engine) {
-    if (const QString& page = engine == 0 ? info_.webPage1 : info_.webPage2; !page.isEmpty()) {
+    if (const QString& page = engine == 0 ? info_.web.page1 : info_.web.page2; !page.isEmpty()) {
         platform::shell().open(page);
         return;
     }

@@ -135,13 +135,19 @@ std::vector<ui::LayoutFontRow> fonts(const LayoutInput& in) {
 
 }  // namespace
 
-LayoutResult familyLayout(const LayoutInput& in) {
+ui::LayoutTable familyTable(const LayoutInput& in) {
     // The large fonts once the plant list, as shown, is wider than 2900.
-    return ui::evaluateLayout(
-        {in.outerWidth, in.outerHeight, in.osName},
-        {.rows = rows(in),
-         .largeFonts = {.base = 2535, .share = 3, .above = 2900, .wholePixels = true},
-         .fonts = fonts(in)});
+    return {.rows = rows(in),
+            .largeFonts = {.base = 2535, .share = 3, .above = 2900, .wholePixels = true},
+            .fonts = fonts(in)};
+}
+
+ui::LayoutSize layoutSize(const LayoutInput& in) {
+    return {in.outerWidth, in.outerHeight, in.osName};
+}
+
+LayoutResult familyLayout(const LayoutInput& in) {
+    return ui::evaluateLayout(layoutSize(in), familyTable(in));
 }
 
 }  // namespace chapters

@@ -37,6 +37,9 @@ struct LayoutInput {
 using ui::kLayoutBaseHeight;
 using ui::layoutBaseWidth;
 
+// The template's table, which a chapter with controls of its own extends.
+ui::LayoutTable familyTable(const LayoutInput& in);
+ui::LayoutSize layoutSize(const LayoutInput& in);
 LayoutResult familyLayout(const LayoutInput& in);
 
 using ui::layoutValue;

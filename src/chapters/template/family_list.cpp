@@ -29,13 +29,13 @@ void FamilyListChapter::setup() {
     cz.GotFocus = [] { core::state().focusedSelector = QStringLiteral("Option5"); };
     auto& families = add<ListBox>("List2", 120, 3360, 2535, 1380, true);
     families.setFont("Arial", 10);
-    families.setBackColor(info_.colour);
+    families.setBackColor(info_.lists.colour);
     families.setAccessibleName(QStringLiteral("čeledi"));
     families.Click = [this] { List2_Click(); };
     list1().Move(120, 4800, 2535, 2190);
-    auto& count = add<Label>(info_.counter, 120, 7200, 2535, 300);
+    auto& count = add<Label>(info_.lists.counter, 120, 7200, 2535, 300);
     count.setFont("Arial", 10, true);
-    if (info_.colourCounter) count.setBackColor(info_.colour);
+    if (info_.lists.colourCounter) count.setBackColor(info_.lists.colour);
     count.setCaption(QStringLiteral("Počet položek: 0"));
     addTimer("Timer2", 100, true).onTimer = [this] { Timer2_Timer(); };
 }
@@ -43,10 +43,10 @@ void FamilyListChapter::setup() {
 void FamilyListChapter::afterNotes() {
     core::State& st = core::state();
     // A flag above 0 is one request, whatever its count.
-    if (!info_.preselect.isEmpty() && core::takeFlag(st.familyRequest[info_.preselect]))
-        list2().AddItem(info_.preselect);
-    if (info_.requestWindow.isEmpty()) return;
-    for (const DicotFamily& r : familyRequests(info_.requestWindow)) {
+    if (!info_.lists.preselect.isEmpty() && core::takeFlag(st.familyRequest[info_.lists.preselect]))
+        list2().AddItem(info_.lists.preselect);
+    if (info_.lists.requestWindow.isEmpty()) return;
+    for (const DicotFamily& r : familyRequests(info_.lists.requestWindow)) {
         auto it = st.familyRequest.find(r.czech);
         if (it == st.familyRequest.end() || !core::takeFlag(it.value())) continue;
         list2().AddItem(r.czech);
@@ -67,7 +67,7 @@ void FamilyListChapter::plantListLayout() {
 }
 
 void FamilyListChapter::plantSelector(int n) {
-    if (n == 3 && !info_.allLists.isEmpty()) {
+    if (n == 3 && !info_.lists.all.isEmpty()) {
         allPlants();
         return;
     }
@@ -82,14 +82,14 @@ void FamilyListChapter::allPlants() {
     control<PictureBox>("Picture1").setVisible(false);
     highlightSelector(3);
     strip().setText(selectorPrompt(3));
-    for (const QString& stem : info_.allLists) {
+    for (const QString& stem : info_.lists.all) {
         try {
             for (const QString& line :
                  common::readLines(itemPath("soubory/seznamy", "", stem, ".txt")))
                 list1().AddItem(line);
         } catch (const common::RuntimeError& e) {
             // The lines read so far stay; the lists after the missing one are not read.
-            if (!info_.allListsAreFamilies) {
+            if (!info_.lists.allAreFamilies) {
                 if (e.number() == common::ErrFileNotFound) core::listNotFoundBox();
             } else if (core::isMissing(e)) {
                 MsgBox(
@@ -111,7 +111,7 @@ void FamilyListChapter::familySelector(bool latin) {
     strip().setText(kFamilyPrompt);
     list1().Clear();
     list2().Clear();
-    const QString stem = info_.listStem.isEmpty() ? info_.name : info_.listStem;
+    const QString stem = info_.lists.familyStem.isEmpty() ? info_.name : info_.lists.familyStem;
     fillFromFile(list2(),
                  common::appPath(QStringLiteral("soubory/seznamy/") + stem +
                                  (latin ? QStringLiteral(" čeledi latinsky.txt")
@@ -146,7 +146,7 @@ bool FamilyListChapter::pictureButtonAllowed() {
 
 void FamilyListChapter::Timer2_Timer() {
     const int n = list1().Text() == QLatin1String("Výběr nevytvořen!") ? 0 : list1().ListCount();
-    control<Label>(info_.counter).setCaption(QStringLiteral("Počet položek: %1").arg(n));
+    control<Label>(info_.lists.counter).setCaption(QStringLiteral("Počet položek: %1").arg(n));
 }
 
 }  // namespace chapters
