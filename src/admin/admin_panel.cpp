@@ -12,10 +12,13 @@
 #include "core/navigation.h"
 #include "core/site.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/gradient.h"
+
+namespace windows = core::windows;
 
 namespace admin {
 
@@ -44,53 +47,27 @@ struct ButtonRow {
 };
 
 const std::vector<ButtonRow>& buttonRows() {
+    // clang-format off
     static const std::vector<ButtonRow> rows = {
         {.name = "Command2", .frame = 1, .caption = "Aktualizace z Internetu"},
-        {.name = "Command17", .frame = 1, .caption = "Import uživatelský dat", .target = "Form121"},
-        {.name = "Command16",
-         .frame = 1,
-         .caption = "Export uživatelstkých dat",
-         .target = "Form120"},
-        {.name = "Command4",
-         .frame = 1,
-         .caption = "Smazat všechny výsledky testů",
-         .hover = rgb(250, 20, 20)},
-        {.name = "Command3",
-         .frame = 1,
-         .caption = "Mazání jednotlivých výsledků testů",
-         .target = "Form18",
-         .hover = rgb(250, 20, 20)},
-        {.name = "Command6", .frame = 1, .caption = "Změnit heslo", .target = "Form17"},
-        {.name = "Command11",
-         .frame = 1,
-         .caption = "Editor výběrů rostlin",
-         .target = "Form103",
-         .hover = rgb(250, 200, 10),
-         .before = SelectionEditor::prepareChoiceMode},
-        {.name = "Command14",
-         .frame = 1,
-         .caption = "Editor vlastních testů",
-         .target = "Form118",
-         .hover = rgb(250, 250, 10)},
+        {.name = "Command17", .frame = 1, .caption = "Import uživatelský dat", .target = windows::ImportWizard},
+        {.name = "Command16", .frame = 1, .caption = "Export uživatelstkých dat", .target = windows::ExportWizard},
+        {.name = "Command4", .frame = 1, .caption = "Smazat všechny výsledky testů", .hover = rgb(250, 20, 20)},
+        {.name = "Command3", .frame = 1, .caption = "Mazání jednotlivých výsledků testů", .target = windows::ResultsEraser, .hover = rgb(250, 20, 20)},
+        {.name = "Command6", .frame = 1, .caption = "Změnit heslo", .target = windows::AdminPasswordChange},
+        {.name = "Command11", .frame = 1, .caption = "Editor výběrů rostlin", .target = windows::SelectionEditor, .hover = rgb(250, 200, 10), .before = SelectionEditor::prepareChoiceMode},
+        {.name = "Command14", .frame = 1, .caption = "Editor vlastních testů", .target = windows::CustomTestEditor, .hover = rgb(250, 250, 10)},
         {.name = "Command20", .frame = 2, .caption = "Obnova úložiště přidaných souborů"},
         {.name = "Command19", .frame = 2, .caption = "Reset oken"},
-        {.name = "Command7",
-         .frame = 2,
-         .caption = "Nástroj přidávání obrázků...",
-         .target = "Form12",
-         .leave = core::Leave::AfterShow,
-         .hover = rgb(210, 250, 10)},
+        {.name = "Command7", .frame = 2, .caption = "Nástroj přidávání obrázků...", .target = windows::PictureTool, .leave = core::Leave::AfterShow, .hover = rgb(210, 250, 10)},
         {.name = "Command1", .frame = 2, .caption = "Obnova úložiště poznámek"},
         {.name = "Command8", .frame = 2, .caption = "Obnova úložiště přidaných obrázků"},
         {.name = "Command9", .frame = 2, .caption = "Obnova úložiště přidaných popisků"},
         {.name = "Command12", .frame = 2, .caption = "Obnova úložiště výběrů rostlin"},
-        {.name = "Command13",
-         .frame = 2,
-         .caption = "Editor vyhledáče klíčových slov",
-         .target = "Form112",
-         .hover = rgb(250, 200, 10)},
+        {.name = "Command13", .frame = 2, .caption = "Editor vyhledáče klíčových slov", .target = windows::KeywordEditor, .hover = rgb(250, 200, 10)},
         {.name = "Command15", .frame = 2, .caption = "Obnova úložiště vytvořených testů"},
     };
+    // clang-format on
     return rows;
 }
 
@@ -123,7 +100,7 @@ bool teacherLoggedIn() {
 
 void backToPanel() {
     if (loggingOut) return;  // the log-out shows the main menu itself
-    core::open(teacherLoggedIn() ? AdminPanel::kName : "Form2");
+    core::open(teacherLoggedIn() ? AdminPanel::kName : windows::MainMenu);
 }
 
 void AdminPanel::setup() {
@@ -214,7 +191,7 @@ void AdminPanel::Form_Load() {
 bool AdminPanel::Form_QueryUnload(CloseReason reason) {
     if (reason == CloseReason::User) {
         if (!isAdmin()) logOut();
-        core::open("Form2");
+        core::open(windows::MainMenu);
     }
     return true;
 }
@@ -244,7 +221,7 @@ void AdminPanel::markerClick(const QString& box) {
 
 void AdminPanel::leave() {
     if (!isAdmin()) logOut();
-    core::open("Form2");
+    core::open(windows::MainMenu);
     Unload();
 }
 

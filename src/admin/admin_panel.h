@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace admin {
@@ -22,7 +23,7 @@ void backToPanel();
 
 class AdminPanel : public ui::Form {
   public:
-    static constexpr const char* kName = "Form16";
+    static constexpr const char* kName = core::windows::AdminPanel;
     AdminPanel() : ui::Form(kName) {}
 
   protected:

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace admin {
@@ -19,7 +20,7 @@ void AddItemUnique(ui::ListBox& list, const QString& text);
 
 class KeywordEditor : public ui::Form {
   public:
-    static constexpr const char* kName = "Form112";
+    static constexpr const char* kName = core::windows::KeywordEditor;
     KeywordEditor() : ui::Form(kName) {}
 
   protected:

@@ -9,10 +9,13 @@
 #include "core/navigation.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/app.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace admin {
 
@@ -31,7 +34,7 @@ void wrongPassword() {
 }  // namespace
 
 void showAdminBadge(bool on) {
-    if (Form* background = forms().find("Form114"))
+    if (Form* background = forms().find(windows::BackgroundWindow))
         if (auto* badge = background->find<Label>("Label6")) badge->setVisible(on);
 }
 
@@ -74,7 +77,7 @@ void LoginBase::addLoginButtons(const QString& backCaption, int top) {
 }
 
 bool LoginBase::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) core::open("Form2");
+    if (reason == CloseReason::User) core::open(windows::MainMenu);
     return true;
 }
 
@@ -101,15 +104,15 @@ void FirstLogin::Command1_Click() {
     const QString typed = control<TextBox>("Text1").Text();
     if (!constantTimeEqual(typed.toUtf8(), settings::initialPassword().toUtf8())) {
         wrongPassword();
-        core::open("Form2");
-        forms().unload("Form15");
+        core::open(windows::MainMenu);
+        forms().unload(windows::AdminLogin);
         Unload();
         return;
     }
     // The flag stays as it is: the panel offers "Odhlásit" only.
-    core::open("Form16");
+    core::open(windows::AdminPanel);
     Unload();
-    core::open("Form17");
+    core::open(windows::AdminPasswordChange);
 }
 
 // --- Form15 ------------------------------------------------------------------------------
@@ -140,14 +143,14 @@ void LoginWindow::Command1_Click() {
         if (e.number() != common::ErrFileNotFound && e.number() != common::ErrPathNotFound) {
             MsgBox(QStringLiteral("Soubor s heslem nelze přečíst!"), vbCritical,
                    QStringLiteral("Chyba"));
-            core::open("Form2");
+            core::open(windows::MainMenu);
             Unload();
             return;
         }
     }
     if (stored.isEmpty() || !passwordMatches(control<TextBox>("Text1").Text(), stored)) {
         wrongPassword();
-        core::open("Form2");
+        core::open(windows::MainMenu);
         Unload();
         return;
     }
@@ -155,7 +158,7 @@ void LoginWindow::Command1_Click() {
         core::state().admin = QStringLiteral("ano");
         showAdminBadge(true);
     }
-    core::open("Form16");
+    core::open(windows::AdminPanel);
     Unload();
 }
 
@@ -181,7 +184,7 @@ void PasswordChange::setup() {
 void PasswordChange::Form_Load() {
     // The saved password stays until a new one is saved: closing this window without saving
     // keeps it, or keeps the first login while none was ever saved.
-    forms().unload("Form14");
+    forms().unload(windows::AdminFirstLogin);
 }
 
 void PasswordChange::Command1_Click() {
@@ -201,7 +204,7 @@ void PasswordChange::Command1_Click() {
     // Only a teacher in the administration sets the password: a change window left open after
     // a log-out saves nothing.
     if (!teacherLoggedIn()) {
-        core::open("Form2");
+        core::open(windows::MainMenu);
         Unload();
         return;
     }
@@ -215,8 +218,8 @@ void PasswordChange::Command1_Click() {
         return;
     }
     MsgBox(QStringLiteral("Heslo bylo úspěšně změněno!"), vbInformation, QStringLiteral("Hotovo!"));
-    core::open("Form16");
-    forms().unload("Form15");
+    core::open(windows::AdminPanel);
+    forms().unload(windows::AdminLogin);
     Unload();
 }
 

@@ -4,6 +4,7 @@
 // change Form17. Each has a masked password box Text1, "Přihlásit" or "Uložit" as the default
 // button and the on-screen keyboard picture Image1.
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace admin {
@@ -36,7 +37,7 @@ class LoginBase : public PasswordWindow {
 
 class FirstLogin : public LoginBase {
   public:
-    static constexpr const char* kName = "Form14";
+    static constexpr const char* kName = core::windows::AdminFirstLogin;
     FirstLogin() : LoginBase(kName) {}
 
   protected:
@@ -46,7 +47,7 @@ class FirstLogin : public LoginBase {
 
 class LoginWindow : public LoginBase {
   public:
-    static constexpr const char* kName = "Form15";
+    static constexpr const char* kName = core::windows::AdminLogin;
     LoginWindow() : LoginBase(kName) {}
 
   protected:
@@ -56,7 +57,7 @@ class LoginWindow : public LoginBase {
 
 class PasswordChange : public PasswordWindow {
   public:
-    static constexpr const char* kName = "Form17";
+    static constexpr const char* kName = core::windows::AdminPasswordChange;
     PasswordChange() : PasswordWindow(kName) {}
 
   protected:

@@ -3,13 +3,14 @@
 // those there and deletes one. However it closes, the administration panel shows again (the
 // main menu once the teacher has logged out).
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace admin {
 
 class PictureTool : public ui::Form {
   public:
-    static constexpr const char* kName = "Form12";
+    static constexpr const char* kName = core::windows::PictureTool;
     PictureTool() : ui::Form(kName) {}
 
   protected:

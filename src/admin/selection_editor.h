@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/window_ids.h"
 #include "core/window_roles.h"
 #include "ui/form.h"
 
@@ -26,7 +27,7 @@ const std::vector<SelectionGroup>& selectionGroups();
 
 class SelectionEditor : public ui::Form, public core::SelectionHeading {
   public:
-    static constexpr const char* kName = "Form103";
+    static constexpr const char* kName = core::windows::SelectionEditor;
     SelectionEditor() : ui::Form(kName) {}
 
     static void RemoveListBoxDuplicates(ui::ListBox& list);

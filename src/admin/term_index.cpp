@@ -7,9 +7,12 @@
 #include "core/dicot_families.h"
 #include "core/navigation.h"
 #include "core/plant_catalogue.h"
+#include "core/window_ids.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/timer.h"
+
+namespace windows = core::windows;
 
 namespace admin {
 
@@ -72,7 +75,7 @@ void TermIndexExport::setup() {
     auto& back = add<CommandButton>("Command2", 3360, 6360, 2520, 495);
     back.setCaption(QStringLiteral("<< zpět"));
     back.setFont("Arial", 9, true);
-    core::wire(back, *this, "Form105", core::Leave::AfterShow);
+    core::wire(back, *this, windows::SearchWindow, core::Leave::AfterShow);
     addTimer("Timer1", 100, false).onTimer = [this] {
         control<Label>("Label1").setCaption(
             QStringLiteral("Počet položek: %1").arg(control<ListBox>("List1").ListCount()));

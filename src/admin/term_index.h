@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace admin {
@@ -13,7 +14,7 @@ const QStringList& termIndexSources();
 
 class TermIndexExport : public ui::Form {
   public:
-    static constexpr const char* kName = "Form106";
+    static constexpr const char* kName = core::windows::TermIndexExport;
     TermIndexExport() : ui::Form(kName) {}
 
   protected:

@@ -8,12 +8,15 @@
 #include "common/copy_tree.h"
 #include "common/safe_name.h"
 #include "common/user_data.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/choice_controls.h"
 #include "ui/copy_progress.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/gradient.h"
+
+namespace windows = core::windows;
 
 namespace admin {
 
@@ -117,12 +120,12 @@ QString storeFolderName(const char* store) {
 
 const std::vector<WizardRow>& wizardRows() {
     static const std::vector<WizardRow> rows = {
-        {.name = "Form120",
+        {.name = windows::ExportWizard,
          .caption = "průvodce EXPORTEM ---->",
          .label1 = "1) - Co chcete EXPORTOVAT (kopírovat \"Z\" programu)?",
          .label2 = "2) - Vyberte cíl pro export souborů:",
          .command2 = "Vybrat cíl..."},
-        {.name = "Form121",
+        {.name = windows::ImportWizard,
          .caption = "průvodce IMPORTEM <----",
          .label1 = "1) - Co chcete IMPORTOVAT (kopírovat \"DO\" programu)?",
          .label2 = "2) - Vyberte zdroj importu souborů:",

@@ -10,6 +10,7 @@
 
 #include "admin/register.h"
 #include "chapters/register.h"
+#include "core/window_ids.h"
 #include "finder/register.h"
 #include "games/register.h"
 #include "quizzes/register.h"
@@ -17,6 +18,8 @@
 #include "shell/start/splash.h"
 #include "ui/app.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace apps {
 
@@ -55,7 +58,7 @@ void startChlorovka() {
     // The splash fixes the application folder as the working folder.
     shell::Splash::prepare(QDir::currentPath());
     registerChlorovka();
-    ui::forms().show("Form123");
+    ui::forms().show(windows::StartUpDiagnostics);
 }
 
 }  // namespace apps

@@ -10,7 +10,10 @@
 #include "chapters/system/spore_chapters.h"
 #include "chapters/system/system_overview.h"
 #include "core/user_tree.h"
+#include "core/window_ids.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -30,7 +33,7 @@ void registerForms(ui::FormRegistry& r) {
         const ChapterInfo* row = &info;
         ui::setPicturesAhead(info.window, [row] { return sporePicturesAtLoad(*row); });
     }
-    if (const ChapterInfo* cycads = rowOf(groupChapters(), QStringLiteral("Form37")))
+    if (const ChapterInfo* cycads = rowOf(groupChapters(), QString(windows::CycadsChapter)))
         ui::setPicturesAhead(cycads->window, [cycads] { return cycadPicturesAtLoad(*cycads); });
     for (const TheoryMember& m : theoryMembers()) {
         const ChapterInfo* row = &m.info;

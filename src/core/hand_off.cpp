@@ -1,6 +1,9 @@
 #include "core/hand_off.h"
 
+#include "core/window_ids.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace core {
 
@@ -22,7 +25,7 @@ bool handOffItem(const QString& window, const QString& item) {
 }
 
 bool handOffFamily(const QString& family) {
-    return append(QStringLiteral("Form35"), QStringLiteral("List2"), family);
+    return append(QString(windows::MinorFamiliesChapter), QStringLiteral("List2"), family);
 }
 
 }  // namespace core

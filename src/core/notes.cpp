@@ -9,6 +9,7 @@
 #include "core/messages.h"
 #include "core/qr_code.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "core/window_roles.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
@@ -16,6 +17,8 @@
 #include "ui/printer.h"
 #include "ui/rich_text_box.h"
 #include "ui/rich_text_printer.h"
+
+namespace windows = core::windows;
 
 namespace core {
 
@@ -67,7 +70,7 @@ void printNotes(const ui::RichTextBox& notes) {
 }
 
 void showNotesQr(const ui::RichTextBox& notes, const QString& qrKey) {
-    ui::Form& window = ui::forms().get("Form134");
+    ui::Form& window = ui::forms().get(windows::QrNoteWindow);
     auto& box = qrNoteView().qrPicture();
     const QSize size = qrBoxSize(box);
     box.setPicture(ClsQrCode().GetPictureQrCode(notes.Text(), size.width(), size.height()));

@@ -5,6 +5,9 @@
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "core/dicot_families.h"
+#include "core/window_ids.h"
+
+namespace windows = core::windows;
 
 namespace core {
 
@@ -12,27 +15,27 @@ const std::vector<GroupFamily>& groupFamilies() {
     using G = FamilyGroup;
     // clang-format off
     static const std::vector<GroupFamily> rows = {
-        {"chřestovité",   "Form38", G::Monocot, "chřestovité.txt"},
-        {"amarylkovité",  "Form38", G::Monocot, "amarylkovité.txt"},
-        {"arekovité",     "Form38", G::Monocot, "arekovité-palmy.txt"},
-        {"áronovité",     "Form38", G::Monocot, "áronovité.txt"},
-        {"banánovité",    "Form38", G::Monocot, "banánovité.txt"},
-        {"broméliovité",  "Form38", G::Monocot, "broméliovité.txt"},
-        {"blahočetovité", "Form36", G::Conifer, "blahočetovité.txt"},
-        {"borovicovité",  "Form36", G::Conifer, "borovicovité.txt"},
-        {"cypřišovité",   "Form36", G::Conifer, "cypřišovité.txt"},
-        {"kosatcovité",   "Form38", G::Monocot, "kosatcovité.txt"},
-        {"liliovité",     "Form38", G::Monocot, "liliovité.txt"},
-        {"lipnicovité",   "Form38", G::Monocot, "lipnicovité.txt"},
-        {"orobincovité",  "Form38", G::Monocot, "orobincovité.txt"},
-        {"osladičovité",  "Form41", G::Spore},
-        {"přesličkovité", "Form40", G::Spore},
-        {"tisovcovité",   "Form36", G::Conifer, "tisovcovité.txt"},
-        {"vstavačovité",  "Form38", G::Monocot, "vstavačovité.txt"},
-        {"žlutokapovité", "Form38", G::Monocot, "žlutokapovité.txt"},
-        {"ocúnovité",     "Form38", G::Monocot, "ocúnovité.txt"},
-        {"sítinovité",    "Form38", G::Monocot, "sítinovité.txt"},
-        {"šáchorovité",   "Form38", G::Monocot, "šáchorovité.txt"},
+        {"chřestovité",   windows::MonocotsChapter, G::Monocot, "chřestovité.txt"},
+        {"amarylkovité",  windows::MonocotsChapter, G::Monocot, "amarylkovité.txt"},
+        {"arekovité",     windows::MonocotsChapter, G::Monocot, "arekovité-palmy.txt"},
+        {"áronovité",     windows::MonocotsChapter, G::Monocot, "áronovité.txt"},
+        {"banánovité",    windows::MonocotsChapter, G::Monocot, "banánovité.txt"},
+        {"broméliovité",  windows::MonocotsChapter, G::Monocot, "broméliovité.txt"},
+        {"blahočetovité", windows::ConifersChapter, G::Conifer, "blahočetovité.txt"},
+        {"borovicovité",  windows::ConifersChapter, G::Conifer, "borovicovité.txt"},
+        {"cypřišovité",   windows::ConifersChapter, G::Conifer, "cypřišovité.txt"},
+        {"kosatcovité",   windows::MonocotsChapter, G::Monocot, "kosatcovité.txt"},
+        {"liliovité",     windows::MonocotsChapter, G::Monocot, "liliovité.txt"},
+        {"lipnicovité",   windows::MonocotsChapter, G::Monocot, "lipnicovité.txt"},
+        {"orobincovité",  windows::MonocotsChapter, G::Monocot, "orobincovité.txt"},
+        {"osladičovité",  windows::FernsChapter, G::Spore},
+        {"přesličkovité", windows::HorsetailsChapter, G::Spore},
+        {"tisovcovité",   windows::ConifersChapter, G::Conifer, "tisovcovité.txt"},
+        {"vstavačovité",  windows::MonocotsChapter, G::Monocot, "vstavačovité.txt"},
+        {"žlutokapovité", windows::MonocotsChapter, G::Monocot, "žlutokapovité.txt"},
+        {"ocúnovité",     windows::MonocotsChapter, G::Monocot, "ocúnovité.txt"},
+        {"sítinovité",    windows::MonocotsChapter, G::Monocot, "sítinovité.txt"},
+        {"šáchorovité",   windows::MonocotsChapter, G::Monocot, "šáchorovité.txt"},
     };
     // clang-format on
     return rows;
@@ -68,17 +71,17 @@ const std::vector<const char*>& coniferFamilyFiles() {
 const std::vector<FamilyChapterLists>& familyChapterLists() {
     // clang-format off
     static const std::vector<FamilyChapterLists> rows = {
-        {"Form5",  "bobovité vše.txt",        "pojmy_bobovité.txt",        1},
-        {"Form11", "brukvovité vše.txt",      "pojmy_brukvovité.txt",      3},
-        {"Form6",  "brutnákovité vše.txt",    "pojmy_brutnákovité.txt",    2},
-        {"Form29", "hluchavkovité vše.txt",   "pojmy_hluchavkovité.txt",   4},
-        {"Form30", "hvězdnicovité vše.txt",   "pojmy_hvězdnicovité.txt",   5},
-        {"Form20", "dřeviny.txt",             "pojmy_stromy-keře.txt",     7, {"dřeviny čeledi.txt", "dřeviny čeledi latinsky.txt"}},
-        {"Form31", "lilkovité vše.txt",       "pojmy_lilkovité.txt",       8},
-        {"Form32", "makovité vše.txt",        "pojmy_makovité.txt",        9},
-        {"Form33", "pryskyřníkovité vše.txt", "pojmy_pryskyřníkovité.txt", 10},
-        {"Form34", "miříkovité vše.txt",      "pojmy_miříkovité.txt",      11},
-        {"Form27", "růžovité vše.txt",        "pojmy_růžovité.txt",        6},
+        {windows::FabaceaeChapter,  "bobovité vše.txt",        "pojmy_bobovité.txt",        1},
+        {windows::BrassicaceaeChapter, "brukvovité vše.txt",      "pojmy_brukvovité.txt",      3},
+        {windows::BoraginaceaeChapter,  "brutnákovité vše.txt",    "pojmy_brutnákovité.txt",    2},
+        {windows::LamiaceaeChapter, "hluchavkovité vše.txt",   "pojmy_hluchavkovité.txt",   4},
+        {windows::AsteraceaeChapter, "hvězdnicovité vše.txt",   "pojmy_hvězdnicovité.txt",   5},
+        {windows::TreesChapter, "dřeviny.txt",             "pojmy_stromy-keře.txt",     7, {"dřeviny čeledi.txt", "dřeviny čeledi latinsky.txt"}},
+        {windows::SolanaceaeChapter, "lilkovité vše.txt",       "pojmy_lilkovité.txt",       8},
+        {windows::PapaveraceaeChapter, "makovité vše.txt",        "pojmy_makovité.txt",        9},
+        {windows::RanunculaceaeChapter, "pryskyřníkovité vše.txt", "pojmy_pryskyřníkovité.txt", 10},
+        {windows::ApiaceaeChapter, "miříkovité vše.txt",      "pojmy_miříkovité.txt",      11},
+        {windows::RosaceaeChapter, "růžovité vše.txt",        "pojmy_růžovité.txt",        6},
     };
     // clang-format on
     return rows;

@@ -10,13 +10,16 @@
 #include "core/messages.h"
 #include "core/results_files.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace core {
 
 void ResultsStore::setup() {
-    setCaption(QStringLiteral("Form113"));
+    setCaption(QString(windows::ResultsStore));
     // Never shown to the user; named all the same, as every list is.
     add<ui::ListBox>("List1", 0, 0, 3000, 2000)
         .setAccessibleName(QStringLiteral("výsledky všech uživatelů"));
@@ -62,10 +65,10 @@ bool ResultsStore::merge() {
 }
 
 bool storeResult(const QString& line) {
-    auto& store = ui::forms().get<ResultsStore>("Form113");
+    auto& store = ui::forms().get<ResultsStore>(windows::ResultsStore);
     store.control<ui::ListBox>("List1").AddItem(line);
     store.control<ui::ListBox>("List2").AddItem(line);
-    ui::forms().unload("Form113");
+    ui::forms().unload(windows::ResultsStore);
     return store.saved();
 }
 

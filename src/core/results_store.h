@@ -5,13 +5,14 @@
 
 #include <QString>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace core {
 
 class ResultsStore : public ui::Form {
   public:
-    static constexpr const char* kName = "Form113";
+    static constexpr const char* kName = core::windows::ResultsStore;
     ResultsStore() : ui::Form(kName) {}
     // Whether the last merge wrote the files (read it after the unload).
     bool saved() const { return saved_; }

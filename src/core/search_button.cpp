@@ -4,13 +4,16 @@
 
 #include "core/icons.h"
 #include "core/navigation.h"
+#include "core/window_ids.h"
 #include "ui/colors.h"
 #include "ui/form.h"
+
+namespace windows = core::windows;
 
 namespace core {
 
 ui::PictureBox& addSearchButton(ui::Form& form, ui::CommandButton& button, const SearchButton& s) {
-    const QString search = QStringLiteral("Form105");
+    const QString search = QString(windows::SearchWindow);
     auto& pic = form.add<ui::PictureBox>(s.picture, s.left, s.top, s.width, s.height);
     const QSize box(ui::toPixels(s.width), ui::toPixels(s.height));
     if (s.centred) {

@@ -8,10 +8,13 @@
 #include "common/settings.h"
 #include "core/navigation.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/topmost.h"
+
+namespace windows = core::windows;
 
 namespace core {
 
@@ -25,9 +28,9 @@ void adminGate(ui::Form& owner, const QString& panel) {
     // leads to the first login and its initial password: one that cannot be read (a folder in
     // its place) goes to the login, which says so.
     if (!QFileInfo::exists(common::appPath("data.dat")))
-        open("Form14");
+        open(windows::AdminFirstLogin);
     else
-        open("Form15");
+        open(windows::AdminLogin);
 }
 
 QStringList keyboardCommand() {
@@ -62,7 +65,7 @@ void userManual() {
 }
 
 void presenterHelp() {
-    open("Form133");
+    open(windows::PresenterHelp);
 }
 
 bool helpKey(int key) {

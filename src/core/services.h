@@ -1,4 +1,6 @@
 #pragma once
+
+#include "core/window_ids.h"
 // Small services that many windows offer: the admin gate, the on-screen keyboard, the user
 // manual, the presenter help, the worksheet viewer, the OS name and a few tests.
 
@@ -14,7 +16,7 @@ namespace core {
 // The administration entry: the panel while the administrator stays logged in, otherwise the
 // login (or the first login while no password was ever saved). Unloads the owner first.
 // `panel` is what a logged-in administrator gets (the keyword editor, from the search).
-void adminGate(ui::Form& owner, const QString& panel = QStringLiteral("Form16"));
+void adminGate(ui::Form& owner, const QString& panel = QString(core::windows::AdminPanel));
 
 // Starts the first known on-screen keyboard; says so when there is none.
 void onScreenKeyboard();

@@ -3,8 +3,11 @@
 #include "core/geometry_file.h"
 #include "core/services.h"
 #include "core/site.h"
+#include "core/window_ids.h"
 #include "ui/form.h"
 #include "ui/menu.h"
+
+namespace windows = core::windows;
 
 namespace core {
 
@@ -20,25 +23,49 @@ struct Entry {
 };
 
 constexpr Entry kEntries[] = {
-    {.name = "teorie", .caption = "Věda o rostlinách", .target = "Form43"},
+    {.name = "teorie", .caption = "Věda o rostlinách", .target = windows::TheoryMenu},
     {.kind = Kind::Separator},
     {.kind = Kind::Submenu, .name = "vytrusne_rostliny", .caption = "Výtrusné rostliny"},
-    {.kind = Kind::SubItem, .name = "mechorosty", .caption = "Mechorosty", .target = "Form39"},
-    {.kind = Kind::SubItem, .name = "plavune", .caption = "Plavuně", .target = "Form42"},
-    {.kind = Kind::SubItem, .name = "preslicky", .caption = "Přesličky", .target = "Form40"},
-    {.kind = Kind::SubItem, .name = "kapradiny", .caption = "Kapradiny", .target = "Form41"},
+    {.kind = Kind::SubItem,
+     .name = "mechorosty",
+     .caption = "Mechorosty",
+     .target = windows::MossesChapter},
+    {.kind = Kind::SubItem,
+     .name = "plavune",
+     .caption = "Plavuně",
+     .target = windows::ClubmossesChapter},
+    {.kind = Kind::SubItem,
+     .name = "preslicky",
+     .caption = "Přesličky",
+     .target = windows::HorsetailsChapter},
+    {.kind = Kind::SubItem,
+     .name = "kapradiny",
+     .caption = "Kapradiny",
+     .target = windows::FernsChapter},
     {.kind = Kind::Submenu, .name = "nahosemenne_rostliny", .caption = "Nahosemenné rostliny"},
-    {.kind = Kind::SubItem, .name = "jinany", .caption = "Jinany", .target = "Form37"},
-    {.kind = Kind::SubItem, .name = "jehlicnany", .caption = "Jehličnany", .target = "Form36"},
+    {.kind = Kind::SubItem,
+     .name = "jinany",
+     .caption = "Jinany",
+     .target = windows::CycadsChapter},
+    {.kind = Kind::SubItem,
+     .name = "jehlicnany",
+     .caption = "Jehličnany",
+     .target = windows::ConifersChapter},
     {.kind = Kind::Submenu, .name = "krytosemenne_rostliny", .caption = "Krytosemenné rostliny"},
-    {.kind = Kind::SubItem, .name = "jednodelozne", .caption = "Jednoděložné", .target = "Form38"},
-    {.kind = Kind::SubItem, .name = "dvoudelozne", .caption = "Dvouděložné", .target = "Form4"},
+    {.kind = Kind::SubItem,
+     .name = "jednodelozne",
+     .caption = "Jednoděložné",
+     .target = windows::MonocotsChapter},
+    {.kind = Kind::SubItem,
+     .name = "dvoudelozne",
+     .caption = "Dvouděložné",
+     .target = windows::DicotMenu},
     {.kind = Kind::Separator},
-    {.name = "drevo", .caption = "Dřevo", .target = "Form26"},
-    {.name = "plody", .caption = "Plody rostlin", .target = "Form8"},
+    {.name = "drevo", .caption = "Dřevo", .target = windows::WoodChapter},
+    {.name = "plody", .caption = "Plody rostlin", .target = windows::FruitsChapter},
     {.kind = Kind::Separator},
-    {.name = "klic", .caption = "Klíč k určování rostlin", .target = "Form7"},
-    {.name = "system", .caption = "Přehled rostlin - systém", .target = "Form3"},
+    {.name = "klic", .caption = "Klíč k určování rostlin", .target = windows::IdentificationKey},
+    {.name = "system", .caption = "Přehled rostlin - systém", .target = windows::SystemOverview},
     {.kind = Kind::Separator},
     {.name = "konec", .caption = "Konec"},
 };
@@ -77,12 +104,12 @@ void addChapterMenuBar(ui::Form& form, const TeachingMenu& menu,
     addTeachingMenu(form, menu);
 
     auto& testy = form.addMenu("testy", QStringLiteral("&Testování"));
-    wire(form.addItem(testy, "testym", QStringLiteral("Nabídka testů")), form, "Form46",
+    wire(form.addItem(testy, "testym", QStringLiteral("Nabídka testů")), form, windows::TestMenu,
          Leave::AfterShow);
-    wire(form.addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), form, "Form10",
-         Leave::Stay);
+    wire(form.addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), form,
+         windows::ResultsViewer, Leave::Stay);
     form.addItem(testy, "nic5", "-");
-    wire(form.addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), form, "Form24",
+    wire(form.addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), form, windows::GamesMenu,
          Leave::AfterShow);
     auto& listy = form.addItem(testy, "praclisty", QStringLiteral("Pracovní listy"));
     listy.setEnabled(worksheetViewerExists());
@@ -104,7 +131,8 @@ void addChapterMenuBar(ui::Form& form, const TeachingMenu& menu,
         saveWindowGeometry(form);
     };
 
-    wire(form.addMenuAction("hledat", QStringLiteral("&Vyhledat")), form, "Form105", Leave::Stay);
+    wire(form.addMenuAction("hledat", QStringLiteral("&Vyhledat")), form, windows::SearchWindow,
+         Leave::Stay);
 
     auto& napoveda = form.addMenu("napoveda", QStringLiteral("&Nápověda"));
     form.addItem(napoveda, "napoveda_k_programu", QStringLiteral("Nápověda k programu")).Click =
@@ -112,10 +140,10 @@ void addChapterMenuBar(ui::Form& form, const TeachingMenu& menu,
     form.addItem(napoveda, "web", QStringLiteral("Program na webu")).Click = [] {
         openSitePage(QString());
     };
-    wire(form.addItem(napoveda, "oprogramu", QStringLiteral("O programu")), form, "frmAbout",
-         Leave::Stay);
-    wire(form.addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), form, "Form60",
-         Leave::Stay);
+    wire(form.addItem(napoveda, "oprogramu", QStringLiteral("O programu")), form,
+         windows::AboutWindow, Leave::Stay);
+    wire(form.addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), form,
+         windows::AuthorsWord, Leave::Stay);
 }
 
 }  // namespace core

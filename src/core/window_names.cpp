@@ -2,147 +2,151 @@
 
 #include <QSet>
 
+#include "core/window_ids.h"
+
 namespace core {
 
 const std::vector<WindowName>& windowNames() {
+    // clang-format off
     static const std::vector<WindowName> names = {
-        {"Form1", "splash"},
-        {"Form2", "main menu"},
-        {"Form3", "chapter: plant system overview"},
-        {"Form4", "dicot menu"},
-        {"Form5", "chapter: Fabaceae"},
-        {"Form6", "chapter: Boraginaceae"},
-        {"Form7", "identification key"},
-        {"Form8", "chapter: fruits and seeds"},
-        {"Form9", "fill-in test: Fabaceae (20 questions)"},
-        {"Form10", "results viewer"},
-        {"Form11", "chapter: Brassicaceae"},
-        {"Form12", "picture tool"},
-        {"Form13", "crossword: fruits"},
-        {"Form14", "administrator first login"},
-        {"Form15", "administrator login"},
-        {"Form16", "administration panel"},
-        {"Form17", "administrator password change"},
-        {"Form18", "results eraser"},
-        {"Form20", "chapter: trees and shrubs"},
-        {"Form22", "picture pop-up"},
-        {"Form23", "crossword: seeds and fruits"},
-        {"Form24", "games menu"},
-        {"Form25", "wood viewer"},
-        {"Form26", "chapter: wood and bark"},
-        {"Form27", "chapter: Rosaceae"},
-        {"Form28", "picture window"},
-        {"Form29", "chapter: Lamiaceae"},
-        {"Form30", "chapter: Asteraceae"},
-        {"Form31", "chapter: Solanaceae"},
-        {"Form32", "chapter: Papaveraceae"},
-        {"Form33", "chapter: Ranunculaceae"},
-        {"Form34", "chapter: Apiaceae"},
-        {"Form35", "chapter: minor families"},
-        {"Form36", "chapter: conifers"},
-        {"Form37", "chapter: cycads and ginkgos"},
-        {"Form38", "chapter: monocots"},
-        {"Form39", "chapter: mosses"},
-        {"Form40", "chapter: horsetails"},
-        {"Form41", "chapter: ferns"},
-        {"Form42", "chapter: clubmosses"},
-        {"Form43", "theory menu"},
-        {"Form44", "chapter: plant cell"},
-        {"Form45", "labelling test: plant cell"},
-        {"Form46", "test menu"},
-        {"Form47", "fill-in test: Brassicaceae (20 questions)"},
-        {"Form48", "fill-in test: Boraginaceae (7 questions)"},
-        {"Form49", "fill-in test: Lamiaceae (20 questions)"},
-        {"Form50", "fill-in test: Asteraceae A (20 questions)"},
-        {"Form51", "fill-in test: Asteraceae B (20 questions)"},
-        {"Form52", "multiple-choice test: Fabaceae (20 questions)"},
-        {"Form53", "fill-in test: broad-leaved shrubs (20 questions)"},
-        {"Form54", "fill-in test: broad-leaved trees (20 questions)"},
-        {"Form55", "fill-in test: Solanaceae (7 questions)"},
-        {"Form56", "fill-in test: Papaveraceae (4 questions)"},
-        {"Form57", "fill-in test: Ranunculaceae (10 questions)"},
-        {"Form58", "fill-in test: minor families (20 questions)"},
-        {"Form59", "fill-in test: gymnosperms (20 questions)"},
-        {"Form60", "author's word"},
-        {"Form61", "fill-in test: monocots (20 questions)"},
-        {"Form62", "multiple-choice test: Brassicaceae (20 questions)"},
-        {"Form63", "multiple-choice test: Boraginaceae (10 questions)"},
-        {"Form64", "multiple-choice test: Lamiaceae (20 questions, fixed letters)"},
-        {"Form65", "multiple-choice test: Asteraceae (20 questions, fixed letters)"},
-        {"Form66", "multiple-choice test: Solanaceae (10 questions)"},
-        {"Form67", "multiple-choice test: Papaveraceae (10 questions)"},
-        {"Form68", "labelling test: stems"},
-        {"Form69", "multiple-choice test: Ranunculaceae (12 questions)"},
-        {"Form70", "chapter: roots"},
-        {"Form71", "multiple-choice test: minor families (20 questions)"},
-        {"Form72", "multiple-choice test: broad-leaved shrubs (20 questions)"},
-        {"Form73", "multiple-choice test: broad-leaved trees (20 questions)"},
-        {"Form74", "multiple-choice test: gymnosperms (20 questions)"},
-        {"Form75", "multiple-choice test: monocots (20 questions)"},
-        {"Form76", "labelling test: roots"},
-        {"Form78", "chapter: leaves"},
-        {"Form79", "leaf cross-section"},
-        {"Form80", "needle cross-section"},
-        {"Form81", "tabbed labelling test: leaves"},
-        {"Form82", "chapter: flowers"},
-        {"Form83", "labelling test: flowers"},
-        {"Form84", "chapter: inflorescences"},
-        {"Form85", "labelling test: inflorescences"},
-        {"Form86", "fill-in test: Apiaceae (12 questions)"},
-        {"Form87", "multiple-choice test: Apiaceae (15 questions)"},
-        {"Form88", "chapter: stems"},
-        {"Form89", "tabbed labelling test: wood"},
-        {"Form90", "chapter: pollination and fertilisation"},
-        {"Form91", "labelling test: pollination and fertilisation"},
-        {"Form92", "tabbed labelling test: fleshy fruits"},
-        {"Form93", "tabbed labelling test: dry fruits"},
-        {"Form94", "multiple-choice test: mosses (10 questions)"},
-        {"Form95", "multiple-choice test: clubmosses (10 questions)"},
-        {"Form96", "multiple-choice test: horsetails (10 questions)"},
-        {"Form97", "multiple-choice test: ferns (10 questions)"},
-        {"Form98", "crossword: gymnosperms"},
-        {"Form99", "crossword: spore plants"},
-        {"Form100", "crossword: monocots"},
-        {"Form101", "crossword: dicots"},
-        {"Form102", "labelling test: mosses"},
-        {"Form103", "selection editor"},
-        {"Form104", "chapter: introduction to plant science"},
-        {"Form105", "search window"},
-        {"Form106", "term-index export"},
-        {"Form107", "fill-in test: Rosaceae (20 questions)"},
-        {"Form108", "multiple-choice test: Rosaceae (20 questions)"},
-        {"Form109", "chapter: nature protection"},
-        {"Form110", "photo-naming test: poisonous plants"},
-        {"Form111", "word search: plant cell"},
-        {"Form112", "keyword editor"},
-        {"Form113", "results store (hidden)"},
-        {"Form114", "background window"},
-        {"Form115", "photo-naming test: medicinal plants"},
-        {"Form116", "photo-naming test: useful plants"},
-        {"Form117", "custom multiple-choice test"},
-        {"Form118", "custom test editor"},
-        {"Form119", "custom type-ahead naming test"},
-        {"Form120", "export wizard"},
-        {"Form121", "import wizard"},
-        {"Form122", "chapter: biotopes"},
-        {"Form123", "start-up diagnostics"},
-        {"Form124", "custom drag-and-drop naming test"},
-        {"Form125", "labelling test: clubmosses"},
-        {"Form126", "labelling test: horsetails"},
-        {"Form127", "labelling test: ferns"},
-        {"Form128", "word search: branches of plant science"},
-        {"Form129", "memory game"},
-        {"Form130", "news window"},
-        {"Form131", "habitat game"},
-        {"Form132", "labelling test: branches of plant science"},
-        {"Form133", "presenter help"},
-        {"Form134", "QR note window"},
-        {"Form135", "tablet viewer"},
-        {"Form136", "tablet search window"},
-        {"Form137", "tablet multiple-choice test"},
-        {"Form138", "tablet drag-and-drop naming test"},
-        {"frmAbout", "about window"},
+        {windows::Splash, "splash"},                                                                    // "Form1"
+        {windows::MainMenu, "main menu"},                                                               // "Form2"
+        {windows::SystemOverview, "chapter: plant system overview"},                                    // "Form3"
+        {windows::DicotMenu, "dicot menu"},                                                             // "Form4"
+        {windows::FabaceaeChapter, "chapter: Fabaceae"},                                                // "Form5"
+        {windows::BoraginaceaeChapter, "chapter: Boraginaceae"},                                        // "Form6"
+        {windows::IdentificationKey, "identification key"},                                             // "Form7"
+        {windows::FruitsChapter, "chapter: fruits and seeds"},                                          // "Form8"
+        {windows::FabaceaeFillIn, "fill-in test: Fabaceae (20 questions)"},                             // "Form9"
+        {windows::ResultsViewer, "results viewer"},                                                     // "Form10"
+        {windows::BrassicaceaeChapter, "chapter: Brassicaceae"},                                        // "Form11"
+        {windows::PictureTool, "picture tool"},                                                         // "Form12"
+        {windows::FruitsCrossword, "crossword: fruits"},                                                // "Form13"
+        {windows::AdminFirstLogin, "administrator first login"},                                        // "Form14"
+        {windows::AdminLogin, "administrator login"},                                                   // "Form15"
+        {windows::AdminPanel, "administration panel"},                                                  // "Form16"
+        {windows::AdminPasswordChange, "administrator password change"},                                // "Form17"
+        {windows::ResultsEraser, "results eraser"},                                                     // "Form18"
+        {windows::TreesChapter, "chapter: trees and shrubs"},                                           // "Form20"
+        {windows::PicturePopUp, "picture pop-up"},                                                      // "Form22"
+        {windows::SeedsCrossword, "crossword: seeds and fruits"},                                       // "Form23"
+        {windows::GamesMenu, "games menu"},                                                             // "Form24"
+        {windows::WoodViewer, "wood viewer"},                                                           // "Form25"
+        {windows::WoodChapter, "chapter: wood and bark"},                                               // "Form26"
+        {windows::RosaceaeChapter, "chapter: Rosaceae"},                                                // "Form27"
+        {windows::PictureWindow, "picture window"},                                                     // "Form28"
+        {windows::LamiaceaeChapter, "chapter: Lamiaceae"},                                              // "Form29"
+        {windows::AsteraceaeChapter, "chapter: Asteraceae"},                                            // "Form30"
+        {windows::SolanaceaeChapter, "chapter: Solanaceae"},                                            // "Form31"
+        {windows::PapaveraceaeChapter, "chapter: Papaveraceae"},                                        // "Form32"
+        {windows::RanunculaceaeChapter, "chapter: Ranunculaceae"},                                      // "Form33"
+        {windows::ApiaceaeChapter, "chapter: Apiaceae"},                                                // "Form34"
+        {windows::MinorFamiliesChapter, "chapter: minor families"},                                     // "Form35"
+        {windows::ConifersChapter, "chapter: conifers"},                                                // "Form36"
+        {windows::CycadsChapter, "chapter: cycads and ginkgos"},                                        // "Form37"
+        {windows::MonocotsChapter, "chapter: monocots"},                                                // "Form38"
+        {windows::MossesChapter, "chapter: mosses"},                                                    // "Form39"
+        {windows::HorsetailsChapter, "chapter: horsetails"},                                            // "Form40"
+        {windows::FernsChapter, "chapter: ferns"},                                                      // "Form41"
+        {windows::ClubmossesChapter, "chapter: clubmosses"},                                            // "Form42"
+        {windows::TheoryMenu, "theory menu"},                                                           // "Form43"
+        {windows::CellChapter, "chapter: plant cell"},                                                  // "Form44"
+        {windows::CellLabelling, "labelling test: plant cell"},                                         // "Form45"
+        {windows::TestMenu, "test menu"},                                                               // "Form46"
+        {windows::BrassicaceaeFillIn, "fill-in test: Brassicaceae (20 questions)"},                     // "Form47"
+        {windows::BoraginaceaeFillIn, "fill-in test: Boraginaceae (7 questions)"},                      // "Form48"
+        {windows::LamiaceaeFillIn, "fill-in test: Lamiaceae (20 questions)"},                           // "Form49"
+        {windows::AsteraceaeFillInA, "fill-in test: Asteraceae A (20 questions)"},                      // "Form50"
+        {windows::AsteraceaeFillInB, "fill-in test: Asteraceae B (20 questions)"},                      // "Form51"
+        {windows::FabaceaeChoice, "multiple-choice test: Fabaceae (20 questions)"},                     // "Form52"
+        {windows::ShrubsFillIn, "fill-in test: broad-leaved shrubs (20 questions)"},                    // "Form53"
+        {windows::TreesFillIn, "fill-in test: broad-leaved trees (20 questions)"},                      // "Form54"
+        {windows::SolanaceaeFillIn, "fill-in test: Solanaceae (7 questions)"},                          // "Form55"
+        {windows::PapaveraceaeFillIn, "fill-in test: Papaveraceae (4 questions)"},                      // "Form56"
+        {windows::RanunculaceaeFillIn, "fill-in test: Ranunculaceae (10 questions)"},                   // "Form57"
+        {windows::MinorFamiliesFillIn, "fill-in test: minor families (20 questions)"},                  // "Form58"
+        {windows::GymnospermsFillIn, "fill-in test: gymnosperms (20 questions)"},                       // "Form59"
+        {windows::AuthorsWord, "author's word"},                                                        // "Form60"
+        {windows::MonocotsFillIn, "fill-in test: monocots (20 questions)"},                             // "Form61"
+        {windows::BrassicaceaeChoice, "multiple-choice test: Brassicaceae (20 questions)"},             // "Form62"
+        {windows::BoraginaceaeChoice, "multiple-choice test: Boraginaceae (10 questions)"},             // "Form63"
+        {windows::LamiaceaeChoice, "multiple-choice test: Lamiaceae (20 questions, fixed letters)"},    // "Form64"
+        {windows::AsteraceaeChoice, "multiple-choice test: Asteraceae (20 questions, fixed letters)"},  // "Form65"
+        {windows::SolanaceaeChoice, "multiple-choice test: Solanaceae (10 questions)"},                 // "Form66"
+        {windows::PapaveraceaeChoice, "multiple-choice test: Papaveraceae (10 questions)"},             // "Form67"
+        {windows::StemsLabelling, "labelling test: stems"},                                             // "Form68"
+        {windows::RanunculaceaeChoice, "multiple-choice test: Ranunculaceae (12 questions)"},           // "Form69"
+        {windows::RootsChapter, "chapter: roots"},                                                      // "Form70"
+        {windows::MinorFamiliesChoice, "multiple-choice test: minor families (20 questions)"},          // "Form71"
+        {windows::ShrubsChoice, "multiple-choice test: broad-leaved shrubs (20 questions)"},            // "Form72"
+        {windows::TreesChoice, "multiple-choice test: broad-leaved trees (20 questions)"},              // "Form73"
+        {windows::GymnospermsChoice, "multiple-choice test: gymnosperms (20 questions)"},               // "Form74"
+        {windows::MonocotsChoice, "multiple-choice test: monocots (20 questions)"},                     // "Form75"
+        {windows::RootsLabelling, "labelling test: roots"},                                             // "Form76"
+        {windows::LeavesChapter, "chapter: leaves"},                                                    // "Form78"
+        {windows::LeafSection, "leaf cross-section"},                                                   // "Form79"
+        {windows::NeedleSection, "needle cross-section"},                                               // "Form80"
+        {windows::LeavesLabelling, "tabbed labelling test: leaves"},                                    // "Form81"
+        {windows::FlowersChapter, "chapter: flowers"},                                                  // "Form82"
+        {windows::FlowersLabelling, "labelling test: flowers"},                                         // "Form83"
+        {windows::InflorescencesChapter, "chapter: inflorescences"},                                    // "Form84"
+        {windows::InflorescencesLabelling, "labelling test: inflorescences"},                           // "Form85"
+        {windows::ApiaceaeFillIn, "fill-in test: Apiaceae (12 questions)"},                             // "Form86"
+        {windows::ApiaceaeChoice, "multiple-choice test: Apiaceae (15 questions)"},                     // "Form87"
+        {windows::StemsChapter, "chapter: stems"},                                                      // "Form88"
+        {windows::WoodLabelling, "tabbed labelling test: wood"},                                        // "Form89"
+        {windows::PollinationChapter, "chapter: pollination and fertilisation"},                        // "Form90"
+        {windows::PollinationLabelling, "labelling test: pollination and fertilisation"},               // "Form91"
+        {windows::FleshyFruitsLabelling, "tabbed labelling test: fleshy fruits"},                       // "Form92"
+        {windows::DryFruitsLabelling, "tabbed labelling test: dry fruits"},                             // "Form93"
+        {windows::MossesChoice, "multiple-choice test: mosses (10 questions)"},                         // "Form94"
+        {windows::ClubmossesChoice, "multiple-choice test: clubmosses (10 questions)"},                 // "Form95"
+        {windows::HorsetailsChoice, "multiple-choice test: horsetails (10 questions)"},                 // "Form96"
+        {windows::FernsChoice, "multiple-choice test: ferns (10 questions)"},                           // "Form97"
+        {windows::GymnospermsCrossword, "crossword: gymnosperms"},                                      // "Form98"
+        {windows::SporePlantsCrossword, "crossword: spore plants"},                                     // "Form99"
+        {windows::MonocotsCrossword, "crossword: monocots"},                                            // "Form100"
+        {windows::DicotsCrossword, "crossword: dicots"},                                                // "Form101"
+        {windows::MossesLabelling, "labelling test: mosses"},                                           // "Form102"
+        {windows::SelectionEditor, "selection editor"},                                                 // "Form103"
+        {windows::PlantScienceChapter, "chapter: introduction to plant science"},                       // "Form104"
+        {windows::SearchWindow, "search window"},                                                       // "Form105"
+        {windows::TermIndexExport, "term-index export"},                                                // "Form106"
+        {windows::RosaceaeFillIn, "fill-in test: Rosaceae (20 questions)"},                             // "Form107"
+        {windows::RosaceaeChoice, "multiple-choice test: Rosaceae (20 questions)"},                     // "Form108"
+        {windows::NatureProtectionChapter, "chapter: nature protection"},                               // "Form109"
+        {windows::PoisonousPlantsPhotos, "photo-naming test: poisonous plants"},                        // "Form110"
+        {windows::CellWordSearch, "word search: plant cell"},                                           // "Form111"
+        {windows::KeywordEditor, "keyword editor"},                                                     // "Form112"
+        {windows::ResultsStore, "results store (hidden)"},                                              // "Form113"
+        {windows::BackgroundWindow, "background window"},                                               // "Form114"
+        {windows::MedicinalPlantsPhotos, "photo-naming test: medicinal plants"},                        // "Form115"
+        {windows::UsefulPlantsPhotos, "photo-naming test: useful plants"},                              // "Form116"
+        {windows::CustomChoiceTest, "custom multiple-choice test"},                                     // "Form117"
+        {windows::CustomTestEditor, "custom test editor"},                                              // "Form118"
+        {windows::CustomTypeAheadTest, "custom type-ahead naming test"},                                // "Form119"
+        {windows::ExportWizard, "export wizard"},                                                       // "Form120"
+        {windows::ImportWizard, "import wizard"},                                                       // "Form121"
+        {windows::BiotopesChapter, "chapter: biotopes"},                                                // "Form122"
+        {windows::StartUpDiagnostics, "start-up diagnostics"},                                          // "Form123"
+        {windows::CustomDragTest, "custom drag-and-drop naming test"},                                  // "Form124"
+        {windows::ClubmossesLabelling, "labelling test: clubmosses"},                                   // "Form125"
+        {windows::HorsetailsLabelling, "labelling test: horsetails"},                                   // "Form126"
+        {windows::FernsLabelling, "labelling test: ferns"},                                             // "Form127"
+        {windows::PlantScienceWordSearch, "word search: branches of plant science"},                    // "Form128"
+        {windows::MemoryGame, "memory game"},                                                           // "Form129"
+        {windows::NewsWindow, "news window"},                                                           // "Form130"
+        {windows::HabitatGame, "habitat game"},                                                         // "Form131"
+        {windows::PlantScienceLabelling, "labelling test: branches of plant science"},                  // "Form132"
+        {windows::PresenterHelp, "presenter help"},                                                     // "Form133"
+        {windows::QrNoteWindow, "QR note window"},                                                      // "Form134"
+        {windows::TabletViewer, "tablet viewer"},                                                       // "Form135"
+        {windows::TabletSearch, "tablet search window"},                                                // "Form136"
+        {windows::TabletChoiceTest, "tablet multiple-choice test"},                                     // "Form137"
+        {windows::TabletDragTest, "tablet drag-and-drop naming test"},                                  // "Form138"
+        {windows::AboutWindow, "about window"},                                                         // "frmAbout"
     };
+    // clang-format on
     return names;
 }
 

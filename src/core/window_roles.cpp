@@ -1,6 +1,9 @@
 #include "core/window_roles.h"
 
+#include "core/window_ids.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace core {
 
@@ -16,15 +19,15 @@ Role& windowRole(const QString& name) {
 }  // namespace
 
 HistoryHolder& historyHolder() {
-    return windowRole<HistoryHolder>(QStringLiteral("Form114"));
+    return windowRole<HistoryHolder>(QString(windows::BackgroundWindow));
 }
 
 SelectionHeading& selectionHeading() {
-    return windowRole<SelectionHeading>(QStringLiteral("Form103"));
+    return windowRole<SelectionHeading>(QString(windows::SelectionEditor));
 }
 
 QrNoteView& qrNoteView() {
-    return windowRole<QrNoteView>(QStringLiteral("Form134"));
+    return windowRole<QrNoteView>(QString(windows::QrNoteWindow));
 }
 
 }  // namespace core

@@ -2,6 +2,9 @@
 
 #include "core/dicot_families.h"
 #include "core/plant_catalogue.h"
+#include "core/window_ids.h"
+
+namespace windows = core::windows;
 
 namespace finder {
 
@@ -125,16 +128,16 @@ const std::vector<KeyRoute>& keyRoutes() {
             groups.push_back({c.window, Route::List1, {QString::fromUtf8(c.plants)}});
         // clang-format off
         const RouteGroup others[] = {
-            {"Form38", Route::List1, named(core::monocotFamilyFiles())},
-            {"Form38", Route::List2, {"jednoděložné čeledi latinsky.txt", "jednoděložné čeledi.txt"}},
-            {"Form36", Route::List1, named(core::coniferFamilyFiles())},
-            {"Form36", Route::List2, {"jehličnany čeledi.txt", "jehličnany čeledi latinsky.txt"}},
-            {"Form37", Route::Show,  {"pojmy_jinany.txt", "pojmy_cykasy.txt"}},
-            {"Form39", Route::List1, {"mechorosty.txt"}},
-            {"Form40", Route::List1, {"přesličky.txt"}},
-            {"Form41", Route::Show,  {"pojmy_kapradiny.txt"}},
-            {"Form42", Route::Show,  {"pojmy_plavuně.txt"}},
-            {"Form35", Route::List1, named(core::indexedMinorFiles()) + named(core::laterMinorFiles())},
+            {windows::MonocotsChapter, Route::List1, named(core::monocotFamilyFiles())},
+            {windows::MonocotsChapter, Route::List2, {"jednoděložné čeledi latinsky.txt", "jednoděložné čeledi.txt"}},
+            {windows::ConifersChapter, Route::List1, named(core::coniferFamilyFiles())},
+            {windows::ConifersChapter, Route::List2, {"jehličnany čeledi.txt", "jehličnany čeledi latinsky.txt"}},
+            {windows::CycadsChapter, Route::Show,  {"pojmy_jinany.txt", "pojmy_cykasy.txt"}},
+            {windows::MossesChapter, Route::List1, {"mechorosty.txt"}},
+            {windows::HorsetailsChapter, Route::List1, {"přesličky.txt"}},
+            {windows::FernsChapter, Route::Show,  {"pojmy_kapradiny.txt"}},
+            {windows::ClubmossesChapter, Route::Show,  {"pojmy_plavuně.txt"}},
+            {windows::MinorFamiliesChapter, Route::List1, named(core::indexedMinorFiles()) + named(core::laterMinorFiles())},
         };
         // clang-format on
         groups.insert(groups.end(), std::begin(others), std::end(others));

@@ -17,6 +17,7 @@
 #include "core/search_button.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "core/window_roles.h"
 #include "finder/key_layout.h"
 #include "finder/key_tables.h"
@@ -32,6 +33,8 @@
 #include "ui/tab_control.h"
 #include "ui/timer.h"
 #include "ui/toolbar.h"
+
+namespace windows = core::windows;
 
 namespace finder {
 
@@ -188,13 +191,14 @@ void KeyWindow::setupButtons() {
     plus.setFont("Arial", 10, true);
     plus.setAccessibleName(QStringLiteral("vytvořit vlastní výběr"));
     plus.setHover(rgb(250, 200, 10));
-    core::wire(plus, *this, "Form103", core::Leave::Stay, [this] { Command4_Click(); });
+    core::wire(plus, *this, windows::SelectionEditor, core::Leave::Stay,
+               [this] { Command4_Click(); });
 
     auto& home = add<CommandButton>("Command1", 120, 9240, 1215, 375);
     home.setCaption(QStringLiteral("> Úvod <"));
     home.setFont("Arial", 10, true);
     home.setHover(rgb(200, 0, 120));
-    core::wire(home, *this, "Form2", core::Leave::AfterShow);
+    core::wire(home, *this, windows::MainMenu, core::Leave::AfterShow);
 
     auto& search = add<CommandButton>("Command14", 1440, 9240, 1215, 855);
     search.setFont("Arial", 10, true);
@@ -438,7 +442,7 @@ void KeyWindow::kontr() {
 
 void KeyWindow::Command4_Click() {
     // The open editor holds its own group; a second "+" only brings it to the front.
-    if (forms().isLoaded("Form103")) return;
+    if (forms().isLoaded(windows::SelectionEditor)) return;
     list1().Clear();
     auto& own = control<OptionButton>("Option14");
     own.setAutoExclusive(false);
@@ -457,7 +461,7 @@ void KeyWindow::Form_Resize() {
 }
 
 bool KeyWindow::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) core::open(QStringLiteral("Form2"));
+    if (reason == CloseReason::User) core::open(QString(windows::MainMenu));
     return true;
 }
 

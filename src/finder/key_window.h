@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/content_stop.h"
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -17,7 +18,7 @@ namespace finder {
 
 class KeyWindow : public ui::Form, public core::SavesOnStop {
   public:
-    static constexpr const char* kName = "Form7";
+    static constexpr const char* kName = core::windows::IdentificationKey;
     static constexpr const char* kNotesKey = "klic";
     KeyWindow();
 

@@ -10,6 +10,9 @@
 #include "common/text_file.h"
 #include "core/dicot_families.h"
 #include "core/plant_catalogue.h"
+#include "core/window_ids.h"
+
+namespace windows = core::windows;
 
 namespace finder {
 
@@ -91,50 +94,65 @@ std::vector<SearchRoute> buildSearchRoutes() {
         r.push_back({.file = c.terms, .window = c.window});
     }
     for (const char* f : core::monocotFamilyFiles())
-        r.push_back({.file = f, .window = "Form38", .route = Route::List1});
+        r.push_back({.file = f, .window = windows::MonocotsChapter, .route = Route::List1});
     const std::vector<SearchRoute> middle = {
-        {.file = "pojmy_jednoděložné.txt", .window = "Form38"},
-        {.file = "jednoděložné čeledi latinsky.txt", .window = "Form38", .route = Route::List2},
-        {.file = "jednoděložné čeledi.txt", .window = "Form38", .route = Route::List2},
+        {.file = "pojmy_jednoděložné.txt", .window = windows::MonocotsChapter},
+        {.file = "jednoděložné čeledi latinsky.txt",
+         .window = windows::MonocotsChapter,
+         .route = Route::List2},
+        {.file = "jednoděložné čeledi.txt",
+         .window = windows::MonocotsChapter,
+         .route = Route::List2},
     };
     r.insert(r.end(), middle.begin(), middle.end());
     for (const char* f : core::coniferFamilyFiles())
-        r.push_back({.file = f, .window = "Form36", .route = Route::List1});
+        r.push_back({.file = f, .window = windows::ConifersChapter, .route = Route::List1});
     const std::vector<SearchRoute> chapters = {
-        {.file = "pojmy_jehličnany.txt", .window = "Form36"},
-        {.file = "jehličnany čeledi.txt", .window = "Form36", .route = Route::List2},
-        {.file = "jehličnany čeledi latinsky.txt", .window = "Form36", .route = Route::List2},
-        {.file = "pojmy_jinany.txt", .window = "Form37"},
-        {.file = "pojmy_cykasy.txt", .window = "Form37"},
-        {.file = "pojmy_mechorosty.txt", .window = "Form39"},
+        {.file = "pojmy_jehličnany.txt", .window = windows::ConifersChapter},
+        {.file = "jehličnany čeledi.txt",
+         .window = windows::ConifersChapter,
+         .route = Route::List2},
+        {.file = "jehličnany čeledi latinsky.txt",
+         .window = windows::ConifersChapter,
+         .route = Route::List2},
+        {.file = "pojmy_jinany.txt", .window = windows::CycadsChapter},
+        {.file = "pojmy_cykasy.txt", .window = windows::CycadsChapter},
+        {.file = "pojmy_mechorosty.txt", .window = windows::MossesChapter},
         // The mosses and horsetails chapters keep their own item lists.
-        {.file = "mechorosty.txt", .window = "Form39"},
-        {.file = "pojmy_přesličky.txt", .window = "Form40"},
-        {.file = "přesličky.txt", .window = "Form40"},
-        {.file = "pojmy_kapradiny.txt", .window = "Form41"},
-        {.file = "pojmy_plavuně.txt", .window = "Form42"},
+        {.file = "mechorosty.txt", .window = windows::MossesChapter},
+        {.file = "pojmy_přesličky.txt", .window = windows::HorsetailsChapter},
+        {.file = "přesličky.txt", .window = windows::HorsetailsChapter},
+        {.file = "pojmy_kapradiny.txt", .window = windows::FernsChapter},
+        {.file = "pojmy_plavuně.txt", .window = windows::ClubmossesChapter},
     };
     r.insert(r.end(), chapters.begin(), chapters.end());
     for (const auto* minor : {&core::indexedMinorFiles(), &core::laterMinorFiles()})
         for (const char* f : *minor)
-            r.push_back({.file = f, .window = "Form35", .route = Route::List1});
+            r.push_back(
+                {.file = f, .window = windows::MinorFamiliesChapter, .route = Route::List1});
     const std::vector<SearchRoute> tail = {
-        {.file = "ostatní čeledi.txt", .window = "Form35", .route = Route::List2},
-        {.file = "ostatní čeledi latinsky.txt", .window = "Form35", .route = Route::List2},
-        {.file = "dřeviny čeledi latinsky.txt", .window = "Form20", .route = Route::List2},
-        {.file = "dřeviny čeledi.txt", .window = "Form20", .route = Route::List2},
-        {.file = "pojmy_teorie-buňka.txt", .window = "Form44"},
-        {.file = "pojmy_teorie-dřevo.txt", .window = "Form26"},
-        {.file = "pojmy_teorie-kořeny.txt", .window = "Form70"},
-        {.file = "pojmy_teorie-květy.txt", .window = "Form82"},
-        {.file = "pojmy_teorie-květenství.txt", .window = "Form84"},
-        {.file = "pojmy_teorie-listy.txt", .window = "Form78"},
-        {.file = "pojmy_teorie-opylení.txt", .window = "Form90"},
-        {.file = "pojmy_teorie-plody.txt", .window = "Form8"},
-        {.file = "pojmy_teorie-stonky.txt", .window = "Form88"},
-        {.file = "pojmy_teorie-ochrana.txt", .window = "Form109"},
-        {.file = "pojmy_teorie-flavinka.txt", .window = "Form104"},
-        {.file = "pojmy_teorie-biotopy.txt", .window = "Form122"},
+        {.file = "ostatní čeledi.txt",
+         .window = windows::MinorFamiliesChapter,
+         .route = Route::List2},
+        {.file = "ostatní čeledi latinsky.txt",
+         .window = windows::MinorFamiliesChapter,
+         .route = Route::List2},
+        {.file = "dřeviny čeledi latinsky.txt",
+         .window = windows::TreesChapter,
+         .route = Route::List2},
+        {.file = "dřeviny čeledi.txt", .window = windows::TreesChapter, .route = Route::List2},
+        {.file = "pojmy_teorie-buňka.txt", .window = windows::CellChapter},
+        {.file = "pojmy_teorie-dřevo.txt", .window = windows::WoodChapter},
+        {.file = "pojmy_teorie-kořeny.txt", .window = windows::RootsChapter},
+        {.file = "pojmy_teorie-květy.txt", .window = windows::FlowersChapter},
+        {.file = "pojmy_teorie-květenství.txt", .window = windows::InflorescencesChapter},
+        {.file = "pojmy_teorie-listy.txt", .window = windows::LeavesChapter},
+        {.file = "pojmy_teorie-opylení.txt", .window = windows::PollinationChapter},
+        {.file = "pojmy_teorie-plody.txt", .window = windows::FruitsChapter},
+        {.file = "pojmy_teorie-stonky.txt", .window = windows::StemsChapter},
+        {.file = "pojmy_teorie-ochrana.txt", .window = windows::NatureProtectionChapter},
+        {.file = "pojmy_teorie-flavinka.txt", .window = windows::PlantScienceChapter},
+        {.file = "pojmy_teorie-biotopy.txt", .window = windows::BiotopesChapter},
     };
     r.insert(r.end(), tail.begin(), tail.end());
     return r;
@@ -171,18 +189,18 @@ constexpr unsigned kMinor = 0xECFA3A, kMonocot = 0xE7DCB6, kGymnosperm = 0xD2EF5
 // In the viewer's order of the groups, which is the alphabetical order of their keys.
 // clang-format off
 const std::vector<TabletChapter> kTabletChapters = {
-    {"Form5",  0xFFE0C0, "bobovité",               "Charakteristika BOBOVITÝCH rostlin:",        "image/bobovité/05_bobovite.jpg",               "skupiny/bobovite.rtf"},
-    {"Form11", 0xFAF0A0, "brukvovité",             "Charakteristika BRUKVOVITÝCH rostlin:",      "image/brukvovité/11_brukvovite.jpg",           "skupiny/brukvovite.rtf"},
-    {"Form6",  0xDDF8FB, "brutnákovité",           "Charakteristika BRUTNÁKOVITÝCH rostlin:",    "image/brutnákovité/06_brutnakovite.jpg",       "skupiny/brutnakovite.rtf"},
-    {"Form29", 0xE9CDFA, "hluchavkovité",          "Charakteristika HLUCHAVKOVITÝCH rostlin:",   "image/hluchavkovité/29_hluchavkovite.jpg",     "skupiny/hluchavkovite.rtf"},
-    {"Form30", 0xE1FB95, "hvězdnicovité",          "Charakteristika HVĚZDNICOVITÝCH rostlin:",   "image/hvězdnicovité/30_hvezdnicovite.jpg",     "skupiny/hvezdnicovite.rtf"},
-    {"Form31", 0xFDDC97, "lilkovité",              "Charakteristika LILKOVITÝCH rostlin:",       "image/lilkovité/31_lilkovite.jpg",             "skupiny/lilkovite.rtf"},
+    {windows::FabaceaeChapter,  0xFFE0C0, "bobovité",               "Charakteristika BOBOVITÝCH rostlin:",        "image/bobovité/05_bobovite.jpg",               "skupiny/bobovite.rtf"},
+    {windows::BrassicaceaeChapter, 0xFAF0A0, "brukvovité",             "Charakteristika BRUKVOVITÝCH rostlin:",      "image/brukvovité/11_brukvovite.jpg",           "skupiny/brukvovite.rtf"},
+    {windows::BoraginaceaeChapter,  0xDDF8FB, "brutnákovité",           "Charakteristika BRUTNÁKOVITÝCH rostlin:",    "image/brutnákovité/06_brutnakovite.jpg",       "skupiny/brutnakovite.rtf"},
+    {windows::LamiaceaeChapter, 0xE9CDFA, "hluchavkovité",          "Charakteristika HLUCHAVKOVITÝCH rostlin:",   "image/hluchavkovité/29_hluchavkovite.jpg",     "skupiny/hluchavkovite.rtf"},
+    {windows::AsteraceaeChapter, 0xE1FB95, "hvězdnicovité",          "Charakteristika HVĚZDNICOVITÝCH rostlin:",   "image/hvězdnicovité/30_hvezdnicovite.jpg",     "skupiny/hvezdnicovite.rtf"},
+    {windows::SolanaceaeChapter, 0xFDDC97, "lilkovité",              "Charakteristika LILKOVITÝCH rostlin:",       "image/lilkovité/31_lilkovite.jpg",             "skupiny/lilkovite.rtf"},
     // The viewer's trees and shrubs are two lists of their own, not the chapter's one.
-    {"Form20", 0xC0FFC0, "listnaté stromy a keře", "Charakteristika LISTNATÝCH DŘEVIN:",         "image/stromy/20_stromy a kere.jpg",            "skupiny/stromy_kere.rtf", {"stromy.txt", "keře.txt"}},
-    {"Form32", 0xCCD8FF, "makovité",               "Charakteristika MAKOVITÝCH rostlin:",        "image/makovité/32_makovite.jpg",               "skupiny/makovite.rtf"},
-    {"Form34", 0xE9F768, "miříkovité",             "Charakteristika MIŘÍKOVITÝCH rostlin:",      "image/miříkovité/34_mirikovite.jpg",           "skupiny/mirikovite.rtf"},
-    {"Form33", 0xFCD774, "pryskyřníkovité",        "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:", "image/pryskyřníkovité/33_pryskyrnikovite.jpg", "skupiny/pryskyrnikovite.rtf"},
-    {"Form27", 0xFAD2FA, "růžovité",               "Charakteristika RŮŽOVITÝCH rostlin:",        "image/růžovité/27_ruzovite.jpg",               "skupiny/ruzovite.rtf"},
+    {windows::TreesChapter, 0xC0FFC0, "listnaté stromy a keře", "Charakteristika LISTNATÝCH DŘEVIN:",         "image/stromy/20_stromy a kere.jpg",            "skupiny/stromy_kere.rtf", {"stromy.txt", "keře.txt"}},
+    {windows::PapaveraceaeChapter, 0xCCD8FF, "makovité",               "Charakteristika MAKOVITÝCH rostlin:",        "image/makovité/32_makovite.jpg",               "skupiny/makovite.rtf"},
+    {windows::ApiaceaeChapter, 0xE9F768, "miříkovité",             "Charakteristika MIŘÍKOVITÝCH rostlin:",      "image/miříkovité/34_mirikovite.jpg",           "skupiny/mirikovite.rtf"},
+    {windows::RanunculaceaeChapter, 0xFCD774, "pryskyřníkovité",        "Charakteristika PRYSKYŘNÍKOVITÝCH rostlin:", "image/pryskyřníkovité/33_pryskyrnikovite.jpg", "skupiny/pryskyrnikovite.rtf"},
+    {windows::RosaceaeChapter, 0xFAD2FA, "růžovité",               "Charakteristika RŮŽOVITÝCH rostlin:",        "image/růžovité/27_ruzovite.jpg",               "skupiny/ruzovite.rtf"},
 };
 
 const TabletPanel kMonocotPanel = {nullptr, "pojmy_jednoděložné.txt", kMonocot, "jednoděložné", "Charakteristika JEDNODĚLOŽNÝCH ROSTLIN:", "image/jednoděložné/38_jednodelozne.jpg", "skupiny/jednodelozne.rtf"};

@@ -15,11 +15,14 @@
 #include "core/icons.h"
 #include "core/navigation.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "finder/search_routing.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace finder {
 
@@ -27,9 +30,9 @@ using namespace ui;
 
 namespace {
 const QString kBackground = QStringLiteral("soubory/pozadi_1.jpg");
-const QString kBackWindow = QStringLiteral("Form114");
-const QString kTermIndex = QStringLiteral("Form106");
-const QString kKeywordEditor = QStringLiteral("Form112");
+const QString kBackWindow = QString(windows::BackgroundWindow);
+const QString kTermIndex = QString(windows::TermIndexExport);
+const QString kKeywordEditor = QString(windows::KeywordEditor);
 const QString kCaption = QStringLiteral("Vyhledávání v FLAVINCE...");
 
 // The keyword files as a window last read them, each with its time and size: the search is

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <future>
 
+#include "core/window_ids.h"
 #include "finder/search_routing.h"
 #include "ui/form.h"
 
@@ -74,7 +75,7 @@ class KeywordSearch : public ui::Form {
 
 class SearchWindow : public KeywordSearch {
   public:
-    static constexpr const char* kName = "Form105";
+    static constexpr const char* kName = core::windows::SearchWindow;
     SearchWindow() : KeywordSearch(kName) {}
 
     // The web search address for `keyword`.

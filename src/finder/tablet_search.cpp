@@ -5,18 +5,21 @@
 #include "core/navigation.h"
 #include "core/services.h"
 #include "core/tablet_view.h"
+#include "core/window_ids.h"
 #include "finder/search_routing.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 
+namespace windows = core::windows;
+
 namespace finder {
 
 using namespace ui;
 
 namespace {
-const QString kViewer = QStringLiteral("Form135");
+const QString kViewer = QString(windows::TabletViewer);
 const QString kNoKeyboardMarker = QStringLiteral("neklaves.dat");
 }  // namespace
 
@@ -112,7 +115,8 @@ void TabletSearch::Command1_Click() {
         if (!keyboard_.waitForFinished(500)) keyboard_.kill();
     }
     const QString keyword = selectedKeyword();
-    const QStringList keep = termIndexRequested() ? QStringList{"Form106"} : QStringList{};
+    const QStringList keep =
+        termIndexRequested() ? QStringList{windows::TermIndexExport} : QStringList{};
     const auto& rows = tabletRoutes();
     // Nothing closes before a hit: a pupil whose word is not found, or whose list file is
     // missing, stays with the viewer as it was.

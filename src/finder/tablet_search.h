@@ -4,13 +4,14 @@
 
 #include <QProcess>
 
+#include "core/window_ids.h"
 #include "finder/search_window.h"
 
 namespace finder {
 
 class TabletSearch : public KeywordSearch {
   public:
-    static constexpr const char* kName = "Form136";
+    static constexpr const char* kName = core::windows::TabletSearch;
     TabletSearch() : KeywordSearch(kName) {}
 
     // The keyboard this window started, while it runs (tests).

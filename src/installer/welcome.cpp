@@ -46,44 +46,16 @@ void Welcome::setup() {
         *this,
         {.name = "Label2", .left = 600, .top = 4560, .width = 9255, .height = 255, .size = 9.75});
 
+    // clang-format off
     const Placed buttons[] = {
-        {.name = "Command2",
-         .caption = "Síťová instalace",
-         .left = 720,
-         .top = 4920,
-         .width = 2775,
-         .height = 615,
-         .size = 9.75},
-        {.name = "Command1",
-         .caption = "Instalace na lokální počítač",
-         .left = 3840,
-         .top = 4920,
-         .width = 2895,
-         .height = 615,
-         .size = 9.75,
-         .bold = true},
-        {.name = "Command5",
-         .caption = "Aktualizace [používáte-li již starší verzi]",
-         .left = 7080,
-         .top = 4920,
-         .width = 2775,
-         .height = 615,
-         .size = 9,
-         .bold = true},
+        {.name = "Command2", .caption = "Síťová instalace", .left = 720, .top = 4920, .width = 2775, .height = 615, .size = 9.75},
+        {.name = "Command1", .caption = "Instalace na lokální počítač", .left = 3840, .top = 4920, .width = 2895, .height = 615, .size = 9.75, .bold = true},
+        {.name = "Command5", .caption = "Aktualizace [používáte-li již starší verzi]", .left = 7080, .top = 4920, .width = 2775, .height = 615, .size = 9, .bold = true},
         {.name = "Command4", .left = 720, .top = 6000, .width = 2775, .height = 375},
-        {.name = "Command6",
-         .caption = "Manuál k programu",
-         .left = 3840,
-         .top = 6000,
-         .width = 2895,
-         .height = 375},
-        {.name = "Command3",
-         .caption = "Ukončit",
-         .left = 7080,
-         .top = 6000,
-         .width = 2775,
-         .height = 375},
+        {.name = "Command6", .caption = "Manuál k programu", .left = 3840, .top = 6000, .width = 2895, .height = 375},
+        {.name = "Command3", .caption = "Ukončit", .left = 7080, .top = 6000, .width = 2775, .height = 375},
     };
+    // clang-format on
     for (const Placed& b : buttons) addButton(*this, b);
     control<CommandButton>("Command4").setCaption(siteCaption());
 

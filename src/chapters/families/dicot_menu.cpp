@@ -11,10 +11,13 @@
 #include "core/search_button.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/app.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -40,21 +43,21 @@ struct Button {
 // The buttons of the chapters; positions are this window's design.
 // clang-format off
 const Button kButtons[] = {
-    {"Command1",  "bobovité",               "Form5",  480,  480,  2400, 420},
-    {"Command5",  "brukvovité",             "Form11", 480,  960,  2400, 420},
-    {"Command10", "brutnákovité",           "Form6",  480,  1440, 2400, 420},
-    {"Command11", "hluchavkovité",          "Form29", 480,  1920, 2400, 420},
-    {"Command13", "hvězdnicovité",          "Form30", 480,  2400, 2400, 420},
-    {"Command12", "lilkovité",              "Form31", 480,  2880, 2400, 420},
-    {"Command4",  "makovité",               "Form32", 480,  3360, 2400, 420},
-    {"Command3",  "pryskyřníkovité",        "Form33", 480,  3840, 2400, 420},
-    {"Command9",  "miříkovité",             "Form34", 480,  4320, 2400, 420},
-    {"Command8",  "růžovité",               "Form27", 480,  4800, 2400, 420},
-    {"Command7",  "podčeleď jabloňovité",   "Form27", 3120, 4800, 2520, 420, &State::appleSubfamilyRequest},
-    {"Command6",  "podčeleď mandloňovité",  "Form27", 3120, 5280, 2520, 420, &State::almondSubfamilyRequest},
-    {"Command14", "listnaté stromy a keře", "Form20", 3120, 480,  2520, 420},
-    {"Command17", "ostatní čeledi",         "Form35", 3120, 960,  2520, 420},
-    {"Command15", "Klíč k určování",        "Form7",  3120, 1680, 2520, 420, nullptr, true},
+    {"Command1",  "bobovité",               windows::FabaceaeChapter,  480,  480,  2400, 420},
+    {"Command5",  "brukvovité",             windows::BrassicaceaeChapter, 480,  960,  2400, 420},
+    {"Command10", "brutnákovité",           windows::BoraginaceaeChapter,  480,  1440, 2400, 420},
+    {"Command11", "hluchavkovité",          windows::LamiaceaeChapter, 480,  1920, 2400, 420},
+    {"Command13", "hvězdnicovité",          windows::AsteraceaeChapter, 480,  2400, 2400, 420},
+    {"Command12", "lilkovité",              windows::SolanaceaeChapter, 480,  2880, 2400, 420},
+    {"Command4",  "makovité",               windows::PapaveraceaeChapter, 480,  3360, 2400, 420},
+    {"Command3",  "pryskyřníkovité",        windows::RanunculaceaeChapter, 480,  3840, 2400, 420},
+    {"Command9",  "miříkovité",             windows::ApiaceaeChapter, 480,  4320, 2400, 420},
+    {"Command8",  "růžovité",               windows::RosaceaeChapter, 480,  4800, 2400, 420},
+    {"Command7",  "podčeleď jabloňovité",   windows::RosaceaeChapter, 3120, 4800, 2520, 420, &State::appleSubfamilyRequest},
+    {"Command6",  "podčeleď mandloňovité",  windows::RosaceaeChapter, 3120, 5280, 2520, 420, &State::almondSubfamilyRequest},
+    {"Command14", "listnaté stromy a keře", windows::TreesChapter, 3120, 480,  2520, 420},
+    {"Command17", "ostatní čeledi",         windows::MinorFamiliesChapter, 3120, 960,  2520, 420},
+    {"Command15", "Klíč k určování",        windows::IdentificationKey,  3120, 1680, 2520, 420, nullptr, true},
 };
 // clang-format on
 
@@ -100,7 +103,7 @@ void DicotMenu::setup() {
     home.setCaption(QStringLiteral("> Úvod <"));
     home.setFont("Arial", 10, true);
     home.setHover(rgb(200, 0, 120));
-    wire(home, *this, "Form2", Leave::AfterShow);
+    wire(home, *this, windows::MainMenu, Leave::AfterShow);
     setCancelButton(&home);
     auto& help = add<CommandButton>("Command16", 6480, 6120, 495, 615);
     help.setCaption(QStringLiteral("?"));
@@ -184,7 +187,7 @@ void DicotMenu::List1_DblClick() {
 }
 
 bool DicotMenu::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) forms().show("Form2");
+    if (reason == CloseReason::User) forms().show(windows::MainMenu);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "chapters/families/dicot_families.h"
+#include "core/window_ids.h"
 #include "ui/form.h"
 #include "ui/prepared_pictures.h"
 
@@ -13,7 +14,7 @@ namespace chapters {
 
 class DicotMenu : public ui::Form {
   public:
-    static constexpr const char* kName = "Form4";
+    static constexpr const char* kName = core::windows::DicotMenu;
     DicotMenu() : ui::Form(kName) {}
     // The menu's background covering its window, as its load shows it.
     static std::vector<ui::PictureAhead> picturesAtLoad();

@@ -10,8 +10,11 @@
 #include "core/content_stop.h"
 #include "core/messages.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -313,7 +316,7 @@ std::vector<ChapterInfo> familyRows() {
                    .colourItemList = false,
                    .all = minorFamilies(),
                    .familyList = true,
-                   .requestWindow = "Form35"},
+                   .requestWindow = windows::MinorFamiliesChapter},
          .panel = {.heading = "Přehled dalších čeledí rostlin:"},
          .characteristic = {.shown = false},
          .layout = {.tabDoubleClick = true},

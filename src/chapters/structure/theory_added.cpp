@@ -22,35 +22,16 @@ struct Preparation {
     bool grows;          // the caption frame takes the window's extra height
     bool layout = true;  // the picture layout below the picture
 };
+// clang-format off
 constexpr Preparation kPreparations[] = {
-    {.variant = TheoryVariant::Drawing,
-     .enable = "Command3 Command8",
-     .hide = "*",
-     .textMode = false,
-     .grows = false},
-    {.variant = TheoryVariant::Leaves,
-     .enable = "Command3 Command4 Command8",
-     .hide = "Picture13 Picture11 Picture27",
-     .textMode = false,
-     .grows = false},
-    {.variant = TheoryVariant::Introduction,
-     .enable = "Command3",
-     .hide = "",
-     .textMode = true,
-     .grows = false},
-    {.variant = TheoryVariant::Protection,
-     .enable = "Command3 Command8",
-     .hide = "Picture13",
-     .textMode = true,
-     .grows = true},
+    {.variant = TheoryVariant::Drawing, .enable = "Command3 Command8", .hide = "*", .textMode = false, .grows = false},
+    {.variant = TheoryVariant::Leaves, .enable = "Command3 Command4 Command8", .hide = "Picture13 Picture11 Picture27", .textMode = false, .grows = false},
+    {.variant = TheoryVariant::Introduction, .enable = "Command3", .hide = "", .textMode = true, .grows = false},
+    {.variant = TheoryVariant::Protection, .enable = "Command3 Command8", .hide = "Picture13", .textMode = true, .grows = true},
     // The biotopes prepare as the chapter screen does for an item list.
-    {.variant = TheoryVariant::Biotopes,
-     .enable = "",
-     .hide = "",
-     .textMode = false,
-     .grows = false,
-     .layout = false},
+    {.variant = TheoryVariant::Biotopes, .enable = "", .hide = "", .textMode = false, .grows = false, .layout = false},
 };
+// clang-format on
 
 // The view buttons share names with the chapter screen's item picture buttons, which its
 // picture display hides.

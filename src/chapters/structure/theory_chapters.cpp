@@ -10,9 +10,12 @@
 #include "common/text_file.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/prepared_pictures.h"
 #include "ui/rich_text_box.h"
 #include "ui/twips.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -37,12 +40,12 @@ ChapterInfo theoryInfo(const char* key, const char* caption, const char* home) {
     ChapterInfo i;
     i.key = QString::fromUtf8(key);
     i.texts.caption = QString::fromUtf8(caption);
-    i.navigation.home = QStringLiteral("Form43");
+    i.navigation.home = QString(windows::TheoryMenu);
     i.navigation.homeCaption = QString::fromUtf8(home);
     i.texts.groupLabel = QString();
     i.qr.box = QStringLiteral("Picture40");  // the item QR box, which no theory chapter shows
     i.characteristic.shown = false;
-    i.navigation.closeTo = QStringLiteral("Form43");
+    i.navigation.closeTo = QString(windows::TheoryMenu);
     i.keys.tabStops = false;  // the designed tab order stays
     i.make = &theoryScreen;
     return i;
@@ -68,10 +71,10 @@ std::vector<TheoryMember> theoryRows() {
                     .top = 240,
                     .width = 11295,
                     .height = 8295}},
+         // clang-format off
          .organelles = {{"Label2", "buněčná stěna", "Line12", 600, kCellWall},
                         {"Label10", "napojení na další buňky", "Line15", 1560, 3450},
-                        {"Label31", "endoplazmatické retikulum (drsné) s ribozomy", "Line27", 2520,
-                         4300},
+                        {"Label31", "endoplazmatické retikulum (drsné) s ribozomy", "Line27", 2520, 4300},
                         {"Label32", "jádro", "Line28", 3480, 4700},
                         {"Label33", "jadérko", "Line29", 4440, 5050},
                         {"Label34", "mitochondrie", "Line31", 5400, 4100},
@@ -82,6 +85,7 @@ std::vector<TheoryMember> theoryRows() {
                         {"Label40", "ribozomy", "Line37", 4080, 7300},
                         {"Label41", "plazmatická membrána", "Line38", 5160, 7900},
                         {"Label43", "cytoplazma", "Line43", 6240, 7000}},
+         // clang-format on
          .search1 = "Rostlinna bunka",
          .search2 = "Rostlinná buňka"},
         {.info = theoryInfo("teorie_koreny", "FLAVINKA - KOŘENY", kHomeTight),
@@ -100,17 +104,14 @@ std::vector<TheoryMember> theoryRows() {
          .bigPicture = "70_koreny_2.jpg",
          .bigWidth = 12230,
          .bigHeight = 7450,
-         .boxes = {{.name = "Picture3",
-                    .in = "Picture13",
-                    .left = 2400,
-                    .top = 120,
-                    .width = 7400,
-                    .height = 7080},
+         // clang-format off
+         .boxes = {{.name = "Picture3", .in = "Picture13", .left = 2400, .top = 120, .width = 7400, .height = 7080},
                    {"Picture4", "Picture13", 120, 120, 2160, 1680},
                    {"Picture5", "Picture13", 120, 1920, 2160, 1680},
                    {"Picture6", "Picture13", 9920, 120, 2215, 1680},
                    {"Picture7", "Picture13", 9920, 1920, 2215, 1680},
                    {"Picture8", "Picture13", 9920, 3720, 2215, 1680}},
+         // clang-format on
          .search1 = "koreny rostlin",
          .search2 = "Kořeny rostlin"},
         {.info = theoryInfo("teorie_listy", "FLAVINKA - LISTY", kHome),
@@ -142,42 +143,27 @@ std::vector<TheoryMember> theoryRows() {
                      {"Picture21", "image/stromy/20_briza.jpg", "Picture11"},
                      {"RichTextBox5", "otázky/teorie listy.rtf"}},
          .boxes =
+             // clang-format off
              {{.name = "Picture27", .left = 2760, .top = 360, .width = 9615, .height = 7215},
               {.name = "Picture11", .left = 120, .top = 360, .width = 12255, .height = 9855},
               // The cross-sections leave a strip at the top for their headings.
               {.name = "Picture5", .in = "Picture13", .top = 480, .width = 6165, .height = 9375},
-              {.name = "Picture3",
-               .in = "Picture13",
-               .left = 6240,
-               .top = 480,
-               .width = 6015,
-               .height = 9375},
+              {.name = "Picture3", .in = "Picture13", .left = 6240, .top = 480, .width = 6015, .height = 9375},
               {"Picture29", "Picture27", 120, 480, 5400, 3600},
               {"Picture28", "Picture27", 5640, 480, 3855, 3600},
               {"Picture18", "Picture27", 120, 4440, 2250, 1440},
               {"Picture16", "Picture27", 2490, 4440, 2250, 1440},
               {"Picture19", "Picture27", 4860, 4440, 2250, 1440},
               {"Picture22", "Picture27", 7230, 4440, 2265, 1440},
-              {.name = "Picture26",
-               .in = "Picture27",
-               .left = 120,
-               .top = 6000,
-               .width = 2250,
-               .height = 1095,
-               .sketch = true},
-              {.name = "Picture9",
-               .in = "Picture27",
-               .left = 2490,
-               .top = 6000,
-               .width = 2250,
-               .height = 1095,
-               .sketch = true},
+              {.name = "Picture26", .in = "Picture27", .left = 120, .top = 6000, .width = 2250, .height = 1095, .sketch = true},
+              {.name = "Picture9", .in = "Picture27", .left = 2490, .top = 6000, .width = 2250, .height = 1095, .sketch = true},
               {"Picture14", "Picture11", 2040, 480, 5880, 5760},
               {"Picture20", "Picture11", 8040, 480, 4095, 3720},
               {"Picture15", "Picture11", 8040, 4320, 1995, 1680},
               {"Picture17", "Picture11", 10140, 4320, 1995, 1680},
               {"Picture25", "Picture11", 8040, 6120, 1995, 1680},
               {"Picture21", "Picture11", 10140, 6120, 1995, 1680}},
+             // clang-format on
          .search1 = "listy rostlin",
          .search2 = "folium"},
         {.info = theoryInfo("teorie_kvety", "FLAVINKA - KVĚTY", kHomeTight),
@@ -197,19 +183,15 @@ std::vector<TheoryMember> theoryRows() {
          .panelBox = "Picture11",
          .bigPicture = "82_kvety.jpg",
          .bigWidth = 9800,
+         // clang-format off
          .boxes = {{"Picture14", "Picture11", 120, 480, 6600, 6660},
-                   {.name = "Picture20",
-                    .in = "Picture11",
-                    .left = 6840,
-                    .top = 480,
-                    .width = 5295,
-                    .height = 6660,
-                    .sketch = true},
+                   {.name = "Picture20", .in = "Picture11", .left = 6840, .top = 480, .width = 5295, .height = 6660, .sketch = true},
                    {"Picture6", "Picture11", 1920, 7260, 1950, 1500},
                    {"Picture4", "Picture11", 3960, 7260, 1950, 1500},
                    {"Picture9", "Picture11", 6000, 7260, 1950, 1500},
                    {"Picture33", "Picture11", 8040, 7260, 1950, 1500},
                    {"Picture26", "Picture11", 10080, 7260, 2055, 1500}},
+         // clang-format on
          .search1 = "kvety rostlin",
          .search2 = "Květy rostlin"},
         {.info = theoryInfo("teorie_kvetenstvi", "FLAVINKA - KVĚTENSTVÍ", kHomeTight),
@@ -229,7 +211,7 @@ std::vector<TheoryMember> theoryRows() {
          .boxes = {{"Picture9", "Picture11", 9240, 120, 2895, 2160},
                    {"Picture26", "Picture11", 9240, 2400, 2895, 2160}},
          .openers = {{.control = "Label44",
-                      .target = "Form30",
+                      .target = windows::AsteraceaeChapter,
                       .caption = "ÚBOR - viz. hvězdnicovité",
                       .in = "Picture11",
                       .left = 7800,
@@ -263,26 +245,16 @@ std::vector<TheoryMember> theoryRows() {
          .bigPicture = "88_stonky.jpg",
          .bigWidth = 12500,
          .bigHeight = 10300,
+         // clang-format off
          .boxes = {{"Picture8", "Picture11", 120, 600, 2880, 2640},
                    {"Picture10", "Picture11", 3120, 600, 2880, 2640},
                    {"Picture3", "Picture11", 6120, 600, 2880, 2640},
                    {"Picture13", "Picture11", 9120, 600, 3015, 2640},
                    {"Picture14", "Picture11", 120, 3360, 2880, 3600},
                    {"Picture12", "Picture11", 3120, 3360, 4440, 3960},
-                   {.name = "Picture22",
-                    .in = "Picture11",
-                    .left = 7680,
-                    .top = 3360,
-                    .width = 2760,
-                    .height = 2520,
-                    .sketch = true},
-                   {.name = "Picture9",
-                    .in = "Picture11",
-                    .left = 10560,
-                    .top = 3360,
-                    .width = 1575,
-                    .height = 1440,
-                    .sketch = true}},
+                   {.name = "Picture22", .in = "Picture11", .left = 7680, .top = 3360, .width = 2760, .height = 2520, .sketch = true},
+                   {.name = "Picture9", .in = "Picture11", .left = 10560, .top = 3360, .width = 1575, .height = 1440, .sketch = true}},
+         // clang-format on
          .search1 = "stonky rostlin",
          .search2 = "Stonky rostlin"},
         {.info = theoryInfo("teorie_opyleni", "FLAVINKA - OPYLENÍ a OPLOZENÍ", kHomeTight),
@@ -383,41 +355,13 @@ std::vector<TheoryMember> theoryRows() {
          .textButton = "charakteristika biotopů...",
          .drawingButton = "obrázek",
          .content = {{"Picture13", "pozadi.jpg"}, {"RichTextBox5", "otázky/teorie biotopy.rtf"}},
-         .boxes = {{.name = "Picture4",
-                    .in = "Picture13",
-                    .left = 120,
-                    .top = 6960,
-                    .width = 1800,
-                    .height = 2160,
-                    .sketch = true},
-                   {.name = "Picture8",
-                    .in = "Picture13",
-                    .left = 2010,
-                    .top = 6960,
-                    .width = 1800,
-                    .height = 2160,
-                    .sketch = true},
-                   {.name = "Picture6",
-                    .in = "Picture13",
-                    .left = 3900,
-                    .top = 6960,
-                    .width = 1800,
-                    .height = 2160,
-                    .sketch = true},
-                   {.name = "Picture7",
-                    .in = "Picture13",
-                    .left = 5790,
-                    .top = 6960,
-                    .width = 1800,
-                    .height = 2160,
-                    .sketch = true},
-                   {.name = "Picture5",
-                    .in = "Picture13",
-                    .left = 7680,
-                    .top = 6960,
-                    .width = 1800,
-                    .height = 2160,
-                    .sketch = true}},
+         // clang-format off
+         .boxes = {{.name = "Picture4", .in = "Picture13", .left = 120, .top = 6960, .width = 1800, .height = 2160, .sketch = true},
+                   {.name = "Picture8", .in = "Picture13", .left = 2010, .top = 6960, .width = 1800, .height = 2160, .sketch = true},
+                   {.name = "Picture6", .in = "Picture13", .left = 3900, .top = 6960, .width = 1800, .height = 2160, .sketch = true},
+                   {.name = "Picture7", .in = "Picture13", .left = 5790, .top = 6960, .width = 1800, .height = 2160, .sketch = true},
+                   {.name = "Picture5", .in = "Picture13", .left = 7680, .top = 6960, .width = 1800, .height = 2160, .sketch = true}},
+         // clang-format on
          .itemList = "seznamy/teorie_biotopy.txt",
          .search1 = "biotopy",
          .search2 = "biotop"},

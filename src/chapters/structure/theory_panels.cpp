@@ -5,6 +5,9 @@
 #include "common/app_folder.h"
 #include "core/content_stop.h"
 #include "core/navigation.h"
+#include "core/window_ids.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -22,7 +25,7 @@ constexpr int kTitleHeight = 375;
 
 std::vector<CrossSection> rows() {
     return {
-        {.window = "Form79",
+        {.window = windows::LeafSection,
          .caption = "FLAVINKA - Příčný řez listem",
          .clientWidth = 10380,
          .clientHeight = 7965,
@@ -36,9 +39,9 @@ std::vector<CrossSection> rows() {
                    {"houbovité pletivo", 4200},
                    {"spodní pokožka (epidermis)", 5700},
                    {"průduch", 6120, T::Right}},
-         .opener = "Form78",
+         .opener = windows::LeavesChapter,
          .openerBox = "Picture5"},
-        {.window = "Form80",
+        {.window = windows::NeedleSection,
          .caption = "FLAVINKA - Příčný řez jehlicí",
          .clientWidth = 9705,
          .clientHeight = 6810,
@@ -51,7 +54,7 @@ std::vector<CrossSection> rows() {
                    {"pryskyřičný kanálek", 2880, T::Right},
                    {"houbovité pletivo", 4080},
                    {"cévní svazek", 4500, T::Right}},
-         .opener = "Form78",
+         .opener = windows::LeavesChapter,
          .openerBox = "Picture3"},
     };
 }

@@ -12,10 +12,13 @@
 #include "common/text_file.h"
 #include "core/messages.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -474,12 +477,12 @@ void TheoryChapter::enlargedPicture() {
     const QString picture =
         common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(member_.bigPicture));
     if (*member_.bigHeading) {
-        popUp(QStringLiteral("Form28"), picture, [this](Form&, core::PictureView& view) {
+        popUp(QString(windows::PictureWindow), picture, [this](Form&, core::PictureView& view) {
             view.strip().setText(QString::fromUtf8(member_.bigHeading));
         });
         return;
     }
-    popUp(QStringLiteral("Form22"), picture, [this](Form& window, core::PictureView& view) {
+    popUp(QString(windows::PicturePopUp), picture, [this](Form& window, core::PictureView& view) {
         view.strip().setVisible(false);
         window.setCaption(QString::fromUtf8(member_.title));
         if (member_.bigHeight > 0) window.setHeight(member_.bigHeight);

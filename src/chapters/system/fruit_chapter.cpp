@@ -10,8 +10,11 @@
 #include "core/navigation.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -205,7 +208,7 @@ void FruitChapter::setup() {
     auto& pollination = add<CommandButton>("Command12", 120, 9360, 2535, 375);
     pollination.setCaption(QStringLiteral("Jak vznikají plody..."));
     pollination.setFont("Arial", 10, true);
-    core::wire(pollination, *this, "Form90", core::Leave::BeforeShow);
+    core::wire(pollination, *this, windows::PollinationChapter, core::Leave::BeforeShow);
     auto& home = control<CommandButton>("Command1");
     home.Move(1440, 9840, 1215, 375);
     control<CommandButton>("Command14").Move(120, 9840, 1215, 375);

@@ -12,8 +12,11 @@
 #include "core/messages.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/colors.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -380,7 +383,7 @@ const std::vector<ChapterInfo>& sporeChapters() {
                            .texts = {.caption = QString::fromUtf8(r.caption),
                                      .heading = QString::fromUtf8(r.heading),
                                      .characteristicButton = QString::fromUtf8(r.button)},
-                           .navigation = {.home = QStringLiteral("Form2"),
+                           .navigation = {.home = QString(windows::MainMenu),
                                           .homeCaption = QStringLiteral("> Úvod <"),
                                           .ownMenuItem = c->key},
                            .lists = {.colour = rgb(192, 255, 192), .selectors = false},
@@ -586,7 +589,7 @@ void SporeChapter::buildPanel() {
 }
 
 void SporeChapter::call(const SporeCall& c) {
-    popUp(QStringLiteral("Form28"),
+    popUp(QString(windows::PictureWindow),
           common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(c.picture)),
           [&c](Form& window, core::PictureView& view) {
               if (c.heading) {

@@ -10,8 +10,11 @@
 #include "common/settings.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/colors.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -243,14 +246,14 @@ Label& placeLabel(Form& w, QWidget* in, const DiagramLabel& d) {
 
 const std::vector<SystemButton>& systemButtons() {
     static const std::vector<SystemButton> rows = {
-        {"Command24", 4320, 1440, "Form39", "mechorosty"},
-        {"Command23", 4320, 2160, "Form42", "plavuně"},
-        {"Command12", 4320, 2760, "Form40", "přesličky"},
-        {"Command3", 4320, 3360, "Form41", "kapradiny"},
-        {"Command25", 6600, 4560, "Form37", "cykasy a jinany"},
-        {"Command26", 6600, 5040, "Form36", "jehličnany"},
-        {"Command2", 6600, 5640, "Form38", "jednoděložné"},
-        {"Command1", 6600, 6120, "Form4", "dvouděložné"},
+        {"Command24", 4320, 1440, windows::MossesChapter, "mechorosty"},
+        {"Command23", 4320, 2160, windows::ClubmossesChapter, "plavuně"},
+        {"Command12", 4320, 2760, windows::HorsetailsChapter, "přesličky"},
+        {"Command3", 4320, 3360, windows::FernsChapter, "kapradiny"},
+        {"Command25", 6600, 4560, windows::CycadsChapter, "cykasy a jinany"},
+        {"Command26", 6600, 5040, windows::ConifersChapter, "jehličnany"},
+        {"Command2", 6600, 5640, windows::MonocotsChapter, "jednoděložné"},
+        {"Command1", 6600, 6120, windows::DicotMenu, "dvouděložné"},
     };
     return rows;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "chapters/template/chapter_screen.h"
+#include "core/window_ids.h"
 
 namespace chapters {
 
@@ -43,7 +44,7 @@ std::vector<ui::PictureAhead> overviewPicturesAtLoad();
 
 class SystemOverview : public ChapterScreen {
   public:
-    static constexpr const char* kName = "Form3";
+    static constexpr const char* kName = core::windows::SystemOverview;
     explicit SystemOverview(const ChapterInfo& info) : ChapterScreen(info) {}
 
     // The diagram lies over the photo and its captions.

@@ -10,10 +10,13 @@
 #include "core/picture_view.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -105,13 +108,13 @@ const std::vector<WoodList>& woodLists() {
 
 const std::vector<WoodJump>& woodJumps() {
     static const std::vector<WoodJump> all = {
-        {{"bříza", "olše"}, "břízovité", "Form20"},
-        {{"buk", "dub"}, "bukovité", "Form20"},
-        {{"javor"}, "javorovité", "Form20"},
-        {{"lípa"}, "lípovité", "Form20"},
-        {{"jasan"}, "olivovníkovité", "Form20"},
-        {{"jilm"}, "jilmovité", "Form20"},
-        {{"borovice", "jedle", "modřín", "smrk"}, "borovicovité", "Form36"},
+        {{"bříza", "olše"}, "břízovité", windows::TreesChapter},
+        {{"buk", "dub"}, "bukovité", windows::TreesChapter},
+        {{"javor"}, "javorovité", windows::TreesChapter},
+        {{"lípa"}, "lípovité", windows::TreesChapter},
+        {{"jasan"}, "olivovníkovité", windows::TreesChapter},
+        {{"jilm"}, "jilmovité", windows::TreesChapter},
+        {{"borovice", "jedle", "modřín", "smrk"}, "borovicovité", windows::ConifersChapter},
     };
     return all;
 }
@@ -190,7 +193,8 @@ void WoodChapter::setup() {
     felling.setVisible(true);
     felling.setHover(rgb(0, 200, 20));
     felling.Click = [this] {
-        popUp(QStringLiteral("Form28"), common::appPath(QStringLiteral("soubory/mýtina_3.jpg")),
+        popUp(QString(windows::PictureWindow),
+              common::appPath(QStringLiteral("soubory/mýtina_3.jpg")),
               [](Form&, core::PictureView& view) {
                   view.strip().setText(QStringLiteral("těžba dřeva..."));
               });
@@ -343,7 +347,7 @@ void WoodChapter::openPicture(const QString& suffix) {
 void WoodChapter::crossSection() {
     for (const CrossSection& c : kCrossSections)
         if (list1().Text() == QString::fromUtf8(c.wood))
-            popUp(QStringLiteral("Form28"),
+            popUp(QString(windows::PictureWindow),
                   common::appPath(QStringLiteral("soubory/") + QString::fromUtf8(c.picture)),
                   [&c](Form&, core::PictureView& view) {
                       view.strip().setText(QString::fromUtf8(c.heading));
@@ -360,8 +364,8 @@ void WoodChapter::jump() {
         for (const QString& line :
              common::readLines(common::appPath(QStringLiteral("soubory/seznamy/dřeviny.txt"))))
             if (line == item) {
-                forms().show("Form20");
-                core::handOffItem(QStringLiteral("Form20"), item);
+                forms().show(windows::TreesChapter);
+                core::handOffItem(QString(windows::TreesChapter), item);
                 shown = true;
             }
     } catch (const common::RuntimeError&) {

@@ -15,11 +15,14 @@
 #include "core/site.h"
 #include "core/state.h"
 #include "core/teaching_menu.h"
+#include "core/window_ids.h"
 #include "core/window_roles.h"
 #include "ui/app.h"
 #include "ui/forms.h"
 #include "ui/layout_steps.h"
 #include "ui/toolbar.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -178,7 +181,7 @@ void ChapterScreen::setupSelectors() {
     plus.setCaption(QStringLiteral("+"));
     plus.setFont("Arial", 10, true);
     plus.setAccessibleName(QStringLiteral("vytvořit vlastní výběr"));
-    core::wire(plus, *this, "Form103", core::Leave::Stay, [this] {
+    core::wire(plus, *this, windows::SelectionEditor, core::Leave::Stay, [this] {
         // An editor that is open already keeps the group it loaded; it takes this chapter's
         // heading and request all the same.
         list1().Clear();
@@ -226,7 +229,7 @@ void ChapterScreen::setupColumnButtons() {
     auto& tests = add<CommandButton>("Command2", 120, 8640, 1455, 615);
     tests.setCaption(QStringLiteral("Testy"));
     tests.setFont("Arial", 10, true);
-    core::wire(tests, *this, "Form46", core::Leave::AfterShow);
+    core::wire(tests, *this, windows::TestMenu, core::Leave::AfterShow);
     auto& search = add<CommandButton>("Command13", 1680, 8640, 975, 615);
     core::addSearchButton(*this, search,
                           {.picture = "Picture2",

@@ -5,11 +5,14 @@
 // the rich text printer; pictures keep their own size, placed in twips from the printable
 // area's corner.
 
+#include "core/window_ids.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/menu.h"
 #include "ui/printer.h"
 #include "ui/rich_text_printer.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -50,11 +53,11 @@ void warn(const char* text, const char* title) {
 
 // The logo of the about window, read the way the about window loads it.
 QPixmap logo() {
-    const bool wasLoaded = forms().isLoaded("frmAbout");
-    Form& about = forms().get("frmAbout");
+    const bool wasLoaded = forms().isLoaded(windows::AboutWindow);
+    Form& about = forms().get(windows::AboutWindow);
     QPixmap p;
     if (auto* box = about.find<PictureBox>("Picture1")) p = box->Picture();
-    if (!wasLoaded) forms().unload("frmAbout");
+    if (!wasLoaded) forms().unload(windows::AboutWindow);
     return p;
 }
 

@@ -16,8 +16,11 @@
 #include "core/picture_view.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace chapters {
 
@@ -282,7 +285,7 @@ void ChapterScreen::showExtraPicture(const QString& item, const QString& suffix)
     }
     const bool wide = suffix == QLatin1String("_3") && !info_.item.widePicture.isEmpty() &&
                       item == info_.item.widePicture;
-    popUp(QStringLiteral("Form28"), path, [this, wide](Form& window, core::PictureView& w) {
+    popUp(QString(windows::PictureWindow), path, [this, wide](Form& window, core::PictureView& w) {
         w.strip().setTextRTF(strip().TextRTF());
         if (wide) window.setWidth(info_.item.widePictureWidth);
     });
@@ -300,7 +303,7 @@ void ChapterScreen::showFruit(const QString& item) {
         core::fileNotFoundBox();
         return;
     }
-    popUp(QStringLiteral("Form22"), path, [item](Form& window, core::PictureView& w) {
+    popUp(QString(windows::PicturePopUp), path, [item](Form& window, core::PictureView& w) {
         if (itemExists("soubory/texty", "plod_", item, ".rtf"))
             w.strip().LoadFile(itemPath("soubory/texty", "plod_", item, ".rtf"));
         else
@@ -323,7 +326,7 @@ void ChapterScreen::openWood() {
             core::fileNotFoundBox();
             return;
         }
-        popUp(QStringLiteral("Form25"), common::appPath(QStringLiteral("soubory/") + w.picture),
+        popUp(QString(windows::WoodViewer), common::appPath(QStringLiteral("soubory/") + w.picture),
               [&](Form& window, core::PictureView& view) {
                   window.setCaption(w.caption);
                   view.strip().LoadFile(text);

@@ -15,6 +15,7 @@
 #include "core/content_stop.h"
 #include "core/navigation.h"
 #include "core/picture_view.h"
+#include "core/window_ids.h"
 #include "ui/choice_controls.h"
 #include "ui/file_list_box.h"
 #include "ui/form.h"
@@ -76,9 +77,9 @@ struct ChapterTexts {
 
 // Where the chapter's buttons, menus and close box lead.
 struct ChapterNavigation {
-    QString home = QStringLiteral("Form4");  // Command1 and its caption
+    QString home = QString(core::windows::DicotMenu);  // Command1 and its caption
     QString homeCaption = QStringLiteral("> Dvouděložné <");
-    QString closeTo = QStringLiteral("Form2");  // what the close box shows
+    QString closeTo = QString(core::windows::MainMenu);  // what the close box shows
     QString ownMenuItem{};                      // the chapter's own "Výuka" item, disabled
     // When the "Výuka" items unload the chapter: a hub shows the target first.
     core::Leave teachingLeave = core::Leave::BeforeShow;

@@ -2,7 +2,10 @@
 // měsíček, pestík, bobovité, dobromysl, stvol, blizna, tyčinky, zemědým; prvosenka, řepka,
 // náprstník, štětka, rulík, kopřiva, divizna, konopí.
 
+#include "core/window_ids.h"
 #include "games/crossword/crossword_table.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -27,14 +30,14 @@ CluePicture picture(const char* name, int left, int top, const char* file, Clue 
 
 const Crossword& dicotsCrossword() {
     static const Crossword c = {
-        .frame = {.form = "Form101",
+        .frame = {.form = windows::DicotsCrossword,
                   .caption = "FLAVINKA - Křížovky - Dvouděložné rostliny",
                   .code = "101",
                   .height = 10635},
         .rowColor = 0xE9F768,
         .successColor = 0x00FF00,
         .learnCaption = "Učit se dvouděložné >>",
-        .learnTarget = "Form4",
+        .learnTarget = windows::DicotMenu,
         .parts =
             {
                 {.panel = {"Frame1", 8880, 840, 5535, 7695},
@@ -67,33 +70,12 @@ const Crossword& dicotsCrossword() {
                  .error = {"Image1", 240, 240, 600, 825, true},
                  .followUp = "Label39",
                  .labels =
+                     // clang-format off
                      {
                          titleText("Label41", "Dvouděložné rostliny", 360, 0, 6015),
-                         {.name = "Label10",
-                          .caption = "V křížovce doplň správné názvy. Piš malými písmeny.",
-                          .left = 6480,
-                          .top = 840,
-                          .width = 2295,
-                          .height = 855,
-                          .size = 11.25,
-                          .bold = false,
-                          .color = kBlue},
-                         {.name = "Label9",
-                          .caption = "Dvouděložné rostliny jsou narozdíl od rostlin "
-                                     "jednoděložných...  - odpověď zjistíš v tajenkách:",
-                          .left = 8880,
-                          .top = 120,
-                          .width = 5535,
-                          .height = 615,
-                          .color = kBlue},
-                         {.name = "Label39",
-                          .caption = "Podle čeho vznikla většina názvosloví?",
-                          .left = 9000,
-                          .top = 8640,
-                          .width = 5055,
-                          .height = 375,
-                          .color = kBlue,
-                          .hidden = true},
+                         {.name = "Label10", .caption = "V křížovce doplň správné názvy. Piš malými písmeny.", .left = 6480, .top = 840, .width = 2295, .height = 855, .size = 11.25, .bold = false, .color = kBlue},
+                         {.name = "Label9", .caption = "Dvouděložné rostliny jsou narozdíl od rostlin jednoděložných...  - odpověď zjistíš v tajenkách:", .left = 8880, .top = 120, .width = 5535, .height = 615, .color = kBlue},
+                         {.name = "Label39", .caption = "Podle čeho vznikla většina názvosloví?", .left = 9000, .top = 8640, .width = 5055, .height = 375, .color = kBlue, .hidden = true},
                          clue("Label11", "1. Rodový název...?", "Picture4", 0xF9FD57),
                          clue("Label37", "2. Rodový název...?", "Picture5", 0xF9FD57),
                          clue("Label50", "3. Název čeledi...?", "Picture7", 0xF9FD57),
@@ -108,40 +90,21 @@ const Crossword& dicotsCrossword() {
                          alone("Label32", "12. Samčí pohlavní orgány uvnitř květu...?", 7200, 855),
                          alone("Label51", "13. Rodový název...?", 2640, 255),
                      },
+                     // clang-format on
                  .pictures =
+                     // clang-format off
                      {
-                         picture("Picture1", 240, 480,
-                                 "\\soubory\\image\\hluchavkovité\\29_dobromysl_obecna_4.jpg",
-                                 {Shape::Herb, 0xC070B0, 9}),
-                         picture("Picture2", 240, 2880,
-                                 "\\soubory\\image\\brutnákovité\\06_hadinec_obecny.jpg",
-                                 {Shape::Flower, 0x3A5AE0, 5}),
-                         picture("Picture3", 3360, 5280,
-                                 "\\soubory\\image\\hvězdnicovité\\30_mesicek_lekarsky_2.jpg",
-                                 {Shape::Flower, 0xF08A10, 14}),
-                         picture("Picture4", 3360, 2880,
-                                 "\\soubory\\image\\hvězdnicovité\\30_podbel_obecny.jpg",
-                                 {Shape::Flower, 0xF0C020, 12}),
-                         picture("Picture5", 240, 5280,
-                                 "\\soubory\\image\\brukvovité\\11_brokolice.jpg",
-                                 {Shape::Herb, 0x3A7A3A, 9}),
-                         picture("Picture6", 240, 7680,
-                                 "\\soubory\\image\\bobovité\\05_jetel_luční.jpg",
-                                 {Shape::Clover, 0xD05A9A, 1}),
-                         picture("Picture7", 3360, 480,
-                                 "\\soubory\\image\\makovité\\32_mak_vlci.jpg",
-                                 {Shape::Flower, 0xE02010, 4}),
-                         picture("Picture8", 3360, 7680,
-                                 "\\soubory\\image\\brutnákovité\\06_kostival_lekarsky.jpg",
-                                 {Shape::Flower, 0x8A4AA0, 5}),
-                         {.name = "Picture19",
-                          .left = 6480,
-                          .top = 2880,
-                          .width = 2280,
-                          .height = 3300,
-                          .file = "\\soubory\\image\\ostatní\\35_zemedym_lekarsky.jpg",
-                          .art = {Shape::Herb, 0xC05A9A, 6}},
+                         picture("Picture1", 240, 480, "\\soubory\\image\\hluchavkovité\\29_dobromysl_obecna_4.jpg", {Shape::Herb, 0xC070B0, 9}),
+                         picture("Picture2", 240, 2880, "\\soubory\\image\\brutnákovité\\06_hadinec_obecny.jpg", {Shape::Flower, 0x3A5AE0, 5}),
+                         picture("Picture3", 3360, 5280, "\\soubory\\image\\hvězdnicovité\\30_mesicek_lekarsky_2.jpg", {Shape::Flower, 0xF08A10, 14}),
+                         picture("Picture4", 3360, 2880, "\\soubory\\image\\hvězdnicovité\\30_podbel_obecny.jpg", {Shape::Flower, 0xF0C020, 12}),
+                         picture("Picture5", 240, 5280, "\\soubory\\image\\brukvovité\\11_brokolice.jpg", {Shape::Herb, 0x3A7A3A, 9}),
+                         picture("Picture6", 240, 7680, "\\soubory\\image\\bobovité\\05_jetel_luční.jpg", {Shape::Clover, 0xD05A9A, 1}),
+                         picture("Picture7", 3360, 480, "\\soubory\\image\\makovité\\32_mak_vlci.jpg", {Shape::Flower, 0xE02010, 4}),
+                         picture("Picture8", 3360, 7680, "\\soubory\\image\\brutnákovité\\06_kostival_lekarsky.jpg", {Shape::Flower, 0x8A4AA0, 5}),
+                         {.name = "Picture19", .left = 6480, .top = 2880, .width = 2280, .height = 3300, .file = "\\soubory\\image\\ostatní\\35_zemedym_lekarsky.jpg", .art = {Shape::Herb, 0xC05A9A, 6}},
                      },
+                     // clang-format on
                  .lines = {{9720, 720, 13440, 720},
                            {8400, 9000, 14400, 9000},
                            {6480, 2400, 8760, 2400},
@@ -186,14 +149,9 @@ const Crossword& dicotsCrossword() {
                  .keyboard = {"Image5", 120, 600, 480, 480, true},
                  .error = {"Image8", 4800, 600, 600, 825, true},
                  .labels =
+                     // clang-format off
                      {
-                         {.name = "Label38",
-                          .caption = "...pokračuj vyluštěním druhé části tajenky:",
-                          .left = 5640,
-                          .top = 240,
-                          .width = 3735,
-                          .height = 735,
-                          .color = kBlue},
+                         {.name = "Label38", .caption = "...pokračuj vyluštěním druhé části tajenky:", .left = 5640, .top = 240, .width = 3735, .height = 735, .color = kBlue},
                          clue("Label18", " 11. Rodový název...?", "Picture15", 0xFAFC9C),
                          clue("Label16", " 12. Rodový název...?", "Picture14", 0xFAFC9C),
                          clue("Label22", " 13. Rodový název...?", "Picture11", 0xFAFC9C),
@@ -203,33 +161,20 @@ const Crossword& dicotsCrossword() {
                          clue("Label33", " 17. Rodový název...?", "Picture16", 0xFAFC9C),
                          clue("Label28", " 18. Rodový název...?", "Picture12", 0xFAFC9C),
                      },
+                     // clang-format on
                  .pictures =
+                     // clang-format off
                      {
-                         picture("Picture11", 10800, 7440,
-                                 "\\soubory\\image\\ostatní\\35_naprstnik_cerveny_2.jpg",
-                                 {Shape::Herb, 0xC04A90, 6}),
-                         picture("Picture12", 10800, 240,
-                                 "\\soubory\\image\\ostatní\\35_konopi_2.jpg",
-                                 {Shape::Herb, 0x5A9A3A, 4}),
-                         picture("Picture13", 600, 7440,
-                                 "\\soubory\\image\\ostatní\\35_kopriva_dvoudoma_3.jpg",
-                                 {Shape::Herb, 0x4A8A3A, 1}),
-                         picture("Picture14", 600, 5040,
-                                 "\\soubory\\image\\brukvovité\\11_repka.jpg",
-                                 {Shape::Flower, 0xF0E020, 4}),
-                         picture("Picture15", 10800, 2640,
-                                 "\\soubory\\image\\ostatní\\35_prvosenka_jarni_3.jpg",
-                                 {Shape::Flower, 0xF0D040, 5}),
-                         picture("Picture16", 10800, 5040,
-                                 "\\soubory\\image\\ostatní\\35_divizna_velkokveta.jpg",
-                                 {Shape::Flower, 0xF0D020, 5}),
-                         picture("Picture17", 600, 2640,
-                                 "\\soubory\\image\\lilkovité\\31_rulik_zlomocny_3.jpg",
-                                 {Shape::Herb, 0x201818, 3}),
-                         picture("Picture18", 600, 240,
-                                 "\\soubory\\image\\ostatní\\35_stetka_lesni.jpg",
-                                 {Shape::Herb, 0xB08AC0, 3}),
+                         picture("Picture11", 10800, 7440, "\\soubory\\image\\ostatní\\35_naprstnik_cerveny_2.jpg", {Shape::Herb, 0xC04A90, 6}),
+                         picture("Picture12", 10800, 240, "\\soubory\\image\\ostatní\\35_konopi_2.jpg", {Shape::Herb, 0x5A9A3A, 4}),
+                         picture("Picture13", 600, 7440, "\\soubory\\image\\ostatní\\35_kopriva_dvoudoma_3.jpg", {Shape::Herb, 0x4A8A3A, 1}),
+                         picture("Picture14", 600, 5040, "\\soubory\\image\\brukvovité\\11_repka.jpg", {Shape::Flower, 0xF0E020, 4}),
+                         picture("Picture15", 10800, 2640, "\\soubory\\image\\ostatní\\35_prvosenka_jarni_3.jpg", {Shape::Flower, 0xF0D040, 5}),
+                         picture("Picture16", 10800, 5040, "\\soubory\\image\\ostatní\\35_divizna_velkokveta.jpg", {Shape::Flower, 0xF0D020, 5}),
+                         picture("Picture17", 600, 2640, "\\soubory\\image\\lilkovité\\31_rulik_zlomocny_3.jpg", {Shape::Herb, 0x201818, 3}),
+                         picture("Picture18", 600, 240, "\\soubory\\image\\ostatní\\35_stetka_lesni.jpg", {Shape::Herb, 0xB08AC0, 3}),
                      },
+                     // clang-format on
                  .lines = {{5640, 840, 9360, 840}, {4320, 8760, 10320, 8760}},
                  .decorations = {{"Image3", 4680, 120}}},
             },

@@ -2,7 +2,10 @@
 // Answers: víno, paprika, švestka, rajče, meloun, šípek, malina, rybíz; vikev, líska, mák,
 // kmín, slunečnice, pšenice, trnovník, řepka.
 
+#include "core/window_ids.h"
 #include "games/crossword/crossword_table.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -13,17 +16,10 @@ constexpr unsigned kBlue = 0x0000C0;
 std::vector<PageLabel> texts(const char* title, const char* intro, int introWidth,
                              const char* introName, const char* instructionName,
                              const char* followUpName, const char* followUp, int followUpLeft) {
+    // clang-format off
     return {
         titleText(title, "Názvy plodů podle rostlin", 4320, 0, 6015, 17.25),
-        {.name = introName,
-         .caption = intro,
-         .left = 5640,
-         .top = 480,
-         .width = introWidth,
-         .height = 1335,
-         .size = 11.25,
-         .color = kBlue,
-         .align = 0},
+        {.name = introName, .caption = intro, .left = 5640, .top = 480, .width = introWidth, .height = 1335, .size = 11.25, .color = kBlue, .align = 0},
         {.name = instructionName,
          .caption = "Podle obrázků zapiš do křížovky správné názvy plodů rostlin. Názvy plodů piš "
                     "v jednotném čísle - např. hruška atd.",
@@ -35,15 +31,9 @@ std::vector<PageLabel> texts(const char* title, const char* intro, int introWidt
          .bold = false,
          .color = kBlue,
          .align = 0},
-        {.name = followUpName,
-         .caption = followUp,
-         .left = followUpLeft,
-         .top = 8280,
-         .width = 5055,
-         .height = 375,
-         .color = 0x0000FF,
-         .hidden = true},
+        {.name = followUpName, .caption = followUp, .left = followUpLeft, .top = 8280, .width = 5055, .height = 375, .color = 0x0000FF, .hidden = true},
     };
+    // clang-format on
 }
 
 const std::vector<PageLine> kLines = {{5520, 1920, 9240, 1920}, {4320, 8760, 10320, 8760}};
@@ -53,16 +43,16 @@ const std::vector<PageLine> kLines = {{5520, 1920, 9240, 1920}, {4320, 8760, 103
 const Crossword& fruitsCrossword() {
     static const Crossword c =
         {
-            .frame = {.form = "Form13",
+            .frame = {.form = windows::FruitsCrossword,
                       .caption = "FLAVINKA - Křížovky - Plody rostlin",
                       .code = "13",
                       .width = 15000,
                       .height = 10710,
-                      .closeTo = "Form2"},
+                      .closeTo = windows::MainMenu},
             .rowColor = 0xFFFFC0,
             .successColor = 0xFF0000,
             .learnCaption = "Učit se PLODY >>",
-            .learnTarget = "Form8",
+            .learnTarget = windows::FruitsChapter,
             .parts =
                 {
                     {.panel = {"Frame1", 5040, 3000, 4455, 4095},
@@ -113,49 +103,18 @@ const Crossword& fruitsCrossword() {
                              return l;
                          }(),
                      .pictures =
+                         // clang-format off
                          {
-                             {.name = "Picture5",
-                              .left = 600,
-                              .top = 5160,
-                              .width = 3615,
-                              .file = "\\soubory\\image\\plody\\13_vino.jpg",
-                              .art = {Shape::Berry, 0x6B2D6B, 12}},
-                             {.name = "Picture8",
-                              .left = 10800,
-                              .top = 7440,
-                              .art = {Shape::Pepper, 0xD02818, 1}},
-                             {.name = "Picture1",
-                              .left = 600,
-                              .top = 240,
-                              .width = 3615,
-                              .height = 2415,
-                              .file = "\\soubory\\image\\plody\\13_svestka.jpg",
-                              .art = {Shape::Round, 0x3B2A6E, 1}},
-                             {.name = "Picture3",
-                              .left = 10800,
-                              .top = 5040,
-                              .file = "\\soubory\\image\\plody\\13_rajce.jpg",
-                              .art = {Shape::Round, 0xE03020, 1}},
-                             {.name = "Picture2",
-                              .left = 600,
-                              .top = 2760,
-                              .width = 3615,
-                              .file = "\\soubory\\image\\plody\\13_meloun.jpg",
-                              .art = {Shape::Long, 0x3A8A30, 1}},
-                             {.name = "Picture6",
-                              .left = 600,
-                              .top = 7560,
-                              .file = "\\soubory\\image\\růžovité\\27_sipek.jpg",
-                              .art = {Shape::Berry, 0xD03010, 3}},
-                             {.name = "Picture7",
-                              .left = 10800,
-                              .top = 240,
-                              .art = {Shape::Berry, 0xC8204A, 14}},
-                             {.name = "Picture4",
-                              .left = 10800,
-                              .top = 2640,
-                              .art = {Shape::Berry, 0xE01020, 8}},
+                             {.name = "Picture5", .left = 600, .top = 5160, .width = 3615, .file = "\\soubory\\image\\plody\\13_vino.jpg", .art = {Shape::Berry, 0x6B2D6B, 12}},
+                             {.name = "Picture8", .left = 10800, .top = 7440, .art = {Shape::Pepper, 0xD02818, 1}},
+                             {.name = "Picture1", .left = 600, .top = 240, .width = 3615, .height = 2415, .file = "\\soubory\\image\\plody\\13_svestka.jpg", .art = {Shape::Round, 0x3B2A6E, 1}},
+                             {.name = "Picture3", .left = 10800, .top = 5040, .file = "\\soubory\\image\\plody\\13_rajce.jpg", .art = {Shape::Round, 0xE03020, 1}},
+                             {.name = "Picture2", .left = 600, .top = 2760, .width = 3615, .file = "\\soubory\\image\\plody\\13_meloun.jpg", .art = {Shape::Long, 0x3A8A30, 1}},
+                             {.name = "Picture6", .left = 600, .top = 7560, .file = "\\soubory\\image\\růžovité\\27_sipek.jpg", .art = {Shape::Berry, 0xD03010, 3}},
+                             {.name = "Picture7", .left = 10800, .top = 240, .art = {Shape::Berry, 0xC8204A, 14}},
+                             {.name = "Picture4", .left = 10800, .top = 2640, .art = {Shape::Berry, 0xE01020, 8}},
                          },
+                         // clang-format on
                      .lines = kLines,
                      .decorations = {{"Image3", 4920, 600}},
                      .praise = "Výborně! Pokračuj druhou částí křížovky..."},
@@ -193,6 +152,7 @@ const Crossword& fruitsCrossword() {
                                  "hlavní složkou rostlinné potravy, zjistíš v tajence:",
                                  3735, "Label38", "Label37", "Label28",
                                  "K čemu je důležitá vláknina?", 5040);
+                             // clang-format off
                              for (const PageLabel& n : {
                                       numberText("Label11", "1.", 240, 4560),
                                       numberText("Label12", "2.", 10440, 2160),
@@ -202,56 +162,29 @@ const Crossword& fruitsCrossword() {
                                       numberText("Label16", "6.", 10440, 4560),
                                       numberText("Label17", "7.", 240, 2160),
                                       numberText("Label18", "8.", 10440, 9360),
-                                      hintText("Label45", "planě rostoucí", "Picture17", 1080,
-                                               1935),
+                                      hintText("Label45", "planě rostoucí", "Picture17", 1080, 1935),
                                       hintText("Label43", "koření", "Picture16", 0, 1095),
                                       hintText("Label47", "olejnina", "Picture14", 1680, 1335),
                                       hintText("Label44", "strom", "Picture18", 1800, 1215),
                                       hintText("Label46", "olejnina", "Picture11", -120, 1335),
                                   })
+                             // clang-format on
                                  l.push_back(n);
                              return l;
                          }(),
                      .pictures =
+                         // clang-format off
                          {
-                             {.name = "Picture17",
-                              .left = 600,
-                              .top = 2640,
-                              .file = "\\soubory\\image\\plody\\08_vikev.jpg",
-                              .art = {Shape::Pod, 0x70A040, 5}},
-                             {.name = "Picture12",
-                              .left = 10800,
-                              .top = 240,
-                              .file = "\\soubory\\image\\plody\\13_liska.jpg",
-                              .art = {Shape::Nut, 0xA06A30, 1}},
-                             {.name = "Picture13",
-                              .left = 600,
-                              .top = 7440,
-                              .file = "\\soubory\\image\\plody\\08_mak2.jpg",
-                              .art = {Shape::Capsule, 0x8AA070, 1}},
-                             {.name = "Picture16",
-                              .left = 10800,
-                              .top = 5040,
-                              .art = {Shape::Herb, 0x8B6B3A, 9}},
-                             {.name = "Picture14",
-                              .left = 600,
-                              .top = 5040,
-                              .file = "\\soubory\\image\\plody\\13_slunecnice.jpg",
-                              .art = {Shape::Head, 0x4A3020, 1}},
-                             {.name = "Picture15",
-                              .left = 10800,
-                              .top = 2640,
-                              .art = {Shape::Ear, 0xD8B050, 4}},
-                             {.name = "Picture18",
-                              .left = 600,
-                              .top = 240,
-                              .art = {Shape::Pod, 0x7A4A2A, 6}},
-                             {.name = "Picture11",
-                              .left = 10800,
-                              .top = 7440,
-                              .file = "\\soubory\\image\\plody\\13_repka.jpg",
-                              .art = {Shape::Pod, 0x90A040, 7}},
+                             {.name = "Picture17", .left = 600, .top = 2640, .file = "\\soubory\\image\\plody\\08_vikev.jpg", .art = {Shape::Pod, 0x70A040, 5}},
+                             {.name = "Picture12", .left = 10800, .top = 240, .file = "\\soubory\\image\\plody\\13_liska.jpg", .art = {Shape::Nut, 0xA06A30, 1}},
+                             {.name = "Picture13", .left = 600, .top = 7440, .file = "\\soubory\\image\\plody\\08_mak2.jpg", .art = {Shape::Capsule, 0x8AA070, 1}},
+                             {.name = "Picture16", .left = 10800, .top = 5040, .art = {Shape::Herb, 0x8B6B3A, 9}},
+                             {.name = "Picture14", .left = 600, .top = 5040, .file = "\\soubory\\image\\plody\\13_slunecnice.jpg", .art = {Shape::Head, 0x4A3020, 1}},
+                             {.name = "Picture15", .left = 10800, .top = 2640, .art = {Shape::Ear, 0xD8B050, 4}},
+                             {.name = "Picture18", .left = 600, .top = 240, .art = {Shape::Pod, 0x7A4A2A, 6}},
+                             {.name = "Picture11", .left = 10800, .top = 7440, .file = "\\soubory\\image\\plody\\13_repka.jpg", .art = {Shape::Pod, 0x90A040, 7}},
                          },
+                         // clang-format on
                      .lines = kLines,
                      .decorations = {{"Image6", 4920, 600}},
                      .errorText = "Někde je CHYBA! - Možná pomůže nápověda.",

@@ -1,7 +1,10 @@
 // Form98: the gymnosperms on one page. Answers: nahá, jinan, smrk, tis, borovice, blahočet,
 // modřín, ginkgo, šupiny, jehlice.
 
+#include "core/window_ids.h"
 #include "games/crossword/crossword_table.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -9,16 +12,10 @@ namespace {
 
 // The page's texts and the clues.
 std::vector<PageLabel> texts() {
+    // clang-format off
     return {
         titleText("Label41", "Určování nahosemenných rostlin", 240, 120, 6495),
-        {.name = "Label10",
-         .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.",
-         .left = 6720,
-         .top = 840,
-         .width = 3015,
-         .height = 615,
-         .size = 9.75,
-         .color = 0x0000C0},
+        {.name = "Label10", .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.", .left = 6720, .top = 840, .width = 3015, .height = 615, .size = 9.75, .color = 0x0000C0},
         {.name = "Label9",
          .caption = "Výsledkem tajenky je název vědního oboru...     - Víš, čím "
                     "se zabývá tento vědní obor v Flavince?",
@@ -28,28 +25,19 @@ std::vector<PageLabel> texts() {
          .height = 855,
          .size = 11.25,
          .color = 0x0000C0},
-        {.name = "Label39",
-         .caption = "Které další obory flavinky znáš?",
-         .left = 10560,
-         .top = 8280,
-         .width = 3975,
-         .height = 495,
-         .size = 9.75,
-         .color = 0x0000FF,
-         .hidden = true},
-        clueText("Label22", " 1. Jak se nazývají semena těchto rostlin?", "Picture1", 0, 0, 2775,
-                 495),
+        {.name = "Label39", .caption = "Které další obory flavinky znáš?", .left = 10560, .top = 8280, .width = 3975, .height = 495, .size = 9.75, .color = 0x0000FF, .hidden = true},
+        clueText("Label22", " 1. Jak se nazývají semena těchto rostlin?", "Picture1", 0, 0, 2775, 495),
         clueText("Label16", "2. Rodové jméno...?", nullptr, 6720, 1680, 2895, 375),
         clueText("Label12", "3. Rodové jméno...?", "Picture2", 0, 2160, 3015, 375),
         clueText("Label26", "4. Rodové jméno...?", "Picture7", 0, 2280, 2895, 375),
         clueText("Label13", "5. Rodové jméno...?", "Picture6", 0, 2400, 3735, 375),
         clueText("Label25", " 6. Rodové jméno...?", "Picture5", 0, 2160, 3015, 375),
         clueText("Label11", " 7. Rodové jméno...?", "Picture4", 0, 2400, 3015, 495),
-        clueText("Label17", "8. Latinský (rodový) název této rostliny...?", nullptr, 6720, 3240,
-                 2895, 735),
+        clueText("Label17", "8. Latinský (rodový) název této rostliny...?", nullptr, 6720, 3240, 2895, 735),
         clueText("Label15", "9. Název těchto listů...?", "Picture3", 0, 0, 3015, 375),
         clueText("Label14", "10. Název těchto listů ...?", "Picture8", 0, 2040, 2655, 375),
     };
+    // clang-format on
 }
 
 }  // namespace
@@ -58,13 +46,13 @@ const Crossword& gymnospermsCrossword() {
     static const Crossword
         c =
             {
-                .frame = {.form = "Form98",
+                .frame = {.form = windows::GymnospermsCrossword,
                           .caption = "FLAVINKA - Křížovka - Nahosemenné rostliny",
                           .code = "98"},
                 .rowColor = 0xE3FFE9,
                 .successColor = 0xFF8000,
                 .learnCaption = "Učit se Jehličnany >>",
-                .learnTarget = "Form36",
+                .learnTarget = windows::ConifersChapter,
                 .parts =
                     {
                         {.panel = {"Frame1", 9840, 1080, 4695, 6615},
@@ -96,78 +84,20 @@ const Crossword& gymnospermsCrossword() {
                          .followUp = "Label39",
                          .labels = texts(),
                          .pictures =
+                             // clang-format off
                              {
-                                 {.name = "Picture1",
-                                  .left = 360,
-                                  .top = 720,
-                                  .width = 2775,
-                                  .height = 3615,
-                                  .file = "\\soubory\\image\\nahosemenné\\36_samici.jpg",
-                                  .art = {Shape::Cone, 0x8A5A30, 1}},
-                                 {.name = "Picture2",
-                                  .left = 3480,
-                                  .top = 4320,
-                                  .width = 3015,
-                                  .height = 2535,
-                                  .file = "\\soubory\\image\\nahosemenné\\36_smrk_ztepily.jpg",
-                                  .art = {Shape::Cone, 0x9A6A3A, 1}},
-                                 {.name = "Picture3",
-                                  .left = 6600,
-                                  .top = 3960,
-                                  .width = 3015,
-                                  .height = 2415,
-                                  .file = "\\soubory\\image\\nahosemenné\\36_cypris.jpg",
-                                  .art = {Shape::Scales, 0x3A7A4A, 1}},
-                                 {.name = "Picture4",
-                                  .left = 3360,
-                                  .top = 960,
-                                  .width = 3015,
-                                  .height = 2895,
-                                  .file = "\\soubory\\image\\nahosemenné\\modřín.jpg",
-                                  .art = {Shape::Needles, 0x8AC050, 3}},
-                                 {.name = "Picture5",
-                                  .left = 240,
-                                  .top = 4560,
-                                  .width = 3015,
-                                  .height = 2535,
-                                  .file = "\\soubory\\image\\nahosemenné\\36_blahocet_2.jpg",
-                                  .art = {Shape::Scales, 0x2A7A3A, 1}},
-                                 {.name = "Picture6",
-                                  .left = 240,
-                                  .top = 7200,
-                                  .width = 3735,
-                                  .height = 2775,
-                                  .file = "\\soubory\\image\\nahosemenné\\36_borovice_lesni_2.jpg",
-                                  .art = {Shape::Needles, 0x3A6A3A, 8}},
-                                 {.name = "Picture7",
-                                  .left = 6840,
-                                  .top = 6480,
-                                  .width = 2895,
-                                  .height = 2655,
-                                  .file = "\\soubory\\image\\nahosemenné\\36_tis.jpg",
-                                  .art = {Shape::Needles, 0x1F5A2A, 5}},
-                                 {.name = "Picture8",
-                                  .left = 4080,
-                                  .top = 7440,
-                                  .width = 2655,
-                                  .height = 2415,
-                                  .file = "\\soubory\\image\\nahosemenné\\36_jedle.jpg",
-                                  .art = {Shape::Needles, 0x1A5A3A, 4}},
-                                 {.name = "Picture10",
-                                  .left = 6720,
-                                  .top = 2040,
-                                  .width = 1455,
-                                  .height = 1150,
-                                  .file = "\\soubory\\image\\nahosemenné\\jinany3.jpg",
-                                  .art = {Shape::Fan, 0x70B040, 5}},
-                                 {.name = "Picture16",
-                                  .left = 8160,
-                                  .top = 2040,
-                                  .width = 1455,
-                                  .height = 1150,
-                                  .file = "\\soubory\\image\\nahosemenné\\jinany2.jpg",
-                                  .art = {Shape::Fan, 0xD0B030, 4}},
+                                 {.name = "Picture1", .left = 360, .top = 720, .width = 2775, .height = 3615, .file = "\\soubory\\image\\nahosemenné\\36_samici.jpg", .art = {Shape::Cone, 0x8A5A30, 1}},
+                                 {.name = "Picture2", .left = 3480, .top = 4320, .width = 3015, .height = 2535, .file = "\\soubory\\image\\nahosemenné\\36_smrk_ztepily.jpg", .art = {Shape::Cone, 0x9A6A3A, 1}},
+                                 {.name = "Picture3", .left = 6600, .top = 3960, .width = 3015, .height = 2415, .file = "\\soubory\\image\\nahosemenné\\36_cypris.jpg", .art = {Shape::Scales, 0x3A7A4A, 1}},
+                                 {.name = "Picture4", .left = 3360, .top = 960, .width = 3015, .height = 2895, .file = "\\soubory\\image\\nahosemenné\\modřín.jpg", .art = {Shape::Needles, 0x8AC050, 3}},
+                                 {.name = "Picture5", .left = 240, .top = 4560, .width = 3015, .height = 2535, .file = "\\soubory\\image\\nahosemenné\\36_blahocet_2.jpg", .art = {Shape::Scales, 0x2A7A3A, 1}},
+                                 {.name = "Picture6", .left = 240, .top = 7200, .width = 3735, .height = 2775, .file = "\\soubory\\image\\nahosemenné\\36_borovice_lesni_2.jpg", .art = {Shape::Needles, 0x3A6A3A, 8}},
+                                 {.name = "Picture7", .left = 6840, .top = 6480, .width = 2895, .height = 2655, .file = "\\soubory\\image\\nahosemenné\\36_tis.jpg", .art = {Shape::Needles, 0x1F5A2A, 5}},
+                                 {.name = "Picture8", .left = 4080, .top = 7440, .width = 2655, .height = 2415, .file = "\\soubory\\image\\nahosemenné\\36_jedle.jpg", .art = {Shape::Needles, 0x1A5A3A, 4}},
+                                 {.name = "Picture10", .left = 6720, .top = 2040, .width = 1455, .height = 1150, .file = "\\soubory\\image\\nahosemenné\\jinany3.jpg", .art = {Shape::Fan, 0x70B040, 5}},
+                                 {.name = "Picture16", .left = 8160, .top = 2040, .width = 1455, .height = 1150, .file = "\\soubory\\image\\nahosemenné\\jinany2.jpg", .art = {Shape::Fan, 0xD0B030, 4}},
                              },
+                             // clang-format on
                          .lines = {{10320, 960, 14040, 960}, {8400, 9240, 14400, 9240}},
                          .decorations = {{"Image7", 7920, 0}},
                          .praise = "Výborně!"},

@@ -1,7 +1,10 @@
 // Form99: the spore plants on one page. Answers: tobolka, rašelina, jarní, rolní, fosilie,
 // samec, mrštníky, uhlí, buněk, ledviník, cévnaté.
 
+#include "core/window_ids.h"
 #include "games/crossword/crossword_table.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -9,55 +12,25 @@ namespace {
 
 // The page's texts and the clues.
 std::vector<PageLabel> texts() {
+    // clang-format off
     return {
         titleText("Label41", "Výtrusné rostliny", 360, 120, 4095),
-        {.name = "Label10",
-         .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.",
-         .left = 6360,
-         .top = 240,
-         .width = 3255,
-         .height = 615,
-         .size = 11.25,
-         .color = 0x0000C0},
-        {.name = "Label9",
-         .caption = "Jiný název pro výtrusné rosliny zjistíš vyluštěním této "
-                    "tajenky:",
-         .left = 9840,
-         .top = 240,
-         .width = 4695,
-         .height = 615,
-         .color = 0x0000C0},
-        {.name = "Label39",
-         .caption = "Podle čeho vznikl název, který je výsledkem tajenky?",
-         .left = 10800,
-         .top = 8160,
-         .width = 3615,
-         .height = 495,
-         .size = 9.75,
-         .color = 0x0000FF,
-         .hidden = true},
-        clueText("Label22", " 1. Jak se nazývá část vyrůstající na konci štětu?", "Picture1", 0,
-                 3000, 2775, 615),
+        {.name = "Label10", .caption = "V křížovce doplň správné pojmy. Piš malými písmeny.", .left = 6360, .top = 240, .width = 3255, .height = 615, .size = 11.25, .color = 0x0000C0},
+        {.name = "Label9", .caption = "Jiný název pro výtrusné rosliny zjistíš vyluštěním této tajenky:", .left = 9840, .top = 240, .width = 4695, .height = 615, .color = 0x0000C0},
+        {.name = "Label39", .caption = "Podle čeho vznikl název, který je výsledkem tajenky?", .left = 10800, .top = 8160, .width = 3615, .height = 495, .size = 9.75, .color = 0x0000FF, .hidden = true},
+        clueText("Label22", " 1. Jak se nazývá část vyrůstající na konci štětu?", "Picture1", 0, 3000, 2775, 615),
         clueText("Label12", "2. Z rašeliníku vzniká...?", "Picture2", 0, 1920, 2415, 615),
         clueText("Label11", "3. Typ lodyhy u této přesličky?", "Picture4", 0, 3480, 2010, 615),
-        clueText("Label13", "4. Druhový název této přesličky je...?", "Picture6", 0, 2160, 2535,
-                 615),
+        clueText("Label13", "4. Druhový název této přesličky je...?", "Picture6", 0, 2160, 2535, 615),
         clueText("Label14", "5. Zkamenělý otisk se nazývá...?", "Picture8", 0, 1800, 2655, 615),
-        clueText("Label25", " 6. Druhové jméno nejběžnější kapradiny je...?", "Picture5", 0, 1920,
-                 3015, 615),
-        clueText("Label23", "7. Výtrusy přesliček jsou opatřeny...?", "Picture11", 0, 2300, 2415,
-                 615),
-        clueText("Label16", "8. Z pravěkých přesliček vznikalo...?", nullptr, 6360, 7320, 3375,
-                 495),
-        clueText("Label17", "9. Oplodnění je závislé na splynutí dvou pohlavních...?", nullptr,
-                 6360, 7920, 3375, 615),
-        clueText("Label15", "10. Rodové jméno pokojové kapradiny je...?", "Picture3", 0, 2640, 3735,
-                 615),
-        clueText("Label24",
-                 "11. Podle vodivých pletiv jsou plavuně \"rostliny "
-                 "...........\".",
-                 nullptr, 6360, 8640, 3375, 615),
+        clueText("Label25", " 6. Druhové jméno nejběžnější kapradiny je...?", "Picture5", 0, 1920, 3015, 615),
+        clueText("Label23", "7. Výtrusy přesliček jsou opatřeny...?", "Picture11", 0, 2300, 2415, 615),
+        clueText("Label16", "8. Z pravěkých přesliček vznikalo...?", nullptr, 6360, 7320, 3375, 495),
+        clueText("Label17", "9. Oplodnění je závislé na splynutí dvou pohlavních...?", nullptr, 6360, 7920, 3375, 615),
+        clueText("Label15", "10. Rodové jméno pokojové kapradiny je...?", "Picture3", 0, 2640, 3735, 615),
+        clueText("Label24", "11. Podle vodivých pletiv jsou plavuně \"rostliny ...........\".", nullptr, 6360, 8640, 3375, 615),
     };
+    // clang-format on
 }
 
 }  // namespace
@@ -66,14 +39,14 @@ const Crossword& sporesCrossword() {
     static const Crossword
         c =
             {
-                .frame = {.form = "Form99",
+                .frame = {.form = windows::SporePlantsCrossword,
                           .caption = "FLAVINKA - Křížovka - Výtrusné rostliny",
                           .code = "99",
-                          .closeTo = "Form2"},
+                          .closeTo = windows::MainMenu},
                 .rowColor = 0xFFFF80,
                 .successColor = 0x00FFFF,
                 .learnCaption = "Učit se Mechorosty >>",
-                .learnTarget = "Form39",
+                .learnTarget = windows::MossesChapter,
                 .parts =
                     {
                         {.panel = {"Frame1", 9840, 1080, 4695, 6855},
@@ -107,64 +80,18 @@ const Crossword& sporesCrossword() {
                          .followUp = "Label39",
                          .labels = texts(),
                          .pictures =
+                             // clang-format off
                              {
-                                 {.name = "Picture1",
-                                  .left = 360,
-                                  .top = 720,
-                                  .width = 2775,
-                                  .height = 3615,
-                                  .file = "\\soubory\\image\\výtrusné\\39_mech2.jpg",
-                                  .art = {Shape::Moss, 0x4A9A3A, 1}},
-                                 {.name = "Picture2",
-                                  .left = 480,
-                                  .top = 4440,
-                                  .width = 2415,
-                                  .height = 2535,
-                                  .file = "\\soubory\\image\\výtrusné\\39_rohozub.jpg",
-                                  .art = {Shape::Moss, 0x8AB04A, 1}},
-                                 {.name = "Picture3",
-                                  .left = 5760,
-                                  .top = 960,
-                                  .width = 3735,
-                                  .height = 3255,
-                                  .file = "\\soubory\\image\\výtrusné\\41_kapradina4.jpg",
-                                  .art = {Shape::Frond, 0x5AAA4A, 1}},
-                                 {.name = "Picture4",
-                                  .left = 3480,
-                                  .top = 720,
-                                  .width = 2055,
-                                  .height = 4095,
-                                  .file = "\\soubory\\image\\výtrusné\\40_preslicka.jpg",
-                                  .art = {Shape::Horsetail, 0xC0A080, 9}},
-                                 {.name = "Picture5",
-                                  .left = 3240,
-                                  .top = 4920,
-                                  .width = 3015,
-                                  .height = 2535,
-                                  .file = "\\soubory\\image\\výtrusné\\41_kapradina.jpg",
-                                  .art = {Shape::Frond, 0x3A8A3A, 1}},
-                                 {.name = "Picture6",
-                                  .left = 360,
-                                  .top = 7200,
-                                  .width = 2655,
-                                  .height = 2775,
-                                  .file = "\\soubory\\image\\výtrusné\\40_preslicka3.jpg",
-                                  .art = {Shape::Horsetail, 0x4A9A3A, 3}},
-                                 {.name = "Picture8",
-                                  .left = 3480,
-                                  .top = 7560,
-                                  .width = 2535,
-                                  .height = 2415,
-                                  .file = "\\soubory\\image\\výtrusné\\42_otisk2.jpg",
-                                  .art = {Shape::Fossil, 0x5A554B, 1}},
-                                 {.name = "Picture11",
-                                  .left = 6720,
-                                  .top = 4320,
-                                  .width = 2415,
-                                  .height = 2895,
-                                  .file = "\\soubory\\image\\výtrusné\\spora.jpg",
-                                  .art = {Shape::Spore, 0x5A8A3A, 1}},
+                                 {.name = "Picture1", .left = 360, .top = 720, .width = 2775, .height = 3615, .file = "\\soubory\\image\\výtrusné\\39_mech2.jpg", .art = {Shape::Moss, 0x4A9A3A, 1}},
+                                 {.name = "Picture2", .left = 480, .top = 4440, .width = 2415, .height = 2535, .file = "\\soubory\\image\\výtrusné\\39_rohozub.jpg", .art = {Shape::Moss, 0x8AB04A, 1}},
+                                 {.name = "Picture3", .left = 5760, .top = 960, .width = 3735, .height = 3255, .file = "\\soubory\\image\\výtrusné\\41_kapradina4.jpg", .art = {Shape::Frond, 0x5AAA4A, 1}},
+                                 {.name = "Picture4", .left = 3480, .top = 720, .width = 2055, .height = 4095, .file = "\\soubory\\image\\výtrusné\\40_preslicka.jpg", .art = {Shape::Horsetail, 0xC0A080, 9}},
+                                 {.name = "Picture5", .left = 3240, .top = 4920, .width = 3015, .height = 2535, .file = "\\soubory\\image\\výtrusné\\41_kapradina.jpg", .art = {Shape::Frond, 0x3A8A3A, 1}},
+                                 {.name = "Picture6", .left = 360, .top = 7200, .width = 2655, .height = 2775, .file = "\\soubory\\image\\výtrusné\\40_preslicka3.jpg", .art = {Shape::Horsetail, 0x4A9A3A, 3}},
+                                 {.name = "Picture8", .left = 3480, .top = 7560, .width = 2535, .height = 2415, .file = "\\soubory\\image\\výtrusné\\42_otisk2.jpg", .art = {Shape::Fossil, 0x5A554B, 1}},
+                                 {.name = "Picture11", .left = 6720, .top = 4320, .width = 2415, .height = 2895, .file = "\\soubory\\image\\výtrusné\\spora.jpg", .art = {Shape::Spore, 0x5A8A3A, 1}},
                              },
+                             // clang-format on
                          .lines = {{10320, 960, 14040, 960},
                                    {10200, 9240, 14400, 9240},
                                    {6360, 7850, 9720, 7850, 0x00C000},

@@ -6,6 +6,7 @@
 #include "common/runtime_error.h"
 #include "core/content_stop.h"
 #include "core/navigation.h"
+#include "core/window_ids.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/menu/game_frame.h"
 #include "games/menu/game_random.h"
@@ -14,6 +15,8 @@
 #include "ui/drag.h"
 #include "ui/forms.h"
 #include "ui/rich_text_box.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -139,7 +142,7 @@ void HabitatGame::setup() {
     }
     auto& back = addIn<CommandButton>(&chooser, "Command11", 12840, 5280, 1455, 495);
     back.setCaption(QStringLiteral("<<- Zpět"));
-    core::wire(back, *this, "Form24", core::Leave::AfterShow);
+    core::wire(back, *this, windows::GamesMenu, core::Leave::AfterShow);
     setCancelButton(&back);
     auto& face = addIn<Image>(&chooser, "Image20", 720, 3720, 600, 825);
     face.setPicture(smallPicture(SmallPicture::Flower, face.size()));
@@ -219,7 +222,7 @@ void HabitatGame::setupPlay() {
     note.setBackStyle(false);
     auto& back = addIn<CommandButton>(&play, "Command2", 13080, 9960, 1335, 495);
     back.setCaption(QStringLiteral("<< Zpět"));
-    core::wire(back, *this, "Form24", core::Leave::AfterShow);
+    core::wire(back, *this, windows::GamesMenu, core::Leave::AfterShow);
     auto& quiet = addIn<CommandButton>(&play, "Command3", 14520, 9960, 975, 495);
     quiet.setCaption(QStringLiteral("ticho"));
     quiet.Click = [&quiet] {
@@ -358,7 +361,7 @@ void HabitatGame::tick() {
 }
 
 bool HabitatGame::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) core::open("Form24");
+    if (reason == CloseReason::User) core::open(windows::GamesMenu);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -26,7 +27,7 @@ const std::vector<Biotope>& biotopes();
 
 class HabitatGame : public ui::Form {
   public:
-    static constexpr const char* kName = "Form131";
+    static constexpr const char* kName = core::windows::HabitatGame;
     static constexpr int kSpots = 16;
     HabitatGame() : ui::Form(kName) {}
 

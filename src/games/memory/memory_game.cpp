@@ -7,12 +7,15 @@
 #include "core/content_stop.h"
 #include "core/navigation.h"
 #include "core/plant_catalogue.h"
+#include "core/window_ids.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/menu/game_frame.h"
 #include "games/menu/game_random.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -155,7 +158,7 @@ void MemoryGame::setupSide() {
     auto& leave = add<CommandButton>("Command1", 12840, 9720, 2655, 495);
     leave.setCaption(QStringLiteral("<< Ukončit hru a zpět"));
     leave.setFont("Arial", 9.75);
-    core::wire(leave, *this, "Form24", core::Leave::AfterShow);
+    core::wire(leave, *this, windows::GamesMenu, core::Leave::AfterShow);
     // The tablet viewer shows it; it lies over "<< Ukončit hru a zpět".
     auto& end = add<CommandButton>("Command4", 12840, 9480, 2655, 855);
     end.setCaption(QStringLiteral("Konec"));
@@ -316,7 +319,7 @@ void MemoryGame::newGame() {
 bool MemoryGame::Form_QueryUnload(CloseReason reason) {
     // Opened from the tablet viewer ("Konec" shown), the close box only closes the game.
     if (reason == CloseReason::User && !control<CommandButton>("Command4").Visible())
-        core::open("Form24");
+        core::open(windows::GamesMenu);
     return true;
 }
 

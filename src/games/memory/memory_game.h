@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <array>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace ui {
@@ -16,7 +17,7 @@ namespace games {
 
 class MemoryGame : public ui::Form {
   public:
-    static constexpr const char* kName = "Form129";
+    static constexpr const char* kName = core::windows::MemoryGame;
     static constexpr int kCards = 30;
     static constexpr int kPairs = 15;
     MemoryGame() : ui::Form(kName) {}

@@ -7,8 +7,11 @@
 #include "core/history.h"
 #include "core/navigation.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -70,11 +73,11 @@ void GameWindow::setupFrame() {
         auto& program = addMenu("program", QStringLiteral("Program"));
         core::wire(
             addItem(program, QString::fromUtf8(frame_.mainMenuItem), QStringLiteral("Hlavní menu")),
-            *this, "Form2", core::Leave::AfterShow);
+            *this, windows::MainMenu, core::Leave::AfterShow);
         addItem(program, "nic", "-");
         addItem(program, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
-        core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105",
-                   core::Leave::Stay);
+        core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this,
+                   windows::SearchWindow, core::Leave::Stay);
         addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { core::userManual(); };
     }
     setClientSize(frame_.width, frame_.height);
@@ -97,7 +100,7 @@ void GameWindow::setupGamesMenu(CommandButton& button, bool hover) {
     button.setCaption(QStringLiteral("> Zábava <"));
     button.setFont("Arial", 9.75);
     if (hover) button.setHover(gamesHover());
-    core::wire(button, *this, "Form24", core::Leave::AfterShow);
+    core::wire(button, *this, windows::GamesMenu, core::Leave::AfterShow);
 }
 
 bool GameWindow::Form_QueryUnload(CloseReason reason) {

@@ -5,6 +5,7 @@
 
 #include <QColor>
 
+#include "core/window_ids.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -16,7 +17,7 @@ struct GameFrame {
     const char* code = nullptr;  // history code; none: the window appends none
     int width = 15000;           // client size in twips
     int height = 10530;
-    const char* closeTo = "Form24";     // shown by the close box
+    const char* closeTo = core::windows::GamesMenu;  // shown by the close box
     const char* mainMenuItem = "menu";  // name of the "Hlavní menu" item
     bool menuBar = true;
     bool sizable = false;  // the player may resize the window; nothing in it moves

@@ -7,7 +7,10 @@
 #include "core/history.h"
 #include "core/navigation.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "games/crossword/clue_drawing.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -27,62 +30,20 @@ struct GameButton {
     bool inFrame = true;  // in "Výběr křížovek:", else on the window
 };
 
+// clang-format off
 const GameButton kGames[] = {
-    {.name = "Command2",
-     .caption = "Určování semen a plodů - křížovka",
-     .left = 240,
-     .top = 240,
-     .target = "Form23"},
-    {.name = "Command4",
-     .caption = "Nahosemenné rostliny - křížovka",
-     .left = 4080,
-     .top = 240,
-     .target = "Form98"},
-    {.name = "Command1",
-     .caption = "Názvy plodů podle rostlin - křížovka",
-     .left = 240,
-     .top = 960,
-     .target = "Form13"},
-    {.name = "Command6",
-     .caption = "Jednoděložné rostliny - křížovka",
-     .left = 4080,
-     .top = 960,
-     .target = "Form100"},
-    {.name = "Command5",
-     .caption = "Výtrusné rostliny - křížovka",
-     .left = 240,
-     .top = 1680,
-     .target = "Form99"},
-    {.name = "Command7",
-     .caption = "Dvouděložné rostliny - křížovka",
-     .left = 4080,
-     .top = 1680,
-     .target = "Form101"},
-    {.name = "Command9",
-     .caption = "Rostlinná buňka - osmisměrka",
-     .left = 240,
-     .top = 2400,
-     .target = "Form111"},
-    {.name = "Command10",
-     .caption = "Vědní obory flavinky - osmisměrka",
-     .left = 4440,
-     .top = 3120,
-     .target = "Form128",
-     .hover = false,
-     .inFrame = false},
-    {.name = "Command12",
-     .caption = "HÁDEJ, CO TU ROSTE",
-     .left = 240,
-     .top = 3120,
-     .target = "Form131",
-     .hover = false},
-    {.name = "Command11",
-     .caption = "P E X E S O",
-     .left = 4080,
-     .top = 3120,
-     .target = "Form129",
-     .hover = false},
+    {.name = "Command2", .caption = "Určování semen a plodů - křížovka", .left = 240, .top = 240, .target = windows::SeedsCrossword},
+    {.name = "Command4", .caption = "Nahosemenné rostliny - křížovka", .left = 4080, .top = 240, .target = windows::GymnospermsCrossword},
+    {.name = "Command1", .caption = "Názvy plodů podle rostlin - křížovka", .left = 240, .top = 960, .target = windows::FruitsCrossword},
+    {.name = "Command6", .caption = "Jednoděložné rostliny - křížovka", .left = 4080, .top = 960, .target = windows::MonocotsCrossword},
+    {.name = "Command5", .caption = "Výtrusné rostliny - křížovka", .left = 240, .top = 1680, .target = windows::SporePlantsCrossword},
+    {.name = "Command7", .caption = "Dvouděložné rostliny - křížovka", .left = 4080, .top = 1680, .target = windows::DicotsCrossword},
+    {.name = "Command9", .caption = "Rostlinná buňka - osmisměrka", .left = 240, .top = 2400, .target = windows::CellWordSearch},
+    {.name = "Command10", .caption = "Vědní obory flavinky - osmisměrka", .left = 4440, .top = 3120, .target = windows::PlantScienceWordSearch, .hover = false, .inFrame = false},
+    {.name = "Command12", .caption = "HÁDEJ, CO TU ROSTE", .left = 240, .top = 3120, .target = windows::HabitatGame, .hover = false},
+    {.name = "Command11", .caption = "P E X E S O", .left = 4080, .top = 3120, .target = windows::MemoryGame, .hover = false},
 };
+// clang-format on
 
 struct Tile {
     const char* name;
@@ -184,7 +145,7 @@ void GamesMenu::setupButtons() {
     home.setCaption(QStringLiteral("> Úvod <"));
     home.setFont("Arial", 9.75);
     home.setHover(rgb(200, 0, 120));
-    core::wire(home, *this, "Form2", core::Leave::AfterShow);
+    core::wire(home, *this, windows::MainMenu, core::Leave::AfterShow);
     setCancelButton(&home);
 
     auto& help = add<CommandButton>("Command16", 7440, 5640, 615, 615);
@@ -214,7 +175,7 @@ void GamesMenu::Form_Load() {
 }
 
 bool GamesMenu::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) core::open("Form2");
+    if (reason == CloseReason::User) core::open(windows::MainMenu);
     return true;
 }
 

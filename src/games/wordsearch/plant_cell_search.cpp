@@ -5,10 +5,13 @@
 #include <QPainter>
 
 #include "core/navigation.h"
+#include "core/window_ids.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/wordsearch/word_search_window.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -16,7 +19,7 @@ using namespace ui;
 
 namespace {
 
-const GameFrame kFrame = {.form = "Form111",
+const GameFrame kFrame = {.form = windows::CellWordSearch,
                           .caption = "FLAVINKA - Osmisměrka",
                           .code = "111",
                           .width = 14970,
@@ -156,7 +159,7 @@ class PlantCellSearch : public WordSearchWindow {
         learn.setCaption(QStringLiteral("Stavba a funkce rostlin >>"));
         learn.setFont("Arial", 9.75);
         learn.setHover(learnHover());
-        core::wire(learn, *this, "Form43", core::Leave::AfterShow);
+        core::wire(learn, *this, windows::TheoryMenu, core::Leave::AfterShow);
 
         setupHeading(page, {.title = "Osmisměrka",
                             .titleWidth = 2775,

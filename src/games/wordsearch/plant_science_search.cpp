@@ -8,11 +8,14 @@
 #include "core/content_stop.h"
 #include "core/navigation.h"
 #include "core/plant_catalogue.h"
+#include "core/window_ids.h"
 #include "games/crossword/clue_drawing.h"
 #include "games/menu/game_random.h"
 #include "games/wordsearch/word_search_window.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace games {
 
@@ -20,7 +23,7 @@ using namespace ui;
 
 namespace {
 
-const GameFrame kFrame = {.form = "Form128",
+const GameFrame kFrame = {.form = windows::PlantScienceWordSearch,
                           .caption = "FLAVINKA - Osmisměrka",
                           .code = "128",
                           .width = 15630,
@@ -188,7 +191,7 @@ class PlantScienceSearch : public WordSearchWindow {
         learn.setCaption(QStringLiteral("Vědní obory biologie a flavinky >>"));
         learn.setFont("Arial", 9.75);
         learn.setHover(learnHover());
-        core::wire(learn, *this, "Form104", core::Leave::AfterShow);
+        core::wire(learn, *this, windows::PlantScienceChapter, core::Leave::AfterShow);
         auto& back = addIn<CommandButton>(&page, "Command4", 360, 9600, 1935, 495);
         setupBack(back);
         setCancelButton(&back);

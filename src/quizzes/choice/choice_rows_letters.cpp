@@ -1,7 +1,10 @@
 // The fixed-letter tests: the options never move, each caption carries the letter of its
 // place, and the right place is fixed per question.
 
+#include "core/window_ids.h"
 #include "quizzes/choice/choice_rows.h"
+
+namespace windows = core::windows;
 
 namespace quizzes::rows {
 
@@ -22,7 +25,7 @@ enum Place { A = 1, B, C, D };
 
 std::vector<ChoiceTest> letterTests() {
     return {
-        {.form = "Form64",
+        {.form = windows::LamiaceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - HLUCHAVKOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Hluchavkovité!",
          .testName = " Hluchavkovité-výběr odpovědi",
@@ -35,6 +38,7 @@ std::vector<ChoiceTest> letterTests() {
                     "plodem jsou tvrdky"},
          .theoryFrom = 16,
          .questions =
+             // clang-format off
              {
                  lettered(s(2), s(5), s(1), s(10), C),
                  lettered(s(2), s(3), s(6), s(8), A),
@@ -49,31 +53,21 @@ std::vector<ChoiceTest> letterTests() {
                  lettered(s(11), s(1), s(2), s(8), A),
                  lettered(s(9), s(3), s(5), s(12), D),
                  lettered(t("A) kopřiva dvoudomá"), s(13), s(7), t("D) komonice bílá"), B),
-                 lettered(s(14), t("B) kakost smrdutý"), t("C) locika setá"), t("D) hrách setý"),
-                          A),
-                 lettered(t("A) pryšec chvojka"), s(15), t("C) kakost luční"),
-                          t("D) podběl lékařský"), B),
-                 letteredTheory(16, "16. otázka - jak se nazývají květy hluchavkovitých rostlin?",
-                                "A) zvonkovité", "B) hvězdnicovité", "C) pyskaté", "D) trubkovité",
-                                C),
-                 letteredTheory(17, "17. otázka - lodyha hluchavkovitých je:", "A) kulatá, lysá",
-                                "B) dřevnatějící, ochlupená", "C) trojhranná, lysá",
-                                "D) čtyřhranná, ochlupená", D),
-                 letteredTheory(18, "18. otázka - největší význam hluchavkovitých rostlin je:",
-                                "A) v potravinářství", "B) v léčitelství", "C) v kosmetice",
-                                "D) okrasný", B),
-                 letteredTheory(
-                     19, "19. otázka - hluchavkovité rostliny obsahují:", "A) ostře pálivé látky",
-                     "B) aromatické silice", "C) latex podobný mléku", "D) pryskyřici", B),
-                 letteredTheory(20, "20. poslední otázka - plodem hluchavkovitých rostlin jsou:",
-                                "A) tvrdky", "B) lusky", "C) nažky", "D) tobolky", A),
+                 lettered(s(14), t("B) kakost smrdutý"), t("C) locika setá"), t("D) hrách setý"), A),
+                 lettered(t("A) pryšec chvojka"), s(15), t("C) kakost luční"), t("D) podběl lékařský"), B),
+                 letteredTheory(16, "16. otázka - jak se nazývají květy hluchavkovitých rostlin?", "A) zvonkovité", "B) hvězdnicovité", "C) pyskaté", "D) trubkovité", C),
+                 letteredTheory(17, "17. otázka - lodyha hluchavkovitých je:", "A) kulatá, lysá", "B) dřevnatějící, ochlupená", "C) trojhranná, lysá", "D) čtyřhranná, ochlupená", D),
+                 letteredTheory(18, "18. otázka - největší význam hluchavkovitých rostlin je:", "A) v potravinářství", "B) v léčitelství", "C) v kosmetice", "D) okrasný", B),
+                 letteredTheory(19, "19. otázka - hluchavkovité rostliny obsahují:", "A) ostře pálivé látky", "B) aromatické silice", "C) latex podobný mléku", "D) pryskyřici", B),
+                 letteredTheory(20, "20. poslední otázka - plodem hluchavkovitých rostlin jsou:", "A) tvrdky", "B) lusky", "C) nažky", "D) tobolky", A),
              },
+             // clang-format on
          .kind = ChoiceKind::FixedLetter,
          .photos = {{{.name = "Picture5", .left = 2280},
                      {.name = "Picture3", .left = 3840},
                      {.name = "Picture7", .left = 5400},
                      {.name = "Picture11", .left = 6960}}}},
-        {.form = "Form65",
+        {.form = windows::AsteraceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - HVĚZDNICOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Hvězdnicovité!",
          .testName = " Hvězdnicovité-výběr odpovědi",
@@ -90,6 +84,7 @@ std::vector<ChoiceTest> letterTests() {
                     "plody jsou ochmýřené nažky", "jazykovité květy lákají opylovače"},
          .theoryFrom = 17,
          .questions =
+             // clang-format off
              {
                  lettered(s(2), s(5), s(21), s(1), D),
                  lettered(s(6), s(2), s(3), s(8), B),
@@ -104,22 +99,15 @@ std::vector<ChoiceTest> letterTests() {
                  lettered(s(11), s(1), s(2), s(8), A),
                  lettered(s(9), s(3), s(5), s(12), D),
                  lettered(t("A) slunečnice roční"), s(7), s(13), t("D) drchnička rolní"), C),
-                 lettered(s(14), t("B) kakost smrdutý"), t("C) locika setá"), t("D) hrách setý"),
-                          A),
+                 lettered(s(14), t("B) kakost smrdutý"), t("C) locika setá"), t("D) hrách setý"), A),
                  lettered(t("A) kopřiva dvoudomá"), s(14), t("C) blatouch bahenní"), s(15), D),
                  lettered(s(13), s(16), s(11), s(1), B),
-                 letteredTheory(17,
-                                "17. otázka - jak se nazývá květenství hvězdnicovitých rostlin?",
-                                "A) hlávka", "B) složený okolík", "C) lata", "D) úbor", D),
-                 letteredTheory(18, "18. otázka - jaké jsou květy hvězdnicovitých rostlin?",
-                                "A) trubkovité a jazykovité", "B) pyskaté", "C) nálevkovité",
-                                "D) motýlovité a trubkovité", A),
-                 letteredTheory(19, "19. otázka - jaké plody mají hvězdnicovité rostliny?",
-                                "A) tvrdky", "B) ochmýřené nažky", "C) nažky", "D) lusky", B),
-                 letteredTheory(20, "20. poslední otázka - jakou funkci plní jazykovité květy?",
-                                "A) žádnou", "B) ochrannou", "C) rozmnožovací",
-                                "D) lákají opylovače", D),
+                 letteredTheory(17, "17. otázka - jak se nazývá květenství hvězdnicovitých rostlin?", "A) hlávka", "B) složený okolík", "C) lata", "D) úbor", D),
+                 letteredTheory(18, "18. otázka - jaké jsou květy hvězdnicovitých rostlin?", "A) trubkovité a jazykovité", "B) pyskaté", "C) nálevkovité", "D) motýlovité a trubkovité", A),
+                 letteredTheory(19, "19. otázka - jaké plody mají hvězdnicovité rostliny?", "A) tvrdky", "B) ochmýřené nažky", "C) nažky", "D) lusky", B),
+                 letteredTheory(20, "20. poslední otázka - jakou funkci plní jazykovité květy?", "A) žádnou", "B) ochrannou", "C) rozmnožovací", "D) lákají opylovače", D),
              },
+             // clang-format on
          .order = &kOrder26Table,
          .kind = ChoiceKind::FixedLetter,
          .photos = {{{.name = "Picture5", .left = 2280},

@@ -1,7 +1,10 @@
 // The pool-of-26 tests: twenty photo questions over a pool of 26 plants; questions 17-20
 // ask answer slots 30 down to 27.
 
+#include "core/window_ids.h"
 #include "quizzes/choice/choice_rows.h"
+
+namespace windows = core::windows;
 
 namespace quizzes::rows {
 
@@ -36,7 +39,7 @@ std::vector<ChoiceQuestion> poolQuestions(int b, int c, int d) {
 
 std::vector<ChoiceTest> poolTests() {
     return {
-        {.form = "Form71",
+        {.form = windows::MinorFamiliesChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - OSTATNÍ čeledi - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - ostatní čeledi rostlin!",
          .testName = " Ostatní čeledi-výběr odpovědi",
@@ -74,7 +77,7 @@ std::vector<ChoiceTest> poolTests() {
          .coverPicture = "Picture6",
          .optionPanel = "Picture2",
          .focusFirst = true},
-        {.form = "Form72",
+        {.form = windows::ShrubsChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - Listnaté KEŘE - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - keře dvouděložných rostlin!",
          .testName = " Listnaté keře-výběr odpovědi",
@@ -92,7 +95,7 @@ std::vector<ChoiceTest> poolTests() {
          .kind = ChoiceKind::Pool26,
          .postName = " Keře-výběr odpovědi",
          .focusFirst = true},
-        {.form = "Form73",
+        {.form = windows::TreesChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - Listnaté STROMY - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - stromy dvouděložných rostlin!",
          .testName = " Listnaté stromy-výběr odpovědi",
@@ -116,7 +119,7 @@ std::vector<ChoiceTest> poolTests() {
                      {.name = "Picture5", .left = 3840},
                      {.name = "Picture7", .left = 5400},
                      {.name = "Picture8", .left = 6960}}}},
-        {.form = "Form74",
+        {.form = windows::GymnospermsChoice,
          .caption =
              "Procvičovací test s výběrem správné odpovědi - Nahosemenné rostliny - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - nahosemenné rostliny!",
@@ -139,7 +142,7 @@ std::vector<ChoiceTest> poolTests() {
                      {.name = "Picture2", .left = 3840, .height = 1150},
                      {.name = "Picture3", .left = 5400, .height = 1150},
                      {.name = "Picture4", .left = 6960, .height = 1150}}}},
-        {.form = "Form75",
+        {.form = windows::MonocotsChoice,
          .caption =
              "Procvičovací test s výběrem správné odpovědi - Jednoděložné rostliny - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - jednoděložné rostliny!",

@@ -1,7 +1,10 @@
 // The family tests of ten, twelve and fifteen questions: each has its own pool and order
 // table, the theory questions follow the photo questions.
 
+#include "core/window_ids.h"
 #include "quizzes/choice/choice_rows.h"
+
+namespace windows = core::windows;
 
 namespace quizzes::rows {
 
@@ -31,7 +34,7 @@ const std::vector<ChoiceQuestion>& familyQuestions2to6() {
 
 std::vector<ChoiceTest> shortTests() {
     return {
-        {.form = "Form63",
+        {.form = windows::BoraginaceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - BRUTNÁKOVITÉ - 10 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Brutnákovité!",
          .testName = " Brutnákovité-výběr odpovědi",
@@ -54,7 +57,7 @@ std::vector<ChoiceTest> shortTests() {
          .order = &kOrderBorageTable,
          .step = 10,
          .titleOf = "z"},
-        {.form = "Form66",
+        {.form = windows::SolanaceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - LILKOVITÉ - 10 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Lilkovité!",
          .testName = " Lilkovité-výběr odpovědi",
@@ -77,7 +80,7 @@ std::vector<ChoiceTest> shortTests() {
          .step = 10,
          .titleOf = "z",
          .focusFirst = true},
-        {.form = "Form67",
+        {.form = windows::PapaveraceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - MAKOVITÉ - 10 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Makovité!",
          .testName = " Makovité-výběr odpovědi",
@@ -111,7 +114,7 @@ std::vector<ChoiceTest> shortTests() {
          .step = 10,
          .titleOf = "z",
          .focusFirst = true},
-        {.form = "Form69",
+        {.form = windows::RanunculaceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - PRYSKYŘNÍKOVITÉ - 12 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Pryskyřníkovité!",
          .testName = " Pryskyřníkovité-výběr odpovědi",
@@ -143,7 +146,7 @@ std::vector<ChoiceTest> shortTests() {
          .titleOf = "z",
          .focusFirst = true,
          .photos = kRanunculusPhotos},
-        {.form = "Form87",
+        {.form = windows::ApiaceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - MIŘÍKOVITÉ - 15 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - miříkovité rostliny!",
          .testName = " Miříkovité-výběr odpovědi",

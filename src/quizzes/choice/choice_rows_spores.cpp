@@ -1,7 +1,10 @@
 // The fixed-order tests of the spore plants: every text is fixed, the questions come in one
 // order, and the missed list shows a fixed line of its own for each question.
 
+#include "core/window_ids.h"
 #include "quizzes/choice/choice_rows.h"
+
+namespace windows = core::windows;
 
 namespace quizzes::rows {
 
@@ -39,27 +42,22 @@ ChoiceTest sporeTest(ChoiceTest t) {
 std::vector<ChoiceTest> sporeTests() {
     return {
         sporeTest({
-            .form = "Form94",
+            .form = windows::MossesChoice,
             .caption = "Procvičovací test s výběrem správné odpovědi - MECHOROSTY - 10 otázek",
             .heading = "Procvičovací test s výběrem správné odpovědi - Mechorosty",
             .testName = " Mechorosty-výběr odpovědi",
             .questions =
+                // clang-format off
                 {
-                    fixed("ploník ztenčený.jpg", "1. otázka - jak se nazývá rostlina na obrázku?",
-                          "ploník ztenčený", "plavuň vidlačka", "porostnice mnohotvárná",
-                          "měřík čeřitý", "ploník ztenčený", "1) ploník ztenčený"),
+                    fixed("ploník ztenčený.jpg", "1. otázka - jak se nazývá rostlina na obrázku?", "ploník ztenčený", "plavuň vidlačka", "porostnice mnohotvárná", "měřík čeřitý", "ploník ztenčený", "1) ploník ztenčený"),
                     fixed("image/výtrusné/39_mech4.jpg",
                           "2. otázka - popis mechové rostlinky - vyber správné pořadí pojmů (od "
                           "shora dolů)?",
                           " 2.", " 1.", " 3.", " 4.",
                           "2. čepička, tobolka, štět, lodyžka, příchytná vlákna",
                           "2) popis: čepička, tobolka, štět, lodyžka s lístky, příchytná vlákna"),
-                    fixed("otaznik.jpg", "3. otázka - co se nachází uvnitř tobolky?", "výtrusy",
-                          "vajíčka", "semena", "spermatozoidy", "výtrusy",
-                          "3) výtrusy uvnitř tobolky"),
-                    fixed("otaznik.jpg", "4. otázka - co se děje s uvolněnými výtrusy?",
-                          "klíčí v prvoklíček", "rozloží se", "klíčí v semeno", "pohlavně splynou",
-                          "klíčí v prvoklíček", "4) klíčící výtrus >> prvoklíček"),
+                    fixed("otaznik.jpg", "3. otázka - co se nachází uvnitř tobolky?", "výtrusy", "vajíčka", "semena", "spermatozoidy", "výtrusy", "3) výtrusy uvnitř tobolky"),
+                    fixed("otaznik.jpg", "4. otázka - co se děje s uvolněnými výtrusy?", "klíčí v prvoklíček", "rozloží se", "klíčí v semeno", "pohlavně splynou", "klíčí v prvoklíček", "4) klíčící výtrus >> prvoklíček"),
                     fixed("39_mech.jpg",
                           "5. otázka - proč nejsou mechorosty opravdové suchozemské rostliny?",
                           "nemají vodivá pletiva", "jsou malé", "nemají květy", "nemají semena",
@@ -72,9 +70,7 @@ std::vector<ChoiceTest> sporeTests() {
                           "7. otázka - jak označujeme střídání pohlavní a nepohlavní generace?",
                           "rodozměna", "anomálie", "mutace", "specializace", "rodozměna",
                           "7) rodozměna = střídání pohlavní a nepohlavní generace"),
-                    fixed("mechové jezírko.jpg",
-                          "8. otázka - co vzniká z odumřelých rostlinek rašeliníku?", "rašelina",
-                          "kompost", "uhlí", "anorganické látky", "rašelina", "8) vznik rašeliny"),
+                    fixed("mechové jezírko.jpg", "8. otázka - co vzniká z odumřelých rostlinek rašeliníku?", "rašelina", "kompost", "uhlí", "anorganické látky", "rašelina", "8) vznik rašeliny"),
                     fixed("otaznik.jpg",
                           "9. otázka - z prvoklíčků vyrůstají:", "oddělené gametofyty",
                           "štěty s tobolkou", "společné gametofyty", "sporofyty",
@@ -84,20 +80,19 @@ std::vector<ChoiceTest> sporeTests() {
                           "vytváří humus a rašelinu", "brání erozi, vytváří humus",
                           "10) brání erozi, vytvářejí humus"),
                 },
+                // clang-format on
             .photos = {{{.name = "Picture8", .left = 3600, .height = 1155},
                         {.name = "Picture16", .left = 5400, .height = 1150}}},
         }),
         sporeTest({
-            .form = "Form95",
+            .form = windows::ClubmossesChoice,
             .caption = "Procvičovací test s výběrem správné odpovědi - PLAVUNĚ - 10 otázek",
             .heading = "Procvičovací test s výběrem správné odpovědi - PLAVUNĚ",
             .testName = " Plavuně-výběr odpovědi",
             .questions =
+                // clang-format off
                 {
-                    fixed("image/výtrusné/42_plavun3.jpg",
-                          "1. otázka - jak se nazývá rostlina na obrázku?", "plavuň vidlačka",
-                          "plavuň pučivá", "ploník ztenčený", "měřík čeřitý", "plavuň vidlačka",
-                          "1) plavuň vidlačka"),
+                    fixed("image/výtrusné/42_plavun3.jpg", "1. otázka - jak se nazývá rostlina na obrázku?", "plavuň vidlačka", "plavuň pučivá", "ploník ztenčený", "měřík čeřitý", "plavuň vidlačka", "1) plavuň vidlačka"),
                     fixed("plavuň pučivá.jpg", "2. otázka - jak se jmenuje rostlina na obrázku?",
                           "plavuň pučivá", "plavuň vidlačka", "měřík čeřitý", "játrovka obecná",
                           "plavuň pučivá", "2) plavuně se rozmnožují výtrusy"),
@@ -131,29 +126,23 @@ std::vector<ChoiceTest> sporeTests() {
                           "poléhavé a rozvětvené", "hluboko zakořeněné", "málo olistěné",
                           "vzpřímené a nevětvené", "poléhavá lodyha, větvený stonek",
                           "9) typická je poléhavá lodyha a rozvětvený stonek"),
-                    fixed("otaznik.jpg", "10. otázka - příbuznými plavuní jsou:",
-                          "vrance a vranečky", "játrovky", "přesličky", "mechy a kapradiny",
-                          "vrance a vranečky", "10) příbuznými plavuní jsou vrance a vranečky"),
+                    fixed("otaznik.jpg", "10. otázka - příbuznými plavuní jsou:", "vrance a vranečky", "játrovky", "přesličky", "mechy a kapradiny", "vrance a vranečky", "10) příbuznými plavuní jsou vrance a vranečky"),
                 },
+                // clang-format on
             .focusFirst = true,
             .photos = kTwoPhotos,
         }),
         sporeTest({
-            .form = "Form96",
+            .form = windows::HorsetailsChoice,
             .caption = "Procvičovací test s výběrem správné odpovědi - PŘESLIČKY - 10 otázek",
             .heading = "Procvičovací test s výběrem správné odpovědi - PŘESLIČKY",
             .testName = " Přesličky-výběr odpovědi",
             .questions =
+                // clang-format off
                 {
-                    fixed("přeslička rolní.jpg", "1. otázka - jak se nazývá rostlina na obrázku?",
-                          "přeslička rolní", "plavuň pučivá", "přeslička lesní", "měřík čeřitý",
-                          "přeslička rolní", "1) přeslička rolní"),
-                    fixed("přeslička lesní.jpg", "2. otázka - jak se jmenuje rostlina na obrázku?",
-                          "přeslička lesní", "přeslička rolní", "přeslička bahenní",
-                          "játrovka obecná", "přeslička lesní", "2) přeslička lesní"),
-                    fixed("otaznik.jpg", "3. otázka - stonek přesliček je:", "dutý a článkovaný",
-                          "plný a dřevnatějící", "plazivý", "neolistěný", "dutý a článkovaný",
-                          "3) stonek je dutý a článkovaný"),
+                    fixed("přeslička rolní.jpg", "1. otázka - jak se nazývá rostlina na obrázku?", "přeslička rolní", "plavuň pučivá", "přeslička lesní", "měřík čeřitý", "přeslička rolní", "1) přeslička rolní"),
+                    fixed("přeslička lesní.jpg", "2. otázka - jak se jmenuje rostlina na obrázku?", "přeslička lesní", "přeslička rolní", "přeslička bahenní", "játrovka obecná", "přeslička lesní", "2) přeslička lesní"),
+                    fixed("otaznik.jpg", "3. otázka - stonek přesliček je:", "dutý a článkovaný", "plný a dřevnatějící", "plazivý", "neolistěný", "dutý a článkovaný", "3) stonek je dutý a článkovaný"),
                     fixed("otaznik.jpg",
                           "4. otázka - přeslička má dva typy lodyh. Jakou funkci plní zelená "
                           "(letní) lodyha?",
@@ -164,15 +153,9 @@ std::vector<ChoiceTest> sporeTests() {
                           "5. otázka - pravěké přesličky byly narozdíl od těch dnešních:",
                           "stromovité", "kvetoucí", "úplně stejné", "více barevné", "stromovité",
                           "5) pravěké přesličky byly stromovité"),
-                    fixed("otaznik.jpg", "6. otázka - čím se rozmnožují přesličky?", "výtrusy",
-                          "semeny", "vajíčky", "pylem", "výtrusy",
-                          "6) přesličky se rozmnožují pomocí výtrusů"),
-                    fixed("otaznik.jpg", "7. otázka - kde se nacházejí mrštníky?", "na výtrusech",
-                          "okolo výtrusnic", "okolo oddenku", "na listech",
-                          "mrštníky jsou na výtrusech", "7) mrštníky se nacházejí na výtrusech"),
-                    fixed("přeslička rolní.jpg",
-                          "8. otázka - přesličky obsahují převážně:", "křemík", "síru", "hořčík",
-                          "fosfor", "přesličky obsahují křemík", "8) přesličky obsahují křemík"),
+                    fixed("otaznik.jpg", "6. otázka - čím se rozmnožují přesličky?", "výtrusy", "semeny", "vajíčky", "pylem", "výtrusy", "6) přesličky se rozmnožují pomocí výtrusů"),
+                    fixed("otaznik.jpg", "7. otázka - kde se nacházejí mrštníky?", "na výtrusech", "okolo výtrusnic", "okolo oddenku", "na listech", "mrštníky jsou na výtrusech", "7) mrštníky se nacházejí na výtrusech"),
+                    fixed("přeslička rolní.jpg", "8. otázka - přesličky obsahují převážně:", "křemík", "síru", "hořčík", "fosfor", "přesličky obsahují křemík", "8) přesličky obsahují křemík"),
                     fixed(
                         "otaznik.jpg", "9. otázka - důkazem o existenci pravěkých přesliček jsou:",
                         "fosilie a ložiska uhlí", "fosilie", "ložiska minerálů", "rašelina a humus",
@@ -183,29 +166,25 @@ std::vector<ChoiceTest> sporeTests() {
                           "štět vyrůstá na jarní - hnědé lodyze",
                           "10) výtrusnicový štět vyrůstá na jarní (nezelené) lodyze"),
                 },
+                // clang-format on
             .focusFirst = true,
             .photos = kTwoPhotos,
         }),
         sporeTest({
-            .form = "Form97",
+            .form = windows::FernsChoice,
             .caption = "Procvičovací test s výběrem správné odpovědi - KAPRADINY - 10 otázek",
             .heading = "Procvičovací test s výběrem správné odpovědi - KAPRADINY",
             .testName = " Kapradiny-výběr odpovědi",
             .questions =
+                // clang-format off
                 {
-                    fixed("kapraď samec.jpg", "1. otázka - jak se nazývá rostlina na obrázku?",
-                          "kapraď samec", "papratka samičí", "přeslička lesní", "osladič obecný",
-                          "kapraď samec", "1) kapraď samec"),
-                    fixed("ledviník ztepilý.jpg", "2. otázka - jak se jmenuje rostlina na obrázku?",
-                          "ledviník ztepilý", "kapraď samec", "osladič obecný", "papratka samičí",
-                          "ledviník ztepilý", "2) ledviník"),
+                    fixed("kapraď samec.jpg", "1. otázka - jak se nazývá rostlina na obrázku?", "kapraď samec", "papratka samičí", "přeslička lesní", "osladič obecný", "kapraď samec", "1) kapraď samec"),
+                    fixed("ledviník ztepilý.jpg", "2. otázka - jak se jmenuje rostlina na obrázku?", "ledviník ztepilý", "kapraď samec", "osladič obecný", "papratka samičí", "ledviník ztepilý", "2) ledviník"),
                     fixed("otaznik.jpg",
                           "3. otázka - kapradiny patří k cévnatým rostlinám, protože mají:",
                           "vodivá pletiva", "zásobní pletiva", "chlorofyl", "asimilační pletiva",
                           "vodivá pletiva", "3) kapradiny mají vodivá pletiva"),
-                    fixed("otaznik.jpg", "4. otázka - kapradiny se rozmnožují?", "výtrusy", "pylem",
-                          "semeny", "bobulemi", "kapradiny se rozmnožují výtrusy",
-                          "4) kapradiny se rozmnožují výtrusy"),
+                    fixed("otaznik.jpg", "4. otázka - kapradiny se rozmnožují?", "výtrusy", "pylem", "semeny", "bobulemi", "kapradiny se rozmnožují výtrusy", "4) kapradiny se rozmnožují výtrusy"),
                     fixed("otaznik.jpg", "5. otázka - vodivá pletiva jsou tvořena:",
                           "lýkovou a dřevní částí", "lýkovou a výtrusnou částí", "zásobní částí",
                           "asimilační částí", "vodivá pletiva jsou tvořena lýkovou a dřevní částí",
@@ -222,15 +201,14 @@ std::vector<ChoiceTest> sporeTests() {
                           "ve spojené gametofyty", "v oddělené gametofyty", "vykvete",
                           "nese výtrusy", "klíčící prokel se vyvíjí ve spojené gametofyty",
                           "8) prokel nese pelatky a zárodečníky"),
-                    fixed("otaznik.jpg", "9. otázka - vytváření dvou typů listů nazýváme:",
-                          "různolistost", "mutace", "rodozměna", "sporofyt", "různolistost",
-                          "9) vytváření dvou typů listů je různolistost"),
+                    fixed("otaznik.jpg", "9. otázka - vytváření dvou typů listů nazýváme:", "různolistost", "mutace", "rodozměna", "sporofyt", "různolistost", "9) vytváření dvou typů listů je různolistost"),
                     fixed("otaznik.jpg",
                           "10. otázka - tropickou kapradinou, která je u nás pěstovaná jako "
                           "pokojová rostlina je:",
                           "parožnatka", "žebrovice", "osladič obecný", "papratka samičí",
                           "parožnatka", "10) tropickou kapradinou je parožnatka"),
                 },
+                // clang-format on
             .focusFirst = true,
             .photos = kTwoPhotos,
         }),

@@ -1,6 +1,9 @@
 #include "quizzes/choice/choice_table.h"
 
+#include "core/window_ids.h"
 #include "quizzes/choice/choice_rows.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -38,7 +41,7 @@ const std::vector<ChoiceQuestion>& plantQuestions2to14() {
 // The legume, crucifer and rose tests.
 std::vector<ChoiceTest> familyTests() {
     return {
-        {.form = "Form52",
+        {.form = windows::FabaceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - BOBOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Bobovité!",
          .testName = " Bobovité-výběr odpovědi",
@@ -52,28 +55,21 @@ std::vector<ChoiceTest> familyTests() {
          .questions = join({
              {plant(1, fromSlot(5), fromSlot(2), fromSlot(10))},
              plantQuestions2to14(),
-             {plant(15, literal("pryšec kolovratec"), literal("hluchavka nachová"),
-                    literal("drchnička rolní")),
+             // clang-format off
+             {plant(15, literal("pryšec kolovratec"), literal("hluchavka nachová"), literal("drchnička rolní")),
               theory(16, "16. otázka - jak se nazývají korunní lístky květu bobovitých?",
                      "pavéza, křídla, člunek", "křídlo, plachta, člunek", "pavézy, křídlo, člunek",
                      "člunek, křídla, nitka", "05_kvet_bobovite.jpg"),
-              theory(17, "17. otázka - typickým plodem bobovitých rostlin je:", "lusk", "měchýřek",
-                     "tobolka a nažka", "tvrdka"),
-              theory(18,
-                     "18. otázka - bobovité někdy souborně označujeme jako:", "pícniny a luštěniny",
-                     "traviny a olejniny", "pouze pícniny", "pouze luštěniny"),
-              theory(19, "19. otázka - k čemu slouží rostlině úponky?", "k přidržování se opory",
-                     "k přidžování potravy", "k parazitování", "k rozmnožování"),
-              theory(20,
-                     "20. poslední otázka - co žije na kořenech bobovitých a jak se toto "
-                     "soužití nazývá?",
-                     "bakterie - symbióza", "bakterie - parazitismus", "viry - predace",
-                     "houby - symbióza")},
+              theory(17, "17. otázka - typickým plodem bobovitých rostlin je:", "lusk", "měchýřek", "tobolka a nažka", "tvrdka"),
+              theory(18, "18. otázka - bobovité někdy souborně označujeme jako:", "pícniny a luštěniny", "traviny a olejniny", "pouze pícniny", "pouze luštěniny"),
+              theory(19, "19. otázka - k čemu slouží rostlině úponky?", "k přidržování se opory", "k přidžování potravy", "k parazitování", "k rozmnožování"),
+              theory(20, "20. poslední otázka - co žije na kořenech bobovitých a jak se toto soužití nazývá?", "bakterie - symbióza", "bakterie - parazitismus", "viry - predace", "houby - symbióza")},
+             // clang-format on
          }),
          .missed = "Přehled odpovědí, které jsi nevěděl:",
          .picker = "Timer1",
          .cover = "Timer2"},
-        {.form = "Form62",
+        {.form = windows::BrassicaceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - BRUKVOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Brukvovité!",
          .testName = " Brukvovité-výběr odpovědi",
@@ -88,21 +84,17 @@ std::vector<ChoiceTest> familyTests() {
          .questions = join({
              {plant(1, fromSlot(13), fromSlot(5), fromSlot(10))},
              plantQuestions2to14(),
-             {plant(15, literal("pryšec kolovratec"), literal("lilie zlatohlávek"),
-                    literal("komonice lékařská")),
-              theory(16, "16. otázka - pro kterou rostlinnou část pěstujeme řepku setou?", "plody",
-                     "listy", "kořen ", "květy a listy"),
-              theory(17, "17. otázka - ze které rostliny byly vyšlechtěny odrůdy brukvovitých?",
-                     "brukev", "česnáček", "křen", "řepka"),
-              theory(18, "18. otázka - jak se nazývá květenství brukvovitých rostlin?",
-                     "hroznovité", "vrcholičnaté", "lata", "okolík a vijan"),
-              theory(19, "19. otázka - pro kterou část rostliny je významný křen selský?", "kořen",
-                     "květ", "listy a stonek", "plody"),
-              theory(20, "20. poslední otázka - která je nejčastější barva květů brukvovitých?",
-                     "žlutá a bílá", "žlutá", "bílá", "růžová")},
+             // clang-format off
+             {plant(15, literal("pryšec kolovratec"), literal("lilie zlatohlávek"), literal("komonice lékařská")),
+              theory(16, "16. otázka - pro kterou rostlinnou část pěstujeme řepku setou?", "plody", "listy", "kořen ", "květy a listy"),
+              theory(17, "17. otázka - ze které rostliny byly vyšlechtěny odrůdy brukvovitých?", "brukev", "česnáček", "křen", "řepka"),
+              theory(18, "18. otázka - jak se nazývá květenství brukvovitých rostlin?", "hroznovité", "vrcholičnaté", "lata", "okolík a vijan"),
+              theory(19, "19. otázka - pro kterou část rostliny je významný křen selský?", "kořen", "květ", "listy a stonek", "plody"),
+              theory(20, "20. poslední otázka - která je nejčastější barva květů brukvovitých?", "žlutá a bílá", "žlutá", "bílá", "růžová")},
+             // clang-format on
          }),
          .missed = "Přehled odpovědí, které jsi nevěděl:"},
-        {.form = "Form108",
+        {.form = windows::RosaceaeChoice,
          .caption = "Procvičovací test s výběrem správné odpovědi - RŮŽOVITÉ - 20 otázek",
          .heading = "Procvičovací test s výběrem správné odpovědi - čeleď Růžovité!",
          .testName = " Růžovité-výběr odpovědi",
@@ -117,20 +109,14 @@ std::vector<ChoiceTest> familyTests() {
          .questions = join({
              {plant(1, fromSlot(5), fromSlot(2), fromSlot(10))},
              plantQuestions2to14(),
-             {plant(15, literal("pryšec kolovratec"), literal("lilie zlatohlávek"),
-                    literal("komonice lékařská")),
-              theory(16, "16. otázka - které známé podčeledi zahrnuje čeleď růžovitých?",
-                     "jabloňovité a mandloňovité", "hruškovité a jabloňovité",
-                     "slivoňovité a jahodovité", "slivoňovité a malinovité"),
-              theory(17, "17. otázka - růžovité rostliny jsou:", "keře, polokeře i byliny",
-                     "jen keře", "byliny a keře", "byliny a polokeře"),
-              theory(18, "18. otázka - vyber, co je znakem růžovitých dřevin?",
-                     "stonky a větve s trny", "obsah silic a alkoholu", "silně jedovaté látky",
-                     "žahavé chlupy"),
-              theory(19, "19. otázka - co je plodem ostružiníku a maliníku?", "souplodí peckoviček",
-                     "plodenství peckoviček", "souplodí nažek", "souplodí bobulí"),
-              theory(20, "20. poslední otázka - co je plodem růže šípkové?", "souplodí nažek",
-                     "souplodí malviček", "tobolky", "peckovice")},
+             // clang-format off
+             {plant(15, literal("pryšec kolovratec"), literal("lilie zlatohlávek"), literal("komonice lékařská")),
+              theory(16, "16. otázka - které známé podčeledi zahrnuje čeleď růžovitých?", "jabloňovité a mandloňovité", "hruškovité a jabloňovité", "slivoňovité a jahodovité", "slivoňovité a malinovité"),
+              theory(17, "17. otázka - růžovité rostliny jsou:", "keře, polokeře i byliny", "jen keře", "byliny a keře", "byliny a polokeře"),
+              theory(18, "18. otázka - vyber, co je znakem růžovitých dřevin?", "stonky a větve s trny", "obsah silic a alkoholu", "silně jedovaté látky", "žahavé chlupy"),
+              theory(19, "19. otázka - co je plodem ostružiníku a maliníku?", "souplodí peckoviček", "plodenství peckoviček", "souplodí nažek", "souplodí bobulí"),
+              theory(20, "20. poslední otázka - co je plodem růže šípkové?", "souplodí nažek", "souplodí malviček", "tobolky", "peckovice")},
+             // clang-format on
          }),
          .focusFirst = true},
     };

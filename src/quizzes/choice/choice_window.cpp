@@ -17,6 +17,7 @@
 #include "core/plant_catalogue.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "quizzes/choice/placement.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/quiz_session.h"
@@ -29,6 +30,8 @@
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -100,8 +103,8 @@ void ChoiceWindow::setup() {
         setClientSize(kTabletWidth, kTabletHeight);
     } else {
         auto& menu = addMenu("program", QStringLiteral("Program"));
-        core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
-                   core::Leave::Stay);
+        core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this,
+                   windows::ResultsViewer, core::Leave::Stay);
         addItem(menu, "konec", QStringLiteral("Konec testu")).Click = [this] {
             if (askQuit(QStringLiteral("Dotaz"))) Unload();
         };

@@ -6,6 +6,7 @@
 #include "core/navigation.h"
 #include "core/picture_view.h"
 #include "core/results_store.h"
+#include "core/window_ids.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
@@ -14,6 +15,8 @@
 #include "ui/form.h"
 #include "ui/rich_text_box.h"
 #include "ui/twips.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -123,8 +126,8 @@ SavedResult evaluatedResult(const EvaluatedTest& w, int n, const QString& testNa
 
 void saveResult(const SavedResult& r) {
     core::storeResult(resultLineNow(r.percent, r.grade, r.name, r.elapsed, r.testName));
-    if (r.testMenu) core::open("Form46");
-    core::open("Form10");
+    if (r.testMenu) core::open(windows::TestMenu);
+    core::open(windows::ResultsViewer);
     offerOnlinePost(r.scheme, r.name, r.percent, r.grade, r.elapsed,
                     r.postName.isEmpty() ? r.testName : r.postName);
 }
@@ -132,7 +135,7 @@ void saveResult(const SavedResult& r) {
 bool askQuit(const QString& title, bool toMenu) {
     if (ui::MsgBox(QStringLiteral("Opravdu chceš ukončit test?"), ui::vbYesNo, title) != ui::vbYes)
         return false;
-    if (toMenu) core::open("Form46");
+    if (toMenu) core::open(windows::TestMenu);
     return true;
 }
 
@@ -259,7 +262,7 @@ void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int n,
 
     const QString name = w.control<ui::TextBox>(QString::fromUtf8(labels.nameBox)).Text();
     core::storeResult(resultLineNow(result.percent, result.grade, name, result.elapsed, testName));
-    core::open("Form10");
+    core::open(windows::ResultsViewer);
     offerOnlinePost(QStringLiteral("http"), name, result.percent, result.grade, result.elapsed,
                     testName);
 }

@@ -1,8 +1,11 @@
 #include "quizzes/custom/custom_choice.h"
 
+#include "core/window_ids.h"
 #include "quizzes/choice/choice_rows.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/test_window.h"
+
+namespace windows = core::windows;
 
 namespace quizzes::custom {
 
@@ -34,7 +37,7 @@ const std::vector<ChoiceQuestion>& twentyQuestions() {
 
 const std::vector<ChoiceTest>& customChoiceTests() {
     static const std::vector<ChoiceTest> rows = {
-        {.form = "Form117",
+        {.form = windows::CustomChoiceTest,
          .caption = "Procvičovací test s výběrem správné odpovědi - 20 otázek",
          .heading = "Procvičovací testy s výběrem správné odpovědi:",
          .testName = "-výběr odpovědi",
@@ -44,7 +47,7 @@ const std::vector<ChoiceTest>& customChoiceTests() {
          .sameNameRight = false,
          .custom = {.selectedCaption = "Procvičovací test s výběrem správné odpovědi - ",
                     .randomCaption = "Náhodný test s výběrem správné odpovědi"}},
-        {.form = "Form119",
+        {.form = windows::CustomTypeAheadTest,
          .caption = "Procvičovací test s výběrem správné odpovědi",
          .heading = "Procvičovací testy s výběrem - \"našeptáváním\" správné odpovědi:",
          .testName = "-našeptávání",
@@ -61,7 +64,7 @@ const std::vector<ChoiceTest>& customChoiceTests() {
                     .shortTest = "Vybraný test neobsahuje minimálně 20 položek!",
                     .warnLonger = false}},
         // The same test on a touch screen: its results are those of the desktop form.
-        {.form = "Form137",
+        {.form = windows::TabletChoiceTest,
          .caption = "Procvičovací test s výběrem správné odpovědi - 20 otázek",
          .heading = "Procvičovací testy s výběrem správné odpovědi:",
          .testName = "-výběr odpovědi",

@@ -1,7 +1,10 @@
 #include "quizzes/custom/custom_photo.h"
 
+#include "core/window_ids.h"
 #include "quizzes/common/test_window.h"
 #include "quizzes/photo/photo_window.h"
+
+namespace windows = core::windows;
 
 namespace quizzes::custom {
 
@@ -75,7 +78,7 @@ PhotoCustomSet customSet(const StartScreenLayout& start, const Place& frame, con
 
 const std::vector<PhotoTest>& customPhotoTests() {
     static const std::vector<PhotoTest> rows = {
-        row("Form124", false,
+        row(windows::CustomDragTest, false,
             {.clientWidth = 14970,
              .clientHeight = 10500,
              .intro = {240, 120, 14655, 10095},
@@ -122,7 +125,7 @@ const std::vector<PhotoTest>& customPhotoTests() {
                        .missingFolderStops = false},
                       {8400, 1080, 3015, 6735}, {600, 1200, 7695, 6615},
                       {11880, 1080, 2535, 4800})),
-        row("Form138", true,
+        row(windows::TabletDragTest, true,
             {.clientWidth = 17370,
              .clientHeight = 11070,
              .intro = {0, 0, 15015, 10935},

@@ -7,6 +7,7 @@
 #include "core/navigation.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "quizzes/common/test_window.h"
 #include "quizzes/custom/test_files.h"
 #include "ui/colors.h"
@@ -14,6 +15,8 @@
 #include "ui/dialogs.h"
 #include "ui/file_list_box.h"
 #include "ui/form.h"
+
+namespace windows = core::windows;
 
 namespace quizzes::custom {
 
@@ -43,7 +46,7 @@ void createTest(Form& w, const StartScreenLayout& l) {
         refresh.raise();
     }
     if (core::state().admin == QLatin1String("ano")) {
-        core::open(QStringLiteral("Form118"));
+        core::open(QString(windows::CustomTestEditor));
         return;
     }
     core::adminGate(w);

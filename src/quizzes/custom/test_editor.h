@@ -5,13 +5,14 @@
 
 #include <QString>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace quizzes::custom {
 
 class TestEditor : public ui::Form {
   public:
-    static constexpr const char* kName = "Form118";
+    static constexpr const char* kName = core::windows::CustomTestEditor;
     TestEditor() : ui::Form(kName) {}
 
     static void RemoveListBoxDuplicates(ui::ListBox& list);

@@ -7,12 +7,15 @@
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/test_window.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -59,8 +62,8 @@ void FillInWindow::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
     auto& menu = addMenu(QString::fromUtf8(test_.menuName), QStringLiteral("Program"));
-    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
-               core::Leave::Stay);
+    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this,
+               windows::ResultsViewer, core::Leave::Stay);
     addItem(menu, "konec", QString::fromUtf8(test_.konec)).Click = [this] { konec_Click(); };
     setClientSize(kClientWidth, kClientHeight);
     setCaption(QString::fromUtf8(test_.caption));

@@ -3,7 +3,10 @@
 #include <QSet>
 
 #include "common/app_folder.h"
+#include "core/window_ids.h"
 #include "quizzes/common/test_window.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -1550,7 +1553,7 @@ LabellingTest fruitTest(LabellingTest t) {
 
 const std::vector<LabellingTest>& labellingTests() {
     static const std::vector<LabellingTest> tests = {
-        {.form = "Form45",
+        {.form = windows::CellLabelling,
          .title = "FLAVINKA - TEST - Rostlinná buňka",
          .heading = "Otestuj své znalosti v popisu rostlinné buňky:",
          .introHeading = "Rostlinná buňka...",
@@ -1570,7 +1573,7 @@ const std::vector<LabellingTest>& labellingTests() {
          // Beside the order instruction, in the room between the drawing and the order terms.
          .faceTop = 4710,
          .faceHeight = 495},
-        {.form = "Form89",
+        {.form = windows::WoodLabelling,
          .title = "FLAVINKA - TEST - Dřevo",
          .heading = nullptr,
          .introHeading = "Dřevo...",
@@ -1601,7 +1604,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .warnings = {nullptr, "Nevyplnil jsi druhou část testu - 2.A!",
                       "Nevyplnil jsi třetí část testu - 3.B!"},
          .zoomCaption = "zvětšený obrázek - kliknutím do obrázku okno zavři..."},
-        {.form = "Form68",
+        {.form = windows::StemsLabelling,
          .title = "FLAVINKA - TEST - STONKY",
          .heading = "Otestuj své znalosti v popisu stonků rostlin:",
          .introHeading = "Stonek...",
@@ -1622,7 +1625,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .introFace = "Image7",
          .areaFaces = kStemFaces,
          .faceLeft = 7320},
-        {.form = "Form76",
+        {.form = windows::RootsLabelling,
          .title = "FLAVINKA - TEST - Kořeny",
          .heading = "Otestuj své znalosti v popisu kořenů rostlin:",
          .introHeading = "Kořeny...",
@@ -1644,7 +1647,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .facesOn = "Picture3",
          .faceLeft = 7740,
          .faceTop = 3840},
-        {.form = "Form85",
+        {.form = windows::InflorescencesLabelling,
          .title = "FLAVINKA - TEST - KVĚTENSTVÍ",
          .heading = "Otestuj své znalosti v popisu květenství rostlin:",
          .introHeading = "Květenství...",
@@ -1665,7 +1668,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .introPhotos = kInflorescenceIntroPhotos,
          .introFace = "Image7",
          .areaFaces = kOneFace},
-        {.form = "Form83",
+        {.form = windows::FlowersLabelling,
          .title = "FLAVINKA - TEST - Květy",
          .heading = "Otestuj své znalosti v popisu stavby květů rostlin:",
          .introHeading = "Květy...",
@@ -1686,7 +1689,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .areaFaces = kOneFace,
          .gradeOneFaces = true,
          .faceTop = 5520},
-        {.form = "Form91",
+        {.form = windows::PollinationLabelling,
          .title = "FLAVINKA - TEST - OPYLENÍ A OPLOZENÍ",
          .heading = "Otestuj své znalosti v opylení a oplození květů rostlin:",
          .introHeading = "Opylení a oplození...",
@@ -1708,7 +1711,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .gradeOneFaces = true,
          .faceLeft = 7920,
          .faceTop = 6870},
-        {.form = "Form102",
+        {.form = windows::MossesLabelling,
          .title = "FLAVINKA - TEST - Mechy",
          .heading = "Otestuj své znalosti v popisu a poznávání MECHOROSTŮ - MECHŮ",
          .introHeading = "MECHY...",
@@ -1725,7 +1728,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .loads = kMossLoads,
          .texts = kMossTexts,
          .programMenu = "menu"},
-        {.form = "Form125",
+        {.form = windows::ClubmossesLabelling,
          .title = "FLAVINKA - Test - Plavuně",
          .heading = "Otestuj své znalosti v popisu a pozvávání KAPRAĎOROSTŮ - PLAVUNÍ",
          .introHeading = "Kapraďorosty - PLAVUNĚ...",
@@ -1747,7 +1750,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .facesOn = "Picture3",
          .faceLeft = 7680,
          .faceTop = 6420},
-        {.form = "Form126",
+        {.form = windows::HorsetailsLabelling,
          .title = "FLAVINKA - TEST - Přesličky",
          .heading = "Otestuj své znalosti v popisu a poznávání KAPRAĎOROSTŮ - PŘESLIČEK:",
          .introHeading = "PŘESLIČKY...",
@@ -1765,7 +1768,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .fields = kHorsetailFields,
          .loads = kHorsetailLoads,
          .texts = kHorsetailTexts},
-        {.form = "Form127",
+        {.form = windows::FernsLabelling,
          .title = "FLAVINKA - TEST - Kapradiny",
          .heading = "Otestuj své znalosti v popisu a poznávání KAPRAĎOROSTŮ - KAPRADIN",
          .introHeading = "KAPRADINY...",
@@ -1781,7 +1784,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .fields = kFernFields,
          .loads = kFernLoads,
          .texts = kFernTexts},
-        {.form = "Form132",
+        {.form = windows::PlantScienceLabelling,
          .title = "FLAVINKA - TEST - Vědní obory nejen v flavince",
          .heading = "Otestuj zda rozumíš následujícím vědním oborům:",
          .introHeading = "Vědní obory...",
@@ -1800,7 +1803,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .fields = kSciencesFields,
          .loads = kSciencesLoads,
          .texts = kSciencesTexts},
-        {.form = "Form81",
+        {.form = windows::LeavesLabelling,
          .title = "FLAVINKA - TEST - LISTY",
          .heading = "Otestuj své znalosti v popisu listů rostlin:",
          .introHeading = "Listy...",
@@ -1830,7 +1833,7 @@ const std::vector<LabellingTest>& labellingTests() {
          .warnings = {nullptr, "Nevyplnil jsi druhou část testu!",
                       "Nevyplnil jsi třetí část testu!"},
          .programMenu = "progam"},
-        fruitTest({.form = "Form93",
+        fruitTest({.form = windows::DryFruitsLabelling,
                    .title = "FLAVINKA - TEST - Suché plody",
                    .heading = nullptr,
                    .introHeading = "SUCHÉ PLODY...",
@@ -1843,7 +1846,7 @@ const std::vector<LabellingTest>& labellingTests() {
                    .texts = kDryTexts,
                    .tabs = {"1. Suché - nepukavé plody", "2. Suché - pukavé plody"},
                    .checks = {{{nullptr, nullptr}, {"Label85", "Label87"}}}}),
-        fruitTest({.form = "Form92",
+        fruitTest({.form = windows::FleshyFruitsLabelling,
                    .title = "FLAVINKA - TEST - Dužnaté plody",
                    .heading = nullptr,
                    .introHeading = "DUŽNATÉ PLODY...",

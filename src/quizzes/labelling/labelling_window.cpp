@@ -12,6 +12,7 @@
 #include "core/picture_view.h"
 #include "core/results_store.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
@@ -25,6 +26,8 @@
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
 #include "ui/twips.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -167,9 +170,9 @@ void LabellingWindow::setup() {
 
 void LabellingWindow::setupNavigation() {
     auto& menu = addMenu(QString::fromUtf8(test_.programMenu), QStringLiteral("Program"));
-    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
-               core::Leave::Stay);
-    core::wire(addItem(menu, "konec", QStringLiteral("Konec testu")), *this, "Form46",
+    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this,
+               windows::ResultsViewer, core::Leave::Stay);
+    core::wire(addItem(menu, "konec", QStringLiteral("Konec testu")), *this, windows::TestMenu,
                core::Leave::AfterShow);
     addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { core::userManual(); };
 
@@ -177,12 +180,12 @@ void LabellingWindow::setupNavigation() {
     home.setCaption(QStringLiteral("> Úvod <"));
     home.setFont("Arial", 9, true);
     home.setHover(rgb(200, 0, 120));
-    core::wire(home, *this, "Form2", core::Leave::AfterShow);
+    core::wire(home, *this, windows::MainMenu, core::Leave::AfterShow);
     auto& tests = add<CommandButton>("Command6", 2040, 8160, 1800, 375);
     tests.setCaption(QStringLiteral("<< Testy"));
     tests.setFont("Arial", 9, true);
     tests.setHover(rgb(50, 180, 200));
-    core::wire(tests, *this, "Form46", core::Leave::AfterShow);
+    core::wire(tests, *this, windows::TestMenu, core::Leave::AfterShow);
 }
 
 void LabellingWindow::setupIntro(QWidget* intro) {
@@ -627,7 +630,7 @@ void LabellingWindow::Command2_Click() {
 }
 
 void LabellingWindow::zoom(const QString& file) {
-    showTestPicture(QStringLiteral("Form22"), labellingPath(file.toUtf8().constData()),
+    showTestPicture(QString(windows::PicturePopUp), labellingPath(file.toUtf8().constData()),
                     QString::fromUtf8(test_.zoomCaption));
 }
 

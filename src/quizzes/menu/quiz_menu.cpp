@@ -14,11 +14,14 @@
 #include "core/services.h"
 #include "core/site.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "quizzes/common/pictures.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -40,65 +43,65 @@ constexpr int kColumnWidth[] = {2640, 2640, 2880, 3960};
 // clang-format off
 const std::vector<TestButton> kButtons = {
     // Psaní názvů
-    {.name = "Command2", .caption = "Bobovité - 20?", .target = "Form9", .previewText = "Bobovité...", .previewPhoto = "vlčí bob mnoholistý.jpg", .column = 0, .row = 0},
-    {.name = "Command6", .caption = "Brukvovité - 20?", .target = "Form47", .previewText = "Brukvovité...", .previewPhoto = "hořčice rolní.jpg", .column = 0, .row = 1},
-    {.name = "Command7", .caption = "Brutnákovité - 7?", .target = "Form48", .previewText = "Brutnákovité...", .previewPhoto = "pomněnka lesní.jpg", .column = 0, .row = 2},
-    {.name = "Command8", .caption = "Hluchavkovité - 20?", .target = "Form49", .previewText = "Hluchavkovité...", .previewPhoto = "zběhovec plazivý.jpg", .column = 0, .row = 3},
-    {.name = "Command9", .caption = "Hvězdnicovité - A 20?", .target = "Form50", .previewText = "Hvězdnicovité...", .previewPhoto = "heřmánek pravý.jpg", .column = 0, .row = 4},
-    {.name = "Command10", .caption = "Hvězdnicovité - B 20?", .target = "Form51", .previewText = "Hvězdnicovité...", .previewPhoto = "sedmikráska obecná.jpg", .column = 0, .row = 5},
-    {.name = "Command14", .caption = "Lilkovité - 7?", .target = "Form55", .previewText = "Lilkovité...", .previewPhoto = "petúnie.jpg", .column = 0, .row = 6},
-    {.name = "Command15", .caption = "Makovité - 4?", .target = "Form56", .previewText = "Mákovité...", .previewPhoto = "vlaštovičník větší.jpg", .column = 0, .row = 7},
-    {.name = "Command21", .caption = "Miříkovité - 12?", .target = "Form86", .previewText = "Miříkovité...", .previewPhoto = "mrkev obecná.jpg", .column = 0, .row = 8},
-    {.name = "Command16", .caption = "Pryskyřníkovité - 10?", .target = "Form57", .previewText = "Pryskyřníkovité...", .previewPhoto = "blatouch bahenní.jpg", .column = 0, .row = 9},
-    {.name = "Command17", .caption = "Ostatní čeledi - 20?", .target = "Form58", .previewText = "Ostatní čeledi...", .previewPhoto = "pryšec chvojka.jpg", .column = 0, .row = 10},
-    {.name = "Command49", .caption = "Růžovité - 20?", .target = "Form107", .previewText = "Růžovité...", .previewPhoto = "růže svraskalá.jpg", .column = 0, .row = 11},
-    {.name = "Command12", .caption = "Listnaté keře - 20?", .target = "Form53", .previewText = "Listnaté keře...", .previewPhoto = "ostružiník křovitý.jpg", .column = 0, .row = 12},
-    {.name = "Command13", .caption = "Listnaté stromy - 20?", .target = "Form54", .previewText = "Listnaté stromy...", .previewPhoto = "vrba.jpg", .column = 0, .row = 13},
-    {.name = "Command18", .caption = "Nahosemenné - 20?", .target = "Form59", .previewText = "Nahosemenné...", .previewPhoto = "jedle bělokorá.jpg", .column = 0, .row = 14},
-    {.name = "Command19", .caption = "Jednoděložné - 20?", .target = "Form61", .previewText = "Jednoděložné...", .previewPhoto = "ječmen setý.jpg", .column = 0, .row = 15},
+    {.name = "Command2", .caption = "Bobovité - 20?", .target = windows::FabaceaeFillIn, .previewText = "Bobovité...", .previewPhoto = "vlčí bob mnoholistý.jpg", .column = 0, .row = 0},
+    {.name = "Command6", .caption = "Brukvovité - 20?", .target = windows::BrassicaceaeFillIn, .previewText = "Brukvovité...", .previewPhoto = "hořčice rolní.jpg", .column = 0, .row = 1},
+    {.name = "Command7", .caption = "Brutnákovité - 7?", .target = windows::BoraginaceaeFillIn, .previewText = "Brutnákovité...", .previewPhoto = "pomněnka lesní.jpg", .column = 0, .row = 2},
+    {.name = "Command8", .caption = "Hluchavkovité - 20?", .target = windows::LamiaceaeFillIn, .previewText = "Hluchavkovité...", .previewPhoto = "zběhovec plazivý.jpg", .column = 0, .row = 3},
+    {.name = "Command9", .caption = "Hvězdnicovité - A 20?", .target = windows::AsteraceaeFillInA, .previewText = "Hvězdnicovité...", .previewPhoto = "heřmánek pravý.jpg", .column = 0, .row = 4},
+    {.name = "Command10", .caption = "Hvězdnicovité - B 20?", .target = windows::AsteraceaeFillInB, .previewText = "Hvězdnicovité...", .previewPhoto = "sedmikráska obecná.jpg", .column = 0, .row = 5},
+    {.name = "Command14", .caption = "Lilkovité - 7?", .target = windows::SolanaceaeFillIn, .previewText = "Lilkovité...", .previewPhoto = "petúnie.jpg", .column = 0, .row = 6},
+    {.name = "Command15", .caption = "Makovité - 4?", .target = windows::PapaveraceaeFillIn, .previewText = "Mákovité...", .previewPhoto = "vlaštovičník větší.jpg", .column = 0, .row = 7},
+    {.name = "Command21", .caption = "Miříkovité - 12?", .target = windows::ApiaceaeFillIn, .previewText = "Miříkovité...", .previewPhoto = "mrkev obecná.jpg", .column = 0, .row = 8},
+    {.name = "Command16", .caption = "Pryskyřníkovité - 10?", .target = windows::RanunculaceaeFillIn, .previewText = "Pryskyřníkovité...", .previewPhoto = "blatouch bahenní.jpg", .column = 0, .row = 9},
+    {.name = "Command17", .caption = "Ostatní čeledi - 20?", .target = windows::MinorFamiliesFillIn, .previewText = "Ostatní čeledi...", .previewPhoto = "pryšec chvojka.jpg", .column = 0, .row = 10},
+    {.name = "Command49", .caption = "Růžovité - 20?", .target = windows::RosaceaeFillIn, .previewText = "Růžovité...", .previewPhoto = "růže svraskalá.jpg", .column = 0, .row = 11},
+    {.name = "Command12", .caption = "Listnaté keře - 20?", .target = windows::ShrubsFillIn, .previewText = "Listnaté keře...", .previewPhoto = "ostružiník křovitý.jpg", .column = 0, .row = 12},
+    {.name = "Command13", .caption = "Listnaté stromy - 20?", .target = windows::TreesFillIn, .previewText = "Listnaté stromy...", .previewPhoto = "vrba.jpg", .column = 0, .row = 13},
+    {.name = "Command18", .caption = "Nahosemenné - 20?", .target = windows::GymnospermsFillIn, .previewText = "Nahosemenné...", .previewPhoto = "jedle bělokorá.jpg", .column = 0, .row = 14},
+    {.name = "Command19", .caption = "Jednoděložné - 20?", .target = windows::MonocotsFillIn, .previewText = "Jednoděložné...", .previewPhoto = "ječmen setý.jpg", .column = 0, .row = 15},
     // Výběr správné odpovědi A-B-C-D
-    {.name = "Command11", .caption = "Bobovité - 20?", .target = "Form52", .previewText = "Bobovité...", .previewPhoto = "vlčí bob mnoholistý.jpg", .column = 1, .row = 0},
-    {.name = "Command20", .caption = "Brukvovité - 20?", .target = "Form62", .previewText = "Brukvovité...", .previewPhoto = "hořčice rolní.jpg", .column = 1, .row = 1},
-    {.name = "Command22", .caption = "Brutnákovité - 10?", .target = "Form63", .previewText = "Brutnákovité...", .previewPhoto = "pomněnka lesní.jpg", .column = 1, .row = 2},
-    {.name = "Command23", .caption = "Hluchavkovité - 20?", .target = "Form64", .previewText = "Hluchavkovité...", .previewPhoto = "zběhovec plazivý.jpg", .column = 1, .row = 3},
-    {.name = "Command24", .caption = "Hvězdnicovité - 20?", .target = "Form65", .previewText = "Hvězdnicovité...", .previewPhoto = "heřmánek pravý.jpg", .column = 1, .row = 4},
-    {.name = "Command25", .caption = "Lilkovité - 10?", .target = "Form66", .previewText = "Lilkovité...", .previewPhoto = "petúnie.jpg", .column = 1, .row = 5},
-    {.name = "Command26", .caption = "Makovité - 10?", .target = "Form67", .previewText = "Mákovité...", .previewPhoto = "vlaštovičník větší.jpg", .column = 1, .row = 6},
-    {.name = "Command27", .caption = "Miříkovité - 15?", .target = "Form87", .previewText = "Miříkovité...", .previewPhoto = "mrkev obecná.jpg", .column = 1, .row = 7},
-    {.name = "Command28", .caption = "Pryskyřníkovité - 12?", .target = "Form69", .previewText = "Pryskyřníkovité...", .previewPhoto = "blatouch bahenní.jpg", .column = 1, .row = 8},
-    {.name = "Command29", .caption = "Ostatní čeledi - 20?", .target = "Form71", .previewText = "Ostatní čeledi...", .previewPhoto = "pryšec chvojka.jpg", .column = 1, .row = 9},
-    {.name = "Command50", .caption = "Růžovité - 20?", .target = "Form108", .previewText = "Růžovité...", .previewPhoto = "růže svraskalá.jpg", .column = 1, .row = 10},
-    {.name = "Command30", .caption = "Listnaté keře - 20?", .target = "Form72", .previewText = "Listnaté keře...", .previewPhoto = "ostružiník křovitý.jpg", .column = 1, .row = 11},
-    {.name = "Command31", .caption = "Listnaté stromy - 20?", .target = "Form73", .previewText = "Listnaté stromy...", .previewPhoto = "vrba.jpg", .column = 1, .row = 12},
-    {.name = "Command32", .caption = "Nahosemenné - 20?", .target = "Form74", .previewText = "Nahosemenné...", .previewPhoto = "jedle bělokorá.jpg", .column = 1, .row = 13},
-    {.name = "Command33", .caption = "Jednoděložné - 20?", .target = "Form75", .previewText = "Jednoděložné...", .previewPhoto = "ječmen setý.jpg", .column = 1, .row = 14},
-    {.name = "Command55", .caption = "EDITOVANÉ a NÁHODNÉ", .target = "Form117", .previewText = "Procvičovací testy s výběrem správné odpovědi...", .previewPhoto = "slunečnice roční.jpg", .column = 1, .row = 15},
-    {.name = "Command40", .caption = "Mechorosty -  10?", .target = "Form94", .previewText = "Mechorosty...", .previewPhoto = "image/výtrusné/39_mech4.jpg", .column = 2, .row = 0},
-    {.name = "Command41", .caption = "Plavuně -  10?", .target = "Form95", .previewText = "Plavuně...", .previewPhoto = "image/výtrusné/42_plavun.jpg", .column = 2, .row = 1},
-    {.name = "Command42", .caption = "Přesličky - 10?", .target = "Form96", .previewText = "Přesličky...", .previewPhoto = "image/výtrusné/40_preslicka3.jpg", .column = 2, .row = 2},
-    {.name = "Command43", .caption = "Kapradiny - 10?", .target = "Form97", .previewText = "Kapradiny...", .previewPhoto = "image/výtrusné/41_kapradina3.jpg", .column = 2, .row = 3},
+    {.name = "Command11", .caption = "Bobovité - 20?", .target = windows::FabaceaeChoice, .previewText = "Bobovité...", .previewPhoto = "vlčí bob mnoholistý.jpg", .column = 1, .row = 0},
+    {.name = "Command20", .caption = "Brukvovité - 20?", .target = windows::BrassicaceaeChoice, .previewText = "Brukvovité...", .previewPhoto = "hořčice rolní.jpg", .column = 1, .row = 1},
+    {.name = "Command22", .caption = "Brutnákovité - 10?", .target = windows::BoraginaceaeChoice, .previewText = "Brutnákovité...", .previewPhoto = "pomněnka lesní.jpg", .column = 1, .row = 2},
+    {.name = "Command23", .caption = "Hluchavkovité - 20?", .target = windows::LamiaceaeChoice, .previewText = "Hluchavkovité...", .previewPhoto = "zběhovec plazivý.jpg", .column = 1, .row = 3},
+    {.name = "Command24", .caption = "Hvězdnicovité - 20?", .target = windows::AsteraceaeChoice, .previewText = "Hvězdnicovité...", .previewPhoto = "heřmánek pravý.jpg", .column = 1, .row = 4},
+    {.name = "Command25", .caption = "Lilkovité - 10?", .target = windows::SolanaceaeChoice, .previewText = "Lilkovité...", .previewPhoto = "petúnie.jpg", .column = 1, .row = 5},
+    {.name = "Command26", .caption = "Makovité - 10?", .target = windows::PapaveraceaeChoice, .previewText = "Mákovité...", .previewPhoto = "vlaštovičník větší.jpg", .column = 1, .row = 6},
+    {.name = "Command27", .caption = "Miříkovité - 15?", .target = windows::ApiaceaeChoice, .previewText = "Miříkovité...", .previewPhoto = "mrkev obecná.jpg", .column = 1, .row = 7},
+    {.name = "Command28", .caption = "Pryskyřníkovité - 12?", .target = windows::RanunculaceaeChoice, .previewText = "Pryskyřníkovité...", .previewPhoto = "blatouch bahenní.jpg", .column = 1, .row = 8},
+    {.name = "Command29", .caption = "Ostatní čeledi - 20?", .target = windows::MinorFamiliesChoice, .previewText = "Ostatní čeledi...", .previewPhoto = "pryšec chvojka.jpg", .column = 1, .row = 9},
+    {.name = "Command50", .caption = "Růžovité - 20?", .target = windows::RosaceaeChoice, .previewText = "Růžovité...", .previewPhoto = "růže svraskalá.jpg", .column = 1, .row = 10},
+    {.name = "Command30", .caption = "Listnaté keře - 20?", .target = windows::ShrubsChoice, .previewText = "Listnaté keře...", .previewPhoto = "ostružiník křovitý.jpg", .column = 1, .row = 11},
+    {.name = "Command31", .caption = "Listnaté stromy - 20?", .target = windows::TreesChoice, .previewText = "Listnaté stromy...", .previewPhoto = "vrba.jpg", .column = 1, .row = 12},
+    {.name = "Command32", .caption = "Nahosemenné - 20?", .target = windows::GymnospermsChoice, .previewText = "Nahosemenné...", .previewPhoto = "jedle bělokorá.jpg", .column = 1, .row = 13},
+    {.name = "Command33", .caption = "Jednoděložné - 20?", .target = windows::MonocotsChoice, .previewText = "Jednoděložné...", .previewPhoto = "ječmen setý.jpg", .column = 1, .row = 14},
+    {.name = "Command55", .caption = "EDITOVANÉ a NÁHODNÉ", .target = windows::CustomChoiceTest, .previewText = "Procvičovací testy s výběrem správné odpovědi...", .previewPhoto = "slunečnice roční.jpg", .column = 1, .row = 15},
+    {.name = "Command40", .caption = "Mechorosty -  10?", .target = windows::MossesChoice, .previewText = "Mechorosty...", .previewPhoto = "image/výtrusné/39_mech4.jpg", .column = 2, .row = 0},
+    {.name = "Command41", .caption = "Plavuně -  10?", .target = windows::ClubmossesChoice, .previewText = "Plavuně...", .previewPhoto = "image/výtrusné/42_plavun.jpg", .column = 2, .row = 1},
+    {.name = "Command42", .caption = "Přesličky - 10?", .target = windows::HorsetailsChoice, .previewText = "Přesličky...", .previewPhoto = "image/výtrusné/40_preslicka3.jpg", .column = 2, .row = 2},
+    {.name = "Command43", .caption = "Kapradiny - 10?", .target = windows::FernsChoice, .previewText = "Kapradiny...", .previewPhoto = "image/výtrusné/41_kapradina3.jpg", .column = 2, .row = 3},
     // Psaní pomocí našeptávače (below the preview)
-    {.name = "Command56", .caption = "EDITOVANÉ a NÁHODNÉ ", .target = "Form119", .previewText = "Procvičovací testy s našeptáváním...", .previewPhoto = "měsíček lékařský.jpg", .column = 2, .row = 11},
+    {.name = "Command56", .caption = "EDITOVANÉ a NÁHODNÉ ", .target = windows::CustomTypeAheadTest, .previewText = "Procvičovací testy s našeptáváním...", .previewPhoto = "měsíček lékařský.jpg", .column = 2, .row = 11},
     // Přiřazování odpovědí "chytni a táhni"
-    {.name = "Command64", .caption = "Vědní obory flavinky", .target = "Form132", .previewText = "Vědní obory...", .previewPhoto = "image/výtrusné/41_kapradina3.jpg", .column = 3, .row = 0},
-    {.name = "Command60", .caption = "Mechorosty", .target = "Form102", .previewText = "Mechy...", .previewPhoto = "39_mech.jpg", .column = 3, .row = 1},
-    {.name = "Command61", .caption = "Plavuně", .target = "Form125", .previewText = "Plavuně...", .previewPhoto = "image/výtrusné/plavunka.jpg", .column = 3, .row = 2},
-    {.name = "Command62", .caption = "Přesličky", .target = "Form126", .previewText = "Přesličky...", .previewPhoto = "image/výtrusné/40_preslicka3.jpg", .column = 3, .row = 3},
-    {.name = "Command63", .caption = "Kapradiny", .target = "Form127", .previewText = "Kapradiny...", .previewPhoto = "image/výtrusné/41_kapradina3.jpg", .column = 3, .row = 4},
-    {.name = "Command1", .caption = "Stavba rostlinné buňky", .target = "Form45", .previewText = "Stavba rostlinné buňky...", .previewPhoto = "43_bunka.jpg", .column = 3, .row = 5},
-    {.name = "Command34", .caption = "Kořeny rostlin", .target = "Form76", .previewText = "Kořeny rostlin...", .previewPhoto = "70_koreny_3.jpg", .column = 3, .row = 6},
-    {.name = "Command36", .caption = "Stonky rostlin", .target = "Form68", .previewText = "Stonek rostlin...", .previewPhoto = "88_stonky.jpg", .column = 3, .row = 7},
-    {.name = "Command37", .caption = "Listy rostlin", .target = "Form81", .previewText = "Listy rostlin...", .previewPhoto = "78_list_2.jpg", .column = 3, .row = 8},
-    {.name = "Command38", .caption = "Květy rostlin", .target = "Form83", .previewText = "Květy rostlin...", .previewPhoto = "82_kvet_2.jpg", .column = 3, .row = 9},
-    {.name = "Command39", .caption = "Květenství rostlin", .target = "Form85", .previewText = "Květenství rostlin...", .previewPhoto = "84_kvetenstvi.jpg", .column = 3, .row = 10},
-    {.name = "Command45", .caption = "Opylení a oplození", .target = "Form91", .previewText = "Opylení a oplození...", .previewPhoto = "90_opyleni.jpg", .column = 3, .row = 11},
-    {.name = "Command44", .caption = "DŘEVO", .target = "Form89", .previewText = "Dřevo...", .previewPhoto = "26_klada.jpg", .column = 3, .row = 12},
-    {.name = "Command46", .caption = "PLODY - dužnaté", .target = "Form92", .previewText = "Plody - dužnaté...", .previewPhoto = "plod_meruňka obecná.jpg", .column = 3, .row = 13},
-    {.name = "Command47", .caption = "PLODY - suché", .target = "Form93", .previewText = "Plody - suché...", .previewPhoto = "plod_dub letní.jpg", .column = 3, .row = 14},
-    {.name = "Command51", .caption = "Jedovaté rostliny", .target = "Form110", .previewText = "Jedovaté rostliny...", .previewPhoto = "blatouch bahenní.jpg", .column = 3, .row = 15},
-    {.name = "Command53", .caption = "Léčivé rostliny", .target = "Form115", .previewText = "Léčivé rostliny...", .previewPhoto = "měsíček lékařský.jpg", .column = 3, .row = 16},
-    {.name = "Command54", .caption = "Užitkové rostliny", .target = "Form116", .previewText = "Užitkové rostliny...", .previewPhoto = "len setý.jpg", .column = 3, .row = 17},
-    {.name = "Command58", .caption = "EDITOVANÉ a NÁHODNÉ", .target = "Form124", .previewText = "Procvičovací testy s přiřazováním...", .previewPhoto = "slunečnice roční.jpg", .column = 3, .row = 18, .nameBox = "Text1"},
+    {.name = "Command64", .caption = "Vědní obory flavinky", .target = windows::PlantScienceLabelling, .previewText = "Vědní obory...", .previewPhoto = "image/výtrusné/41_kapradina3.jpg", .column = 3, .row = 0},
+    {.name = "Command60", .caption = "Mechorosty", .target = windows::MossesLabelling, .previewText = "Mechy...", .previewPhoto = "39_mech.jpg", .column = 3, .row = 1},
+    {.name = "Command61", .caption = "Plavuně", .target = windows::ClubmossesLabelling, .previewText = "Plavuně...", .previewPhoto = "image/výtrusné/plavunka.jpg", .column = 3, .row = 2},
+    {.name = "Command62", .caption = "Přesličky", .target = windows::HorsetailsLabelling, .previewText = "Přesličky...", .previewPhoto = "image/výtrusné/40_preslicka3.jpg", .column = 3, .row = 3},
+    {.name = "Command63", .caption = "Kapradiny", .target = windows::FernsLabelling, .previewText = "Kapradiny...", .previewPhoto = "image/výtrusné/41_kapradina3.jpg", .column = 3, .row = 4},
+    {.name = "Command1", .caption = "Stavba rostlinné buňky", .target = windows::CellLabelling, .previewText = "Stavba rostlinné buňky...", .previewPhoto = "43_bunka.jpg", .column = 3, .row = 5},
+    {.name = "Command34", .caption = "Kořeny rostlin", .target = windows::RootsLabelling, .previewText = "Kořeny rostlin...", .previewPhoto = "70_koreny_3.jpg", .column = 3, .row = 6},
+    {.name = "Command36", .caption = "Stonky rostlin", .target = windows::StemsLabelling, .previewText = "Stonek rostlin...", .previewPhoto = "88_stonky.jpg", .column = 3, .row = 7},
+    {.name = "Command37", .caption = "Listy rostlin", .target = windows::LeavesLabelling, .previewText = "Listy rostlin...", .previewPhoto = "78_list_2.jpg", .column = 3, .row = 8},
+    {.name = "Command38", .caption = "Květy rostlin", .target = windows::FlowersLabelling, .previewText = "Květy rostlin...", .previewPhoto = "82_kvet_2.jpg", .column = 3, .row = 9},
+    {.name = "Command39", .caption = "Květenství rostlin", .target = windows::InflorescencesLabelling, .previewText = "Květenství rostlin...", .previewPhoto = "84_kvetenstvi.jpg", .column = 3, .row = 10},
+    {.name = "Command45", .caption = "Opylení a oplození", .target = windows::PollinationLabelling, .previewText = "Opylení a oplození...", .previewPhoto = "90_opyleni.jpg", .column = 3, .row = 11},
+    {.name = "Command44", .caption = "DŘEVO", .target = windows::WoodLabelling, .previewText = "Dřevo...", .previewPhoto = "26_klada.jpg", .column = 3, .row = 12},
+    {.name = "Command46", .caption = "PLODY - dužnaté", .target = windows::FleshyFruitsLabelling, .previewText = "Plody - dužnaté...", .previewPhoto = "plod_meruňka obecná.jpg", .column = 3, .row = 13},
+    {.name = "Command47", .caption = "PLODY - suché", .target = windows::DryFruitsLabelling, .previewText = "Plody - suché...", .previewPhoto = "plod_dub letní.jpg", .column = 3, .row = 14},
+    {.name = "Command51", .caption = "Jedovaté rostliny", .target = windows::PoisonousPlantsPhotos, .previewText = "Jedovaté rostliny...", .previewPhoto = "blatouch bahenní.jpg", .column = 3, .row = 15},
+    {.name = "Command53", .caption = "Léčivé rostliny", .target = windows::MedicinalPlantsPhotos, .previewText = "Léčivé rostliny...", .previewPhoto = "měsíček lékařský.jpg", .column = 3, .row = 16},
+    {.name = "Command54", .caption = "Užitkové rostliny", .target = windows::UsefulPlantsPhotos, .previewText = "Užitkové rostliny...", .previewPhoto = "len setý.jpg", .column = 3, .row = 17},
+    {.name = "Command58", .caption = "EDITOVANÉ a NÁHODNÉ", .target = windows::CustomDragTest, .previewText = "Procvičovací testy s přiřazováním...", .previewPhoto = "slunečnice roční.jpg", .column = 3, .row = 18, .nameBox = "Text1"},
 };
 // clang-format on
 
@@ -263,11 +266,11 @@ void QuizMenu::setupOtherButtons() {
     setCancelButton(&home);
 
     auto& games = control<CommandButton>("Command4");
-    core::wire(games, *this, "Form24", core::Leave::AfterShow);
+    core::wire(games, *this, windows::GamesMenu, core::Leave::AfterShow);
     if (games.Enabled()) games.setHover(rgb(250, 160, 250));
 
     auto& results = control<CommandButton>("Command5");
-    core::wire(results, *this, "Form10", core::Leave::Stay);
+    core::wire(results, *this, windows::ResultsViewer, core::Leave::Stay);
     if (results.Enabled()) results.setHover(rgb(50, 180, 200));
 
     auto& online = control<CommandButton>("Command52");
@@ -291,7 +294,7 @@ void QuizMenu::setupOtherButtons() {
     auto& editor = control<CommandButton>("Command57");
     editor.Click = [this] {
         if (core::state().admin == QLatin1String("ano")) {
-            core::open("Form118");
+            core::open(windows::CustomTestEditor);
             return;
         }
         core::adminGate(*this);
@@ -300,12 +303,12 @@ void QuizMenu::setupOtherButtons() {
 
 void QuizMenu::setupMenus() {
     auto& program = addMenu("program", QStringLiteral("Program"));
-    core::wire(addItem(program, "menu", QStringLiteral("Hlavní menu")), *this, "Form2",
+    core::wire(addItem(program, "menu", QStringLiteral("Hlavní menu")), *this, windows::MainMenu,
                core::Leave::AfterShow);
     addItem(program, "nic1", "-");
     addItem(program, "konec", QStringLiteral("Konec")).Click = [] { app().end(); };
 
-    core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105",
+    core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, windows::SearchWindow,
                core::Leave::Stay);
 
     auto& nastroje = addMenu("nastroje", QStringLiteral("Nástroje"));
@@ -315,15 +318,15 @@ void QuizMenu::setupMenus() {
     addItem(nastroje, "klavesnice", QStringLiteral("Klávesnice")).Click = [this] { keyboard(); };
 
     addMenuAction("pozadi", QStringLiteral("Pozadí")).Click = [this] {
-        forms().show("Form114");
+        forms().show(windows::BackgroundWindow);
         Show();
     };
     addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { core::userManual(); };
 }
 
 void QuizMenu::Form_Load() {
-    forms().unload("Form28");
-    forms().unload("Form22");
+    forms().unload(windows::PictureWindow);
+    forms().unload(windows::PicturePopUp);
     core::history::append("46");
     control<Label>("Label30").setCaption(common::versionText());
     auto& kb = control<Image>("Image1");
@@ -358,7 +361,7 @@ void QuizMenu::Form_Load() {
 }
 
 bool QuizMenu::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) forms().show("Form2");
+    if (reason == CloseReason::User) forms().show(windows::MainMenu);
     return true;
 }
 
@@ -413,7 +416,7 @@ void QuizMenu::openTest(const QString& target, const QString& nameBox) {
 
 void QuizMenu::Command3_Click() {
     core::state().jmeno = control<TextBox>("Text1").Text();
-    forms().show("Form2");
+    forms().show(windows::MainMenu);
     Unload();
 }
 

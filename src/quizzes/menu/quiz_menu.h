@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/user_name.h"
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace quizzes {
@@ -33,7 +34,7 @@ using core::nameTextRefused;
 
 class QuizMenu : public ui::Form {
   public:
-    static constexpr const char* kName = "Form46";
+    static constexpr const char* kName = core::windows::TestMenu;
     QuizMenu() : ui::Form(kName) {}
 
   protected:

@@ -3,7 +3,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include "core/window_ids.h"
 #include "quizzes/common/run_state.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -33,7 +36,7 @@ constexpr PhotoLayoutTable kPoisonousLayouts = {{
 
 const std::vector<PhotoTest>& photoTests() {
     static const std::vector<PhotoTest> tests = {
-        {.form = "Form110",
+        {.form = windows::PoisonousPlantsPhotos,
          .title = "FLAVINKA - TEST - Jedovaté rostliny",
          .tabs = {"1. Jedovaté rostliny - A", "2. Jedovaté rostliny - B"},
          .introHeading = "JEDOVATÉ ROSTLINY...",
@@ -54,7 +57,7 @@ const std::vector<PhotoTest>& photoTests() {
                    "dieffenbachie-mramornatka", "hyacint", "lilek brambor", "oleandr obecný",
                    "pámelník bílý", "vlaštovičník větší"},
          .layouts = &kPoisonousLayouts},
-        {.form = "Form115",
+        {.form = windows::MedicinalPlantsPhotos,
          .title = "FLAVINKA - TEST - Léčivé rostliny",
          .tabs = {"1. Léčivé rostliny - A", "2. Léčivé rostliny - B"},
          .introHeading = "LÉČIVÉ ROSTLINY...",
@@ -72,7 +75,7 @@ const std::vector<PhotoTest>& photoTests() {
                    "zemědým lékařský", "křen selský", "měsíček lékařský", "devětsil lékařský",
                    "chrpa polní", "hluchavka bílá"},
          .layouts = &kLayouts},
-        {.form = "Form116",
+        {.form = windows::UsefulPlantsPhotos,
          .title = "FLAVINKA - TEST - Užitkové rostliny",
          .tabs = {"1. Užitkové rostliny - A", "2. Užitkové rostliny - B"},
          .introHeading = "UŽITKOVÉ ROSTLINY...",

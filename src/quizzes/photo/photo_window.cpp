@@ -7,6 +7,7 @@
 #include "core/navigation.h"
 #include "core/services.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
@@ -20,6 +21,8 @@
 #include "ui/forms.h"
 #include "ui/prepared_pictures.h"
 #include "ui/tab_control.h"
+
+namespace windows = core::windows;
 
 namespace quizzes {
 
@@ -100,12 +103,12 @@ void PhotoWindow::setup() {
 
 void PhotoWindow::setupMenus() {
     auto& menu = addMenu("program", QStringLiteral("Program"));
-    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
-               core::Leave::Stay);
-    core::wire(addItem(menu, "konec", QStringLiteral("Konec testu")), *this, "Form46",
+    core::wire(addItem(menu, "vysledky", QStringLiteral("Výsledky testů")), *this,
+               windows::ResultsViewer, core::Leave::Stay);
+    core::wire(addItem(menu, "konec", QStringLiteral("Konec testu")), *this, windows::TestMenu,
                core::Leave::AfterShow);
     // The search opens over the test, which stays loaded behind it.
-    core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105",
+    core::wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, windows::SearchWindow,
                core::Leave::Stay);
     addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { core::userManual(); };
 }
@@ -129,12 +132,12 @@ void PhotoWindow::setupNavigation() {
                                       g.home.height);
     home.setCaption(QStringLiteral("ÚVOD"));
     home.setHover(rgb(200, 0, 120));
-    core::wire(home, *this, "Form2", core::Leave::AfterShow);
+    core::wire(home, *this, windows::MainMenu, core::Leave::AfterShow);
     auto& tests = addIn<CommandButton>(parent, "Command6", g.tests.left, g.tests.top, g.tests.width,
                                        g.tests.height);
     tests.setCaption(QStringLiteral("<< Testy"));
     tests.setHover(rgb(50, 180, 200));
-    core::wire(tests, *this, "Form46", core::Leave::AfterShow);
+    core::wire(tests, *this, windows::TestMenu, core::Leave::AfterShow);
     for (CommandButton* b : {&home, &tests}) b->setFont("Arial", 9, true);
 }
 
@@ -427,7 +430,7 @@ void PhotoWindow::Tip_DragDrop(ControlBase& source) {
 
 void PhotoWindow::Photo_Click(int k) {
     // A teacher's name that would leave the content folder names no picture.
-    showTestPicture(QStringLiteral("Form28"),
+    showTestPicture(QString(windows::PictureWindow),
                     custom::itemPicture(photoTags_[size_t(k - 1)] + QStringLiteral("_2")),
                     QStringLiteral("zvětšený další obrázek - kliknutím do obrázku okno zavři..."));
 }

@@ -5,9 +5,12 @@
 #include "common/version.h"
 #include "core/navigation.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace shell {
 
@@ -49,7 +52,7 @@ void AboutWindow::setup() {
     info.Click = [this] { StartSysInfo(); };
     auto& news = add<CommandButton>("Command2", 2760, 3150, 2640, 375);
     news.setCaption(QStringLiteral("&Přehled novinek ve verzi"));
-    wire(news, *this, "Form130", Leave::Stay);
+    wire(news, *this, windows::NewsWindow, Leave::Stay);
 }
 
 void AboutWindow::Form_Load() {

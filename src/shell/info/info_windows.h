@@ -1,13 +1,14 @@
 #pragma once
 // The about window and the presenter help.
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace shell {
 
 class AboutWindow : public ui::Form {
   public:
-    static constexpr const char* kName = "frmAbout";
+    static constexpr const char* kName = core::windows::AboutWindow;
     AboutWindow() : ui::Form(kName) {}
     static QString programTitle() { return QStringLiteral("Flavinka_chlorovka"); }
     void StartSysInfo();
@@ -19,7 +20,7 @@ class AboutWindow : public ui::Form {
 
 class PresenterHelp : public ui::Form {
   public:
-    static constexpr const char* kName = "Form133";
+    static constexpr const char* kName = core::windows::PresenterHelp;
     PresenterHelp() : ui::Form(kName) {}
     static QColor restColour() { return QColor(255, 128, 0); }
 

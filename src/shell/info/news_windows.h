@@ -2,13 +2,14 @@
 // The news window (the changes of every version, shown once per version at start) and the
 // author's word.
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace shell {
 
 class NewsWindow : public ui::Form {
   public:
-    static constexpr const char* kName = "Form130";
+    static constexpr const char* kName = core::windows::NewsWindow;
     NewsWindow() : ui::Form(kName) {}
     static QString newsHtml();
 
@@ -19,7 +20,7 @@ class NewsWindow : public ui::Form {
 
 class AuthorsWord : public ui::Form {
   public:
-    static constexpr const char* kName = "Form60";
+    static constexpr const char* kName = core::windows::AuthorsWord;
     AuthorsWord() : ui::Form(kName) {}
 
   protected:

@@ -16,11 +16,14 @@
 #include "core/state.h"
 #include "core/teaching_menu.h"
 #include "core/user_tree.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/prepared_pictures.h"
+
+namespace windows = core::windows;
 
 namespace shell {
 
@@ -46,180 +49,33 @@ struct ButtonRow {
 
 // Targets and hover colours of the buttons; the positions are this window's design.
 const std::vector<ButtonRow>& buttons() {
+    // clang-format off
     static const std::vector<ButtonRow> rows = {
-        {.name = "Command11",
-         .caption = "SYSTÉM - Přehled rostlin",
-         .left = 360,
-         .top = 1500,
-         .width = 4440,
-         .height = 615,
-         .target = "Form3",
-         .hover = rgb(10, 210, 250)},
-        {.name = "Command16",
-         .caption = "TEORIE - Věda o rostlinách",
-         .left = 5070,
-         .top = 1500,
-         .width = 4440,
-         .height = 615,
-         .target = "Form43",
-         .hover = rgb(210, 250, 10)},
-        {.name = "Command8",
-         .caption = "Mechorosty",
-         .left = 360,
-         .top = 2340,
-         .width = 2100,
-         .height = 495,
-         .target = "Form39",
-         .hover = rgb(0, 200, 20)},
-        {.name = "Command2",
-         .caption = "Plavuně",
-         .left = 2700,
-         .top = 2340,
-         .width = 2100,
-         .height = 495,
-         .target = "Form42",
-         .hover = rgb(0, 200, 20)},
-        {.name = "Command9",
-         .caption = "Přesličky",
-         .left = 5070,
-         .top = 2340,
-         .width = 2100,
-         .height = 495,
-         .target = "Form40",
-         .hover = rgb(0, 200, 20)},
-        {.name = "Command10",
-         .caption = "Kapradiny",
-         .left = 7410,
-         .top = 2340,
-         .width = 2100,
-         .height = 495,
-         .target = "Form41",
-         .hover = rgb(0, 200, 20)},
-        {.name = "Command6",
-         .caption = "Cykasy, Jinany",
-         .left = 360,
-         .top = 2940,
-         .width = 2100,
-         .height = 495,
-         .target = "Form37",
-         .hover = rgb(0, 200, 20)},
-        {.name = "Command7",
-         .caption = "Jehličnany",
-         .left = 2700,
-         .top = 2940,
-         .width = 2100,
-         .height = 495,
-         .target = "Form36",
-         .hover = rgb(0, 200, 20)},
-        {.name = "Command5",
-         .caption = "Jednoděložné",
-         .left = 5070,
-         .top = 2940,
-         .width = 2100,
-         .height = 495,
-         .target = "Form38",
-         .hover = rgb(0, 200, 20)},
-        {.name = "Command3",
-         .caption = "Dvouděložné",
-         .left = 7410,
-         .top = 2940,
-         .width = 2100,
-         .height = 495,
-         .target = "Form4",
-         .hover = rgb(0, 200, 20)},
-        {.name = "Command15",
-         .caption = "Dřevo",
-         .left = 360,
-         .top = 3540,
-         .width = 2100,
-         .height = 495,
-         .target = "Form26",
-         .hover = rgb(250, 240, 20)},
-        {.name = "Command12",
-         .caption = "Plody a semena",
-         .left = 2700,
-         .top = 3540,
-         .width = 2100,
-         .height = 495,
-         .target = "Form8",
-         .hover = rgb(250, 200, 10)},
-        {.name = "Command18",
-         .caption = "Ochrana přírody",
-         .left = 5070,
-         .top = 3540,
-         .width = 2100,
-         .height = 495,
-         .target = "Form109",
-         .hover = rgb(220, 250, 230)},
-        {.name = "Command20",
-         .caption = "Biotopy",
-         .left = 7410,
-         .top = 3540,
-         .width = 2100,
-         .height = 495,
-         .target = "Form122",
-         .hover = rgb(150, 250, 230)},
-        {.name = "Command1",
-         .caption = "KLÍČ k určování rostlin",
-         .left = 360,
-         .top = 4320,
-         .width = 4440,
-         .height = 615,
-         .target = "Form7",
-         .hover = rgb(250, 250, 10)},
-        {.name = "Command13",
-         .caption = "TESTY",
-         .left = 5070,
-         .top = 4320,
-         .width = 4440,
-         .height = 615,
-         .target = "Form46",
-         .hover = rgb(50, 180, 200)},
-        {.name = "Command17",
-         .caption = "ZÁBAVA :-)",
-         .left = 360,
-         .top = 5100,
-         .width = 4440,
-         .height = 615,
-         .target = "Form24",
-         .hover = rgb(250, 160, 250)},
+        {.name = "Command11", .caption = "SYSTÉM - Přehled rostlin", .left = 360, .top = 1500, .width = 4440, .height = 615, .target = windows::SystemOverview, .hover = rgb(10, 210, 250)},
+        {.name = "Command16", .caption = "TEORIE - Věda o rostlinách", .left = 5070, .top = 1500, .width = 4440, .height = 615, .target = windows::TheoryMenu, .hover = rgb(210, 250, 10)},
+        {.name = "Command8", .caption = "Mechorosty", .left = 360, .top = 2340, .width = 2100, .height = 495, .target = windows::MossesChapter, .hover = rgb(0, 200, 20)},
+        {.name = "Command2", .caption = "Plavuně", .left = 2700, .top = 2340, .width = 2100, .height = 495, .target = windows::ClubmossesChapter, .hover = rgb(0, 200, 20)},
+        {.name = "Command9", .caption = "Přesličky", .left = 5070, .top = 2340, .width = 2100, .height = 495, .target = windows::HorsetailsChapter, .hover = rgb(0, 200, 20)},
+        {.name = "Command10", .caption = "Kapradiny", .left = 7410, .top = 2340, .width = 2100, .height = 495, .target = windows::FernsChapter, .hover = rgb(0, 200, 20)},
+        {.name = "Command6", .caption = "Cykasy, Jinany", .left = 360, .top = 2940, .width = 2100, .height = 495, .target = windows::CycadsChapter, .hover = rgb(0, 200, 20)},
+        {.name = "Command7", .caption = "Jehličnany", .left = 2700, .top = 2940, .width = 2100, .height = 495, .target = windows::ConifersChapter, .hover = rgb(0, 200, 20)},
+        {.name = "Command5", .caption = "Jednoděložné", .left = 5070, .top = 2940, .width = 2100, .height = 495, .target = windows::MonocotsChapter, .hover = rgb(0, 200, 20)},
+        {.name = "Command3", .caption = "Dvouděložné", .left = 7410, .top = 2940, .width = 2100, .height = 495, .target = windows::DicotMenu, .hover = rgb(0, 200, 20)},
+        {.name = "Command15", .caption = "Dřevo", .left = 360, .top = 3540, .width = 2100, .height = 495, .target = windows::WoodChapter, .hover = rgb(250, 240, 20)},
+        {.name = "Command12", .caption = "Plody a semena", .left = 2700, .top = 3540, .width = 2100, .height = 495, .target = windows::FruitsChapter, .hover = rgb(250, 200, 10)},
+        {.name = "Command18", .caption = "Ochrana přírody", .left = 5070, .top = 3540, .width = 2100, .height = 495, .target = windows::NatureProtectionChapter, .hover = rgb(220, 250, 230)},
+        {.name = "Command20", .caption = "Biotopy", .left = 7410, .top = 3540, .width = 2100, .height = 495, .target = windows::BiotopesChapter, .hover = rgb(150, 250, 230)},
+        {.name = "Command1", .caption = "KLÍČ k určování rostlin", .left = 360, .top = 4320, .width = 4440, .height = 615, .target = windows::IdentificationKey, .hover = rgb(250, 250, 10)},
+        {.name = "Command13", .caption = "TESTY", .left = 5070, .top = 4320, .width = 4440, .height = 615, .target = windows::TestMenu, .hover = rgb(50, 180, 200)},
+        {.name = "Command17", .caption = "ZÁBAVA :-)", .left = 360, .top = 5100, .width = 4440, .height = 615, .target = windows::GamesMenu, .hover = rgb(250, 160, 250)},
         // The search button: its picture and target come with the search picture below.
-        {.name = "Command14",
-         .caption = "",
-         .left = 5070,
-         .top = 5100,
-         .width = 4440,
-         .height = 615},
-        {.name = "Command21",
-         .caption = "Prac. Listy",
-         .left = 360,
-         .top = 5880,
-         .width = 2100,
-         .height = 495},
-        {.name = "Command22",
-         .caption = "Režim TABLET",
-         .left = 2700,
-         .top = 5880,
-         .width = 2100,
-         .height = 495,
-         .target = "Form135"},
-        {.name = "Command19",
-         .caption = "<<- Zpět",
-         .left = 5070,
-         .top = 5880,
-         .width = 2100,
-         .height = 495,
-         .stay = true,
-         .hover = rgb(220, 250, 230)},
-        {.name = "Command4",
-         .caption = "Konec",
-         .left = 7410,
-         .top = 5880,
-         .width = 2100,
-         .height = 495,
-         .stay = true,
-         .hover = rgb(200, 0, 120)},
+        {.name = "Command14", .caption = "", .left = 5070, .top = 5100, .width = 4440, .height = 615},
+        {.name = "Command21", .caption = "Prac. Listy", .left = 360, .top = 5880, .width = 2100, .height = 495},
+        {.name = "Command22", .caption = "Režim TABLET", .left = 2700, .top = 5880, .width = 2100, .height = 495, .target = windows::TabletViewer},
+        {.name = "Command19", .caption = "<<- Zpět", .left = 5070, .top = 5880, .width = 2100, .height = 495, .stay = true, .hover = rgb(220, 250, 230)},
+        {.name = "Command4", .caption = "Konec", .left = 7410, .top = 5880, .width = 2100, .height = 495, .stay = true, .hover = rgb(200, 0, 120)},
     };
+    // clang-format on
     return rows;
 }
 
@@ -305,16 +161,16 @@ void MainMenu::setupMenus() {
                             .konec = [] { app().end(); }});
 
     auto& testy = addMenu("testy", QStringLiteral("Testy"));
-    wire(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), *this, "Form24",
+    wire(addItem(testy, "krizovky", QStringLiteral("Zábava :-)")), *this, windows::GamesMenu,
          Leave::AfterShow);
-    wire(addItem(testy, "testicky", QStringLiteral("Nabídka testů")), *this, "Form46",
+    wire(addItem(testy, "testicky", QStringLiteral("Nabídka testů")), *this, windows::TestMenu,
          Leave::AfterShow);
     auto& listy = addItem(testy, "pracovnilisty", QStringLiteral("Pracovní listy"));
     listy.setEnabled(worksheetViewerExists());
     listy.Click = [] { worksheetViewerStart(); };
     addItem(testy, "nic6", "-");
-    wire(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), *this, "Form10",
-         Leave::Stay);
+    wire(addItem(testy, "vysledky", QStringLiteral("Výsledky testů")), *this,
+         windows::ResultsViewer, Leave::Stay);
     addItem(testy, "online", QStringLiteral("Výsledky ON-LINE")).Click = [] {
         openSitePage("/vysledky/index.php");
     };
@@ -323,16 +179,16 @@ void MainMenu::setupMenus() {
     auto& sprava = addItem(nastroje, "sprava", QStringLiteral("Správa programu"));
     sprava.Click = [this] { adminGate(*this); };
     addItem(nastroje, "pozadi", QStringLiteral("Zobrazit pozadí")).Click = [this] {
-        forms().show("Form114");
+        forms().show(windows::BackgroundWindow);
         Show();
     };
     addItem(nastroje, "klavesnice", QStringLiteral("Klávesnice")).Click = [] {
         onScreenKeyboard();
     };
     addItem(nastroje, "nic9", "-");
-    wire(addItem(nastroje, "export", QStringLiteral("Export ---->")), *this, "Form120",
+    wire(addItem(nastroje, "export", QStringLiteral("Export ---->")), *this, windows::ExportWizard,
          Leave::Stay);
-    wire(addItem(nastroje, "import", QStringLiteral("Import <----")), *this, "Form121",
+    wire(addItem(nastroje, "import", QStringLiteral("Import <----")), *this, windows::ImportWizard,
          Leave::Stay);
     addItem(nastroje, "nic8", "-");
     addItem(nastroje, "zastupce", QStringLiteral("Zástupce PL na Plochu")).Click = [] {
@@ -346,7 +202,8 @@ void MainMenu::setupMenus() {
         openSitePage("/aktualizace.php");
     };
 
-    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105", Leave::Stay);
+    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, windows::SearchWindow,
+         Leave::Stay);
 
     auto& napoveda = addMenu("napoveda", QStringLiteral("Nápověda"));
     addItem(napoveda, "napoveda_text", QStringLiteral("Nápověda k programu"),
@@ -354,15 +211,15 @@ void MainMenu::setupMenus() {
         .Click = [] { userManual(); };
     wire(addItem(napoveda, "napoveda_prez", QStringLiteral("Nápověda k prezentéru"),
                  QKeySequence(Qt::Key_F4)),
-         *this, "Form133", Leave::Stay);
+         *this, windows::PresenterHelp, Leave::Stay);
     addItem(napoveda, "web", QStringLiteral("Program na webu")).Click = [] {
         openSitePage(QString());
     };
-    wire(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), *this, "frmAbout",
+    wire(addItem(napoveda, "oprogramu", QStringLiteral("O programu")), *this, windows::AboutWindow,
          Leave::Stay);
     wire(addItem(napoveda, "novinky", QStringLiteral("Přehled novinek ve verzi...")), *this,
-         "Form130", Leave::Stay);
-    wire(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), *this, "Form60",
+         windows::NewsWindow, Leave::Stay);
+    wire(addItem(napoveda, "slovo", QStringLiteral("Slovo autora...")), *this, windows::AuthorsWord,
          Leave::Stay);
 }
 
@@ -469,7 +326,7 @@ void MainMenu::Timer5_Timer() {
 }
 
 void MainMenu::Timer4_Timer() {
-    if (!common::fileExists(common::appPath(newsMarkerName()))) open("Form130");
+    if (!common::fileExists(common::appPath(newsMarkerName()))) open(windows::NewsWindow);
     timer("Timer4").setEnabled(false);
 }
 

@@ -1,13 +1,14 @@
 #pragma once
 // Form2: the main menu, the hub of the program. Loaded afresh whenever a window returns to it.
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace shell {
 
 class MainMenu : public ui::Form {
   public:
-    static constexpr const char* kName = "Form2";
+    static constexpr const char* kName = core::windows::MainMenu;
     MainMenu() : ui::Form(kName) {}
 
     static QString caption();

@@ -10,7 +10,10 @@
 #include "core/navigation.h"
 #include "core/search_button.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace shell {
 
@@ -27,92 +30,22 @@ const char* const kDefaultPreview = "slunečnice roční_3.jpg";
 const char* const kKeyPreview = "43_klic.jpg";
 const char* const kBackground = "pozadi_1.jpg";
 
+// clang-format off
 const std::vector<TheoryButton> kButtons = {
-    {.name = "Command11",
-     .caption = "Úvod do flavinky",
-     .top = 120,
-     .height = 495,
-     .target = "Form104",
-     .description = "Úvod do FLAVINKY...",
-     .preview = "podběl obecný.jpg"},
-    {.name = "Command1",
-     .caption = "Rostlinná buňka",
-     .top = 720,
-     .height = 375,
-     .target = "Form44",
-     .description = "Popis a stavba rostlinné buňky...",
-     .preview = "43_bunka.jpg"},
-    {.name = "Command3",
-     .caption = "Kořeny",
-     .top = 1200,
-     .height = 375,
-     .target = "Form70",
-     .description = "Funkce a popis kořenů...",
-     .preview = "70_koreny_3.jpg"},
-    {.name = "Command4",
-     .caption = "Stonky",
-     .top = 1680,
-     .height = 375,
-     .target = "Form88",
-     .description = "Popis a rozdělení stonků...",
-     .preview = "ječmen setý.jpg"},
-    {.name = "Command5",
-     .caption = "Listy",
-     .top = 2160,
-     .height = 375,
-     .target = "Form78",
-     .description = "Funkce a popis listů...",
-     .preview = "78_list_2.jpg"},
-    {.name = "Command6",
-     .caption = "Květy",
-     .top = 2640,
-     .height = 375,
-     .target = "Form82",
-     .description = "Květy rostlin...",
-     .preview = "82_kvet_2.jpg"},
-    {.name = "Command7",
-     .caption = "Květenství",
-     .top = 3120,
-     .height = 375,
-     .target = "Form84",
-     .description = "Květenství rostlin...",
-     .preview = "brukev zelná.jpg"},
-    {.name = "Command9",
-     .caption = "Opylení a oplození",
-     .top = 3600,
-     .height = 375,
-     .target = "Form90",
-     .description = "Opylení a oplození...",
-     .preview = "90_opyleni.jpg"},
-    {.name = "Command8",
-     .caption = "Plody a semena",
-     .top = 4080,
-     .height = 495,
-     .target = "Form8",
-     .description = "Plody rostlin...",
-     .preview = "plod_bez červený.jpg"},
-    {.name = "Command10",
-     .caption = "Dřevo",
-     .top = 4680,
-     .height = 495,
-     .target = "Form26",
-     .description = "Dřevo...",
-     .preview = "26_klada.jpg"},
-    {.name = "Command13",
-     .caption = "Ochrana přírody",
-     .top = 5280,
-     .height = 495,
-     .target = "Form109",
-     .description = "Ochrana přírody...",
-     .preview = "39_prirodni_rezervace.jpg"},
-    {.name = "Command17",
-     .caption = "Biotopy",
-     .top = 5880,
-     .height = 495,
-     .target = "Form122",
-     .description = "Biotopy...",
-     .preview = "louka.jpg"},
+    {.name = "Command11", .caption = "Úvod do flavinky", .top = 120, .height = 495, .target = windows::PlantScienceChapter, .description = "Úvod do FLAVINKY...", .preview = "podběl obecný.jpg"},
+    {.name = "Command1", .caption = "Rostlinná buňka", .top = 720, .height = 375, .target = windows::CellChapter, .description = "Popis a stavba rostlinné buňky...", .preview = "43_bunka.jpg"},
+    {.name = "Command3", .caption = "Kořeny", .top = 1200, .height = 375, .target = windows::RootsChapter, .description = "Funkce a popis kořenů...", .preview = "70_koreny_3.jpg"},
+    {.name = "Command4", .caption = "Stonky", .top = 1680, .height = 375, .target = windows::StemsChapter, .description = "Popis a rozdělení stonků...", .preview = "ječmen setý.jpg"},
+    {.name = "Command5", .caption = "Listy", .top = 2160, .height = 375, .target = windows::LeavesChapter, .description = "Funkce a popis listů...", .preview = "78_list_2.jpg"},
+    {.name = "Command6", .caption = "Květy", .top = 2640, .height = 375, .target = windows::FlowersChapter, .description = "Květy rostlin...", .preview = "82_kvet_2.jpg"},
+    {.name = "Command7", .caption = "Květenství", .top = 3120, .height = 375, .target = windows::InflorescencesChapter, .description = "Květenství rostlin...", .preview = "brukev zelná.jpg"},
+    {.name = "Command9", .caption = "Opylení a oplození", .top = 3600, .height = 375, .target = windows::PollinationChapter, .description = "Opylení a oplození...", .preview = "90_opyleni.jpg"},
+    {.name = "Command8", .caption = "Plody a semena", .top = 4080, .height = 495, .target = windows::FruitsChapter, .description = "Plody rostlin...", .preview = "plod_bez červený.jpg"},
+    {.name = "Command10", .caption = "Dřevo", .top = 4680, .height = 495, .target = windows::WoodChapter, .description = "Dřevo...", .preview = "26_klada.jpg"},
+    {.name = "Command13", .caption = "Ochrana přírody", .top = 5280, .height = 495, .target = windows::NatureProtectionChapter, .description = "Ochrana přírody...", .preview = "39_prirodni_rezervace.jpg"},
+    {.name = "Command17", .caption = "Biotopy", .top = 5880, .height = 495, .target = windows::BiotopesChapter, .description = "Biotopy...", .preview = "louka.jpg"},
 };
+// clang-format on
 
 // The six photos of the right column, top to bottom: design pictures with no events.
 struct FixedPhoto {
@@ -207,7 +140,7 @@ void TheoryMenu::setupOtherButtons() {
     auto& key = add<CommandButton>("Command15", 5040, 5760, 1935, 495);
     key.setCaption(QStringLiteral("Klíč k určování"));
     key.setFont("Arial", 9.75, true);
-    wire(key, *this, "Form7", Leave::AfterShow);
+    wire(key, *this, windows::IdentificationKey, Leave::AfterShow);
     hoverPreview(key, rgb(250, 250, 10), QStringLiteral("Klíč k určování..."),
                  QString::fromUtf8(kKeyPreview));
 
@@ -215,7 +148,7 @@ void TheoryMenu::setupOtherButtons() {
     home.setCaption(QStringLiteral("> Úvod <"));
     home.setFont("Arial", 9.75, true);
     home.setHover(rgb(200, 0, 120));
-    wire(home, *this, "Form2", Leave::AfterShow);
+    wire(home, *this, windows::MainMenu, Leave::AfterShow);
     setCancelButton(&home);
 
     auto& help = add<CommandButton>("Command16", 7200, 120, 1455, 330);
@@ -271,7 +204,7 @@ void TheoryMenu::Form_Load() {
 }
 
 bool TheoryMenu::Form_QueryUnload(CloseReason reason) {
-    if (reason == CloseReason::User) forms().show("Form2");
+    if (reason == CloseReason::User) forms().show(windows::MainMenu);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <vector>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace shell {
@@ -31,7 +32,7 @@ std::vector<TheoryPicture> theoryMenuPictures();
 
 class TheoryMenu : public ui::Form {
   public:
-    static constexpr const char* kName = "Form43";
+    static constexpr const char* kName = core::windows::TheoryMenu;
     TheoryMenu() : ui::Form(kName) {}
 
   protected:

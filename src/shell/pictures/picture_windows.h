@@ -5,6 +5,7 @@
 // cancel button, which Esc presses.
 
 #include "core/picture_view.h"
+#include "core/window_ids.h"
 #include "ui/form.h"
 #include "ui/rich_text_box.h"
 
@@ -29,7 +30,7 @@ class PictureWindow : public ui::Form, public core::PictureView {
 // The picture window: extra pictures of an item, with the heading strip's text.
 class ItemPictures : public PictureWindow {
   public:
-    static constexpr const char* kName = "Form28";
+    static constexpr const char* kName = core::windows::PictureWindow;
     ItemPictures() : PictureWindow(kName, 11955, 9000) {}
 
   protected:
@@ -39,7 +40,7 @@ class ItemPictures : public PictureWindow {
 // The picture pop-up: fruit pictures and large drawings, with a text strip at the top.
 class PicturePopup : public PictureWindow {
   public:
-    static constexpr const char* kName = "Form22";
+    static constexpr const char* kName = core::windows::PicturePopUp;
     PicturePopup() : PictureWindow(kName, 9615, 7215) {}
 
   protected:
@@ -49,7 +50,7 @@ class PicturePopup : public PictureWindow {
 // The wood viewer: a wood sample with its text below.
 class WoodViewer : public PictureWindow {
   public:
-    static constexpr const char* kName = "Form25";
+    static constexpr const char* kName = core::windows::WoodViewer;
     WoodViewer() : PictureWindow(kName, 9735, 7575) {}
 
   protected:

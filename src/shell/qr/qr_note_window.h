@@ -3,6 +3,7 @@
 // Picture12 with the QR key, and saves it with a click as a dated picture of the user data
 // tree. It draws nothing itself and is no part of the navigation history.
 
+#include "core/window_ids.h"
 #include "core/window_roles.h"
 #include "ui/form.h"
 
@@ -10,7 +11,7 @@ namespace shell {
 
 class QrNoteWindow : public ui::Form, public core::QrNoteView {
   public:
-    static constexpr const char* kName = "Form134";
+    static constexpr const char* kName = core::windows::QrNoteWindow;
     QrNoteWindow() : ui::Form(kName) {}
 
     // soubory_uzivatel/qr_poznamky/<QR key>_<yyyy_mm_dd>.bmp of today, under the

@@ -15,6 +15,7 @@
 #include "core/navigation.h"
 #include "core/results_files.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/app.h"
 #include "ui/choice_controls.h"
@@ -22,6 +23,8 @@
 #include "ui/file_list_box.h"
 #include "ui/forms.h"
 #include "ui/tab_control.h"
+
+namespace windows = core::windows;
 
 namespace shell {
 
@@ -169,7 +172,8 @@ void ResultsEraser::setup() {
     addItem(program, "zavrit", QStringLiteral("Zavřít")).Click = [this] { Unload(); };
     addItem(program, "nic", "-");
     addItem(program, "konec", QStringLiteral("Konec")).Click = [] { ui::app().end(); };
-    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, "Form105", Leave::Stay);
+    wire(addMenuAction("hledat", QStringLiteral("Vyhledat")), *this, windows::SearchWindow,
+         Leave::Stay);
     addMenuAction("napoveda", QStringLiteral("Nápověda")).Click = [] { userManual(); };
 
     c3.Click = [this] {

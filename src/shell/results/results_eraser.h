@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "core/window_ids.h"
 #include "shell/results/results_window.h"
 
 namespace shell {
@@ -26,7 +27,7 @@ QString recoveryLine(const QDateTime& now);
 
 class ResultsEraser : public ResultsWindow {
   public:
-    static constexpr const char* kName = "Form18";
+    static constexpr const char* kName = core::windows::ResultsEraser;
     ResultsEraser();
 
   protected:

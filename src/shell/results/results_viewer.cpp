@@ -5,11 +5,14 @@
 #include "core/czech_format.h"
 #include "core/results_files.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/printer.h"
 #include "ui/tab_control.h"
+
+namespace windows = core::windows;
 
 namespace shell {
 
@@ -157,7 +160,7 @@ void ResultsViewer::Timer1_Timer() {
 
 QString ResultsViewer::printedBy() const {
     // Never load the test menu just to read its box: a hidden load would add a history entry.
-    if (ui::Form* menu = ui::forms().find("Form46"))
+    if (ui::Form* menu = ui::forms().find(windows::TestMenu))
         if (auto* box = menu->find<ui::TextBox>("Text1")) return box->Text();
     if (!state().jmeno.isEmpty()) return state().jmeno;
     return platform::systemInfo().logonName();

@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include "core/window_ids.h"
 #include "shell/results/results_window.h"
 
 namespace shell {
@@ -13,7 +14,7 @@ struct ResultsPrintout;
 
 class ResultsViewer : public ResultsWindow {
   public:
-    static constexpr const char* kName = "Form10";
+    static constexpr const char* kName = core::windows::ResultsViewer;
     ResultsViewer();
 
   protected:

@@ -6,6 +6,7 @@
 #include <QString>
 #include <optional>
 
+#include "core/window_ids.h"
 #include "core/window_roles.h"
 #include "shell/start/banded_photo.h"
 #include "ui/form.h"
@@ -14,7 +15,7 @@ namespace shell {
 
 class BackgroundWindow : public ui::Form, public core::HistoryHolder {
   public:
-    static constexpr const char* kName = "Form114";
+    static constexpr const char* kName = core::windows::BackgroundWindow;
     BackgroundWindow() : ui::Form(kName) {}
     // Starts decoding today's photo at the size this screen shows it, in a worker thread.
     static void preparePhoto();

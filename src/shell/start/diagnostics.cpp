@@ -11,9 +11,12 @@
 #include "common/runtime_error.h"
 #include "common/text_file.h"
 #include "core/services.h"
+#include "core/window_ids.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+
+namespace windows = core::windows;
 
 namespace shell {
 
@@ -197,7 +200,7 @@ bool Diagnostics::Form_QueryUnload(CloseReason reason) {
 
 void Diagnostics::toSplash() {
     Unload();
-    forms().show("Form1");
+    forms().show(windows::Splash);
 }
 
 void Diagnostics::Label20_Click() {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <vector>
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace shell {
@@ -28,7 +29,7 @@ void setOwnPluginFolder(const QString& folder);
 
 class Diagnostics : public ui::Form {
   public:
-    static constexpr const char* kName = "Form123";
+    static constexpr const char* kName = core::windows::StartUpDiagnostics;
     Diagnostics() : ui::Form(kName) {}
     static QString markerLine();
 

@@ -9,6 +9,7 @@
 #include "common/runtime_error.h"
 #include "common/version.h"
 #include "core/state.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "shell/menus/main_menu.h"
 #include "shell/start/background_window.h"
@@ -16,6 +17,8 @@
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 #include "ui/prepared_pictures.h"
+
+namespace windows = core::windows;
 
 namespace shell {
 
@@ -143,8 +146,8 @@ void Splash::finish() {
     afterPainted();                       // the main menu asks what the connection test found
     platform::instanceGuard().acquire();  // where the splash was never seen
     Unload();
-    forms().show("Form114");
-    forms().show("Form2");
+    forms().show(windows::BackgroundWindow);
+    forms().show(windows::MainMenu);
 }
 
 }  // namespace shell

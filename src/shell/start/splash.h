@@ -4,13 +4,14 @@
 // and the decoding of the pictures the next windows show wait until the splash is painted, and
 // use the seconds it stays up.
 
+#include "core/window_ids.h"
 #include "ui/form.h"
 
 namespace shell {
 
 class Splash : public ui::Form {
   public:
-    static constexpr const char* kName = "Form1";
+    static constexpr const char* kName = core::windows::Splash;
     Splash() : ui::Form(kName) {}
     bool IsWebConnected(QString& reserved);
     // Starts decoding the start picture in a worker, so that it is ready when the splash loads

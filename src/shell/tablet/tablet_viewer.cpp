@@ -16,6 +16,7 @@
 #include "core/navigation.h"
 #include "core/state.h"
 #include "core/user_name.h"
+#include "core/window_ids.h"
 #include "platform/services.h"
 #include "shell/tablet/tablet_layout.h"
 #include "shell/tablet/wide_buttons.h"
@@ -24,6 +25,8 @@
 #include "ui/forms.h"
 #include "ui/rich_text_box.h"
 
+namespace windows = core::windows;
+
 namespace shell {
 
 using namespace ui;
@@ -31,10 +34,10 @@ using namespace ui;
 namespace {
 
 const QString kHint = QStringLiteral("- začni výběrem v horní roletě...");
-const QString kSearch = QStringLiteral("Form136");
-const QString kChoiceTest = QStringLiteral("Form137");
-const QString kDragTest = QStringLiteral("Form138");
-const QString kMemoryGame = QStringLiteral("Form129");
+const QString kSearch = QString(windows::TabletSearch);
+const QString kChoiceTest = QString(windows::TabletChoiceTest);
+const QString kDragTest = QString(windows::TabletDragTest);
+const QString kMemoryGame = QString(windows::MemoryGame);
 
 // The start menu, top to bottom.
 struct StartButton {
@@ -124,7 +127,7 @@ QString TabletViewer::clockLine(const QDateTime& now) {
 
 void TabletViewer::setup() {
     setBorderStyle(BorderStyle::None);
-    setCaption(QStringLiteral("Form135"));
+    setCaption(QString(windows::TabletViewer));
     setBackColor(rgb(225, 240, 215));
     setupBrowser();
     setupStartMenu();
@@ -306,7 +309,7 @@ void TabletViewer::Form_Resize() {
 
 bool TabletViewer::Form_QueryUnload(CloseReason reason) {
     if (reason != CloseReason::User) return true;
-    forms().show("Form2");
+    forms().show(windows::MainMenu);
     // The memory game underneath still reads the flag when it closes.
     if (!forms().isLoaded(kMemoryGame)) core::state().memoryGameFromTablet.clear();
     return true;
@@ -396,7 +399,7 @@ void TabletViewer::Command19_Click() {
 }
 
 void TabletViewer::Command11_Click() {
-    forms().show("Form2");
+    forms().show(windows::MainMenu);
     Unload();
     forms().unload(kSearch);
     forms().unload(kMemoryGame);

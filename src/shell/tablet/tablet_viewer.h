@@ -4,6 +4,7 @@
 // detail panel of an item, a group or a topic with its pages.
 
 #include "core/tablet_view.h"
+#include "core/window_ids.h"
 #include "shell/tablet/tablet_tables.h"
 #include "ui/form.h"
 
@@ -11,7 +12,7 @@ namespace shell {
 
 class TabletViewer : public ui::Form, public core::TabletView {
   public:
-    static constexpr const char* kName = "Form135";
+    static constexpr const char* kName = core::windows::TabletViewer;
     TabletViewer() : ui::Form(kName) {}
 
     void showFoundItem(const QColor& colour, const QString& item) override;
