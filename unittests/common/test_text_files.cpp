@@ -1,7 +1,6 @@
 #include <QtTest>
 
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <utime.h>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
@@ -187,8 +186,8 @@ class TextFiles : public QObject {
         int age = 3600;
         const auto settle = [&] {  // as if the folder last changed a while ago
             const time_t then = time(nullptr) - age--;
-            const timespec old[2] = {{then, 0}, {then, 0}};
-            QVERIFY(utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), old, 0) == 0);
+            const utimbuf old{then, then};
+            QVERIFY(utime(QFile::encodeName(folder).constData(), &old) == 0);
         };
         const QString twin = common::appPath("soubory/kresby/b.TXT");  // listed afresh
         QVERIFY(twin == f.path("Soubory/Kresby/B.txt") || twin == f.path("Soubory/Kresby/b.txt"));
