@@ -132,6 +132,16 @@ QImage decodeCovering(const QString& path, const QSize& area) {
     return reader.read();
 }
 
+QPixmap keptDrawing(const QString& what, const QSize& size, const std::function<QPixmap()>& draw) {
+    const QString key =
+        QStringLiteral("flavinka-drawn:%1:%2x%3").arg(what).arg(size.width()).arg(size.height());
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
+    pm = draw();
+    QPixmapCache::insert(key, pm);
+    return pm;
+}
+
 int coveringDecodes() {
     return decodes;
 }

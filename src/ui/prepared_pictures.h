@@ -61,6 +61,10 @@ int coveringDecodes();
 // time and size, and the area.
 QString coveringCacheKey(const QString& path, const QSize& area);
 
+// A picture the program draws itself, drawn once for what it shows and its size and then kept
+// in Qt's picture cache beside the photos: windows that open again show the same drawings.
+QPixmap keptDrawing(const QString& what, const QSize& size, const std::function<QPixmap()>& draw);
+
 class PictureBox;
 
 // The pictures one load of a window puts on its boxes, each covering the box's size as it is

@@ -4,6 +4,8 @@
 #include <QPainterPath>
 #include <QPixmapCache>
 
+#include "ui/prepared_pictures.h"
+
 // The 14 button pictures of the edit toolbars, our own drawings on a 15 × 15 grid.
 
 namespace ui {
@@ -190,12 +192,8 @@ QPixmap drawToolbarPicture(int number) {
 
 QPixmap toolbarPicture(int number) {
     // Every format bar shows the same pictures: drawn once, then kept with the pictures.
-    const QString key = QStringLiteral("toolbar-picture/%1").arg(number);
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
-    pm = drawToolbarPicture(number);
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return keptDrawing(QStringLiteral("toolbar-%1").arg(number), QSize(15, 15),
+                       [number] { return drawToolbarPicture(number); });
 }
 
 QList<ToolbarButton> toolbarButtons(const QStringList& keys) {

@@ -10,6 +10,7 @@
 #include "core/window_ids.h"
 #include "ui/colors.h"
 #include "ui/controls.h"
+#include "ui/prepared_pictures.h"
 #include "ui/twips.h"
 
 namespace windows = core::windows;
@@ -685,13 +686,8 @@ QPixmap drawSketch(const QSize& size, int seed) {
 
 QPixmap boxSketch(const QSize& size, int seed) {
     // The same box gets the same sketch at every load: drawn once and kept with the pictures.
-    const QString key =
-        QStringLiteral("theory-sketch/%1x%2/%3").arg(size.width()).arg(size.height()).arg(seed);
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
-    pm = drawSketch(size, seed);
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return ui::keptDrawing(QStringLiteral("theory-sketch-%1").arg(seed), size,
+                           [&] { return drawSketch(size, seed); });
 }
 
 }  // namespace chapters

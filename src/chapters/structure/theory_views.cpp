@@ -17,6 +17,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 
 namespace windows = core::windows;
 
@@ -198,16 +199,8 @@ void TheoryChapter::setupOrganelles() {
     auto& cell = control<PictureBox>("Picture3");
     // The drawing depends on the chapter and the box's size alone: drawn once, kept with the
     // pictures for the next load.
-    const QString key = QStringLiteral("theory-cell/%1/%2x%3")
-                            .arg(name())
-                            .arg(cell.size().width())
-                            .arg(cell.size().height());
-    QPixmap drawing;
-    if (!QPixmapCache::find(key, &drawing)) {
-        drawing = cellDrawing(cell.size(), member_.organelles);
-        QPixmapCache::insert(key, drawing);
-    }
-    cell.setPicture(drawing);
+    cell.setPicture(ui::keptDrawing(QStringLiteral("theory-cell-") + name(), cell.size(),
+                                    [&] { return cellDrawing(cell.size(), member_.organelles); }));
     const int centre = (kDrawingLeft + kDrawingRight) / 2;
     for (const TheoryOrganelle& o : member_.organelles) {
         // The template's heading and separator of these names have no place on this screen.
@@ -309,16 +302,9 @@ void TheoryChapter::setupLogos() {
         auto& box = addIn<PictureBox>(in, QString::fromUtf8(logo.box), logo.left, logo.top,
                                       kLogoWidth, kLogoHeight);
         // Drawn once for each area and size, then kept with the pictures.
-        const QString drawn = QStringLiteral("theory-logo/%1/%2x%3")
-                                  .arg(QString::fromUtf8(area->key))
-                                  .arg(box.size().width())
-                                  .arg(box.size().height());
-        QPixmap picture;
-        if (!QPixmapCache::find(drawn, &picture)) {
-            picture = areaLogo(box.size(), *area);
-            QPixmapCache::insert(drawn, picture);
-        }
-        box.setPicture(picture);
+        box.setPicture(
+            ui::keptDrawing(QStringLiteral("theory-logo-") + QString::fromUtf8(area->key),
+                            box.size(), [&] { return areaLogo(box.size(), *area); }));
         box.setAccessibleName(QString::fromUtf8(area->name));
         box.setToolTipText(QString::fromUtf8("přejít na oficiální stránky..."));
         box.widget()->setCursor(Qt::PointingHandCursor);

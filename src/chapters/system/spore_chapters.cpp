@@ -15,6 +15,7 @@
 #include "core/window_ids.h"
 #include "ui/colors.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 
 namespace windows = core::windows;
 
@@ -323,15 +324,8 @@ QPixmap drawDesigned(const QSize& size, bool face) {
 // Drawn once for a size: every open of the chapters shows the same. Kept in Qt's picture
 // cache, which lets go of it as it does of the photos.
 QPixmap designed(const QSize& size, bool face) {
-    const QString key = QStringLiteral("flavinka-designed:%1x%2:%3")
-                            .arg(size.width())
-                            .arg(size.height())
-                            .arg(face ? 1 : 0);
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
-    pm = drawDesigned(size, face);
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return ui::keptDrawing(face ? QStringLiteral("spore-face") : QStringLiteral("spore-fronds"),
+                           size, [&] { return drawDesigned(size, face); });
 }
 
 }  // namespace

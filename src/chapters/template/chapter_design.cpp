@@ -20,6 +20,7 @@
 #include "ui/app.h"
 #include "ui/forms.h"
 #include "ui/layout_steps.h"
+#include "ui/prepared_pictures.h"
 #include "ui/toolbar.h"
 
 namespace windows = core::windows;
@@ -49,24 +50,14 @@ QPixmap drawDesignedPicture(const QSize& size, const QString& seed) {
 
 // Drawn once for a size and name, kept in Qt's picture cache as the photos are.
 QPixmap designedPicture(const QSize& size, const QString& seed) {
-    const QString key =
-        QStringLiteral("flavinka-link:%1x%2:%3").arg(size.width()).arg(size.height()).arg(seed);
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
-    pm = drawDesignedPicture(size, seed);
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return ui::keptDrawing(QStringLiteral("link-") + seed, size,
+                           [&] { return drawDesignedPicture(size, seed); });
 }
 
 // The on-screen keyboard's icon, drawn once a size and kept in Qt's picture cache.
 QPixmap keyboardPicture(const QSize& size) {
-    const QString key =
-        QStringLiteral("flavinka-keyboard:%1x%2").arg(size.width()).arg(size.height());
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
-    pm = core::keyboardIcon(size);
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return ui::keptDrawing(QStringLiteral("keyboard"), size,
+                           [&] { return core::keyboardIcon(size); });
 }
 
 }  // namespace

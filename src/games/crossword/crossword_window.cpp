@@ -48,16 +48,7 @@ QString contentPath(const char* file) {
 // The window's own pictures are the same at every load: drawn once and kept as Qt keeps
 // pictures, by what they show and their size.
 QPixmap drawn(const QString& what, const QSize& size, const std::function<QPixmap()>& draw) {
-    const QString key = QStringLiteral("flavinka-crossword:%1:%2x%3")
-                            .arg(what)
-                            .arg(size.width())
-                            .arg(size.height());
-    QPixmap p;
-    if (!QPixmapCache::find(key, &p)) {
-        p = draw();
-        QPixmapCache::insert(key, p);
-    }
-    return p;
+    return ui::keptDrawing(QStringLiteral("crossword-") + what, size, draw);
 }
 
 QPixmap clueDrawing(const Clue& art, const QSize& size) {

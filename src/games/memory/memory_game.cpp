@@ -14,6 +14,7 @@
 #include "platform/services.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 
 namespace windows = core::windows;
 
@@ -48,14 +49,8 @@ QPoint place(int k) {
 
 // A face drawn once for its kind and size, then kept with the pictures for the next game.
 QPixmap keptFace(SmallPicture kind, const QSize& size) {
-    const QString key =
-        QStringLiteral("memory-face/%1/%2x%3").arg(int(kind)).arg(size.width()).arg(size.height());
-    QPixmap face;
-    if (!QPixmapCache::find(key, &face)) {
-        face = smallPicture(kind, size);
-        QPixmapCache::insert(key, face);
-    }
-    return face;
+    return ui::keptDrawing(QStringLiteral("memory-face-%1").arg(int(kind)), size,
+                           [&] { return smallPicture(kind, size); });
 }
 
 // A card whose plant has no picture shows the plant's name.

@@ -4,6 +4,7 @@
 
 #include "games/crossword/clue_drawing.h"
 #include "ui/dialogs.h"
+#include "ui/prepared_pictures.h"
 #include "ui/twips.h"
 
 namespace games {
@@ -18,13 +19,8 @@ QColor WordSearchWindow::unmarkedColor() {
 }
 
 QPixmap WordSearchWindow::flower(const QSize& size) {
-    const QString key = QStringLiteral("search-flower/%1x%2").arg(size.width()).arg(size.height());
-    QPixmap drawn;
-    if (!QPixmapCache::find(key, &drawn)) {
-        drawn = smallPicture(SmallPicture::Flower, size);
-        QPixmapCache::insert(key, drawn);
-    }
-    return drawn;
+    return ui::keptDrawing(QStringLiteral("search-flower"), size,
+                           [&] { return smallPicture(SmallPicture::Flower, size); });
 }
 
 TextBox& WordSearchWindow::cell(int number) const {
