@@ -24,6 +24,7 @@ namespace ui {
 QPixmap loadPicture(const QString& path) {
     if (path.isEmpty()) return QPixmap();
     if (!common::fileExists(path)) common::raiseMissing(path);
+    noteShownAtLoad(path);
     if (std::optional<QImage> ready = takePreparedPicture(path))
         return QPixmap::fromImage(std::move(*ready));
     QPixmap p(path);
@@ -36,6 +37,7 @@ QPixmap loadPictureCovering(const QString& path, const QSize& area) {
     if (!common::fileExists(path)) common::raiseMissing(path);
     // Windows that open again and again (menus, chapters) show the same pictures at the same
     // sizes: kept decoded as Qt keeps whole pictures, by file, time, size and area.
+    noteShownAtLoad(path, area);
     const QString key = coveringCacheKey(path, area);
     QPixmap cached;
     if (QPixmapCache::find(key, &cached)) return cached;

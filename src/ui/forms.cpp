@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <utility>
 
+#include "ui/prepared_pictures.h"
+
 namespace ui {
 
 FormRegistry& forms() {
@@ -28,6 +30,12 @@ Form* FormRegistry::find(const QString& name) const {
 
 Form& FormRegistry::get(const QString& name) {
     if (Form* f = find(name)) return *f;
+    // Its pictures decode while its controls are made.
+    preparePicturesAtOpen(name);
+    struct LetGo {
+        const QString& name;
+        ~LetGo() { letGoPicturesAtOpen(name); }
+    } letGo{name};
     Form* f = prepared_.take(name);
     if (!f) {
         auto it = factories_.find(name);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <atomic>
 #include <future>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -49,6 +50,7 @@ struct Prepared {
     qint64 size = 0;
     qint64 bytes = 0;    // decoded, as estimated for the windows' budget
     bool ahead = false;  // prepared for the windows a menu opens
+    QString opening;     // prepared for this window's load, which is under way
 };
 
 std::mutex& guard() {
@@ -64,6 +66,17 @@ std::map<Key, Prepared>& prepared() {
 std::map<QString, PicturesAhead>& aheadOf() {
     static std::map<QString, PicturesAhead> a;
     return a;
+}
+
+// What each window's load showed the last time it ran, for a window that names nothing itself,
+// and the loads under way (a load may open another window), each with what it has shown so far.
+std::map<QString, std::vector<PictureAhead>>& shownLastTime() {
+    static std::map<QString, std::vector<PictureAhead>> s;
+    return s;
+}
+std::vector<std::pair<QString, std::vector<PictureAhead>>>& loadsUnderWay() {
+    static std::vector<std::pair<QString, std::vector<PictureAhead>>> l;
+    return l;
 }
 
 std::atomic<int> decodes{0};
@@ -97,13 +110,17 @@ void letGo(Prepared& p) {
     if (p.job->state.compare_exchange_strong(waiting, Job::TakenOver)) p.job->done.set_value({});
 }
 
-// Starts `key` under the guard; false when it is there already.
-bool startLocked(const Key& key, const QFileInfo& file, qint64 bytes, bool ahead) {
+QThreadPool& decoders();
+
+// Starts `key` under the guard, in the threads for decoding ahead, or with `opening` in the
+// loads' own; false when it is there already.
+bool startLocked(const Key& key, const QFileInfo& file, qint64 bytes, bool ahead,
+                 const QString& opening = QString()) {
     if (prepared().count(key)) return false;
     auto job = std::make_shared<Job>();
-    prepared()[key] = {job, file.lastModified(), file.size(), bytes, ahead};
+    prepared()[key] = {job, file.lastModified(), file.size(), bytes, ahead, opening};
     // QImage and QImageReader may be used from any thread; the pixmap is made by the taker.
-    aheadPool().start([job, key] {
+    (opening.isEmpty() ? aheadPool() : decoders()).start([job, key] {
         int waiting = Job::Waiting;
         if (!job->state.compare_exchange_strong(waiting, Job::Decoding)) return;
         QImage image;
@@ -233,6 +250,50 @@ void preparePicturesAhead(const QStringList& windows, qint64 budget) {
     }
 }
 
+void preparePicturesAtOpen(const QString& window) {
+    std::vector<PictureAhead> wanted = picturesAhead(window);
+    std::lock_guard lock(guard());
+    loadsUnderWay().push_back({window, {}});
+    if (wanted.empty()) {
+        auto last = shownLastTime().find(window);
+        if (last != shownLastTime().end()) wanted = last->second;
+    }
+    for (const PictureAhead& p : wanted) {
+        QPixmap cached;
+        if (!p.cover.isEmpty() && QPixmapCache::find(coveringCacheKey(p.path, p.cover), &cached))
+            continue;
+        const QFileInfo file(p.path);
+        if (file.isFile()) startLocked(keyOf(p.path, p.cover), file, 0, false, window);
+    }
+}
+
+void letGoPicturesAtOpen(const QString& window) {
+    std::lock_guard lock(guard());
+    auto& loads = loadsUnderWay();
+    for (auto it = loads.rbegin(); it != loads.rend(); ++it) {
+        if (it->first != window) continue;
+        shownLastTime()[window] = std::move(it->second);
+        loads.erase(std::next(it).base());
+        break;
+    }
+    for (auto it = prepared().begin(); it != prepared().end();) {
+        if (it->second.opening != window) {
+            ++it;
+            continue;
+        }
+        letGo(it->second);
+        it = prepared().erase(it);
+    }
+}
+
+void noteShownAtLoad(const QString& path, const QSize& cover) {
+    std::lock_guard lock(guard());
+    if (loadsUnderWay().empty()) return;
+    std::vector<PictureAhead>& shown = loadsUnderWay().back().second;
+    const PictureAhead p{path, cover};
+    if (std::find(shown.begin(), shown.end(), p) == shown.end()) shown.push_back(p);
+}
+
 int picturesWaitingAhead() {
     std::lock_guard lock(guard());
     return int(std::count_if(prepared().begin(), prepared().end(),
@@ -316,6 +377,12 @@ struct PictureLoads::Batch {
             if (shows(e.box)) start(files[e.file]);
     }
 
+    // A box that shows at the end of the load: what its window's next open decodes early.
+    void noteShowing() {
+        for (const Entry& e : entries)
+            if (shows(e.box)) noteShownAtLoad(files[e.file].path, files[e.file].area);
+    }
+
     QPixmap later(size_t entry) {
         startShowing();
         return take(files[entries[entry].file]);
@@ -360,6 +427,7 @@ void PictureLoads::finish() {
     if (b.finished) return;
     b.finished = true;
     b.startShowing();
+    b.noteShowing();
     for (const Batch::Entry& e : b.entries)
         if (Batch::shows(e.box)) (void)e.box->Picture();
 }

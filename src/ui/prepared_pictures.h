@@ -48,6 +48,15 @@ constexpr qint64 kAheadBudget = 2 * 1024 * 1024;
 // cache holds at their size, and what goes beyond `budget` bytes decoded; what an earlier call
 // prepared and no load has taken is let go, so that only one menu's pictures wait.
 void preparePicturesAhead(const QStringList& windows, qint64 budget = kAheadBudget);
+// A window opens: the pictures it names for its load (or, naming none, those its load showed
+// the last time) start decoding in the loads' own threads while its controls are made, so
+// that the load finds them decoded or under way. Those its load has not taken are let go once
+// it has loaded, and what it showed is kept for its next open.
+void preparePicturesAtOpen(const QString& window);
+void letGoPicturesAtOpen(const QString& window);
+// A picture the load under way shows (`cover` empty: the whole picture).
+void noteShownAtLoad(const QString& path, const QSize& cover = QSize());
+
 // The pictures prepared for windows that no load has taken yet.
 int picturesWaitingAhead();
 

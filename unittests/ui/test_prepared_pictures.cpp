@@ -4,7 +4,31 @@
 
 #include "support/fixture.h"
 #include "ui/controls.h"
+#include "ui/forms.h"
 #include "ui/prepared_pictures.h"
+
+namespace {
+
+// A window whose load shows one picture covering its box; `atBuild` runs while its controls
+// are made, before the load.
+class Shows : public ui::Form {
+  public:
+    Shows() : ui::Form("Shows") {}
+    static inline QString shown;
+    static inline std::function<void(ui::PictureBox&)> atBuild;
+
+  protected:
+    void setup() override {
+        auto& box = add<ui::PictureBox>("Picture1", 0, 0, 3000, 1500);
+        if (atBuild) atBuild(box);
+    }
+    void Form_Load() override {
+        auto& box = control<ui::PictureBox>("Picture1");
+        box.setPicture(ui::loadPictureCovering(shown, box.size()));
+    }
+};
+
+}  // namespace
 
 // The pictures decoded ahead for the windows a menu opens: within a budget, none that Qt's
 // cache holds, one menu's at a time, and each the picture the window's load would decode.
@@ -111,6 +135,63 @@ class PreparedPicturesTest : public QObject {
             QVERIFY(taken);
             QCOMPARE(*taken, ui::decodeCovering(p.path, p.cover));
         }
+        QCOMPARE(ui::picturesWaitingAhead(), 0);
+    }
+
+    // Opening a window decodes, while its controls are made, what it names for its load or,
+    // naming nothing, what its load showed the last time; what the load then does not show is
+    // let go, and a picture Qt's cache holds at its size is not decoded again.
+    void openingDecodesWhatTheLoadShows() {
+        testing::Fixture f;
+        writePhoto(f, "a.png", Qt::darkGreen);
+        writePhoto(f, "b.png", Qt::darkRed);
+        writePhoto(f, "c.png", Qt::darkBlue);
+        ui::forms().add<Shows>("Shows");
+        QSize area;
+        QStringList preparedAtBuild;
+        Shows::atBuild = [&](ui::PictureBox& box) {
+            area = box.size();
+            for (const char* n : {"a.png", "b.png", "c.png"})
+                if (std::optional<QImage> p = ui::takePreparedPicture(f.path(n), area)) {
+                    QCOMPARE(*p, ui::decodeCovering(f.path(n), area));
+                    preparedAtBuild << QString::fromLatin1(n);
+                }
+        };
+        auto open = [&](const char* shown, bool clearCache = true) {
+            if (clearCache) QPixmapCache::clear();
+            preparedAtBuild.clear();
+            Shows::shown = f.path(shown);
+            ui::forms().show("Shows");
+            ui::forms().unload("Shows");
+            ui::FormRegistry::flushDeletes();
+        };
+        open("a.png");
+        QCOMPARE(preparedAtBuild, QStringList{});
+        open("a.png");
+        QCOMPARE(preparedAtBuild, QStringList{"a.png"});
+        open("a.png", false);
+        QCOMPARE(preparedAtBuild, QStringList{});
+
+        // Not taken (the build above took it): the load shows another picture now.
+        Shows::atBuild = [&](ui::PictureBox& box) { area = box.size(); };
+        open("b.png");
+        QVERIFY(!ui::takePreparedPicture(f.path("a.png"), area));
+        Shows::atBuild = [&](ui::PictureBox& box) {
+            for (const char* n : {"a.png", "b.png", "c.png"})
+                if (ui::takePreparedPicture(f.path(n), box.size()))
+                    preparedAtBuild << QString::fromLatin1(n);
+        };
+        open("b.png");
+        QCOMPARE(preparedAtBuild, QStringList{"b.png"});
+
+        // What the window names comes before what it showed.
+        ui::setPicturesAhead("Shows", [&] {
+            return std::vector<ui::PictureAhead>{{f.path("c.png"), area}};
+        });
+        open("b.png");
+        QCOMPARE(preparedAtBuild, QStringList{"c.png"});
+        ui::setPicturesAhead("Shows", {});
+        Shows::atBuild = {};
         QCOMPARE(ui::picturesWaitingAhead(), 0);
     }
 };
