@@ -83,6 +83,18 @@ KeywordLoad keywordsOf(const QStringList& files) {
     return load;
 }
 
+// The keywords in the order the sorted list shows them, worked out once for what the files
+// held: ordering thousands of lines by the Czech collation is most of the window's load.
+QStringList inListOrder(const QStringList& files, const QStringList& lines) {
+    static QHash<QString, std::pair<QStringList, QStringList>> ordered;
+    auto& [of, order] = ordered[files.join('\n')];
+    if (of != lines || order.size() != lines.size()) {
+        of = lines;
+        order = ListBox::inListOrder(lines);
+    }
+    return order;
+}
+
 // Tab moves through the controls in this order.
 void tabOrder(std::initializer_list<QWidget*> widgets) {
     QWidget* previous = nullptr;
@@ -175,7 +187,10 @@ void KeywordSearch::loadKeywords(const QStringList& files) {
         error = e.number();
     }
     auto& list = list1();
-    list.addItems(load.lines);
+    if (list.Sorted())
+        list.addOrderedItems(inListOrder(files, load.lines));
+    else
+        list.addItems(load.lines);
     if (load.complete) {
         control<Label>("Label2").setCaption(
             QStringLiteral("Klíčových slov: %1").arg(list.ListCount()));

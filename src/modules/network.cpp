@@ -1,28 +1,13 @@
-// The connection state and HTTP, on Qt Network: a module of its own, so that the start of the
-// program does not wait for Qt Network and its back-ends (proxy, Kerberos) to load.
+// HTTP on Qt Network: a module of its own, so that the start of the program does not wait for
+// Qt Network and its back-ends (proxy, Kerberos) to load, nor keeps them until it asks a site.
 
 #include <QNetworkAccessManager>
-#include <QNetworkInformation>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
 #include "modules/module_exports.h"
 
 namespace {
-
-class NetworkConnection : public platform::Connection {
-  public:
-    bool isWebConnected() const override {
-        // With no backend for the network state we cannot tell: take the machine as online.
-        if (!QNetworkInformation::instance() && !QNetworkInformation::loadDefaultBackend())
-            return true;
-        auto* info = QNetworkInformation::instance();
-        if (!info) return true;
-        const auto r = info->reachability();
-        return r == QNetworkInformation::Reachability::Online ||
-               r == QNetworkInformation::Reachability::Unknown;
-    }
-};
 
 class NetworkHttp : public platform::Http {
   public:
@@ -57,10 +42,6 @@ class NetworkHttp : public platform::Http {
 };
 
 }  // namespace
-
-FLAVINKA_MODULE_FACTORY platform::Connection* flavinka_new_connection() {
-    return new NetworkConnection;
-}
 
 FLAVINKA_MODULE_FACTORY platform::Http* flavinka_new_http() {
     return new NetworkHttp;

@@ -27,6 +27,32 @@
 
 namespace platform {
 
+bool hasDefaultRoute(const QByteArray& ipv4Routes, const QByteArray& ipv6Routes) {
+    constexpr uint kUp = 0x1, kReject = 0x200;
+    auto usable = [&](const QByteArray& iface, uint flags) {
+        return iface != "lo" && (flags & kUp) && !(flags & kReject);
+    };
+    // Iface Destination Gateway Flags RefCnt Use Metric Mask ..., in hexadecimal.
+    const QList<QByteArray> lines4 = ipv4Routes.split('\n');
+    for (qsizetype i = 1; i < lines4.size(); ++i) {
+        const QList<QByteArray> f = lines4[i].simplified().split(' ');
+        if (f.size() < 8) continue;
+        if (f[1].toUInt(nullptr, 16) == 0 && f[7].toUInt(nullptr, 16) == 0 &&
+            usable(f[0], f[3].toUInt(nullptr, 16)))
+            return true;
+    }
+    // Destination, its prefix length, source, its prefix length, next hop, metric, use, refs,
+    // flags, interface.
+    for (const QByteArray& line : ipv6Routes.split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        if (f.size() < 10) continue;
+        if (f[0] == QByteArray(32, '0') && f[1].toUInt(nullptr, 16) == 0 &&
+            usable(f[9], f[8].toUInt(nullptr, 16)))
+            return true;
+    }
+    return false;
+}
+
 QString pageTitle(const QByteArray& html) {
     static const QRegularExpression re(
         QStringLiteral("<title[^>]*>(.*?)</title>"),
@@ -90,16 +116,20 @@ class ModuleService {
     std::unique_ptr<T> real_;
 };
 
+// The state the splash asks for at every start, read from the system's route tables rather
+// than from Qt Network, whose libraries would then stay loaded for the rest of the run.
 class RealConnection : public Connection {
   public:
     bool isWebConnected() const override {
-        // Without the module we cannot tell either: take the machine as online.
-        Connection* real = real_.get();
-        return real ? real->isWebConnected() : true;
+        QFile ipv4(QStringLiteral("/proc/net/route"));
+        QFile ipv6(QStringLiteral("/proc/net/ipv6_route"));
+        const bool read4 = ipv4.open(QIODevice::ReadOnly);
+        const bool read6 = ipv6.open(QIODevice::ReadOnly);
+        // Without the tables we cannot tell: take the machine as online.
+        if (!read4 && !read6) return true;
+        return hasDefaultRoute(read4 ? ipv4.readAll() : QByteArray(),
+                               read6 ? ipv6.readAll() : QByteArray());
     }
-
-  private:
-    mutable ModuleService<Connection> real_{"flavinka_network", "flavinka_new_connection"};
 };
 
 class RealShell : public Shell {

@@ -78,6 +78,10 @@ class Http {
     }
 };
 
+// Whether the route tables (as in /proc/net/route and /proc/net/ipv6_route) hold a default
+// route over an interface that is up, other than the loopback: the machine has a connection.
+bool hasDefaultRoute(const QByteArray& ipv4Routes, const QByteArray& ipv6Routes);
+
 // The text of the first <title> element of a page, entities decoded, blanks trimmed.
 QString pageTitle(const QByteArray& html);
 

@@ -429,10 +429,22 @@ void ListBox::addItems(const QStringList& lines) {
         AddItem(lines.first());
         return;
     }
-    const QCollator& col = czechCollator();
+    addOrderedItems(inListOrder(lines));
+}
+
+QStringList ListBox::inListOrder(const QStringList& lines) {
     QStringList ordered;
     ordered.reserve(lines.size());
-    for (const qsizetype i : collatedOrder(lines, col)) ordered << lines.at(i);
+    for (const qsizetype i : collatedOrder(lines, czechCollator())) ordered << lines.at(i);
+    return ordered;
+}
+
+void ListBox::addOrderedItems(const QStringList& ordered) {
+    if (!sorted_ || count() == 0) {
+        model_->insertLines(count(), ordered);
+        return;
+    }
+    const QCollator& col = czechCollator();
     const QStringList& present = model_->lines();
     std::vector<qsizetype> before;
     before.reserve(static_cast<std::size_t>(ordered.size()));

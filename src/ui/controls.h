@@ -125,6 +125,10 @@ class ListBox : public Control<QListView> {
     // Many lines at once, in the order given; a sorted list puts them where adding them one
     // at a time would, sorting them once and merging them into its own.
     void addItems(const QStringList& lines);
+    // `lines` in the order a sorted list shows them (as inListOrder gives it): a sorted list
+    // takes them as addItems would, without ordering them again.
+    void addOrderedItems(const QStringList& ordered);
+    static QStringList inListOrder(const QStringList& lines);
     void insertItems(int row, const QStringList& lines);
     void insertItem(int row, const QString& line) { insertItems(row, {line}); }
 

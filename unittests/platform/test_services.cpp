@@ -160,7 +160,6 @@ class Services : public QObject {
         qputenv("FLAVINKA_MODULE_DIR", empty.path().toLocal8Bit());
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("module .* is missing"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("module .* is missing"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("module .* is missing"));
         auto s = platform::realServices();
         bool answered = false;
         platform::HttpReply reply{.ok = true, .status = 200, .body = "x"};
@@ -177,6 +176,42 @@ class Services : public QObject {
         s.sound->playLoop(empty.filePath("zvuk.wav"));
         s.sound->stop();
         qputenv("FLAVINKA_MODULE_DIR", before);
+    }
+
+    // The connection state: a default route over an interface that is up, not the loopback
+    // (an IPv6 "unreachable" default sits on it), in either table.
+    void defaultRoute_data() {
+        QTest::addColumn<QByteArray>("ipv4");
+        QTest::addColumn<QByteArray>("ipv6");
+        QTest::addColumn<bool>("connected");
+        const QByteArray head =
+            "Iface\tDestination\tGateway \tFlags\tRefCnt\tUse\tMetric\tMask\t\tMTU\tWindow\tIRTT\n";
+        const QByteArray local = "eth0\t000200C0\t00000000\t0001\t0\t0\t0\t00FFFFFF\t0\t0\t0\n";
+        const QByteArray gateway = "eth0\t00000000\t010200C0\t0003\t0\t0\t0\t00000000\t0\t0\t0\n";
+        const QByteArray down = "eth0\t00000000\t010200C0\t0002\t0\t0\t0\t00000000\t0\t0\t0\n";
+        const QByteArray loopback = "lo\t00000000\t00000000\t0001\t0\t0\t0\t00000000\t0\t0\t0\n";
+        const QByteArray zero(32, '0');
+        const QByteArray v6default = zero + " 00 " + zero +
+                                     " 00 fe800000000000000000000000000001 " +
+                                     "00000400 00000001 00000000 00000003     wlan0\n";
+        const QByteArray v6unreachable = zero + " 00 " + zero + " 00 " + zero +
+                                         " ffffffff 00000001 00000000 00200200       lo\n";
+        const QByteArray v6local = "fe800000000000000000000000000000 40 " + zero + " 00 " + zero +
+                                   " 00000100 00000001 00000000 00000001     eth0\n";
+        QTest::newRow("gateway") << head + local + gateway << QByteArray() << true;
+        QTest::newRow("local network only") << head + local << v6local << false;
+        QTest::newRow("route down") << head + down << QByteArray() << false;
+        QTest::newRow("loopback") << head + loopback << v6unreachable << false;
+        QTest::newRow("IPv6 only") << head << v6local + v6default << true;
+        QTest::newRow("empty tables") << QByteArray() << QByteArray() << false;
+        QTest::newRow("a line cut short") << head + "eth0\t00000000\n"
+                                          << QByteArray("0 0\n") << false;
+    }
+    void defaultRoute() {
+        QFETCH(QByteArray, ipv4);
+        QFETCH(QByteArray, ipv6);
+        QFETCH(bool, connected);
+        QCOMPARE(platform::hasDefaultRoute(ipv4, ipv6), connected);
     }
 
     // The modules the build puts beside the programs are found and answer.

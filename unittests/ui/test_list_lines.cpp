@@ -48,8 +48,9 @@ class ListLines : public QObject {
         QCOMPARE(clicks, 0);
     }
 
-    // Many lines added at once stand exactly where adding them one at a time puts them: ties
-    // after their equals in the order of adding, whether the list was empty or held lines.
+    // Many lines added at once, or put in the list's order beforehand, stand exactly where
+    // adding them one at a time puts them: ties after their equals in the order of adding,
+    // whether the list was empty or held lines.
     void manyLinesAsOneByOne_data() {
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("added");
@@ -120,6 +121,11 @@ class ListLines : public QObject {
         atOnce.addItems(added);
         QCOMPARE(atOnce.items(), want);
         QCOMPARE(atOnce.ListCount(), int(present.size() + added.size()));
+        // Put in order once and kept (the search windows' keywords), they stand the same.
+        ui::ListBox ordered(&w, "List3", true);
+        for (const QString& l : present) ordered.AddItem(l);
+        ordered.addOrderedItems(ui::ListBox::inListOrder(added));
+        QCOMPARE(ordered.items(), want);
     }
 
     // The line chosen before many lines are merged in stays the chosen one, where it now stands.
