@@ -64,10 +64,14 @@ class ClientArea : public QWidget {
   protected:
     void paintEvent(QPaintEvent* e) override {
         QWidget::paintEvent(e);
-        if (form_ && !form_->picture_.isNull()) {
+        if (form_ && !form_->Picture().isNull()) {
             QPainter p(this);
             p.drawPixmap(0, 0, form_->picture_);
         }
+    }
+    void showEvent(QShowEvent* e) override {
+        if (form_) (void)form_->Picture();
+        QWidget::showEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
         pressed_ = e->button() == Qt::LeftButton;
@@ -339,8 +343,23 @@ void Form::setBackColor(const QColor& c) {
 }
 
 void Form::setPicture(const QPixmap& p) {
+    pictureLater_ = nullptr;
     picture_ = p;
     if (client_) client_->update();
+}
+
+void Form::setPictureLater(std::function<QPixmap()> make) {
+    pictureLater_ = std::move(make);
+    if (client_ && client_->isVisible()) (void)Picture();
+}
+
+const QPixmap& Form::Picture() const {
+    if (pictureLater_) {
+        const std::function<QPixmap()> make = std::move(pictureLater_);
+        pictureLater_ = nullptr;
+        const_cast<Form*>(this)->setPicture(make());
+    }
+    return picture_;
 }
 
 void Form::setKeyPreview(bool on) {

@@ -79,7 +79,10 @@ class Form : public QObject {
     void setBackColor(const QColor& c);
     void setPicture(const QPixmap& p);
     void LoadPicture(const QString& path) { setPicture(loadPicture(path)); }
-    const QPixmap& Picture() const { return picture_; }
+    // A picture made only when the window first shows or its picture is asked for, whichever
+    // comes first; a picture set before then takes its place.
+    void setPictureLater(std::function<QPixmap()> make);
+    const QPixmap& Picture() const;
 
     // Key preview: the window sees key presses before its controls (Form_KeyDown); with
     // presenter keys on, F5, "." and the page keys also send their keystroke.
@@ -181,6 +184,7 @@ class Form : public QObject {
     QHash<QString, QObject*> controls_;
     mutable std::function<void()> deferred_;
     QPixmap picture_;
+    mutable std::function<QPixmap()> pictureLater_;
     CommandButton* cancel_ = nullptr;
     CommandButton* default_ = nullptr;
     BorderStyle border_ = BorderStyle::Fixed;

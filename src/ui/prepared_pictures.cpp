@@ -383,6 +383,8 @@ struct PictureLoads::Batch {
             if (shows(e.box)) noteShownAtLoad(files[e.file].path, files[e.file].area);
     }
 
+    size_t fileFor(const QString& path, const QSize& area);
+
     QPixmap later(size_t entry) {
         startShowing();
         return take(files[entries[entry].file]);
@@ -395,11 +397,9 @@ PictureLoads::~PictureLoads() {
     finish();
 }
 
-void PictureLoads::cover(PictureBox& box, const QString& path) {
+size_t PictureLoads::Batch::fileFor(const QString& path, const QSize& area) {
     if (!common::fileExists(path)) common::raiseMissing(path);
-    const QSize area = box.size();
     const QString key = coveringCacheKey(path, area);
-    std::vector<LoadedFile>& files = batch_->files;
     size_t file = 0;
     while (file < files.size() && files[file].cacheKey != key) ++file;
     if (file == files.size()) {
@@ -414,12 +414,24 @@ void PictureLoads::cover(PictureBox& box, const QString& path) {
         readable.insert(key);
         files.push_back(LoadedFile{path, area, key, {}, {}, false});
     }
+    return file;
+}
+
+void PictureLoads::cover(PictureBox& box, const QString& path) {
+    const size_t file = batch_->fileFor(path, box.size());
     const size_t entry = batch_->entries.size();
     batch_->entries.push_back({&box, file});
     // A box that shows decodes while the load goes on.
-    if (Batch::shows(&box)) Batch::start(files[file]);
+    if (Batch::shows(&box)) Batch::start(batch_->files[file]);
     // Pending until then: a picture the load sets on the box itself meanwhile takes its place.
     box.setPictureLater([batch = batch_, entry] { return batch->later(entry); });
+}
+
+std::function<QPixmap()> PictureLoads::coverLater(const QString& path, const QSize& area) {
+    const size_t file = batch_->fileFor(path, area);
+    Batch::start(batch_->files[file]);
+    noteShownAtLoad(path, area);
+    return [batch = batch_, file] { return batch->take(batch->files[file]); };
 }
 
 void PictureLoads::finish() {
@@ -428,8 +440,6 @@ void PictureLoads::finish() {
     b.finished = true;
     b.startShowing();
     b.noteShowing();
-    for (const Batch::Entry& e : b.entries)
-        if (Batch::shows(e.box)) (void)e.box->Picture();
 }
 
 }  // namespace ui

@@ -78,9 +78,10 @@ class PictureBox;
 
 // The pictures one load of a window puts on its boxes, each covering the box's size as it is
 // when added. A file is decoded once for every box of the same size that shows it. The boxes
-// that show when the load ends are decoded side by side in worker threads; a box in a hidden
-// panel or on a later tab gets its picture when it first shows (or its picture is asked for),
-// together with the other boxes of the load that show with it.
+// that show when the load ends are decoded side by side in worker threads and get their
+// pictures as the window shows; a box in a hidden panel or on a later tab gets its picture when
+// it first shows (or its picture is asked for), together with the other boxes of the load that
+// show with it.
 class PictureLoads {
   public:
     PictureLoads();
@@ -92,7 +93,11 @@ class PictureLoads {
     // Raises 53/76 when the file is missing and 481 when it is no picture (its header cannot
     // be read), as loadPictureCovering does, and the box is then left alone.
     void cover(PictureBox& box, const QString& path);
-    // Gives the boxes that show their pictures, the others theirs when they show.
+    // The same for a picture shown elsewhere (a window's own): decoding starts now, the
+    // function given back waits for it.
+    std::function<QPixmap()> coverLater(const QString& path, const QSize& area);
+    // Starts decoding for every box that shows; each gets its picture as it first shows (the
+    // window's show then goes on while the pictures decode), the others theirs when they show.
     void finish();
 
     struct Batch;

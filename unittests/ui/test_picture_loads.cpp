@@ -5,6 +5,7 @@
 #include "common/runtime_error.h"
 #include "support/fixture.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/prepared_pictures.h"
 
 // The pictures of one window's load: each file decoded once for the boxes of one size that show
@@ -45,10 +46,10 @@ class PictureLoadsTest : public QObject {
                 boxes.back()->resize(size);
                 loads.cover(*boxes.back(), f.path(file));
             }
-        }  // the load ends
+        }  // the load ends; the boxes get their pictures as they show, or when asked
+        for (const auto& box : boxes) QVERIFY(box->hasPicture());
         QCOMPARE(ui::coveringDecodes() - before, 3);
         for (int i = 0; i < made.size(); ++i) {
-            QVERIFY(boxes[size_t(i)]->hasPicture());
             QCOMPARE(boxes[size_t(i)]->Picture().toImage(),
                      ui::decodeCovering(f.path(made[i].second), made[i].first));
         }
@@ -94,8 +95,8 @@ class PictureLoadsTest : public QObject {
             loads.cover(second, f.path("c.png"));
             loads.cover(asked, f.path("a.png"));
         }
-        QCOMPARE(ui::coveringDecodes() - before, 1);
         QVERIFY(shown.hasPicture());
+        QCOMPARE(ui::coveringDecodes() - before, 1);
         window.show();
         QCOMPARE(ui::coveringDecodes() - before, 1);
         first.resize(300, 300);  // after the load: the picture keeps the load's size
@@ -107,6 +108,45 @@ class PictureLoadsTest : public QObject {
 
         QVERIFY(asked.hasPicture());  // hidden, but asked for
         QCOMPARE(asked.Picture().toImage(), ui::decodeCovering(f.path("a.png"), {100, 100}));
+    }
+
+    // The window's own picture decodes beside its boxes' and comes when the window shows;
+    // one set on the window meanwhile takes its place.
+    void windowPictureComesAsItShows() {
+        testing::Fixture f;
+        writePhoto(f, "pozadi.png", Qt::darkGreen, {400, 300});
+        writePhoto(f, "list.png", Qt::yellow, {200, 200});
+        struct Window : ui::Form {
+            Window() : ui::Form("W") {}
+            QString background, leaf;
+            QPixmap own;
+            void setup() override { add<ui::PictureBox>("Picture1", 150, 150, 1500, 1500); }
+            void Form_Load() override {
+                ui::PictureLoads loads;
+                setPictureLater(loads.coverLater(background, QSize(300, 200)));
+                loads.cover(control<ui::PictureBox>("Picture1"), leaf);
+                if (!own.isNull()) setPicture(own);
+            }
+        };
+        for (bool setMeanwhile : {false, true}) {
+            Window w;
+            w.background = f.path("pozadi.png");
+            w.leaf = f.path("list.png");
+            if (setMeanwhile) {
+                w.own = QPixmap(10, 10);
+                w.own.fill(Qt::black);
+            }
+            w.Load();
+            w.Show();
+            QVERIFY(w.window()->isVisible());
+            if (setMeanwhile)
+                QCOMPARE(w.Picture().cacheKey(), w.own.cacheKey());
+            else
+                QCOMPARE(w.Picture().toImage(),
+                         ui::decodeCovering(f.path("pozadi.png"), QSize(300, 200)));
+            auto& box = w.control<ui::PictureBox>("Picture1");
+            QCOMPARE(box.pixmap().toImage(), ui::decodeCovering(f.path("list.png"), box.size()));
+        }
     }
 
     // A picture the window sets on a box itself after the load named its file takes the
@@ -161,6 +201,14 @@ class PictureLoadsTest : public QObject {
         }
         QCOMPARE(raised, error);
         QVERIFY(!box.hasPicture());
+        raised = 0;
+        try {
+            ui::PictureLoads loads;
+            (void)loads.coverLater(f.path(file), box.size());
+        } catch (const common::RuntimeError& e) {
+            raised = e.number();
+        }
+        QCOMPARE(raised, error);
         raised = 0;
         try {
             (void)ui::loadPictureCovering(f.path(file), box.size());

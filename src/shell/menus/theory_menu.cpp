@@ -12,6 +12,7 @@
 #include "core/services.h"
 #include "core/window_ids.h"
 #include "ui/forms.h"
+#include "ui/prepared_pictures.h"
 
 namespace windows = core::windows;
 
@@ -180,22 +181,22 @@ void TheoryMenu::preview(const QString& file) {
 
 void TheoryMenu::Form_Load() {
     history::append("43");
+    // Decoded side by side while the window shows.
+    PictureLoads pictures;
     try {
         const QSize area(toPixels(ScaleWidth()), toPixels(ScaleHeight()));
-        setPicture(loadPictureCovering(common::appPath("soubory/") + QString::fromUtf8(kBackground),
-                                       area));
-        auto& box = control<PictureBox>("Picture4");
-        box.setPicture(loadPictureCovering(
-            common::appPath("soubory/") + QString::fromUtf8(kDefaultPreview), box.size()));
+        setPictureLater(pictures.coverLater(
+            common::appPath("soubory/") + QString::fromUtf8(kBackground), area));
+        pictures.cover(control<PictureBox>("Picture4"),
+                       common::appPath("soubory/") + QString::fromUtf8(kDefaultPreview));
     } catch (const common::RuntimeError& e) {
         if (isMissing(e)) missingContentStop();
         return;
     }
     for (const FixedPhoto& p : kPhotos) {
-        auto& box = control<PictureBox>(p.name);
         try {
-            box.setPicture(loadPictureCovering(
-                common::appPath("soubory/") + QString::fromUtf8(p.file), box.size()));
+            pictures.cover(control<PictureBox>(p.name),
+                           common::appPath("soubory/") + QString::fromUtf8(p.file));
         } catch (const common::RuntimeError&) {
             // A design photo: without it the column stays empty.
         }
