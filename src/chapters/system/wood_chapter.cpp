@@ -144,6 +144,17 @@ LayoutResult woodLayout(const LayoutInput& in) {
     return ui::evaluateLayout(layoutSize(in), table);
 }
 
+std::vector<ui::PictureAhead> woodPicturesAtLoad(const ChapterInfo& info) {
+    const std::vector<SporeItem> items = woodPage();
+    auto photo = [&items](const PanelPhoto& ph) {
+        for (const SporeItem& i : items)
+            if (i.kind == SporeKind::Picture && ph.box == QLatin1String(i.name))
+                return QSize(i.width, i.height);
+        return QSize();
+    };
+    return picturesAtLoad(info, {.photo = photo});
+}
+
 WoodChapter::WoodChapter(const ChapterInfo& info) : ChapterScreen(info) {}
 
 void WoodChapter::setup() {
