@@ -267,7 +267,7 @@ void FruitChapter::buildPanel() {
             auto& pic = addIn<PictureBox>(ground, QString::fromLatin1(e.box), e.left, e.top,
                                           kExampleWidth, kExampleHeight);
             if (QLatin1String(e.box) == QLatin1String("Picture12"))
-                pic.setPicture(peaPod(pic.size()));
+                pic.setPictureLater([size = pic.size()] { return peaPod(size); });
             auto& l =
                 addIn<Label>(ground, QString::fromLatin1(e.label), e.left, e.top - 300, 3495, 285);
             l.setCaption(QString::fromUtf8(e.caption));
