@@ -6,9 +6,11 @@
 #include "chapters/structure/theory_chapters.h"
 #include "chapters/structure/theory_panels.h"
 #include "chapters/system/cycad_chapter.h"
+#include "chapters/system/fruit_chapter.h"
 #include "chapters/system/group_chapters.h"
 #include "chapters/system/spore_chapters.h"
 #include "chapters/system/system_overview.h"
+#include "chapters/system/wood_chapter.h"
 #include "core/user_tree.h"
 #include "core/window_ids.h"
 #include "ui/forms.h"
@@ -35,6 +37,10 @@ void registerForms(ui::FormRegistry& r) {
     }
     if (const ChapterInfo* cycads = rowOf(groupChapters(), QString(windows::CycadsChapter)))
         ui::setPicturesAhead(cycads->window, [cycads] { return cycadPicturesAtLoad(*cycads); });
+    if (const ChapterInfo* fruits = rowOf(groupChapters(), QString(windows::FruitsChapter)))
+        ui::setPicturesAhead(fruits->window, [fruits] { return fruitPicturesAtLoad(*fruits); });
+    if (const ChapterInfo* wood = rowOf(groupChapters(), QString(windows::WoodChapter)))
+        ui::setPicturesAhead(wood->window, [wood] { return woodPicturesAtLoad(*wood); });
     for (const TheoryMember& m : theoryMembers()) {
         const ChapterInfo* row = &m.info;
         r.add(row->window, [row] { return row->make(*row); });

@@ -43,9 +43,10 @@ class PicturesAtLoad : public QObject {
 
     void everyNamedPictureIsTakenByTheLoad_data() {
         QTest::addColumn<QString>("window");
-        for (const char* w : {"Form3",  "Form4",  "Form5",  "Form6",  "Form11", "Form20", "Form27",
-                              "Form29", "Form30", "Form31", "Form32", "Form33", "Form34", "Form35",
-                              "Form36", "Form37", "Form38", "Form39", "Form40", "Form41", "Form42"})
+        for (const char* w :
+             {"Form3",  "Form4",  "Form5",  "Form6",  "Form8",  "Form11", "Form20", "Form26",
+              "Form27", "Form29", "Form30", "Form31", "Form32", "Form33", "Form34", "Form35",
+              "Form36", "Form37", "Form38", "Form39", "Form40", "Form41", "Form42"})
             QTest::newRow(w) << QString::fromLatin1(w);
     }
     void everyNamedPictureIsTakenByTheLoad() {

@@ -117,6 +117,32 @@ class WoodChapterTest : public QObject {
         QVERIFY(next->Top() + next->Height() <= trunk.Height());
     }
 
+    // The pink ground of each term lies just under its word at every open, the later ones as
+    // the first.
+    void trunkTermsFitTheirWordsAtEveryOpen() {
+        Env e;
+        QStringList first;
+        for (int round = 0; round < 2; ++round) {
+            WoodChapter& w = open();
+            w.window()->show();
+            QStringList sizes;
+            for (Label* l : w.control<PictureBox>("Picture16")
+                                .findChildren<Label*>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (l->BackColor() != QColor(250, 210, 250)) continue;
+                QCOMPARE(l->size(), l->sizeHint());
+                sizes << QStringLiteral("%1 %2x%3")
+                             .arg(l->Caption())
+                             .arg(l->width())
+                             .arg(l->height());
+            }
+            QCOMPARE(sizes.size(), 8);
+            if (round == 0) first = sizes;
+            QCOMPARE(sizes, first);
+            forms().unloadAll();
+            testing::settle();
+        }
+    }
+
     void opensOnTheWoodPanel() {
         Env e;
         WoodChapter& w = open();

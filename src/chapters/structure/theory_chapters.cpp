@@ -526,7 +526,11 @@ void TheoryChapter::buildPanel() {
                 &addIn<PictureBox>(in, QString::fromUtf8(b.name), b.left, b.top, b.width, b.height);
             own->setAutoFillBackground(true);
         }
-        if (b.sketch) own->setPicture(boxSketch(own->size(), int(qHash(own->Name()) % 97)));
+        // Drawn when the box first shows: the sketches of a view not shown yet wait for it.
+        if (b.sketch)
+            own->setPictureLater([size = own->size(), seed = int(qHash(own->Name()) % 97)] {
+                return boxSketch(size, seed);
+            });
     }
     auto designed = [&](const QString& name) {
         if (name == panelName) return true;

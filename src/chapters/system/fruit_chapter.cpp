@@ -50,6 +50,9 @@ struct ExamplePanel {
 
 constexpr int kLeft = 120, kRight = 5760, kCentre = 2880, kUpper = 360, kMiddle = 2280,
               kLower = 3840;
+// A panel's ground and its example pictures, twips.
+constexpr int kGroundWidth = 9375, kGroundHeight = 6855;
+constexpr int kExampleWidth = 3495, kExampleHeight = 2775;
 
 const std::vector<ExamplePanel>& examplePanels() {
     static const std::vector<ExamplePanel> all = {
@@ -177,6 +180,16 @@ LayoutResult fruitLayout(const LayoutInput& in) {
     return ui::evaluateLayout(layoutSize(in), table);
 }
 
+std::vector<ui::PictureAhead> fruitPicturesAtLoad(const ChapterInfo& info) {
+    const ExamplePanel& first = examplePanels().front();
+    auto photo = [&first](const PanelPhoto& ph) {
+        for (const Example& e : first.examples)
+            if (ph.box == QLatin1String(e.box)) return QSize(kExampleWidth, kExampleHeight);
+        return QSize();
+    };
+    return picturesAtLoad(info, {.panel = {kGroundWidth, kGroundHeight}, .photo = photo});
+}
+
 FruitChapter::FruitChapter(const ChapterInfo& info) : ChapterScreen(info) {}
 
 void FruitChapter::setup() {
@@ -244,17 +257,17 @@ void FruitChapter::buildPanel() {
         if (QLatin1String(it->background) == QLatin1String("Picture13")) {
             ground = &panel();
             ground->widget()->setParent(frame.widget());
-            ground->Move(120, 300, 9375, 6855);
+            ground->Move(120, 300, kGroundWidth, kGroundHeight);
             ground->setVisible(true);
         } else {
-            ground = &addIn<PictureBox>(&frame, QString::fromLatin1(it->background), 120, 300, 9375,
-                                        6855);
+            ground = &addIn<PictureBox>(&frame, QString::fromLatin1(it->background), 120, 300,
+                                        kGroundWidth, kGroundHeight);
         }
         for (const Example& e : it->examples) {
-            auto& pic =
-                addIn<PictureBox>(ground, QString::fromLatin1(e.box), e.left, e.top, 3495, 2775);
+            auto& pic = addIn<PictureBox>(ground, QString::fromLatin1(e.box), e.left, e.top,
+                                          kExampleWidth, kExampleHeight);
             if (QLatin1String(e.box) == QLatin1String("Picture12"))
-                pic.setPicture(peaPod(pic.size()));
+                pic.setPictureLater([size = pic.size()] { return peaPod(size); });
             auto& l =
                 addIn<Label>(ground, QString::fromLatin1(e.label), e.left, e.top - 300, 3495, 285);
             l.setCaption(QString::fromUtf8(e.caption));

@@ -27,6 +27,10 @@ QString fruitTheoryFile();
 // The chapter's layout: the template's with its own left column and panels.
 LayoutResult fruitLayout(const LayoutInput& in);
 
+// The pictures the chapter shows as it loads: the first example panel's ground and photos at
+// their boxes' sizes (the other panels' wait until they show).
+std::vector<ui::PictureAhead> fruitPicturesAtLoad(const ChapterInfo& info);
+
 class FruitChapter : public ChapterScreen {
   public:
     explicit FruitChapter(const ChapterInfo& info);

@@ -434,7 +434,10 @@ void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& ite
         switch (i.kind) {
             case K::Picture: {
                 auto& pic = make(static_cast<PictureBox*>(nullptr));
-                if (!i.text) pic.setPicture(designed(pic.size(), false));
+                // Drawn when the box first shows: a photo the load puts on it, or a picture
+                // hidden behind the panel, needs none.
+                if (!i.text)
+                    pic.setPictureLater([size = pic.size()] { return designed(size, false); });
                 // Pictures of the left column are seen only in the item view, behind the panel.
                 if (!parent) pic.widget()->lower();
                 c = &pic;
@@ -442,7 +445,7 @@ void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& ite
             }
             case K::Icon: {
                 auto& img = make(static_cast<Image*>(nullptr));
-                img.setPicture(designed(img.size(), true));
+                img.setPictureLater([size = img.size()] { return designed(size, true); });
                 if (!parent) img.widget()->lower();
                 c = &img;
                 break;

@@ -1,5 +1,7 @@
 #include "chapters/system/wood_chapter.h"
 
+#include <QHash>
+
 #include "chapters/chapter_paths.h"
 #include "chapters/system/spore_chapters.h"
 #include "common/app_folder.h"
@@ -144,6 +146,17 @@ LayoutResult woodLayout(const LayoutInput& in) {
     return ui::evaluateLayout(layoutSize(in), table);
 }
 
+std::vector<ui::PictureAhead> woodPicturesAtLoad(const ChapterInfo& info) {
+    const std::vector<SporeItem> items = woodPage();
+    auto photo = [&items](const PanelPhoto& ph) {
+        for (const SporeItem& i : items)
+            if (i.kind == SporeKind::Picture && ph.box == QLatin1String(i.name))
+                return QSize(i.width, i.height);
+        return QSize();
+    };
+    return picturesAtLoad(info, {.photo = photo});
+}
+
 WoodChapter::WoodChapter(const ChapterInfo& info) : ChapterScreen(info) {}
 
 void WoodChapter::setup() {
@@ -234,8 +247,16 @@ void WoodChapter::buildPanel() {
         term.setFont("Arial", 8, true);
         term.setBackColor(rgb(250, 210, 250));
         term.setBackStyle(true);
-        // The pink ground lies only under the word.
-        term.adjustSize();
+        // The pink ground lies only under the word, measured once for each word and type.
+        static QHash<QString, QSize> measured;
+        const QString key = term.Caption() + QLatin1Char('|') + term.font().key();
+        auto size = measured.constFind(key);
+        if (size == measured.constEnd()) {
+            term.adjustSize();
+            measured.insert(key, term.widget()->size());
+        } else {
+            term.widget()->resize(*size);
+        }
         if (t.explanation) {
             auto& why = addIn<Label>(trunk, QStringLiteral("Label%1").arg(n++), kTermsLeft,
                                      top + kTermHeight, kTermsWidth, kTermHeight);

@@ -37,6 +37,10 @@ const std::vector<Article>& woodArticles();
 // The chapter's layout: the template's with its own list and panel.
 LayoutResult woodLayout(const LayoutInput& in);
 
+// The pictures the chapter shows as it loads: the panel's ground and its photos at their boxes'
+// sizes.
+std::vector<ui::PictureAhead> woodPicturesAtLoad(const ChapterInfo& info);
+
 class WoodChapter : public ChapterScreen {
   public:
     explicit WoodChapter(const ChapterInfo& info);

@@ -360,7 +360,9 @@ void ChapterScreen::buildPanel() {
         if (link.caption.isEmpty()) {
             auto& pic =
                 addIn<PictureBox>(&p, link.name, link.left, link.top, link.width, link.height);
-            pic.setPicture(designedPicture(pic.size(), link.target));
+            // Drawn when the panel first shows.
+            pic.setPictureLater(
+                [size = pic.size(), seed = link.target] { return designedPicture(size, seed); });
             if (!link.accessible.isEmpty()) pic.setAccessibleName(link.accessible);
             c = &pic;
         } else {
