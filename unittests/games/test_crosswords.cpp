@@ -6,6 +6,7 @@
 
 #include "content/game_content.h"
 #include "core/history.h"
+#include "games/crossword/clue_drawing.h"
 #include "games/crossword/crossword_table.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -729,6 +730,51 @@ class Crosswords : public QObject {
         QCOMPARE(ui::coveringDecodes() - start, both);
         for (const char* name : table.loadOrder)
             QVERIFY2(w.control<ui::PictureBox>(QString::fromUtf8(name)).hasPicture(), name);
+    }
+
+    // The window's own clue drawings: those of the first page show with it, those of the
+    // second when its tab first shows, each the drawing of what it shows at its box's size.
+    void ownDrawingsShowWithTheirPage_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("Form13") << "Form13" << QStringList{"Picture8", "Picture7", "Picture4"}
+                                << QStringList{"Picture16", "Picture15", "Picture18"};
+        QTest::newRow("Form23") << "Form23" << QStringList{"Picture5", "Picture6"}
+                                << QStringList{"Picture15", "Picture18", "Picture11", "Picture13",
+                                               "Picture16", "Picture17", "Picture12"};
+    }
+    void ownDrawingsShowWithTheirPage() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        for (int open = 0; open < 2; ++open) {  // drawn, then kept
+            if (open == 0) QPixmapCache::clear();
+            ui::Form& w = ui::forms().show(form);
+            QApplication::setActiveWindow(w.window());
+            const auto shown = [&w](const QString& name) {
+                return !w.control<ui::PictureBox>(name).pixmap().isNull();
+            };
+            for (const QString& name : first) QVERIFY2(shown(name), qPrintable(name));
+            if (open == 0)
+                for (const QString& name : second) QVERIFY2(!shown(name), qPrintable(name));
+            w.control<ui::TabControl>("SSTab1").setTab(1);
+            const games::Crossword& table = *games::crossword(form);
+            for (const QString& name : first + second) {
+                QVERIFY2(shown(name), qPrintable(name));
+                auto& box = w.control<ui::PictureBox>(name);
+                const games::CluePicture* clue = nullptr;
+                for (const games::CrosswordPart& part : table.parts)
+                    for (const games::CluePicture& c : part.pictures)
+                        if (name == QString::fromUtf8(c.name)) clue = &c;
+                QVERIFY(clue && !clue->file);
+                QCOMPARE(box.pixmap().size(), box.size());
+                QVERIFY2(box.pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                             games::drawClue(clue->art, box.size()),
+                         qPrintable(name));
+            }
+            ui::forms().unloadAll();
+        }
     }
 
     // The second tab's cells and texts are made when it first shows, and then show as they

@@ -4,6 +4,9 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOptionTabWidgetFrame>
+#include <QThreadPool>
+#include <future>
+#include <memory>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -45,20 +48,88 @@ QString contentPath(const char* file) {
     return common::appPath(relative);
 }
 
+// Threads of the window's own for its drawings: Qt's pool splits the fills of the first paint
+// among its threads, which must not wait behind a drawing.
+QThreadPool& drawers() {
+    static QThreadPool pool;
+    return pool;
+}
+
+}  // namespace
+
 // The window's own pictures are the same at every load: drawn once and kept as Qt keeps
-// pictures, by what they show and their size.
-QPixmap drawn(const QString& what, const QSize& size, const std::function<QPixmap()>& draw) {
-    return ui::keptDrawing(QStringLiteral("crossword-") + what, size, draw);
+// pictures, by what they show and their size. Those not kept are drawn side by side in worker
+// threads while the window is made, and a box takes its picture when it first shows.
+class CrosswordDrawings {
+  public:
+    // `box` shows `what` at its size, which `draw` draws in any thread.
+    static void add(const std::shared_ptr<CrosswordDrawings>& batch, PictureBox& box,
+                    const QString& what, std::function<QImage(const QSize&)> draw) {
+        const QSize size = box.size();
+        const QString key = QStringLiteral("flavinka-drawn:crossword-%1:%2x%3")
+                                .arg(what)
+                                .arg(size.width())
+                                .arg(size.height());
+        QPixmap kept;
+        if (QPixmapCache::find(key, &kept)) {
+            box.setPicture(kept);
+            return;
+        }
+        const size_t entry = batch->entries_.size();
+        batch->entries_.push_back({key, [draw = std::move(draw), size] { return draw(size); }});
+        box.setPictureLater([batch, entry] {
+            batch->start();
+            return batch->take(entry);
+        });
+    }
+
+    // The drawings not begun yet begin.
+    void start() {
+        for (Entry& e : entries_) {
+            if (e.drawing.valid()) continue;
+            auto done = std::make_shared<std::promise<QImage>>();
+            e.drawing = done->get_future().share();
+            drawers().start([done, draw = std::move(e.draw)] {
+                QImage image;
+                try {
+                    image = draw();
+                } catch (const std::exception&) {
+                    // No memory for it: the box stays empty.
+                }
+                done->set_value(std::move(image));
+            });
+        }
+    }
+
+  private:
+    QPixmap take(size_t entry) {
+        const QImage image = entries_[entry].drawing.get();
+        QPixmap picture = QPixmap::fromImage(image);
+        if (!picture.isNull()) QPixmapCache::insert(entries_[entry].key, picture);
+        return picture;
+    }
+
+    struct Entry {
+        QString key;
+        std::function<QImage()> draw;
+        std::shared_future<QImage> drawing = {};  // valid once begun
+    };
+    std::vector<Entry> entries_;
+};
+
+namespace {
+
+void addClueDrawing(const std::shared_ptr<CrosswordDrawings>& batch, PictureBox& box,
+                    const Clue& art) {
+    CrosswordDrawings::add(
+        batch, box, QStringLiteral("clue:%1:%2:%3").arg(int(art.shape)).arg(art.rgb).arg(art.count),
+        [art](const QSize& size) { return drawClue(art, size); });
 }
 
-QPixmap clueDrawing(const Clue& art, const QSize& size) {
-    return drawn(QStringLiteral("clue:%1:%2:%3").arg(int(art.shape)).arg(art.rgb).arg(art.count),
-                 size, [&] { return QPixmap::fromImage(drawClue(art, size)); });
-}
-
-QPixmap smallDrawing(SmallPicture kind, const QSize& size) {
-    return drawn(QStringLiteral("small:%1").arg(int(kind)), size,
-                 [&] { return smallPicture(kind, size); });
+void addSmallDrawing(const std::shared_ptr<CrosswordDrawings>& batch, PictureBox& box,
+                     SmallPicture kind) {
+    CrosswordDrawings::add(batch, box, QStringLiteral("small:%1").arg(int(kind)),
+                           [kind](const QSize& size) { return smallImage(kind, size); });
 }
 
 // Types a text a size smaller rather than cut a line off. The size depends only on the text,
@@ -246,9 +317,16 @@ void CrosswordWindow::setup() {
     } else {
         add<PictureBox>("Picture9", 120, 0, kPageWidth[kind], kPageHeight[kind]);
     }
-    // The clue pictures of both pages, which the load gives their pictures.
-    for (size_t i = 0; i < table_.parts.size(); ++i) setupPictures(int(i), pageOf(int(i)));
+    // The clue pictures of both pages, which the load gives their pictures. The first page's
+    // own drawings begin while the rest is made, its small pictures once they are made; the
+    // second page's when its tab first shows.
+    for (size_t i = 0; i < table_.parts.size(); ++i) {
+        drawings_[i] = std::make_shared<CrosswordDrawings>();
+        setupPictures(int(i), pageOf(int(i)));
+    }
+    drawings_[0]->start();
     makePart(0);
+    drawings_[0]->start();
     if (tabs) {
         // The second tab's cells and texts are made when it first shows, or when one of them
         // is asked for before.
@@ -282,6 +360,7 @@ void CrosswordWindow::makePart(int index) {
 void CrosswordWindow::makeSecondPart() {
     QWidget* page = pageOf(1);
     makePart(1);
+    drawings_[1]->start();
     // Made on a page that shows already: what is not hidden on purpose shows with it.
     for (QWidget* w : page->findChildren<QWidget*>())
         if (!w->isVisible() && w->parentWidget()->isVisible() &&
@@ -348,7 +427,7 @@ void CrosswordWindow::setupPictures(int index, QWidget* page) {
     for (const CluePicture& p : table_.parts[size_t(index)].pictures) {
         auto& box = addIn<PictureBox>(page, p.name, p.left, p.top, p.width, p.height);
         box.setBackColor(tableColour(0xFFFFFF));
-        if (!p.file) box.setPicture(clueDrawing(p.art, box.size()));
+        if (!p.file) addClueDrawing(drawings_[size_t(index)], box, p.art);
     }
 }
 
@@ -400,7 +479,7 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
 
     const auto small = [this, index](const Place& p, SmallPicture kind, bool visible) {
         auto& img = addIn<Image>(containerOf(index, p), p.name, p.left, p.top, 600, 825);
-        img.setPicture(smallDrawing(kind, img.size()));
+        addSmallDrawing(drawings_[size_t(index)], img, kind);
         img.setVisible(visible);
     };
     small(part.error, SmallPicture::Error, false);

@@ -2,6 +2,8 @@
 // A crossword: one or two parts, each with its rows of letter cells, clues, "Kontrola" and
 // "Vymazat". One class for all six crosswords; a table of each gives what it holds.
 
+#include <memory>
+
 #include "games/crossword/crossword_table.h"
 #include "games/menu/game_frame.h"
 
@@ -11,6 +13,8 @@ class PictureLoads;
 }
 
 namespace games {
+
+class CrosswordDrawings;
 
 // A plain line from one corner of its box to the other; clicks go through it.
 class LineControl : public ui::Control<QWidget> {
@@ -62,6 +66,8 @@ class CrosswordWindow : public GameWindow {
 
     const Crossword& table_;
     int lines_ = 0;
+    // The drawings of each page, drawn in worker threads.
+    std::shared_ptr<CrosswordDrawings> drawings_[2];
 };
 
 // One window name per crossword.
