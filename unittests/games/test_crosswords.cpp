@@ -777,6 +777,35 @@ class Crosswords : public QObject {
         }
     }
 
+    // The page's pictures show their pictures wherever no control of the page lies on them.
+    void picturesShowWhereNothingLiesOnThem_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"Form13", "Form23", "Form98", "Form99", "Form100", "Form101"})
+            QTest::newRow(form) << form;
+    }
+    void picturesShowWhereNothingLiesOnThem() {
+        QFETCH(QString, form);
+        ui::Form& w = ui::forms().show(form);
+        QApplication::setActiveWindow(w.window());
+        int boxes = 0;
+        for (const QString& name : w.controlNames()) {
+            auto* box = w.find<ui::PictureBox>(name);
+            // The photos and clue drawings; the small pictures with their clear parts are left out.
+            if (!box || !box->isVisible() || !box->hasPicture() ||
+                box->Picture().size() != box->size() || box->Picture().hasAlphaChannel())
+                continue;
+            ++boxes;
+            const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture = box->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+            QRegion open(box->rect());
+            for (const QWidget* c : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c->isVisible()) open -= c->geometry();
+            QVERIFY2(!open.isEmpty(), qPrintable(name));
+            for (const QRect& r : open) QVERIFY2(shot.copy(r) == picture.copy(r), qPrintable(name));
+        }
+        QVERIFY(boxes >= 5);
+    }
+
     // The second tab's cells and texts are made when it first shows, and then show as they
     // do when something asked for them before: made on a page already shown, none of them
     // stays hidden that should show, and the page looks the same.

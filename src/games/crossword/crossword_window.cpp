@@ -198,6 +198,33 @@ class CrosswordTabs : public TabControl {
     QHash<int, const QLabel*> covers_;
 };
 
+// A picture box of the page, which its picture covers. The controls on it leave it a paint
+// region of many rectangles; drawn through a clip of them all, the picture is blended line by
+// line and the lines handed to other threads, through one rectangle it is copied: it is drawn
+// one rectangle at a time.
+class CoveredPicture : public PictureBox {
+  public:
+    using PictureBox::PictureBox;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QPixmap shown = pixmap();
+        if (shown.isNull() || shown.deviceIndependentSize().toSize() != size() || !isEnabled() ||
+            frameWidth() != 0 || margin() != 0 || hasScaledContents()) {
+            PictureBox::paintEvent(e);
+            return;
+        }
+        {
+            QPainter p(this);
+            for (const QRect& strip : e->region()) {
+                p.setClipRect(strip);
+                p.drawPixmap(0, 0, shown);
+            }
+        }
+        if (hasFocus()) paintFocusFrame();
+    }
+};
+
 void placeButton(CommandButton& b, const char* caption, bool bold = false) {
     b.setCaption(QString::fromUtf8(caption));
     b.setFont("Arial", 9.75, bold);
@@ -312,10 +339,10 @@ void CrosswordWindow::setup() {
             QStringList{QString::fromUtf8(table_.tabs[0]), QString::fromUtf8(table_.tabs[1])});
         t.setFont("Arial", 9.75, true);
         for (int i = 0; i < 2; ++i)
-            t.setCover(i, &addIn<PictureBox>(t.page(i), pageName(i), 60, 0, kPageWidth[kind],
-                                             kPageHeight[kind]));
+            t.setCover(i, &addIn<CoveredPicture>(t.page(i), pageName(i), 60, 0, kPageWidth[kind],
+                                                 kPageHeight[kind]));
     } else {
-        add<PictureBox>("Picture9", 120, 0, kPageWidth[kind], kPageHeight[kind]);
+        add<CoveredPicture>("Picture9", 120, 0, kPageWidth[kind], kPageHeight[kind]);
     }
     // The clue pictures of both pages, which the load gives their pictures. The first page's
     // own drawings begin while the rest is made, its small pictures once they are made; the
@@ -425,7 +452,7 @@ void CrosswordWindow::setupCells(int index) {
 
 void CrosswordWindow::setupPictures(int index, QWidget* page) {
     for (const CluePicture& p : table_.parts[size_t(index)].pictures) {
-        auto& box = addIn<PictureBox>(page, p.name, p.left, p.top, p.width, p.height);
+        auto& box = addIn<CoveredPicture>(page, p.name, p.left, p.top, p.width, p.height);
         box.setBackColor(tableColour(0xFFFFFF));
         if (!p.file) addClueDrawing(drawings_[size_t(index)], box, p.art);
     }
