@@ -1,6 +1,8 @@
 // The six crosswords played in their windows. Every expected value below is written out as the
 // windows are meant to behave, not read from the crossword tables.
 
+#include <QAccessible>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QtTest>
 
@@ -847,6 +849,103 @@ class Crosswords : public QObject {
         QCOMPARE(onShow, askedFirst);
         QVERIFY(!look[1].isNull());
         QVERIFY(look[0] == look[1]);
+    }
+
+    // The first part's cells but the first are made once the window has painted; until then
+    // the panel draws them as they look. Made then, they stand on the way of Tab, in the order a
+    // screen reader reads the panel and with their names, as they do when a lookup by name has
+    // made them before.
+    void cellsMadeAfterThePaint_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"Form13", "Form23", "Form98", "Form99", "Form100", "Form101"})
+            QTest::newRow(form) << form;
+    }
+    void cellsMadeAfterThePaint() {
+        QFETCH(QString, form);
+        QStringList tab[2], read[2];
+        QImage look[2];
+        for (int askFirst = 0; askFirst < 2; ++askFirst) {
+            ui::Form& w = ui::forms().show(form);
+            QApplication::setActiveWindow(w.window());
+            QWidget* panel = w.control<ui::Frame>("Frame1").widget();
+            // The focused cell with its cursor is left out of the pictures.
+            const auto picture = [panel, &w] {
+                QImage shot = panel->grab().toImage();
+                QPainter(&shot).fillRect(cell(w, 1).geometry(), Qt::black);
+                return shot;
+            };
+            if (askFirst) {
+                (void)w.controlNames();
+            } else {
+                QCOMPARE(panel->findChildren<QLineEdit*>().size(), 1);
+                const QImage drawn = picture();
+                QTRY_VERIFY(panel->findChildren<QLineEdit*>().size() > 20);
+                QVERIFY(drawn == picture());
+            }
+            look[askFirst] = picture();
+            const int cells = int(panel->findChildren<QLineEdit*>().size());
+            cell(w, 1).SetFocus();
+            for (int i = 0; i < cells + 3; ++i) {
+                tab[askFirst] << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel);
+            for (int i = 0; i < a->childCount(); ++i)
+                read[askFirst] << QStringLiteral("%1 %2")
+                                      .arg(a->child(i)->role())
+                                      .arg(a->child(i)->text(QAccessible::Name));
+            ui::forms().unloadAll();
+        }
+        // Tab goes through the cells in their order, then on out of them.
+        int last = 0;
+        for (int i = 0; i < tab[0].size() && tab[0][i].startsWith("Text"); ++i) {
+            QVERIFY2(tab[0][i].mid(4).toInt() > last, qPrintable(tab[0].join(' ')));
+            last = tab[0][i].mid(4).toInt();
+        }
+        QVERIFY(!tab[0].last().startsWith("Text"));
+        QCOMPARE(tab[0], tab[1]);
+        QCOMPARE(read[0], read[1]);
+        QVERIFY(read[0].filter(QStringLiteral(". písmeno")).size() > 20);
+        QVERIFY(look[0] == look[1]);
+    }
+
+    // A cell not made yet is made when it is needed: Tab from the first cell goes on to it,
+    // a click on it gives it the focus, a lookup by name finds it.
+    void cellsNotMadeYetWhenNeeded_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("how");
+        for (const char* form : {"Form13", "Form98", "Form101"})
+            for (const char* how : {"Tab", "click", "name"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, how))) << form << how;
+    }
+    void cellsNotMadeYetWhenNeeded() {
+        QFETCH(QString, form);
+        QFETCH(QString, how);
+        QRect second;  // where the second cell stands in the panel
+        {
+            ui::Form& w = ui::forms().show(form);
+            second = cell(w, 2).geometry();
+            ui::forms().unloadAll();
+        }
+        ui::Form& w = ui::forms().show(form);
+        QApplication::setActiveWindow(w.window());
+        QWidget* panel = w.control<ui::Frame>("Frame1").widget();
+        QCOMPARE(panel->findChildren<QLineEdit*>().size(), 1);
+        if (how == "Tab") {
+            QTest::keyClick(&cell(w, 1), Qt::Key_Tab);
+        } else if (how == "click") {
+            QTest::mouseClick(panel, Qt::LeftButton, {}, second.center());
+        } else {
+            QVERIFY(w.find<ui::TextBox>("Text2"));
+            cell(w, 2).SetFocus();
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2"));
+        QCOMPARE(cell(w, 2).geometry(), second);
+        QVERIFY(cell(w, 2).isVisible());
+        QVERIFY(panel->findChildren<QLineEdit*>().size() > 20);
+        type(QApplication::focusWidget(), QStringLiteral("x"));
+        QCOMPARE(cell(w, 2).Text(), QStringLiteral("x"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text3"));
     }
 
     // A picture that is no picture ends the loading quietly; the window opens.

@@ -5,6 +5,7 @@
 #include <QPixmapCache>
 #include <QStyleOptionTabWidgetFrame>
 #include <QThreadPool>
+#include <QTimer>
 #include <future>
 #include <memory>
 
@@ -225,6 +226,101 @@ class CoveredPicture : public PictureBox {
     }
 };
 
+}  // namespace
+
+// A letter cell. Tab from a cell first makes the cells not made yet, so that it goes on to the
+// next of them.
+class CellBox : public TextBox {
+  public:
+    using TextBox::TextBox;
+    std::function<void()> beforeTab;
+
+  protected:
+    bool focusNextPrevChild(bool next) override {
+        if (beforeTab) beforeTab();
+        return TextBox::focusNextPrevChild(next);
+    }
+};
+
+namespace {
+
+// How a cell looks: its letter centred in its colour, a preset cell with its letter.
+void dressCell(TextBox& box, const QPalette& look, const CrosswordRow& row) {
+    box.setAlignment(Qt::AlignCenter);
+    box.setPalette(look);
+    box.setAutoFillBackground(true);
+    if (row.preset) {
+        box.setText(QString::fromUtf8(row.hidden.letter));
+        box.setLocked(true);
+    }
+}
+
+// The panel of a part's letter cells. Until the cells made after the window first shows are
+// there, the panel draws them, each as a cell of its look draws itself.
+class CellPanel : public Frame {
+  public:
+    using Frame::Frame;
+    // A cell to come at `rect` (pixels), looking as `dress` makes a cell look; `look` names it.
+    void addStandIn(const QRect& rect, const QString& look,
+                    const std::function<void(TextBox&)>& dress) {
+        auto known = looks_.constFind(look);
+        if (known == looks_.constEnd()) {
+            CellBox model(this, QString());
+            model.hide();
+            model.resize(rect.size());
+            dress(model);
+            const qreal ratio = devicePixelRatioF();
+            QPixmap picture(rect.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(model.palette().color(model.backgroundRole()));
+            model.render(&picture);
+            known = looks_.insert(look, picture);
+        }
+        standIns_.push_back({rect, *known});
+    }
+    void dropStandIns() {
+        standIns_.clear();
+        looks_.clear();
+    }
+    // Makes the cells drawn so far: once the panel has painted, or at a click on it.
+    std::function<void()> makeCells;
+    // The first control made after the cells: those made later stand before it.
+    QWidget* afterCells = nullptr;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        Frame::paintEvent(e);
+        if (standIns_.empty()) return;
+        {
+            QPainter p(this);
+            for (const auto& [rect, look] : standIns_)
+                if (e->rect().intersects(rect)) p.drawPixmap(rect.topLeft(), look);
+        }
+        if (!asked_) {
+            asked_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (makeCells) makeCells();
+            });
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!standIns_.empty() && makeCells) {
+            makeCells();
+            if (auto* cell = qobject_cast<QLineEdit*>(childAt(e->position().toPoint()))) {
+                cell->setFocus(Qt::MouseFocusReason);
+                e->accept();
+                return;
+            }
+        }
+        Frame::mousePressEvent(e);
+    }
+
+  private:
+    std::vector<std::pair<QRect, QPixmap>> standIns_;
+    QHash<QString, QPixmap> looks_;
+    bool asked_ = false;
+};
+
 void placeButton(CommandButton& b, const char* caption, bool bold = false) {
     b.setCaption(QString::fromUtf8(caption));
     b.setFont("Arial", 9.75, bold);
@@ -284,6 +380,8 @@ std::vector<CellLetter> CrosswordWindow::hiddenWord(const CrosswordPart& part) {
 }
 
 CrosswordWindow::CrosswordWindow(const Crossword& table) : GameWindow(table.frame), table_(table) {}
+
+CrosswordWindow::~CrosswordWindow() = default;
 
 QWidget* CrosswordWindow::pageOf(int index) const {
     return &control<PictureBox>(pageName(index));
@@ -354,10 +452,13 @@ void CrosswordWindow::setup() {
     drawings_[0]->start();
     makePart(0);
     drawings_[0]->start();
+    // The cells made after the first paint, and the second tab's cells and texts, which are
+    // made when it first shows: all of them when one of them is asked for before.
+    deferControls([this, tabs] {
+        makeLateCells();
+        if (tabs) makeSecondPart();
+    });
     if (tabs) {
-        // The second tab's cells and texts are made when it first shows, or when one of them
-        // is asked for before.
-        deferControls([this] { makeSecondPart(); });
         control<TabControl>("SSTab1").Click = [this] {
             makeDeferredControls();
             cell(typingChain(table_.parts[1]).front()).SetFocus();
@@ -377,7 +478,7 @@ void CrosswordWindow::setup() {
 void CrosswordWindow::makePart(int index) {
     const CrosswordPart& part = table_.parts[size_t(index)];
     const Place& p = part.panel;
-    auto& panel = addIn<Frame>(pageOf(index), p.name, p.left, p.top, p.width, p.height);
+    auto& panel = addIn<CellPanel>(pageOf(index), p.name, p.left, p.top, p.width, p.height);
     panel.setBackColor(tableColour(part.panelColor));
     panel.lower();
     setupCells(index);
@@ -416,28 +517,31 @@ void CrosswordWindow::setupCells(int index) {
     };
     const QPalette rowLook = look(table_.rowColor);
     const QPalette hiddenLook = look(part.hiddenColor);
+    // The first part's cells but the one its load focuses are made once the window has
+    // painted; until then the panel draws them.
+    auto* cellPanel = static_cast<CellPanel*>(panel);
+    const int focused = typingChain(part).front();
     for (const auto& [number, row] : cells) {
         const std::vector<int> order = rowCells(*row);
-        const int k = int(std::find(order.begin(), order.end(), number) - order.begin());
-        auto& box = addIn<TextBox>(panel, cellName(number), row->left + k * kCellStep, row->top,
-                                   kCellWidth, kCellHeight);
-        box.setAlignment(Qt::AlignCenter);
-        box.setPalette(hidden.contains(number) ? hiddenLook : rowLook);
-        box.setAutoFillBackground(true);
-        if (row->preset) {
-            box.setText(QString::fromUtf8(row->hidden.letter));
-            box.setLocked(true);
-            box.setAccessibleName(QStringLiteral("dané písmeno tajenky"));
-        } else {
-            // "2. řádek, 5. písmeno, tajenka": where the cell is, as the page numbers it.
-            QString name = QStringLiteral("%1 řádek, %2. písmeno")
-                               .arg(QString::fromUtf8(row->number))
-                               .arg(k + 1);
-            if (hidden.contains(number)) name += QStringLiteral(", tajenka");
-            box.setAccessibleName(name);
-            box.Change = [this, index, number] { advance(index, number); };
+        const PlacedCell c{number, row,
+                           int(std::find(order.begin(), order.end(), number) - order.begin()),
+                           hidden.contains(number), hidden.contains(number) ? hiddenLook : rowLook};
+        if (index > 0 || number == focused) {
+            auto& box = makeCell(index, *panel, c);
+            if (index == 0) box.beforeTab = [this] { makeLateCells(); };
+            continue;
         }
+        const QRect at(toPixels(row->left + c.k * kCellStep), toPixels(row->top),
+                       toPixels(kCellWidth), toPixels(kCellHeight));
+        cellPanel->addStandIn(
+            at, QStringLiteral("%1:%2").arg(c.hidden).arg(row->preset ? row->hidden.letter : ""),
+            [&c](TextBox& box) { dressCell(box, c.look, *c.row); });
+        lateCells_.push_back(c);
     }
+    if (!lateCells_.empty())
+        cellPanel->makeCells = [this] {
+            if (isLoaded()) makeLateCells();
+        };
     int n = 0;
     for (const CrosswordRow& row : part.rows) {
         if (!row.number) continue;
@@ -447,7 +551,46 @@ void CrosswordWindow::setupCells(int index) {
         l.setFont("Arial", 12, true);
         l.setAlignment(vbRightJustify);
         l.setBackStyle(false);
+        if (!cellPanel->afterCells) cellPanel->afterCells = &l;
     }
+}
+
+CellBox& CrosswordWindow::makeCell(int index, QWidget& panel, const PlacedCell& c) {
+    auto& box = addIn<CellBox>(&panel, cellName(c.number), c.row->left + c.k * kCellStep,
+                               c.row->top, kCellWidth, kCellHeight);
+    dressCell(box, c.look, *c.row);
+    if (c.row->preset) {
+        box.setAccessibleName(QStringLiteral("dané písmeno tajenky"));
+    } else {
+        // "2. řádek, 5. písmeno, tajenka": where the cell is, as the page numbers it.
+        QString name = QStringLiteral("%1 řádek, %2. písmeno")
+                           .arg(QString::fromUtf8(c.row->number))
+                           .arg(c.k + 1);
+        if (c.hidden) name += QStringLiteral(", tajenka");
+        box.setAccessibleName(name);
+        box.Change = [this, index, number = c.number] { advance(index, number); };
+    }
+    return box;
+}
+
+// The first part's cells not made at the load, in number order after the one made then (the
+// first): each takes its place among the panel's controls, on the way of Tab and in the order a
+// screen reader goes, as if made with the others.
+void CrosswordWindow::makeLateCells() {
+    if (lateCells_.empty()) return;
+    const std::vector<PlacedCell> cells = std::move(lateCells_);
+    lateCells_.clear();
+    auto& panel =
+        static_cast<CellPanel&>(control<Frame>(QString::fromUtf8(table_.parts[0].panel.name)));
+    QWidget* previous = &cell(typingChain(table_.parts[0]).front());
+    for (const PlacedCell& c : cells) {
+        auto& box = makeCell(0, panel, c);
+        if (panel.afterCells) box.stackUnder(panel.afterCells);
+        QWidget::setTabOrder(previous, &box);
+        previous = &box;
+        if (panel.isVisible()) box.show();
+    }
+    panel.dropStandIns();
 }
 
 void CrosswordWindow::setupPictures(int index, QWidget* page) {
@@ -559,9 +702,10 @@ void CrosswordWindow::Form_Load() {
         if (!loadPicture(pictures, control<PictureBox>(box), fileOf(box).first)) return;
     }
     pictures.finish();
-    if (auto* tabs = find<TabControl>("SSTab1")) {
-        const QSignalBlocker quiet(tabs);
-        tabs->setTab(0);
+    if (table_.parts.size() > 1) {
+        auto& tabs = control<TabControl>("SSTab1");
+        const QSignalBlocker quiet(&tabs);
+        tabs.setTab(0);
     }
     cell(1).SetFocus();
     centreOnScreen();
