@@ -1,11 +1,14 @@
 // The six crosswords played in their windows. Every expected value below is written out as the
 // windows are meant to behave, not read from the crossword tables.
 
+#include <QAccessible>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QtTest>
 
 #include "content/game_content.h"
 #include "core/history.h"
+#include "games/crossword/clue_drawing.h"
 #include "games/crossword/crossword_table.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
@@ -731,6 +734,80 @@ class Crosswords : public QObject {
             QVERIFY2(w.control<ui::PictureBox>(QString::fromUtf8(name)).hasPicture(), name);
     }
 
+    // The window's own clue drawings: those of the first page show with it, those of the
+    // second when its tab first shows, each the drawing of what it shows at its box's size.
+    void ownDrawingsShowWithTheirPage_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("first");
+        QTest::addColumn<QStringList>("second");
+        QTest::newRow("Form13") << "Form13" << QStringList{"Picture8", "Picture7", "Picture4"}
+                                << QStringList{"Picture16", "Picture15", "Picture18"};
+        QTest::newRow("Form23") << "Form23" << QStringList{"Picture5", "Picture6"}
+                                << QStringList{"Picture15", "Picture18", "Picture11", "Picture13",
+                                               "Picture16", "Picture17", "Picture12"};
+    }
+    void ownDrawingsShowWithTheirPage() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, first);
+        QFETCH(QStringList, second);
+        for (int open = 0; open < 2; ++open) {  // drawn, then kept
+            if (open == 0) QPixmapCache::clear();
+            ui::Form& w = ui::forms().show(form);
+            QApplication::setActiveWindow(w.window());
+            const auto shown = [&w](const QString& name) {
+                return !w.control<ui::PictureBox>(name).pixmap().isNull();
+            };
+            for (const QString& name : first) QVERIFY2(shown(name), qPrintable(name));
+            if (open == 0)
+                for (const QString& name : second) QVERIFY2(!shown(name), qPrintable(name));
+            w.control<ui::TabControl>("SSTab1").setTab(1);
+            const games::Crossword& table = *games::crossword(form);
+            for (const QString& name : first + second) {
+                QVERIFY2(shown(name), qPrintable(name));
+                auto& box = w.control<ui::PictureBox>(name);
+                const games::CluePicture* clue = nullptr;
+                for (const games::CrosswordPart& part : table.parts)
+                    for (const games::CluePicture& c : part.pictures)
+                        if (name == QString::fromUtf8(c.name)) clue = &c;
+                QVERIFY(clue && !clue->file);
+                QCOMPARE(box.pixmap().size(), box.size());
+                QVERIFY2(box.pixmap().toImage().convertToFormat(QImage::Format_RGB32) ==
+                             games::drawClue(clue->art, box.size()),
+                         qPrintable(name));
+            }
+            ui::forms().unloadAll();
+        }
+    }
+
+    // The page's pictures show their pictures wherever no control of the page lies on them.
+    void picturesShowWhereNothingLiesOnThem_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"Form13", "Form23", "Form98", "Form99", "Form100", "Form101"})
+            QTest::newRow(form) << form;
+    }
+    void picturesShowWhereNothingLiesOnThem() {
+        QFETCH(QString, form);
+        ui::Form& w = ui::forms().show(form);
+        QApplication::setActiveWindow(w.window());
+        int boxes = 0;
+        for (const QString& name : w.controlNames()) {
+            auto* box = w.find<ui::PictureBox>(name);
+            // The photos and clue drawings; the small pictures with their clear parts are left out.
+            if (!box || !box->isVisible() || !box->hasPicture() ||
+                box->Picture().size() != box->size() || box->Picture().hasAlphaChannel())
+                continue;
+            ++boxes;
+            const QImage shot = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage picture = box->Picture().toImage().convertToFormat(QImage::Format_RGB32);
+            QRegion open(box->rect());
+            for (const QWidget* c : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c->isVisible()) open -= c->geometry();
+            QVERIFY2(!open.isEmpty(), qPrintable(name));
+            for (const QRect& r : open) QVERIFY2(shot.copy(r) == picture.copy(r), qPrintable(name));
+        }
+        QVERIFY(boxes >= 5);
+    }
+
     // The second tab's cells and texts are made when it first shows, and then show as they
     // do when something asked for them before: made on a page already shown, none of them
     // stays hidden that should show, and the page looks the same.
@@ -772,6 +849,103 @@ class Crosswords : public QObject {
         QCOMPARE(onShow, askedFirst);
         QVERIFY(!look[1].isNull());
         QVERIFY(look[0] == look[1]);
+    }
+
+    // The first part's cells but the first are made once the window has painted; until then
+    // the panel draws them as they look. Made then, they stand on the way of Tab, in the order a
+    // screen reader reads the panel and with their names, as they do when a lookup by name has
+    // made them before.
+    void cellsMadeAfterThePaint_data() {
+        QTest::addColumn<QString>("form");
+        for (const char* form : {"Form13", "Form23", "Form98", "Form99", "Form100", "Form101"})
+            QTest::newRow(form) << form;
+    }
+    void cellsMadeAfterThePaint() {
+        QFETCH(QString, form);
+        QStringList tab[2], read[2];
+        QImage look[2];
+        for (int askFirst = 0; askFirst < 2; ++askFirst) {
+            ui::Form& w = ui::forms().show(form);
+            QApplication::setActiveWindow(w.window());
+            QWidget* panel = w.control<ui::Frame>("Frame1").widget();
+            // The focused cell with its cursor is left out of the pictures.
+            const auto picture = [panel, &w] {
+                QImage shot = panel->grab().toImage();
+                QPainter(&shot).fillRect(cell(w, 1).geometry(), Qt::black);
+                return shot;
+            };
+            if (askFirst) {
+                (void)w.controlNames();
+            } else {
+                QCOMPARE(panel->findChildren<QLineEdit*>().size(), 1);
+                const QImage drawn = picture();
+                QTRY_VERIFY(panel->findChildren<QLineEdit*>().size() > 20);
+                QVERIFY(drawn == picture());
+            }
+            look[askFirst] = picture();
+            const int cells = int(panel->findChildren<QLineEdit*>().size());
+            cell(w, 1).SetFocus();
+            for (int i = 0; i < cells + 3; ++i) {
+                tab[askFirst] << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(panel);
+            for (int i = 0; i < a->childCount(); ++i)
+                read[askFirst] << QStringLiteral("%1 %2")
+                                      .arg(a->child(i)->role())
+                                      .arg(a->child(i)->text(QAccessible::Name));
+            ui::forms().unloadAll();
+        }
+        // Tab goes through the cells in their order, then on out of them.
+        int last = 0;
+        for (int i = 0; i < tab[0].size() && tab[0][i].startsWith("Text"); ++i) {
+            QVERIFY2(tab[0][i].mid(4).toInt() > last, qPrintable(tab[0].join(' ')));
+            last = tab[0][i].mid(4).toInt();
+        }
+        QVERIFY(!tab[0].last().startsWith("Text"));
+        QCOMPARE(tab[0], tab[1]);
+        QCOMPARE(read[0], read[1]);
+        QVERIFY(read[0].filter(QStringLiteral(". písmeno")).size() > 20);
+        QVERIFY(look[0] == look[1]);
+    }
+
+    // A cell not made yet is made when it is needed: Tab from the first cell goes on to it,
+    // a click on it gives it the focus, a lookup by name finds it.
+    void cellsNotMadeYetWhenNeeded_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("how");
+        for (const char* form : {"Form13", "Form98", "Form101"})
+            for (const char* how : {"Tab", "click", "name"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(form, how))) << form << how;
+    }
+    void cellsNotMadeYetWhenNeeded() {
+        QFETCH(QString, form);
+        QFETCH(QString, how);
+        QRect second;  // where the second cell stands in the panel
+        {
+            ui::Form& w = ui::forms().show(form);
+            second = cell(w, 2).geometry();
+            ui::forms().unloadAll();
+        }
+        ui::Form& w = ui::forms().show(form);
+        QApplication::setActiveWindow(w.window());
+        QWidget* panel = w.control<ui::Frame>("Frame1").widget();
+        QCOMPARE(panel->findChildren<QLineEdit*>().size(), 1);
+        if (how == "Tab") {
+            QTest::keyClick(&cell(w, 1), Qt::Key_Tab);
+        } else if (how == "click") {
+            QTest::mouseClick(panel, Qt::LeftButton, {}, second.center());
+        } else {
+            QVERIFY(w.find<ui::TextBox>("Text2"));
+            cell(w, 2).SetFocus();
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2"));
+        QCOMPARE(cell(w, 2).geometry(), second);
+        QVERIFY(cell(w, 2).isVisible());
+        QVERIFY(panel->findChildren<QLineEdit*>().size() > 20);
+        type(QApplication::focusWidget(), QStringLiteral("x"));
+        QCOMPARE(cell(w, 2).Text(), QStringLiteral("x"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text3"));
     }
 
     // A picture that is no picture ends the loading quietly; the window opens.

@@ -441,6 +441,10 @@ QImage drawClue(const Clue& clue, const QSize& size) {
 }
 
 QPixmap smallPicture(SmallPicture kind, const QSize& size) {
+    return QPixmap::fromImage(smallImage(kind, size));
+}
+
+QImage smallImage(SmallPicture kind, const QSize& size) {
     QImage img(size.isValid() ? size : QSize(40, 55), QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     QPainter g(&img);
@@ -479,7 +483,8 @@ QPixmap smallPicture(SmallPicture kind, const QSize& size) {
             g.drawArc(QRectF(11, 22, 18, 14), 200 * 16, 140 * 16);
             break;
     }
-    return QPixmap::fromImage(img);
+    g.end();
+    return img;
 }
 
 }  // namespace games

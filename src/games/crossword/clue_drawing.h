@@ -49,5 +49,7 @@ QImage drawClue(const Clue& clue, const QSize& size);
 // The small pictures of the crossword pages and the games menu.
 enum class SmallPicture { Flower, Error, Success };
 QPixmap smallPicture(SmallPicture kind, const QSize& size);
+// The same as an image, which any thread may draw.
+QImage smallImage(SmallPicture kind, const QSize& size);
 
 }  // namespace games

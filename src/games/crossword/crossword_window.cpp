@@ -4,6 +4,10 @@
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyleOptionTabWidgetFrame>
+#include <QThreadPool>
+#include <QTimer>
+#include <future>
+#include <memory>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -45,20 +49,88 @@ QString contentPath(const char* file) {
     return common::appPath(relative);
 }
 
+// Threads of the window's own for its drawings: Qt's pool splits the fills of the first paint
+// among its threads, which must not wait behind a drawing.
+QThreadPool& drawers() {
+    static QThreadPool pool;
+    return pool;
+}
+
+}  // namespace
+
 // The window's own pictures are the same at every load: drawn once and kept as Qt keeps
-// pictures, by what they show and their size.
-QPixmap drawn(const QString& what, const QSize& size, const std::function<QPixmap()>& draw) {
-    return ui::keptDrawing(QStringLiteral("crossword-") + what, size, draw);
+// pictures, by what they show and their size. Those not kept are drawn side by side in worker
+// threads while the window is made, and a box takes its picture when it first shows.
+class CrosswordDrawings {
+  public:
+    // `box` shows `what` at its size, which `draw` draws in any thread.
+    static void add(const std::shared_ptr<CrosswordDrawings>& batch, PictureBox& box,
+                    const QString& what, std::function<QImage(const QSize&)> draw) {
+        const QSize size = box.size();
+        const QString key = QStringLiteral("flavinka-drawn:crossword-%1:%2x%3")
+                                .arg(what)
+                                .arg(size.width())
+                                .arg(size.height());
+        QPixmap kept;
+        if (QPixmapCache::find(key, &kept)) {
+            box.setPicture(kept);
+            return;
+        }
+        const size_t entry = batch->entries_.size();
+        batch->entries_.push_back({key, [draw = std::move(draw), size] { return draw(size); }});
+        box.setPictureLater([batch, entry] {
+            batch->start();
+            return batch->take(entry);
+        });
+    }
+
+    // The drawings not begun yet begin.
+    void start() {
+        for (Entry& e : entries_) {
+            if (e.drawing.valid()) continue;
+            auto done = std::make_shared<std::promise<QImage>>();
+            e.drawing = done->get_future().share();
+            drawers().start([done, draw = std::move(e.draw)] {
+                QImage image;
+                try {
+                    image = draw();
+                } catch (const std::exception&) {
+                    // No memory for it: the box stays empty.
+                }
+                done->set_value(std::move(image));
+            });
+        }
+    }
+
+  private:
+    QPixmap take(size_t entry) {
+        const QImage image = entries_[entry].drawing.get();
+        QPixmap picture = QPixmap::fromImage(image);
+        if (!picture.isNull()) QPixmapCache::insert(entries_[entry].key, picture);
+        return picture;
+    }
+
+    struct Entry {
+        QString key;
+        std::function<QImage()> draw;
+        std::shared_future<QImage> drawing = {};  // valid once begun
+    };
+    std::vector<Entry> entries_;
+};
+
+namespace {
+
+void addClueDrawing(const std::shared_ptr<CrosswordDrawings>& batch, PictureBox& box,
+                    const Clue& art) {
+    CrosswordDrawings::add(
+        batch, box, QStringLiteral("clue:%1:%2:%3").arg(int(art.shape)).arg(art.rgb).arg(art.count),
+        [art](const QSize& size) { return drawClue(art, size); });
 }
 
-QPixmap clueDrawing(const Clue& art, const QSize& size) {
-    return drawn(QStringLiteral("clue:%1:%2:%3").arg(int(art.shape)).arg(art.rgb).arg(art.count),
-                 size, [&] { return QPixmap::fromImage(drawClue(art, size)); });
-}
-
-QPixmap smallDrawing(SmallPicture kind, const QSize& size) {
-    return drawn(QStringLiteral("small:%1").arg(int(kind)), size,
-                 [&] { return smallPicture(kind, size); });
+void addSmallDrawing(const std::shared_ptr<CrosswordDrawings>& batch, PictureBox& box,
+                     SmallPicture kind) {
+    CrosswordDrawings::add(batch, box, QStringLiteral("small:%1").arg(int(kind)),
+                           [kind](const QSize& size) { return smallImage(kind, size); });
 }
 
 // Types a text a size smaller rather than cut a line off. The size depends only on the text,
@@ -127,6 +199,128 @@ class CrosswordTabs : public TabControl {
     QHash<int, const QLabel*> covers_;
 };
 
+// A picture box of the page, which its picture covers. The controls on it leave it a paint
+// region of many rectangles; drawn through a clip of them all, the picture is blended line by
+// line and the lines handed to other threads, through one rectangle it is copied: it is drawn
+// one rectangle at a time.
+class CoveredPicture : public PictureBox {
+  public:
+    using PictureBox::PictureBox;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        const QPixmap shown = pixmap();
+        if (shown.isNull() || shown.deviceIndependentSize().toSize() != size() || !isEnabled() ||
+            frameWidth() != 0 || margin() != 0 || hasScaledContents()) {
+            PictureBox::paintEvent(e);
+            return;
+        }
+        {
+            QPainter p(this);
+            for (const QRect& strip : e->region()) {
+                p.setClipRect(strip);
+                p.drawPixmap(0, 0, shown);
+            }
+        }
+        if (hasFocus()) paintFocusFrame();
+    }
+};
+
+}  // namespace
+
+// A letter cell. Tab from a cell first makes the cells not made yet, so that it goes on to the
+// next of them.
+class CellBox : public TextBox {
+  public:
+    using TextBox::TextBox;
+    std::function<void()> beforeTab;
+
+  protected:
+    bool focusNextPrevChild(bool next) override {
+        if (beforeTab) beforeTab();
+        return TextBox::focusNextPrevChild(next);
+    }
+};
+
+namespace {
+
+// How a cell looks: its letter centred in its colour, a preset cell with its letter.
+void dressCell(TextBox& box, const QPalette& look, const CrosswordRow& row) {
+    box.setAlignment(Qt::AlignCenter);
+    box.setPalette(look);
+    box.setAutoFillBackground(true);
+    if (row.preset) {
+        box.setText(QString::fromUtf8(row.hidden.letter));
+        box.setLocked(true);
+    }
+}
+
+// The panel of a part's letter cells. Until the cells made after the window first shows are
+// there, the panel draws them, each as a cell of its look draws itself.
+class CellPanel : public Frame {
+  public:
+    using Frame::Frame;
+    // A cell to come at `rect` (pixels), looking as `dress` makes a cell look; `look` names it.
+    void addStandIn(const QRect& rect, const QString& look,
+                    const std::function<void(TextBox&)>& dress) {
+        auto known = looks_.constFind(look);
+        if (known == looks_.constEnd()) {
+            CellBox model(this, QString());
+            model.hide();
+            model.resize(rect.size());
+            dress(model);
+            const qreal ratio = devicePixelRatioF();
+            QPixmap picture(rect.size() * ratio);
+            picture.setDevicePixelRatio(ratio);
+            picture.fill(model.palette().color(model.backgroundRole()));
+            model.render(&picture);
+            known = looks_.insert(look, picture);
+        }
+        standIns_.push_back({rect, *known});
+    }
+    void dropStandIns() {
+        standIns_.clear();
+        looks_.clear();
+    }
+    // Makes the cells drawn so far: once the panel has painted, or at a click on it.
+    std::function<void()> makeCells;
+    // The first control made after the cells: those made later stand before it.
+    QWidget* afterCells = nullptr;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        Frame::paintEvent(e);
+        if (standIns_.empty()) return;
+        {
+            QPainter p(this);
+            for (const auto& [rect, look] : standIns_)
+                if (e->rect().intersects(rect)) p.drawPixmap(rect.topLeft(), look);
+        }
+        if (!asked_) {
+            asked_ = true;
+            QTimer::singleShot(0, this, [this] {
+                if (makeCells) makeCells();
+            });
+        }
+    }
+    void mousePressEvent(QMouseEvent* e) override {
+        if (!standIns_.empty() && makeCells) {
+            makeCells();
+            if (auto* cell = qobject_cast<QLineEdit*>(childAt(e->position().toPoint()))) {
+                cell->setFocus(Qt::MouseFocusReason);
+                e->accept();
+                return;
+            }
+        }
+        Frame::mousePressEvent(e);
+    }
+
+  private:
+    std::vector<std::pair<QRect, QPixmap>> standIns_;
+    QHash<QString, QPixmap> looks_;
+    bool asked_ = false;
+};
+
 void placeButton(CommandButton& b, const char* caption, bool bold = false) {
     b.setCaption(QString::fromUtf8(caption));
     b.setFont("Arial", 9.75, bold);
@@ -187,6 +381,8 @@ std::vector<CellLetter> CrosswordWindow::hiddenWord(const CrosswordPart& part) {
 
 CrosswordWindow::CrosswordWindow(const Crossword& table) : GameWindow(table.frame), table_(table) {}
 
+CrosswordWindow::~CrosswordWindow() = default;
+
 QWidget* CrosswordWindow::pageOf(int index) const {
     return &control<PictureBox>(pageName(index));
 }
@@ -241,18 +437,28 @@ void CrosswordWindow::setup() {
             QStringList{QString::fromUtf8(table_.tabs[0]), QString::fromUtf8(table_.tabs[1])});
         t.setFont("Arial", 9.75, true);
         for (int i = 0; i < 2; ++i)
-            t.setCover(i, &addIn<PictureBox>(t.page(i), pageName(i), 60, 0, kPageWidth[kind],
-                                             kPageHeight[kind]));
+            t.setCover(i, &addIn<CoveredPicture>(t.page(i), pageName(i), 60, 0, kPageWidth[kind],
+                                                 kPageHeight[kind]));
     } else {
-        add<PictureBox>("Picture9", 120, 0, kPageWidth[kind], kPageHeight[kind]);
+        add<CoveredPicture>("Picture9", 120, 0, kPageWidth[kind], kPageHeight[kind]);
     }
-    // The clue pictures of both pages, which the load gives their pictures.
-    for (size_t i = 0; i < table_.parts.size(); ++i) setupPictures(int(i), pageOf(int(i)));
+    // The clue pictures of both pages, which the load gives their pictures. The first page's
+    // own drawings begin while the rest is made, its small pictures once they are made; the
+    // second page's when its tab first shows.
+    for (size_t i = 0; i < table_.parts.size(); ++i) {
+        drawings_[i] = std::make_shared<CrosswordDrawings>();
+        setupPictures(int(i), pageOf(int(i)));
+    }
+    drawings_[0]->start();
     makePart(0);
+    drawings_[0]->start();
+    // The cells made after the first paint, and the second tab's cells and texts, which are
+    // made when it first shows: all of them when one of them is asked for before.
+    deferControls([this, tabs] {
+        makeLateCells();
+        if (tabs) makeSecondPart();
+    });
     if (tabs) {
-        // The second tab's cells and texts are made when it first shows, or when one of them
-        // is asked for before.
-        deferControls([this] { makeSecondPart(); });
         control<TabControl>("SSTab1").Click = [this] {
             makeDeferredControls();
             cell(typingChain(table_.parts[1]).front()).SetFocus();
@@ -272,7 +478,7 @@ void CrosswordWindow::setup() {
 void CrosswordWindow::makePart(int index) {
     const CrosswordPart& part = table_.parts[size_t(index)];
     const Place& p = part.panel;
-    auto& panel = addIn<Frame>(pageOf(index), p.name, p.left, p.top, p.width, p.height);
+    auto& panel = addIn<CellPanel>(pageOf(index), p.name, p.left, p.top, p.width, p.height);
     panel.setBackColor(tableColour(part.panelColor));
     panel.lower();
     setupCells(index);
@@ -282,6 +488,7 @@ void CrosswordWindow::makePart(int index) {
 void CrosswordWindow::makeSecondPart() {
     QWidget* page = pageOf(1);
     makePart(1);
+    drawings_[1]->start();
     // Made on a page that shows already: what is not hidden on purpose shows with it.
     for (QWidget* w : page->findChildren<QWidget*>())
         if (!w->isVisible() && w->parentWidget()->isVisible() &&
@@ -310,28 +517,31 @@ void CrosswordWindow::setupCells(int index) {
     };
     const QPalette rowLook = look(table_.rowColor);
     const QPalette hiddenLook = look(part.hiddenColor);
+    // The first part's cells but the one its load focuses are made once the window has
+    // painted; until then the panel draws them.
+    auto* cellPanel = static_cast<CellPanel*>(panel);
+    const int focused = typingChain(part).front();
     for (const auto& [number, row] : cells) {
         const std::vector<int> order = rowCells(*row);
-        const int k = int(std::find(order.begin(), order.end(), number) - order.begin());
-        auto& box = addIn<TextBox>(panel, cellName(number), row->left + k * kCellStep, row->top,
-                                   kCellWidth, kCellHeight);
-        box.setAlignment(Qt::AlignCenter);
-        box.setPalette(hidden.contains(number) ? hiddenLook : rowLook);
-        box.setAutoFillBackground(true);
-        if (row->preset) {
-            box.setText(QString::fromUtf8(row->hidden.letter));
-            box.setLocked(true);
-            box.setAccessibleName(QStringLiteral("dané písmeno tajenky"));
-        } else {
-            // "2. řádek, 5. písmeno, tajenka": where the cell is, as the page numbers it.
-            QString name = QStringLiteral("%1 řádek, %2. písmeno")
-                               .arg(QString::fromUtf8(row->number))
-                               .arg(k + 1);
-            if (hidden.contains(number)) name += QStringLiteral(", tajenka");
-            box.setAccessibleName(name);
-            box.Change = [this, index, number] { advance(index, number); };
+        const PlacedCell c{number, row,
+                           int(std::find(order.begin(), order.end(), number) - order.begin()),
+                           hidden.contains(number), hidden.contains(number) ? hiddenLook : rowLook};
+        if (index > 0 || number == focused) {
+            auto& box = makeCell(index, *panel, c);
+            if (index == 0) box.beforeTab = [this] { makeLateCells(); };
+            continue;
         }
+        const QRect at(toPixels(row->left + c.k * kCellStep), toPixels(row->top),
+                       toPixels(kCellWidth), toPixels(kCellHeight));
+        cellPanel->addStandIn(
+            at, QStringLiteral("%1:%2").arg(c.hidden).arg(row->preset ? row->hidden.letter : ""),
+            [&c](TextBox& box) { dressCell(box, c.look, *c.row); });
+        lateCells_.push_back(c);
     }
+    if (!lateCells_.empty())
+        cellPanel->makeCells = [this] {
+            if (isLoaded()) makeLateCells();
+        };
     int n = 0;
     for (const CrosswordRow& row : part.rows) {
         if (!row.number) continue;
@@ -341,14 +551,53 @@ void CrosswordWindow::setupCells(int index) {
         l.setFont("Arial", 12, true);
         l.setAlignment(vbRightJustify);
         l.setBackStyle(false);
+        if (!cellPanel->afterCells) cellPanel->afterCells = &l;
     }
+}
+
+CellBox& CrosswordWindow::makeCell(int index, QWidget& panel, const PlacedCell& c) {
+    auto& box = addIn<CellBox>(&panel, cellName(c.number), c.row->left + c.k * kCellStep,
+                               c.row->top, kCellWidth, kCellHeight);
+    dressCell(box, c.look, *c.row);
+    if (c.row->preset) {
+        box.setAccessibleName(QStringLiteral("dané písmeno tajenky"));
+    } else {
+        // "2. řádek, 5. písmeno, tajenka": where the cell is, as the page numbers it.
+        QString name = QStringLiteral("%1 řádek, %2. písmeno")
+                           .arg(QString::fromUtf8(c.row->number))
+                           .arg(c.k + 1);
+        if (c.hidden) name += QStringLiteral(", tajenka");
+        box.setAccessibleName(name);
+        box.Change = [this, index, number = c.number] { advance(index, number); };
+    }
+    return box;
+}
+
+// The first part's cells not made at the load, in number order after the one made then (the
+// first): each takes its place among the panel's controls, on the way of Tab and in the order a
+// screen reader goes, as if made with the others.
+void CrosswordWindow::makeLateCells() {
+    if (lateCells_.empty()) return;
+    const std::vector<PlacedCell> cells = std::move(lateCells_);
+    lateCells_.clear();
+    auto& panel =
+        static_cast<CellPanel&>(control<Frame>(QString::fromUtf8(table_.parts[0].panel.name)));
+    QWidget* previous = &cell(typingChain(table_.parts[0]).front());
+    for (const PlacedCell& c : cells) {
+        auto& box = makeCell(0, panel, c);
+        if (panel.afterCells) box.stackUnder(panel.afterCells);
+        QWidget::setTabOrder(previous, &box);
+        previous = &box;
+        if (panel.isVisible()) box.show();
+    }
+    panel.dropStandIns();
 }
 
 void CrosswordWindow::setupPictures(int index, QWidget* page) {
     for (const CluePicture& p : table_.parts[size_t(index)].pictures) {
-        auto& box = addIn<PictureBox>(page, p.name, p.left, p.top, p.width, p.height);
+        auto& box = addIn<CoveredPicture>(page, p.name, p.left, p.top, p.width, p.height);
         box.setBackColor(tableColour(0xFFFFFF));
-        if (!p.file) box.setPicture(clueDrawing(p.art, box.size()));
+        if (!p.file) addClueDrawing(drawings_[size_t(index)], box, p.art);
     }
 }
 
@@ -400,7 +649,7 @@ void CrosswordWindow::setupPart(int index, QWidget* page) {
 
     const auto small = [this, index](const Place& p, SmallPicture kind, bool visible) {
         auto& img = addIn<Image>(containerOf(index, p), p.name, p.left, p.top, 600, 825);
-        img.setPicture(smallDrawing(kind, img.size()));
+        addSmallDrawing(drawings_[size_t(index)], img, kind);
         img.setVisible(visible);
     };
     small(part.error, SmallPicture::Error, false);
@@ -453,9 +702,10 @@ void CrosswordWindow::Form_Load() {
         if (!loadPicture(pictures, control<PictureBox>(box), fileOf(box).first)) return;
     }
     pictures.finish();
-    if (auto* tabs = find<TabControl>("SSTab1")) {
-        const QSignalBlocker quiet(tabs);
-        tabs->setTab(0);
+    if (table_.parts.size() > 1) {
+        auto& tabs = control<TabControl>("SSTab1");
+        const QSignalBlocker quiet(&tabs);
+        tabs.setTab(0);
     }
     cell(1).SetFocus();
     centreOnScreen();

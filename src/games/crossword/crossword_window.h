@@ -2,6 +2,10 @@
 // A crossword: one or two parts, each with its rows of letter cells, clues, "Kontrola" and
 // "Vymazat". One class for all six crosswords; a table of each gives what it holds.
 
+#include <QPalette>
+#include <memory>
+#include <vector>
+
 #include "games/crossword/crossword_table.h"
 #include "games/menu/game_frame.h"
 
@@ -11,6 +15,9 @@ class PictureLoads;
 }
 
 namespace games {
+
+class CrosswordDrawings;
+class CellBox;
 
 // A plain line from one corner of its box to the other; clicks go through it.
 class LineControl : public ui::Control<QWidget> {
@@ -29,6 +36,7 @@ class LineControl : public ui::Control<QWidget> {
 class CrosswordWindow : public GameWindow {
   public:
     explicit CrosswordWindow(const Crossword& table);
+    ~CrosswordWindow() override;
     const Crossword& table() const { return table_; }
 
     // The cells of a part in the order typing goes through them (preset cells left out).
@@ -48,6 +56,17 @@ class CrosswordWindow : public GameWindow {
     void setupPictures(int index, QWidget* page);
     void setupPart(int index, QWidget* page);
     void setupCells(int index);
+    // A letter cell: its number, its row and place in it, whether it holds a letter of the
+    // hidden word, and its colours.
+    struct PlacedCell {
+        int number;
+        const CrosswordRow* row;
+        int k;
+        bool hidden;
+        QPalette look;
+    };
+    CellBox& makeCell(int index, QWidget& panel, const PlacedCell& c);
+    void makeLateCells();
     void setupTexts(int index, QWidget* page);
     std::pair<const char*, int> fileOf(const QString& box) const;
     void prepareFirstPage() const;
@@ -62,6 +81,10 @@ class CrosswordWindow : public GameWindow {
 
     const Crossword& table_;
     int lines_ = 0;
+    // The drawings of each page, drawn in worker threads.
+    std::shared_ptr<CrosswordDrawings> drawings_[2];
+    // The first part's cells made after the window first paints.
+    std::vector<PlacedCell> lateCells_;
 };
 
 // One window name per crossword.
