@@ -180,6 +180,31 @@ void preparePicture(const QString& path, const QSize& cover) {
     startLocked(keyOf(path, cover), file, 0, false);
 }
 
+namespace {
+// The decoding prepared for `path` and `cover`, taken out of the prepared ones: one a worker
+// has begun (or finished) is given to wait for; one no worker has begun is taken over (none
+// given back, the taker decodes it), as is one whose file has changed since.
+std::optional<std::shared_future<QImage>> takeBegunDecoding(const QString& path,
+                                                            const QSize& cover) {
+    Prepared p;
+    {
+        std::lock_guard lock(guard());
+        auto it = prepared().find(keyOf(path, cover));
+        if (it == prepared().end()) return std::nullopt;
+        p = std::move(it->second);
+        prepared().erase(it);
+    }
+    const QFileInfo file(path);
+    int waiting = Job::Waiting;
+    if (file.lastModified() != p.modified || file.size() != p.size ||
+        p.job->state.compare_exchange_strong(waiting, Job::TakenOver)) {
+        letGo(p);
+        return std::nullopt;
+    }
+    return p.job->image;
+}
+}  // namespace
+
 std::optional<QImage> takePreparedPicture(const QString& path, const QSize& cover) {
     const Key key = keyOf(path, cover);
     Prepared p;
@@ -343,13 +368,18 @@ struct PictureLoads::Batch {
             s.done = true;
             return;
         }
+        // Decoding since the window opened, or since its menu showed: waited for, not
+        // decoded again (a worker left to find it later could come too late).
+        if (std::optional<std::shared_future<QImage>> begun = takeBegunDecoding(s.path, s.area)) {
+            s.decoding = std::move(*begun);
+            return;
+        }
         auto done = std::make_shared<std::promise<QImage>>();
         s.decoding = done->get_future().share();
         decoders().start([done, path = s.path, area = s.area] {
             QImage image;
             try {
-                std::optional<QImage> ready = takePreparedPicture(path, area);
-                image = ready ? std::move(*ready) : decodeCovering(path, area);
+                image = decodeCovering(path, area);
             } catch (const std::exception&) {
                 // No memory for it: the box stays empty, as for a picture that cannot be read.
             }
