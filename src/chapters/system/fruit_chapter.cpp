@@ -1,7 +1,6 @@
 #include "chapters/system/fruit_chapter.h"
 
 #include <QPainter>
-#include <QPixmapCache>
 
 #include "chapters/chapter_paths.h"
 #include "common/app_folder.h"
@@ -13,6 +12,7 @@
 #include "core/window_ids.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
+#include "ui/prepared_pictures.h"
 
 namespace windows = core::windows;
 
@@ -87,26 +87,23 @@ const std::vector<ExamplePanel>& examplePanels() {
 // A pea pod of the window's own design, drawn once for each size and then kept with the other
 // pictures.
 QPixmap peaPod(const QSize& size) {
-    const QString key =
-        QStringLiteral("flavinka-pea-pod:%1x%2").arg(size.width()).arg(size.height());
-    QPixmap pm;
-    if (QPixmapCache::find(key, &pm)) return pm;
-    pm = QPixmap(size);
-    pm.fill(QColor(240, 250, 225));
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setBrush(QColor(110, 170, 60));
-    p.setPen(QPen(QColor(60, 110, 30), 3));
-    const QRectF pod(size.width() * 0.1, size.height() * 0.35, size.width() * 0.8,
-                     size.height() * 0.3);
-    p.drawRoundedRect(pod, pod.height() / 2, pod.height() / 2);
-    p.setBrush(QColor(170, 220, 90));
-    for (int i = 0; i < 5; ++i)
-        p.drawEllipse(QPointF(pod.left() + pod.width() * (0.15 + 0.175 * i), pod.center().y()),
-                      pod.height() * 0.3, pod.height() * 0.3);
-    p.end();
-    QPixmapCache::insert(key, pm);
-    return pm;
+    return ui::keptDrawing(QStringLiteral("pea-pod"), size, [size] {
+        QPixmap pm(size);
+        pm.fill(QColor(240, 250, 225));
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(110, 170, 60));
+        p.setPen(QPen(QColor(60, 110, 30), 3));
+        const QRectF pod(size.width() * 0.1, size.height() * 0.35, size.width() * 0.8,
+                         size.height() * 0.3);
+        p.drawRoundedRect(pod, pod.height() / 2, pod.height() / 2);
+        p.setBrush(QColor(170, 220, 90));
+        for (int i = 0; i < 5; ++i)
+            p.drawEllipse(QPointF(pod.left() + pod.width() * (0.15 + 0.175 * i), pod.center().y()),
+                          pod.height() * 0.3, pod.height() * 0.3);
+        p.end();
+        return pm;
+    });
 }
 
 }  // namespace
