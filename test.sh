@@ -4,13 +4,17 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-install_deps
+install_deps share
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DFLAVINKA_SANITIZE=ON -DFLAVINKA_TESTS=ON \
   -DFLAVINKA_SHARED_LIBS=ON
 cmake --build build-test -j "$jobs"
+# The tests that run the program from the school's file server get a real SMB share; where it
+# cannot be had they say why in one line and the rest runs.
+eval "$(scripts/share.sh up)"
+trap 'scripts/share.sh down' EXIT
 ctest --test-dir build-test --output-on-failure -j "$jobs" 2>&1 | tee build-test/ctest.log
 
 # Every reader of outside files under libFuzzer (clang), 120 s in all on our seed corpora; a

@@ -9,9 +9,15 @@ flavinka_packages=(
   clang libclang-rt-14-dev
 )
 
+# The school's file server of the tests (scripts/share.sh): ./test.sh asks for them too.
+flavinka_share_packages=(samba smbnetfs)
+
+# install_deps [share]
 install_deps() {
+  local wanted=("${flavinka_packages[@]}")
+  [ "${1:-}" = share ] && wanted+=("${flavinka_share_packages[@]}")
   local missing=()
-  for p in "${flavinka_packages[@]}"; do
+  for p in "${wanted[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0
@@ -19,5 +25,16 @@ install_deps() {
   local sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
   $sudo apt-get update -qq
+  # Samba's packages would start the system's own file server, on the port the tests' server
+  # needs: no service starts while they are installed.
+  local no_services=""
+  if [ "${1:-}" = share ] && [ ! -e /usr/sbin/policy-rc.d ]; then
+    no_services=/usr/sbin/policy-rc.d
+    printf '#!/bin/sh\nexit 101\n' | $sudo tee "$no_services" >/dev/null
+    $sudo chmod +x "$no_services"
+  fi
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  local status=$?
+  [ -n "$no_services" ] && $sudo rm -f "$no_services"
+  return $status
 }

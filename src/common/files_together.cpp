@@ -13,6 +13,7 @@
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
+#include "common/share_lock.h"
 #include "common/user_data.h"
 
 namespace common {
@@ -152,6 +153,11 @@ struct Pending {
     QString kept;                    // the old file, while it may be put back
 };
 
+// A rename onto a file that another computer is reading fails on a share until it is closed.
+bool renameRetrying(const QByteArray& from, const QByteArray& to) {
+    return retryOnShare([&] { return ::rename(from.constData(), to.constData()); });
+}
+
 void syncFolder(const QString& folder) {
     const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -225,7 +231,7 @@ void writeTogether(const std::vector<NewContent>& files) {
     for (const Pending& p : pending) renames.emplace_back(native(p.copy), native(p.target));
     size_t renamed = 0;
     while (renamed < renames.size() &&
-           ::rename(renames[renamed].first.constData(), renames[renamed].second.constData()) == 0)
+           renameRetrying(renames[renamed].first, renames[renamed].second))
         ++renamed;
     for (size_t i = 0; i < renamed; ++i) pending[i].copy.clear();
     if (renamed < renames.size()) {
@@ -234,7 +240,7 @@ void writeTogether(const std::vector<NewContent>& files) {
             Pending& done = pending[j];
             if (done.kept.isEmpty())
                 ::unlink(renames[j].second.constData());  // there was none
-            else if (::rename(native(done.kept).constData(), renames[j].second.constData()) == 0)
+            else if (renameRetrying(native(done.kept), renames[j].second))
                 done.kept.clear();
         }
         cannotWrite(pending[renamed].target);

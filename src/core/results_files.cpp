@@ -1,14 +1,9 @@
 #include "core/results_files.h"
 
-#include <sys/stat.h>
-
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QGuiApplication>
-#include <QThread>
 #include <algorithm>
 #include <future>
-#include <optional>
 #include <vector>
 
 #include "common/app_folder.h"
@@ -82,8 +77,7 @@ QString cleanResultLine(const QString& line) {
 namespace {
 
 int lockWaitMs = kResultsStaleLockMs + 1000;
-std::function<void()> whileWaitingForLock;
-constexpr int kLockPollMs = 10;
+std::function<void()> whileWaitingForLock, whenLockTaken;
 
 // The busy cursor over every window while a save waits for another copy's lock, shown once the
 // lock is really waited for (a free lock is taken with no flicker) and put back however the
@@ -106,78 +100,39 @@ class BusyCursor {
     bool shown_ = false;
 };
 
-// A lock file that names no holder (empty, or not a lock file at all), as one look saw it.
-struct Nameless {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    time_t modifiedSeconds = 0;
-    long modifiedNanoseconds = 0;
-    bool operator==(const Nameless& o) const = default;
-};
-
-std::optional<Nameless> nameless(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
-    qint64 pid = 0;
-    QString host, app;
-    if (QLockFile(path).getLockInfo(&pid, &host, &app)) return std::nullopt;
-    return Nameless{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
-}
-
 }  // namespace
 
-ResultsLockWait::ResultsLockWait(int ms, std::function<void()> whileWaiting)
-    : before_(lockWaitMs), whileWaitingBefore_(std::move(whileWaitingForLock)) {
+ResultsLockWait::ResultsLockWait(int ms, std::function<void()> whileWaiting,
+                                 std::function<void()> whenTaken)
+    : before_(lockWaitMs),
+      whileWaitingBefore_(std::move(whileWaitingForLock)),
+      whenTakenBefore_(std::move(whenLockTaken)) {
     lockWaitMs = ms;
     whileWaitingForLock = std::move(whileWaiting);
+    whenLockTaken = std::move(whenTaken);
 }
 
 ResultsLockWait::~ResultsLockWait() {
     lockWaitMs = before_;
     whileWaitingForLock = std::move(whileWaitingBefore_);
+    whenLockTaken = std::move(whenTakenBefore_);
 }
 
-std::unique_ptr<QLockFile> lockResults() {
+std::unique_ptr<common::ShareLock> lockResults() {
     // A link in the results folder's place counts as no folder: no lock is made through it.
     if (!common::makeFolders(resultsFolder()) && common::isUserDataLink(resultsFolder()))
         return nullptr;
-    auto lock = std::make_unique<QLockFile>(resultsFolder() + QStringLiteral("/vysledky.lock"));
-    // QLockFile takes over a lock of a dead process of this machine at once, and any lock
-    // older than the stale time.
-    lock->setStaleLockTime(kResultsStaleLockMs);
-    const QDeadlineTimer deadline(lockWaitMs);
-    // The same guard as QLockFile's own, so two copies never both remove a stale lock.
-    const QString guardName = lock->fileName() + QStringLiteral(".rmlock");
-    std::optional<Nameless> seen, guardSeen;
     BusyCursor busy;
-    for (;;) {
-        if (lock->tryLock(0)) return lock;
-        if (lock->error() != QLockFile::LockFailedError) return nullptr;  // none can be made
-        // A holder writes its name the moment it makes the file: one that names nobody a poll
-        // later was left by a copy that died making it, and is taken over at once.
-        const std::optional<Nameless> now = nameless(lock->fileName());
-        if (now && seen && *now == *seen) {
-            QLockFile guard(guardName);
-            if (guard.tryLock(0) && nameless(lock->fileName()) == now) lock->removeStaleLockFile();
-            seen.reset();
-            continue;
-        }
-        // A guard left so would keep every stale lock, for QLockFile too, until it is old. The
-        // removal takes the file's own lock first, which a live maker of it still holds.
-        const std::optional<Nameless> guardNow = nameless(guardName);
-        if (guardNow && guardSeen && *guardNow == *guardSeen) {
-            QLockFile(guardName).removeStaleLockFile();
-            guardSeen.reset();
-            continue;
-        }
-        seen = now;
-        guardSeen = guardNow;
-        if (deadline.hasExpired()) return nullptr;
+    common::ShareLockWait wait;
+    wait.staleMs = kResultsStaleLockMs;
+    wait.holderWaitMs = lockWaitMs;
+    wait.whileWaiting = [&busy] {
         busy.show();
         if (whileWaitingForLock) whileWaitingForLock();
-        QThread::msleep(kLockPollMs);
-    }
+    };
+    auto lock = common::takeShareLock(resultsFolder() + QStringLiteral("/vysledky.lock"), wait);
+    if (lock && whenLockTaken) whenLockTaken();
+    return lock;
 }
 
 bool showUsersFolder(ui::FileListBox& list) {

@@ -3,12 +3,13 @@
 // first, one result line a line, Windows-1250 with CR LF. Shared by the store, the viewer and
 // the eraser.
 
-#include <QLockFile>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "common/share_lock.h"
 
 namespace ui {
 class FileListBox;
@@ -33,29 +34,31 @@ void sortDescending(QStringList& lines);
 // line never splits.
 QString cleanResultLine(const QString& line);
 
-// Several copies of the program may share the folder (network installation): readers that
-// rewrite a results file hold this lock meanwhile. A whole classroom saves at the bell, so it is
-// waited for at a short fixed interval for as long as a stale lock may live, and then a little
-// longer, with the busy cursor shown from the first wait on. Null when it was not had by then,
-// or when no lock can be made there.
-std::unique_ptr<QLockFile> lockResults();
+// Several copies of the program may share the folder (network installation, on the school's
+// file server): readers that rewrite a results file hold this lock meanwhile. A whole classroom
+// saves at the bell, so each holder is waited for as long as a stale lock may live, and then a
+// little longer, with the busy cursor shown from the first wait on. Null when one holder kept it
+// all that time, or when no lock can be made there.
+std::unique_ptr<common::ShareLock> lockResults();
 
 // A lock older than this counts as left behind by a crash (another machine's process cannot be
 // checked); a merge takes well under a second.
 constexpr int kResultsStaleLockMs = 30000;
 
-// For tests that hold the lock themselves: lockResults() waits `ms` while this lives, and
-// calls `whileWaiting` each time it waits a moment for the lock.
+// For tests that hold the lock themselves: lockResults() waits `ms` for one holder while this
+// lives, calls `whileWaiting` each time it waits a moment for the lock, and `whenTaken` once it
+// holds it.
 class ResultsLockWait {
   public:
-    explicit ResultsLockWait(int ms, std::function<void()> whileWaiting = {});
+    explicit ResultsLockWait(int ms, std::function<void()> whileWaiting = {},
+                             std::function<void()> whenTaken = {});
     ~ResultsLockWait();
     ResultsLockWait(const ResultsLockWait&) = delete;
     ResultsLockWait& operator=(const ResultsLockWait&) = delete;
 
   private:
     int before_;
-    std::function<void()> whileWaitingBefore_;
+    std::function<void()> whileWaitingBefore_, whenTakenBefore_;
 };
 
 // Shows the per-user results files (*.txt of the users folder) in `list`, reading the folder

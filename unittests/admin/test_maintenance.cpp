@@ -1,6 +1,5 @@
 // The maintenance buttons of the administration panel.
 
-#include <QLockFile>
 #include <QtTest>
 
 #include "admin/maintenance.h"
@@ -176,8 +175,8 @@ class Maintenance : public QObject {
     void deletingAllResultsWaitsForASave() {
         f_->writeFile("soubory_uzivatel/vysledky/vysledky.txt", "50% a\r\n");
         f_->writeFile("soubory_uzivatel/vysledky/uzivatele/Eva.txt", "50% a\r\n");
-        QLockFile other(f_->path("soubory_uzivatel/vysledky/vysledky.lock"));
-        QVERIFY(other.tryLock(0));
+        const auto other = core::lockResults();  // another copy holds it
+        QVERIFY(other);
         const core::ResultsLockWait shortWait(300);
         panel_->control<ui::CommandButton>("Command4").click();
         QCOMPARE(f_->dialogs->texts().last(), QStringLiteral("Na disk nelze zapisovat!"));

@@ -4,7 +4,6 @@
 #include <QCursor>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLockFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
@@ -160,8 +159,8 @@ void ResultsStore::lockedByAnotherCopy() {
     core::state().jmeno = QStringLiteral("Petr");
     QDir().mkpath(f.path("soubory_uzivatel/vysledky"));
     common::writeLines(f.path(kAll), {"10% old"});
-    QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
-    QVERIFY(other.tryLock(0));
+    const auto other = core::lockResults();  // another copy holds it
+    QVERIFY(other);
     const core::ResultsLockWait shortWait(300);  // rather than the whole stale time
     QVERIFY(!core::storeResult(QStringLiteral("90% new")));
     QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Na disk nelze zapisovat!")});
@@ -201,9 +200,10 @@ void ResultsStore::concurrentSavesLoseNothing() {
     }
 }
 
-// A lock left in the folder: one that names no holder is taken over at once, one of another
-// computer only when it is older than a lock may live. So is one beside the guard that a copy
-// killed while it made the guard left empty (it takes the guard to remove a stale lock).
+// A lock left in the folder: one that names no holder is taken over once it has stayed so for
+// a moment, one of a dead copy of this computer at once, one of another computer only when it
+// is older than a lock may live. So is one beside the takeover guard that a copy killed while
+// it made the guard left empty (it takes the guard to remove a stale lock).
 void ResultsStore::leftLockTakenOver_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<int>("ageSeconds");
@@ -231,14 +231,14 @@ void ResultsStore::leftLockTakenOver() {
     testing::Fixture f;
     core::state().jmeno = QStringLiteral("Petr");
     f.writeFile("soubory_uzivatel/vysledky/vysledky.lock", content);
-    if (emptyGuard) f.writeFile("soubory_uzivatel/vysledky/vysledky.lock.rmlock", QByteArray());
+    if (emptyGuard) f.writeFile("soubory_uzivatel/vysledky/vysledky.lock.takeover", QByteArray());
     QFile lock(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
     QVERIFY(lock.open(QIODevice::ReadWrite));
     QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
                              QFileDevice::FileModificationTime));
     lock.close();
     // Far shorter than the stale time: what is taken is taken without waiting for it.
-    const core::ResultsLockWait shortWait(2000);
+    const core::ResultsLockWait shortWait(6000);
     QCOMPARE(core::storeResult(QStringLiteral("90% new")), taken);
     QCOMPARE(lines(f, kAll), taken ? QStringList{"90% new"} : QStringList{"<none>"});
     QCOMPARE(f.exists("soubory_uzivatel/vysledky/vysledky.lock"), !taken);
@@ -471,14 +471,14 @@ void ResultsStore::busyCursorWhileLocked() {
     testing::Fixture f;
     core::state().jmeno = QStringLiteral("Petr");
     QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
-    QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
-    if (releasedAfterPolls >= 0) QVERIFY(other.tryLock(0));
+    auto other = releasedAfterPolls >= 0 ? core::lockResults() : nullptr;  // another copy's
+    if (releasedAfterPolls >= 0) QVERIFY(other);
     int polls = 0, busy = 0;
     const core::ResultsLockWait wait(300, [&] {
         ++polls;
         const QCursor* c = QGuiApplication::overrideCursor();
         if (c && c->shape() == Qt::WaitCursor) ++busy;
-        if (polls == releasedAfterPolls) other.unlock();
+        if (polls == releasedAfterPolls) other.reset();
     });
     QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     QCOMPARE(core::storeResult(QStringLiteral("90% new")), releasedAfterPolls != 0);

@@ -1,7 +1,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QtTest>
 
 #include "common/text_file.h"
@@ -193,8 +192,8 @@ void ResultsEraser::lockedWritesNothing() {
     testing::Fixture f;
     writeAll(f, {"50% a", "40% b"});
     auto& e = ui::forms().get("Form18");
-    QLockFile other(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
-    QVERIFY(other.tryLock(0));
+    const auto other = core::lockResults();  // another copy holds it
+    QVERIFY(other);
     const core::ResultsLockWait shortWait(300);  // rather than the whole stale time
     choose(e.control<ui::ListBox>("List1"), {0});
     e.control<ui::CommandButton>("Command5").click();
