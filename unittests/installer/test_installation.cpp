@@ -91,6 +91,24 @@ struct OnRoot {
     }
 };
 
+// The shared folder of a network installation: a folder of the test's root, or one on the SMB
+// share of scripts/share.sh, as a school's file server is. Empty when there is no share.
+QString sharedFolder(const QString& where, const OnRoot& i, const QString& name) {
+    if (where == "local") return i.root.path() + "/server/" + name;
+    const QString share = qEnvironmentVariable("FLAVINKA_SHARE_A");
+    if (share.isEmpty()) return QString();
+    return share + QStringLiteral("/instalace-%1/").arg(QCoreApplication::applicationPid()) + name;
+}
+
+// Removes what a test installed on the share, which outlives the test's root.
+struct RemovedAfter {
+    QString folder;
+    ~RemovedAfter() {
+        if (folder.contains("/instalace-"))
+            QDir(folder.left(folder.lastIndexOf('/'))).removeRecursively();
+    }
+};
+
 QString medium() {
     const QString m = qEnvironmentVariable("FLAVINKA_MEDIUM");
     return QFileInfo::exists(m + "/Flavinka_chlorovka/soubory") ? m : QString();
@@ -100,6 +118,17 @@ QString medium() {
 
 class Installation : public QObject {
     Q_OBJECT
+    // A folder of this computer, and the school's file server (SMB: no case, no links).
+    static void where() {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("local folder") << QStringLiteral("local");
+        QTest::newRow("SMB share") << QStringLiteral("share");
+    }
+    static QString whyNoShare() {
+        return qEnvironmentVariable("FLAVINKA_SHARE_UNAVAILABLE",
+                                    QStringLiteral("scripts/share.sh up was not run"));
+    }
+
   private slots:
     void localInstallationAndRemoval() {
         if (medium().isEmpty()) QSKIP("no demo medium");
@@ -191,11 +220,15 @@ class Installation : public QObject {
         i.startsFrom(own);
     }
 
+    void networkInstallationByCopy_data() { where(); }
     void networkInstallationByCopy() {
         if (medium().isEmpty()) QSKIP("no demo medium");
+        QFETCH(QString, where);
         OnRoot i(medium());
-        const QString shared = i.root.path() + "/server";
-        QDir().mkpath(shared);
+        const QString shared = sharedFolder(where, i, "Flavinka");
+        if (shared.isEmpty()) QSKIP(qPrintable("no SMB share to install on: " + whyNoShare()));
+        const RemovedAfter removed{shared};
+        QVERIFY(QDir().mkpath(shared));
         i.f.dialogs->folderAnswers = {shared};
         ui::forms().show("Form3").control<CommandButton>("Command6").click();
         QCOMPARE(i.f.dialogs->messages.last().text,
@@ -205,14 +238,18 @@ class Installation : public QObject {
 
     // A1 installs the program into the shared folder the user picks, A2 brings the content
     // tree there, and the program starts from the share through its menu entry's folder.
+    void networkInstallationBySetupAndContent_data() { where(); }
     void networkInstallationBySetupAndContent() {
         if (medium().isEmpty()) QSKIP("no demo medium");
+        QFETCH(QString, where);
         OnRoot i(medium());
-        const QString shared = i.root.path() + "/server/Flavinka";
-        QDir().mkpath(shared);
+        const QString shared = sharedFolder(where, i, "Flavinka");
+        if (shared.isEmpty()) QSKIP(qPrintable("no SMB share to install on: " + whyNoShare()));
+        const RemovedAfter removed{shared};
+        QVERIFY(QDir().mkpath(shared));
         ui::Form& w = ui::forms().show("Form3");
         i.f.dialogs->folderAnswers = {shared};
-        w.control<CommandButton>("Command2").click();  // A1: the setup program
+        w.control<CommandButton>("Command2").click();                  // A1: the setup program
         QVERIFY2(i.installed().isEmpty(), qPrintable(i.installed()));  // nowhere else
         QVERIFY(QFileInfo(shared + "/Flavinka_chlorovka").isExecutable());
         QVERIFY(!QFileInfo::exists(shared + "/soubory"));
