@@ -231,6 +231,39 @@ class TextFiles : public QObject {
         QFETCH(bool, safe);
         QCOMPARE(common::isSafeName(name), safe);
     }
+
+    // A Windows file server cannot make these names: it drops the dot or blank at the end, and
+    // opens a device for the others. Nothing in them is a wrong character by itself.
+    void namesAShareRefuses_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("dot at the end") << "Petr." << false;
+        QTest::newRow("blank at the end") << "Petr " << false;
+        QTest::newRow("device") << "CON" << false;
+        QTest::newRow("device in small letters") << "con" << false;
+        QTest::newRow("device with an extension") << "Con.txt" << false;
+        QTest::newRow("device and a dot") << "NUL." << false;
+        QTest::newRow("port") << "COM1" << false;
+        QTest::newRow("port with an extension") << "com9.log" << false;
+        QTest::newRow("printer port") << "LPT5" << false;
+        QTest::newRow("device and a blank") << "AUX " << false;
+        QTest::newRow("device, blank, extension") << "prn .txt" << false;
+        QTest::newRow("device and more letters") << "Conan" << true;
+        QTest::newRow("port 10") << "COM10" << true;
+        QTest::newRow("port 0") << "LPT0" << true;
+        QTest::newRow("device and one letter") << "Nula" << true;
+        QTest::newRow("device after a dot") << "Petr.con" << true;
+        QTest::newRow("dot inside") << QStringLiteral("Petr.Novák") << true;
+        QTest::newRow("dot and blank inside") << QStringLiteral("P. Novák") << true;
+        QTest::newRow("blank at the start") << " Petr" << true;
+    }
+    void namesAShareRefuses() {
+        QFETCH(QString, name);
+        QFETCH(bool, safe);
+        QCOMPARE(common::isSafeName(name), safe);
+        // A name refused as a whole has no wrong character to show.
+        QVERIFY(common::firstUnsafeChar(name).isNull());
+    }
 };
 
 QTEST_MAIN(TextFiles)
