@@ -108,6 +108,40 @@ class TextFiles : public QObject {
         }
     }
 
+    // What a failed look at a file is reported as: only a file or folder that is not there is
+    // missing; a network share that fails a look for a moment has not said so.
+    void failedLookErrors_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("failing");  // looks that fail with an I/O error
+        QTest::addColumn<int>("number");
+        QTest::newRow("file not there") << "soubory/nic.txt" << QStringList() << 53;
+        QTest::newRow("folder not there") << "neni/nic.txt" << QStringList() << 76;
+        QTest::newRow("a file on the way") << "soubory/x.txt/nic.txt" << QStringList() << 76;
+        QTest::newRow("a folder in its place") << "soubory" << QStringList() << 53;
+        QTest::newRow("share fails the file")
+            << "soubory/x.txt" << QStringList{"soubory/x.txt"} << 75;
+        QTest::newRow("share fails the file and its folder")
+            << "soubory/x.txt" << QStringList{"soubory/x.txt", "soubory"} << 75;
+        QTest::newRow("share fails the folder")
+            << "soubory/nic.txt" << QStringList{"soubory"} << 75;
+        QTest::newRow("the file is there after all") << "soubory/x.txt" << QStringList() << 75;
+    }
+    void failedLookErrors() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, failing);
+        QFETCH(int, number);
+        testing::Fixture f;
+        f.writeFile("soubory/x.txt", "a");
+        std::vector<std::unique_ptr<common::LookFailure>> failures;
+        for (const QString& path : failing)
+            failures.push_back(std::make_unique<common::LookFailure>(f.path(path), 100));
+        try {
+            common::raiseMissing(f.path(file));
+        } catch (const common::RuntimeError& e) {
+            QCOMPARE(e.number(), number);
+        }
+    }
+
     void unrepresentableCharacterIsReported() {
         bool ok = true;
         const QByteArray b = common::encode1250(QStringLiteral("a€ř中"), &ok);
