@@ -536,8 +536,14 @@ void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants
     for (const char* dir : {"small", "mini", "texty", "texty/hádej", "znak"})
         QDir().mkpath(root + QString::fromUtf8(dir));
     std::vector<PictureJob> jobs;
+    // The table spells some plants twice in different case ("Aloe vera", "aloe vera"), as the
+    // program's own tables do. A Windows share cannot hold two names that differ by case
+    // alone, so the first spelling's files serve both: the program finds a file in any case.
+    QSet<QString> written;
     for (const Plant& p : plants) {
         checkStem(p.name);
+        if (written.contains(p.name.toCaseFolded())) continue;
+        written.insert(p.name.toCaseFolded());
         // Pictures of a plant show the plant, not its Czech name: the tests ask for it.
         jobs.push_back({.path = p.name + ".jpg", .small = true, .plant = &p});
         for (int i = 2; i <= p.extraPictures + 1; ++i)

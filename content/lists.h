@@ -47,7 +47,8 @@ std::vector<ListFile> buildLists(const std::vector<Plant>& plants,
 // Writes the list files under <appFolder>/soubory/seznamy/ (Windows-1250, CR LF).
 void writeLists(const QString& appFolder, const std::vector<ListFile>& lists);
 
-// Pictures and texts of every plant, wood, bark and biotope.
+// Pictures and texts of every plant, wood, bark and biotope. Plants whose names differ by case
+// alone get the files of the first of them once.
 void writeItemContent(const QString& appFolder, const std::vector<Plant>& plants);
 
 // Lists and item content from the built-in tables.

@@ -3,12 +3,25 @@
 #include <QFileInfo>
 #include <QHash>
 
+#include "common/app_folder.h"
 #include "content/card.h"
 #include "content/flora.h"
 #include "quizzes/custom/custom_photo.h"
 #include "quizzes/photo/photo_table.h"
 
 namespace content {
+
+namespace {
+
+// True when `path` is there under its name in any case: the program finds that file for it,
+// and a Windows share cannot hold a second name that differs from it by case alone.
+bool existsAnyCase(const QString& path) {
+    const QFileInfo file(path);
+    return file.exists() ||
+           QFileInfo::exists(common::resolvePath(file.absolutePath(), file.fileName()));
+}
+
+}  // namespace
 
 void writePhotoContent(const QString& appFolder, bool small) {
     const QSize size = small ? QSize(120, 90) : QSize(400, 300);
@@ -21,7 +34,7 @@ void writePhotoContent(const QString& appFolder, bool small) {
     for (const quizzes::PhotoFile& f : files) {
         const QString path = appFolder + "/" + f.file;
         // A picture another part of the content already wrote stays as it is.
-        if (QFileInfo::exists(path)) continue;
+        if (existsAnyCase(path)) continue;
         const auto plant = plants.constFind(f.subject);
         if (plant != plants.constEnd())
             writePicture(path,

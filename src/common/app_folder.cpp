@@ -1,10 +1,14 @@
 #include "common/app_folder.h"
 
+#include <sys/stat.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <atomic>
+#include <cerrno>
 
 #include "common/runtime_error.h"
 #include "common/user_data.h"
@@ -12,6 +16,44 @@
 namespace common {
 
 namespace {
+// LookFailure: the paths whose next looks fail, and how many of them.
+struct FailingLook {
+    const LookFailure* owner;
+    QString path;
+    int left;
+};
+QMutex failingMutex;
+QList<FailingLook> failingLooks;
+std::atomic<int> failingCount{0};  // entries of failingLooks; none for every look but in tests
+
+QString cleanAbsolute(const QString& path) {
+    return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+// True when a LookFailure takes this look at `path`.
+bool lookFails(const QString& path) {
+    if (failingCount.load() == 0) return false;
+    const QString clean = cleanAbsolute(path);
+    QMutexLocker lock(&failingMutex);
+    for (FailingLook& f : failingLooks) {
+        if (f.path != clean || f.left == 0) continue;
+        --f.left;
+        return true;
+    }
+    return false;
+}
+
+// 0 and the status of `path` when it could be looked at, else why not.
+int look(const QString& path, struct stat* st) {
+    if (lookFails(path)) return EIO;
+    return ::stat(QFile::encodeName(path).constData(), st) == 0 ? 0 : errno;
+}
+
+// A look that says the path is not there, rather than that it could not be looked at.
+bool notThere(int error) {
+    return error == ENOENT || error == ENOTDIR;
+}
+
 QString& folderRef() {
     static QString folder = QDir::currentPath();
     return folder;
@@ -95,19 +137,42 @@ QString appPath(const QString& relative) {
 }
 
 bool fileExists(const QString& path) {
+    if (lookFails(path)) return false;
     QFileInfo fi(path);
     return fi.exists() && fi.isFile() && !isUserDataLink(path);
 }
 
 bool folderExists(const QString& path) {
+    if (lookFails(path)) return false;
     QFileInfo fi(path);
     return fi.exists() && fi.isDir() && !isUserDataLink(path);
 }
 
 void raiseMissing(const QString& path) {
+    // A share that fails a look for a moment (EIO, ESTALE, EBUSY) or refuses it (EACCES) has
+    // not said that the file is missing; nor has a plain file that is there at this look. A
+    // link of the user data tree counts as missing.
+    struct stat st {};
+    const int own = look(path, &st);
+    if (own != 0 ? !notThere(own) : S_ISREG(st.st_mode) && !isUserDataLink(path))
+        throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
     const QString parent = QFileInfo(path).absolutePath();
     if (folderExists(parent)) throw RuntimeError(ErrFileNotFound, "File not found: " + path);
+    const int up = look(parent, &st);
+    if (up != 0 && !notThere(up)) throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
     throw RuntimeError(ErrPathNotFound, "Path not found: " + path);
+}
+
+LookFailure::LookFailure(const QString& path, int times) {
+    QMutexLocker lock(&failingMutex);
+    failingLooks.append({this, cleanAbsolute(path), times});
+    ++failingCount;
+}
+
+LookFailure::~LookFailure() {
+    QMutexLocker lock(&failingMutex);
+    failingLooks.removeIf([this](const FailingLook& f) { return f.owner == this; });
+    --failingCount;
 }
 
 }  // namespace common

@@ -21,4 +21,14 @@ QString resolvePath(const QString& base, const QString& relative);
 bool fileExists(const QString& path);
 bool folderExists(const QString& path);
 
+// For tests: while this lives, the next `times` looks at `path` (fileExists, folderExists,
+// raiseMissing) fail as a network share fails them for a moment, with an I/O error.
+class LookFailure {
+  public:
+    LookFailure(const QString& path, int times);
+    ~LookFailure();
+    LookFailure(const LookFailure&) = delete;
+    LookFailure& operator=(const LookFailure&) = delete;
+};
+
 }  // namespace common

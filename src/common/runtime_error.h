@@ -27,7 +27,9 @@ class RuntimeError : public std::runtime_error {
     int number_;
 };
 
-// 53 when the folder of `path` exists but the file does not, otherwise 76.
+// 53 when the folder of `path` exists but the file does not, otherwise 76. When the file or
+// its folder could not be looked at for another reason (an I/O error of a network share, no
+// access), or the file is there after all, 75: it is not missing and must not be taken so.
 [[noreturn]] void raiseMissing(const QString& path);
 
 }  // namespace common

@@ -1,5 +1,6 @@
 #include "common/safe_name.h"
 
+#include <QStringList>
 #include <algorithm>
 
 #include "common/cp1250.h"
@@ -15,6 +16,21 @@ bool isUnsafe(QChar c) {
     return !representableIn1250(QString(c));
 }
 
+// Windows opens its devices under these names whatever follows the first dot, so a share on
+// a Windows server cannot hold a file of that name. COM0 and LPT0 are no devices; the
+// superscript digits it also takes are outside Windows-1250 and refused already.
+bool isDeviceName(const QString& name) {
+    QString stem = name.section(QLatin1Char('.'), 0, 0);
+    while (stem.endsWith(QLatin1Char(' '))) stem.chop(1);
+    static const QStringList devices = {QStringLiteral("CON"), QStringLiteral("PRN"),
+                                        QStringLiteral("AUX"), QStringLiteral("NUL")};
+    if (devices.contains(stem, Qt::CaseInsensitive)) return true;
+    return stem.size() == 4 &&
+           (stem.startsWith(QLatin1String("COM"), Qt::CaseInsensitive) ||
+            stem.startsWith(QLatin1String("LPT"), Qt::CaseInsensitive)) &&
+           stem[3] >= QLatin1Char('1') && stem[3] <= QLatin1Char('9');
+}
+
 }  // namespace
 
 QChar firstUnsafeChar(const QString& name) {
@@ -26,6 +42,9 @@ QChar firstUnsafeChar(const QString& name) {
 bool isSafeName(const QString& name) {
     if (name.isEmpty() || name.size() > kMaxNameLength) return false;
     if (name == "." || name == ".." || name.contains("..")) return false;
+    // A Windows server drops a dot or a blank at the end, so the file would get another name.
+    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) return false;
+    if (isDeviceName(name)) return false;
     // Asked of each character, not through firstUnsafeChar: a NUL is a null QChar itself.
     return std::none_of(name.cbegin(), name.cend(), isUnsafe);
 }

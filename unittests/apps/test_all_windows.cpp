@@ -72,6 +72,13 @@ void startCustom(ui::Form& w, const QString& file, const QString& selected, cons
     w.control<ui::CommandButton>(selected).click();
 }
 
+// Whether the program finds `relative` below `root`, as it finds every file, in any case: a
+// plant the tables spell twice in different case ("Aloe vera", "aloe vera") has one set of
+// files, as a Windows share can hold only one of the two names.
+bool found(const QString& root, const QString& relative) {
+    return QFileInfo::exists(common::resolvePath(root, relative));
+}
+
 // The files a chapter's lists lead to, missing from the tree at `root` (soubory/); `prefix`
 // begins the names of the items' files.
 QStringList missingFor(const QString& root, const QString& listFile, QStringList& missing,
@@ -84,7 +91,7 @@ QStringList missingFor(const QString& root, const QString& listFile, QStringList
     const QStringList lines = common::readLines(path);
     for (const QString& line : lines)
         for (const QString& f : {prefix + line + ".jpg", "texty/" + prefix + line + ".rtf"})
-            if (!QFileInfo::exists(root + "/" + f)) missing << f;
+            if (!found(root, f)) missing << f;
     return lines;
 }
 
@@ -456,7 +463,7 @@ class AllWindows : public QObject {
         QHash<QString, content::Plant> rows;
         for (const content::Plant& p : content::readFlora()) rows.insert(p.name, p);
         for (const quizzes::PhotoFile& file : quizzes::photoFiles())
-            QVERIFY2(QFileInfo::exists(f.path(file.file)), qPrintable(file.file));
+            QVERIFY2(found(f.root(), file.file), qPrintable(file.file));
         // Every name is a plant of the table, and its test photo shows the plant, not its name.
         for (const quizzes::PhotoTest& t : quizzes::photoTests())
             for (const char* n : t.names) {
@@ -528,10 +535,10 @@ class AllWindows : public QObject {
             if (plant.isEmpty()) continue;
             for (const QString& file :
                  {"soubory/small/" + plant + ".jpg", "soubory/" + plant + "_2.jpg"})
-                QVERIFY2(QFileInfo::exists(f.path(file)), qPrintable(file));
+                QVERIFY2(found(f.root(), file), qPrintable(file));
         }
         for (const quizzes::PhotoFile& file : quizzes::photoFiles({t}))
-            QVERIFY2(QFileInfo::exists(f.path(file.file)), qPrintable(file.file));
+            QVERIFY2(found(f.root(), file.file), qPrintable(file.file));
         const QStringList files = demoTests(root, f);
         QVERIFY(!files.isEmpty());
         for (const QString& file : files) {
@@ -751,7 +758,7 @@ class AllWindows : public QObject {
         items.removeDuplicates();
         for (const QString& item : items)
             for (const QString& f : {item + ".jpg", "texty/" + item + ".rtf"})
-                if (!QFileInfo::exists(root + "/" + f)) missing << f;
+                if (!found(root, f)) missing << f;
         QStringList pictures;
         for (const shell::TheoryPicture& p : shell::theoryMenuPictures()) pictures << p.file;
         for (const shell::TheoryButton& b : shell::theoryButtons())

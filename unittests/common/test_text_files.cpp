@@ -108,6 +108,40 @@ class TextFiles : public QObject {
         }
     }
 
+    // What a failed look at a file is reported as: only a file or folder that is not there is
+    // missing; a network share that fails a look for a moment has not said so.
+    void failedLookErrors_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QStringList>("failing");  // looks that fail with an I/O error
+        QTest::addColumn<int>("number");
+        QTest::newRow("file not there") << "soubory/nic.txt" << QStringList() << 53;
+        QTest::newRow("folder not there") << "neni/nic.txt" << QStringList() << 76;
+        QTest::newRow("a file on the way") << "soubory/x.txt/nic.txt" << QStringList() << 76;
+        QTest::newRow("a folder in its place") << "soubory" << QStringList() << 53;
+        QTest::newRow("share fails the file")
+            << "soubory/x.txt" << QStringList{"soubory/x.txt"} << 75;
+        QTest::newRow("share fails the file and its folder")
+            << "soubory/x.txt" << QStringList{"soubory/x.txt", "soubory"} << 75;
+        QTest::newRow("share fails the folder")
+            << "soubory/nic.txt" << QStringList{"soubory"} << 75;
+        QTest::newRow("the file is there after all") << "soubory/x.txt" << QStringList() << 75;
+    }
+    void failedLookErrors() {
+        QFETCH(QString, file);
+        QFETCH(QStringList, failing);
+        QFETCH(int, number);
+        testing::Fixture f;
+        f.writeFile("soubory/x.txt", "a");
+        std::vector<std::unique_ptr<common::LookFailure>> failures;
+        for (const QString& path : failing)
+            failures.push_back(std::make_unique<common::LookFailure>(f.path(path), 100));
+        try {
+            common::raiseMissing(f.path(file));
+        } catch (const common::RuntimeError& e) {
+            QCOMPARE(e.number(), number);
+        }
+    }
+
     void unrepresentableCharacterIsReported() {
         bool ok = true;
         const QByteArray b = common::encode1250(QStringLiteral("a€ř中"), &ok);
@@ -230,6 +264,39 @@ class TextFiles : public QObject {
         QFETCH(QString, name);
         QFETCH(bool, safe);
         QCOMPARE(common::isSafeName(name), safe);
+    }
+
+    // A Windows file server cannot make these names: it drops the dot or blank at the end, and
+    // opens a device for the others. Nothing in them is a wrong character by itself.
+    void namesAShareRefuses_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("safe");
+        QTest::newRow("dot at the end") << "Petr." << false;
+        QTest::newRow("blank at the end") << "Petr " << false;
+        QTest::newRow("device") << "CON" << false;
+        QTest::newRow("device in small letters") << "con" << false;
+        QTest::newRow("device with an extension") << "Con.txt" << false;
+        QTest::newRow("device and a dot") << "NUL." << false;
+        QTest::newRow("port") << "COM1" << false;
+        QTest::newRow("port with an extension") << "com9.log" << false;
+        QTest::newRow("printer port") << "LPT5" << false;
+        QTest::newRow("device and a blank") << "AUX " << false;
+        QTest::newRow("device, blank, extension") << "prn .txt" << false;
+        QTest::newRow("device and more letters") << "Conan" << true;
+        QTest::newRow("port 10") << "COM10" << true;
+        QTest::newRow("port 0") << "LPT0" << true;
+        QTest::newRow("device and one letter") << "Nula" << true;
+        QTest::newRow("device after a dot") << "Petr.con" << true;
+        QTest::newRow("dot inside") << QStringLiteral("Petr.Novák") << true;
+        QTest::newRow("dot and blank inside") << QStringLiteral("P. Novák") << true;
+        QTest::newRow("blank at the start") << " Petr" << true;
+    }
+    void namesAShareRefuses() {
+        QFETCH(QString, name);
+        QFETCH(bool, safe);
+        QCOMPARE(common::isSafeName(name), safe);
+        // A name refused as a whole has no wrong character to show.
+        QVERIFY(common::firstUnsafeChar(name).isNull());
     }
 };
 

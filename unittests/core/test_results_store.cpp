@@ -127,6 +127,7 @@ void ResultsStore::refusedNameStaysInside_data() {
     QTest::newRow("parent folder") << "../../venku";
     QTest::newRow("separator") << "a/b";
     QTest::newRow("empty") << "";
+    QTest::newRow("device name") << "CON";  // a Windows file server opens the device
 }
 
 void ResultsStore::refusedNameStaysInside() {

@@ -168,7 +168,10 @@ class TestMenu : public QObject {
         QTest::newRow("too long") << QString(120, 'a') << kTooLong;
         QTest::newRow("too many bytes") << QString(90, QChar(0x20AC)) << kTooLong;
         QTest::newRow("300 characters") << QString(300, 'a') << kTooLong;
-        QTest::newRow("blanks only") << "   " << QString();
+        // The name becomes a file, which a Windows file server cannot make of these.
+        QTest::newRow("blanks only") << "   " << kRefused;
+        QTest::newRow("device name") << "CON" << kRefused;
+        QTest::newRow("dot at the end") << "Petr." << kRefused;
         QTest::newRow("diacritics") << QStringLiteral("Žofie Čermáková") << QString();
         QTest::newRow("long Czech name") << QString(100, QChar(0x17E)) << QString();
     }

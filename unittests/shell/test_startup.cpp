@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "common/app_folder.h"
 #include "common/version.h"
 #include "core/geometry_file.h"
 #include "core/history.h"
@@ -13,9 +14,11 @@
 using testing::Fixture;
 
 namespace {
+const QString kNotInstalled = QStringLiteral(
+    "Neproběhla instalace obrázků! Zopakujte instalaci obrázků z instalačního zdroje.");
 const QString kMissing =
     QStringLiteral("Soubor nebyl nalezen! Zkontrolujte instalaci obrázků v adresáři programu.");
-}
+}  // namespace
 
 class Startup : public QObject {
     Q_OBJECT
@@ -118,6 +121,47 @@ class Startup : public QObject {
         QVERIFY(ui::forms().isLoaded("Form2"));
         // The lock is taken before the main menu asks for it, with no splash seen too.
         QVERIFY(f_->fakes.instance->acquires > 0);
+    }
+
+    // A network share can fail a look at the start picture for a moment: the splash tries it
+    // once more, and only a content folder that is not there stops the program.
+    void startPictureThatCannotBeRead_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("stops");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("content folder missing") << "no folder" << true << false;
+        QTest::newRow("a folder in the picture's place") << "folder" << false << false;
+        QTest::newRow("share fails the picture and its folder") << "share fails" << false << false;
+        QTest::newRow("share fails once") << "share fails once" << false << true;
+    }
+    void startPictureThatCannotBeRead() {
+        QFETCH(QString, how);
+        QFETCH(bool, stops);
+        QFETCH(bool, shown);
+        const QString picture = f_->path("soubory/uvod.jpg");
+        std::vector<std::unique_ptr<common::LookFailure>> failures;
+        if (how == "no folder") QDir(f_->path("soubory")).removeRecursively();
+        if (how == "folder") {
+            f_->removeFile("soubory/uvod.jpg");
+            QVERIFY(QDir().mkpath(picture));
+        }
+        if (how == "share fails")
+            for (const QString& path : {picture, f_->path("soubory")})
+                failures.push_back(std::make_unique<common::LookFailure>(path, 100));
+        if (how == "share fails once")
+            failures.push_back(std::make_unique<common::LookFailure>(picture, 1));
+        auto& s = ui::forms().show("Form1");
+        QCOMPARE(f_->dialogs->texts(), stops ? QStringList{kNotInstalled} : QStringList());
+        QCOMPARE(f_->app->ended(), stops);
+        if (stops) return;
+        QCOMPARE(!s.Picture().isNull(), shown);
+        auto& t = s.timer("Timer1");
+        t.tick();
+        // The connection is tested where the splash showed its picture.
+        QCOMPARE(core::state().webConnected, int16_t(shown ? 1 : 0));
+        f_->fakes.clock->advanceMs(2000);
+        t.tick();
+        QVERIFY(ui::forms().isLoaded("Form2"));
     }
 
     void offlineLeavesFlagAtZero() {

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QEvent>
 #include <QImage>
+#include <QThread>
 #include <QTimer>
 
 #include "common/app_folder.h"
@@ -29,6 +30,9 @@ using namespace ui;
 namespace {
 constexpr int kSplashWidth = 9000;  // twips; the start picture is drawn for this size
 constexpr int kSplashHeight = 6000;
+// A network share can fail a look or a read for a moment: the start picture is tried once more
+// after this pause before its error counts.
+constexpr unsigned long kRetryPauseMs = 300;
 }  // namespace
 
 namespace {
@@ -78,13 +82,20 @@ void Splash::Form_Load() {
     startMs_ = 0;
     timer("Timer1").setEnabled(true);
     try {
-        LoadPicture(startPicture(common::appFolder()));
+        try {
+            LoadPicture(startPicture(common::appFolder()));
+        } catch (const common::RuntimeError&) {
+            QThread::msleep(kRetryPauseMs);
+            LoadPicture(startPicture(common::appFolder()));
+        }
         connectionPending_ = true;
         control<Label>("Label3").setCaption(common::versionNumber());
         centreOnScreen();
         client()->installEventFilter(this);
         Show();
     } catch (const common::RuntimeError& e) {
+        // Only a folder that is not there is a missing installation; a share that could not
+        // be read (75) is not one.
         if (e.number() == common::ErrPathNotFound) {
             timer("Timer1").setEnabled(false);
             MsgBox(QStringLiteral("Neproběhla instalace obrázků! Zopakujte instalaci obrázků z "
