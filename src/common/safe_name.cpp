@@ -42,8 +42,6 @@ QChar firstUnsafeChar(const QString& name) {
 bool isSafeName(const QString& name) {
     if (name.isEmpty() || name.size() > kMaxNameLength) return false;
     if (name == "." || name == ".." || name.contains("..")) return false;
-    // A Windows server drops a dot or a blank at the end, so the file would get another name.
-    if (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))) return false;
     if (isDeviceName(name)) return false;
     // Asked of each character, not through firstUnsafeChar: a NUL is a null QChar itself.
     return std::none_of(name.cbegin(), name.cend(), isUnsafe);

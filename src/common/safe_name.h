@@ -11,14 +11,15 @@ constexpr int kMaxNameLength = 100;
 // True when `name` may be used as one path component: not empty, no path separator, not
 // "." or "..", no control character, no character Windows forbids in file names, every
 // character representable in Windows-1250, at most kMaxNameLength characters. A Windows file
-// server (the school's share) cannot make a name that ends with a dot or a blank, nor one whose
-// part before the first dot is a device name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, in any
-// case, blanks after it ignored): such names are refused too.
+// server (the school's share) cannot make a name whose part before the first dot is a device
+// name (CON, PRN, AUX, NUL, COM1-COM9, LPT1-LPT9, in any case, blanks after it ignored), with
+// any extension: such names are refused too. (A dot or blank at the end of a stem is kept: the
+// server drops it only at the end of the whole file name, and every name gets its extension.)
 bool isSafeName(const QString& name);
 
 // The first character of `name` that makes it unsafe, or a null QChar (which a NUL, refused
 // by isSafeName, is too). Only characters refused wherever they stand count: a name refused as
-// a whole (a device name, a dot or blank at its end) has none, so that typing it is not stopped
+// a whole (a device name) has none, so that typing it is not stopped
 // half way ("P." on the way to "P. Novák").
 QChar firstUnsafeChar(const QString& name);
 

@@ -1,6 +1,6 @@
-#include <QtTest>
-
 #include <utime.h>
+
+#include <QtTest>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
@@ -236,7 +236,8 @@ class TextFiles : public QObject {
         QVERIFY(QFile::remove(f.path("Soubory/Kresby/Nový.png")));
         QCOMPARE(common::appPath("soubory/kresby/NOVÝ.png"), f.path("Soubory/Kresby/NOVÝ.png"));
         QVERIFY(QFile::remove(twin));
-        const QString other = twin.endsWith("/b.txt") ? "Soubory/Kresby/B.txt" : "Soubory/Kresby/b.txt";
+        const QString other =
+            twin.endsWith("/b.txt") ? "Soubory/Kresby/B.txt" : "Soubory/Kresby/b.txt";
         QCOMPARE(common::appPath("soubory/kresby/B.TXT"), f.path(other));
     }
 
@@ -266,13 +267,14 @@ class TextFiles : public QObject {
         QCOMPARE(common::isSafeName(name), safe);
     }
 
-    // A Windows file server cannot make these names: it drops the dot or blank at the end, and
-    // opens a device for the others. Nothing in them is a wrong character by itself.
+    // A Windows file server opens a device for these names, whatever extension follows: it
+    // cannot make such a file. A dot or blank at the end of a stem is no harm, as the extension
+    // follows it. Nothing in them is a wrong character by itself.
     void namesAShareRefuses_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("safe");
-        QTest::newRow("dot at the end") << "Petr." << false;
-        QTest::newRow("blank at the end") << "Petr " << false;
+        QTest::newRow("dot at the end") << "Petr." << true;
+        QTest::newRow("blank at the end") << "Petr " << true;
         QTest::newRow("device") << "CON" << false;
         QTest::newRow("device in small letters") << "con" << false;
         QTest::newRow("device with an extension") << "Con.txt" << false;

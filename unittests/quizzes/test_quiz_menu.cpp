@@ -168,10 +168,11 @@ class TestMenu : public QObject {
         QTest::newRow("too long") << QString(120, 'a') << kTooLong;
         QTest::newRow("too many bytes") << QString(90, QChar(0x20AC)) << kTooLong;
         QTest::newRow("300 characters") << QString(300, 'a') << kTooLong;
-        // The name becomes a file, which a Windows file server cannot make of these.
-        QTest::newRow("blanks only") << "   " << kRefused;
+        QTest::newRow("blanks only") << "   " << QString();
+        // The name becomes a file, which a Windows file server cannot make of a device name;
+        // "Petr..txt" it makes.
         QTest::newRow("device name") << "CON" << kRefused;
-        QTest::newRow("dot at the end") << "Petr." << kRefused;
+        QTest::newRow("dot at the end") << "Petr." << QString();
         QTest::newRow("diacritics") << QStringLiteral("Žofie Čermáková") << QString();
         QTest::newRow("long Czech name") << QString(100, QChar(0x17E)) << QString();
     }

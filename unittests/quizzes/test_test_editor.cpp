@@ -134,8 +134,8 @@ class TestEditorTest : public QObject {
         QTest::newRow("exists") << QStringLiteral("Jaro")
                                 << QStringLiteral("Název tohoto testu již existuje!")
                                 << QStringLiteral("Chyba");
-        // Pasted text the key filter never saw, and names a Windows file server cannot make.
-        for (const char* name : {"a;b", "a/b", "..", "a\tb", "CON", "Jaro.", "Jaro "})
+        // Pasted text the key filter never saw, and a name a Windows file server cannot make.
+        for (const char* name : {"a;b", "a/b", "..", "a\tb", "CON", "lpt1.txt"})
             QTest::newRow(name) << QString::fromLatin1(name)
                                 << QStringLiteral("Nesprávný znak! Vložte jiný!")
                                 << QStringLiteral("Špatný znak!");
