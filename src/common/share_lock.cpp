@@ -25,8 +25,8 @@ namespace {
 // for this long.
 constexpr int kRetryMs = 5000;
 constexpr int kFirstPauseMs = 5;
-constexpr int kLongestPauseMs = 80;
-constexpr int kLookEveryMs = 200;
+constexpr int kLongestPauseMs = 100;
+constexpr int kLookEveryMs = 300;
 
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);
@@ -115,9 +115,15 @@ bool removeRetrying(const QString& path) {
     });
 }
 
+// Who holds a lock folder is written beside it rather than in it: a file that other computers
+// open to read is one the server must take back from each of them before it may be deleted,
+// which a file share does slowly (seconds, with a class waiting); a file that is only written
+// again is not. So the owner file stays, and says "free" while nobody holds the lock.
 QString ownerOf(const QString& lock) {
-    return lock + QStringLiteral("/owner");
+    return lock + QStringLiteral(".owner");
 }
+
+const QByteArray kFree = QByteArrayLiteral("free\n");
 
 // Writes a small file whole and closes it; errno tells why not.
 bool writeSmall(const QString& path, const QByteArray& content) {
@@ -140,13 +146,14 @@ bool writeSmall(const QString& path, const QByteArray& content) {
     return ok;
 }
 
-// Removes a lock folder: its owner file, anything else in it, then the folder. A lock file of an
-// older kind is a plain file. True when nothing is there any more.
+// Removes a lock folder, and anything in it; its owner file says "free" first, so that a waiter
+// never takes the next holder's lock for the one that was left. A lock file of an older kind is
+// a plain file. True when nothing is there any more.
 bool removeLock(const QString& lock) {
     struct stat st {};
     if (::lstat(native(lock).constData(), &st) != 0) return errno == ENOENT;
     if (!S_ISDIR(st.st_mode)) return removeRetrying(lock);
-    removeRetrying(ownerOf(lock));
+    if (!writeSmall(ownerOf(lock), kFree)) return false;
     const QByteArray name = native(lock);
     if (retryOnShare([&name] {
             const int r = ::rmdir(name.constData());
@@ -160,28 +167,29 @@ bool removeLock(const QString& lock) {
     return retryOnShare([&name] { return ::rmdir(name.constData()); });
 }
 
-// What a lock says of its owner: the owner file of a lock folder (none yet reads as empty), or
-// the lock file of an older kind itself.
+// What a lock says of its owner: the owner file of a lock folder (none, or "free": a holder that
+// has not yet said who it is, read as empty), or the lock file of an older kind itself.
 Read readOwner(const QString& lock, QByteArray* out, struct stat* seen) {
     struct stat st {};
     if (::lstat(native(lock).constData(), &st) != 0)
         return errno == ENOENT ? Read::Missing : Read::Failed;
     if (!S_ISDIR(st.st_mode)) return readSmall(lock, out, seen);
     const Read read = readSmall(ownerOf(lock), out, seen);
-    if (read != Read::Missing) return read;
+    if (read == Read::Content && *out != kFree) return read;
+    if (read == Read::Failed) return read;
     out->clear();
-    *seen = st;
+    if (read == Read::Missing) *seen = st;
     return Read::Content;
 }
 
 // Makes the lock: a folder, since making one is the request a file share answers for one
-// computer only, however many ask at once (a new file may be made by two of them), with the
-// owner file in it. errno tells why not.
+// computer only, however many ask at once (a new file may be made by two of them), then names
+// its owner. errno tells why not.
 bool make(const QString& lock, const QByteArray& content) {
     if (::mkdir(native(lock).constData(), 0777) != 0) return false;
     if (writeSmall(ownerOf(lock), content)) return true;
     const int error = errno;
-    removeLock(lock);
+    ::rmdir(native(lock).constData());
     errno = error;
     return false;
 }
@@ -225,8 +233,10 @@ bool retryOnShare(const std::function<int()>& request) {
     }
 }
 
-ShareLock::ShareLock(QString path, QByteArray content)
-    : path_(std::move(path)), content_(std::move(content)) {}
+ShareLock::ShareLock(QString path, QByteArray content, int staleMs)
+    : path_(std::move(path)), content_(std::move(content)), staleMs_(staleMs) {
+    since_.start();
+}
 
 ShareLock::~ShareLock() {
     release();
@@ -236,12 +246,15 @@ bool ShareLock::release() {
     if (!held_) return true;
     held_ = false;
     liveTokens().remove(holderOf(content_).token);
-    QByteArray now;
-    struct stat st {};
-    const Read read = readOwner(path_, &now, &st);
-    if (read == Read::Missing) return true;
-    // Taken over by another copy, which judged this one gone: the lock is theirs now.
-    if (read == Read::Content && now != content_) return true;
+    // Held so long that another copy may have judged this one gone and taken it over: then the
+    // lock is theirs now. A lock held for less is this one's still, and goes without a look.
+    if (since_.elapsed() >= staleMs_ / 2) {
+        QByteArray now;
+        struct stat st {};
+        const Read read = readOwner(path_, &now, &st);
+        if (read == Read::Missing) return true;
+        if (read == Read::Content && now != content_) return true;
+    }
     return removeLock(path_);
 }
 
@@ -260,7 +273,7 @@ class ShareLockTaker {
             const QByteArray content = contentFor(token);
             if (make(path_, content)) {
                 liveTokens().insert(token);
-                return std::unique_ptr<ShareLock>(new ShareLock(path_, content));
+                return std::unique_ptr<ShareLock>(new ShareLock(path_, content, wait_.staleMs));
             }
             // A lock just removed on a share is gone only once every computer has let go of
             // it, and making it anew meanwhile reads as "no such folder".
@@ -278,7 +291,9 @@ class ShareLockTaker {
                 total.elapsed() >= 4 * qint64(wait_.holderWaitMs))
                 return nullptr;
             if (wait_.whileWaiting) wait_.whileWaiting();
-            QThread::msleep(pause + QRandomGenerator::global()->bounded(kFirstPauseMs));
+            // Each waiter pauses for a random part of its pause: a class that began to wait
+            // together would otherwise try together, all at once after a long silence.
+            QThread::msleep(1 + QRandomGenerator::global()->bounded(pause));
             pause = std::min(pause * 3 / 2 + 1, kLongestPauseMs);
         }
     }

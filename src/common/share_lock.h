@@ -1,14 +1,18 @@
 #pragma once
-// A lock file that holds among copies of the program on several computers of a school's file
-// share as well as on one disk. There an open file cannot be deleted, so no copy keeps the lock
-// file open: the holder makes it (O_EXCL), writes who it is and closes it, and a waiter reads it
-// and closes it at once; a removal the share answers with "busy" is tried again. A holder that
-// is gone is recognised without trusting the clocks of other computers: on this computer by its
-// process, elsewhere by the age of the lock on the file server's own clock, or by having seen it
-// unchanged for as long as a lock may live. Taking over a lock that was left is done under a
-// second lock, so two waiters never both remove it.
+// A lock that holds among copies of the program on several computers of a school's file share
+// as well as on one disk. The lock is a folder: of many computers making the same new file at
+// once, a share may let several succeed, while a new folder it makes for one only. Who holds it
+// is written in a file beside it (`<lock>.owner`), which a waiter reads and closes at once and
+// which is never deleted, only written again ("free" once the lock goes): a file other
+// computers have read cannot be deleted on a share until the server has taken it back from each
+// of them, which takes seconds. A request the share answers with "busy" is tried again. A holder
+// that is gone is recognised without trusting the clocks of other computers: on this computer
+// by its process, elsewhere by the age of the lock on the file server's own clock, or by having
+// seen it unchanged for as long as a lock may live. Taking over a lock that was left is done
+// under a second lock, so two waiters never both remove it.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -28,9 +32,11 @@ class ShareLock {
 
   private:
     friend class ShareLockTaker;
-    ShareLock(QString path, QByteArray content);
+    ShareLock(QString path, QByteArray content, int staleMs);
     QString path_;
     QByteArray content_;
+    int staleMs_;
+    QElapsedTimer since_;
     bool held_ = true;
 };
 

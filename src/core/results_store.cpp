@@ -52,9 +52,12 @@ bool ResultsStore::merge() {
         const QString userPath = userResultsPath(state().jmeno);
         const QByteArray mineBytes =
             userPath.isEmpty() ? QByteArray() : common::linesInFront(userPath, mine, true);
-        // Both or neither: a file that cannot be written leaves the other as it was too.
-        std::vector<common::NewContent> files{{allPath, allBytes}};
+        // Both or neither: a file that cannot be written leaves the other as it was too. The
+        // pupil's small file first, since all but the last are kept aside until the last is in
+        // place, which on a file share means a copy of the whole file.
+        std::vector<common::NewContent> files;
         if (!userPath.isEmpty()) files.push_back({userPath, mineBytes});
+        files.push_back({allPath, allBytes});
         common::writeTogether(files);
         return true;
     } catch (const common::RuntimeError&) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSysInfo>
 #include <QTest>
 #include <memory>
@@ -149,10 +150,16 @@ void ResultsShare::checkEverySaved(int count) {
     }
     for (int n = 0; n < std::min(count, 20); ++n)
         QCOMPARE(lines(userFile(nameOf(n))).size(), (count - 1 - n) / 20 + 1);
-    // Nothing of the lock or of a half-done save is left beside the files.
-    QCOMPARE(QDir(onA("soubory_uzivatel/vysledky"))
-                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             (QStringList{"uzivatele", "vysledky.txt"}));
+    // Nothing of the lock or of a half-done save is left beside the files, but the lock's owner
+    // files, which say it is free.
+    QStringList left = QDir(onA("soubory_uzivatel/vysledky"))
+                           .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QString& owner : left.filter(QRegularExpression("\\.owner$"))) {
+        QCOMPARE(common::readBytes(onA("soubory_uzivatel/vysledky/" + owner)),
+                 QByteArray("free\n"));
+        left.removeOne(owner);
+    }
+    QCOMPARE(left, (QStringList{"uzivatele", "vysledky.txt"}));
 }
 
 // Thirty pupils at the bell, on two computers: every line in both files, nobody refused.
@@ -196,7 +203,7 @@ void ResultsShare::lockLeftByAnotherComputer() {
     core::state().jmeno = QStringLiteral("Petr");
     const QString lock = onA("soubory_uzivatel/vysledky/vysledky.lock");
     QVERIFY(QDir().mkdir(lock));
-    QFile owner(lock + QStringLiteral("/owner"));
+    QFile owner(lock + QStringLiteral(".owner"));
     QVERIFY(owner.open(QIODevice::WriteOnly));
     owner.write("4242\nFlavinka_chlorovka\npc-u-okna\n0123456789abcdef\nf00d\n");
     owner.close();
@@ -218,7 +225,7 @@ void ResultsShare::lockLeftByAnotherComputer() {
         QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(lock), 5000);
     } else {
         QVERIFY(!QFileInfo::exists(onA(kAll)));
-        QVERIFY(QFileInfo(lock + QStringLiteral("/owner")).exists());
+        QVERIFY(QFileInfo(lock).isDir());
     }
 }
 

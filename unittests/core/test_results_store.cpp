@@ -210,18 +210,30 @@ void ResultsStore::leftLockTakenOver_data() {
     QTest::addColumn<int>("ageSeconds");
     QTest::addColumn<bool>("emptyGuard");
     QTest::addColumn<bool>("taken");
+    QTest::addColumn<bool>("asFolder");  // the lock as this program makes it, else a plain file
     const QByteArray otherMachine("4242\nFlavinka_chlorovka\njina-trida\nbeefbeefbeef\nb00t\n");
     const QByteArray deadCopy =
         QByteArray("999999\nFlavinka_chlorovka\n") + QSysInfo::machineHostName().toUtf8() + "\n";
-    QTest::newRow("empty") << QByteArray() << 0 << false << true;
-    QTest::newRow("no holder in it") << QByteArray("\x81\x00zamek\n", 8) << 0 << false << true;
-    QTest::newRow("a dead copy of this machine") << deadCopy << 0 << false << true;
-    QTest::newRow("another machine, just made") << otherMachine << 0 << false << false;
-    QTest::newRow("another machine, left behind") << otherMachine << 31 << false << true;
-    QTest::newRow("empty, guard left empty") << QByteArray() << 0 << true << true;
-    QTest::newRow("a dead copy, guard left empty") << deadCopy << 0 << true << true;
+    const QByteArray deadHere =
+        QByteArray("999999\nFlavinka_chlorovka\npc\ntoken\n") + QSysInfo::bootUniqueId() + "\n";
+    QTest::newRow("folder of a dead copy of this computer")
+        << deadHere << 0 << false << true << true;
+    QTest::newRow("folder of another computer, just made")
+        << otherMachine << 0 << false << false << true;
+    QTest::newRow("folder of another computer, left behind")
+        << otherMachine << 31 << false << true << true;
+    QTest::newRow("folder that names nobody yet")
+        << QByteArray("free\n") << 0 << false << true << true;
+    QTest::newRow("empty") << QByteArray() << 0 << false << true << false;
+    QTest::newRow("no holder in it")
+        << QByteArray("\x81\x00zamek\n", 8) << 0 << false << true << false;
+    QTest::newRow("a dead copy of this machine") << deadCopy << 0 << false << true << false;
+    QTest::newRow("another machine, just made") << otherMachine << 0 << false << false << false;
+    QTest::newRow("another machine, left behind") << otherMachine << 31 << false << true << false;
+    QTest::newRow("empty, guard left empty") << QByteArray() << 0 << true << true << false;
+    QTest::newRow("a dead copy, guard left empty") << deadCopy << 0 << true << true << false;
     QTest::newRow("another machine, just made, guard left empty")
-        << otherMachine << 0 << true << false;
+        << otherMachine << 0 << true << false << false;
 }
 
 void ResultsStore::leftLockTakenOver() {
@@ -229,11 +241,18 @@ void ResultsStore::leftLockTakenOver() {
     QFETCH(int, ageSeconds);
     QFETCH(bool, emptyGuard);
     QFETCH(bool, taken);
+    QFETCH(bool, asFolder);
     testing::Fixture f;
     core::state().jmeno = QStringLiteral("Petr");
-    f.writeFile("soubory_uzivatel/vysledky/vysledky.lock", content);
+    if (asFolder) {
+        QVERIFY(QDir().mkpath(f.path("soubory_uzivatel/vysledky/vysledky.lock")));
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.lock.owner", content);
+    } else {
+        f.writeFile("soubory_uzivatel/vysledky/vysledky.lock", content);
+    }
     if (emptyGuard) f.writeFile("soubory_uzivatel/vysledky/vysledky.lock.takeover", QByteArray());
-    QFile lock(f.path("soubory_uzivatel/vysledky/vysledky.lock"));
+    QFile lock(f.path(asFolder ? "soubory_uzivatel/vysledky/vysledky.lock.owner"
+                               : "soubory_uzivatel/vysledky/vysledky.lock"));
     QVERIFY(lock.open(QIODevice::ReadWrite));
     QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds),
                              QFileDevice::FileModificationTime));
