@@ -4,6 +4,7 @@
 #include "common/cp1250.h"
 #include "common/text_file.h"
 #include "content/test_content.h"
+#include "content/tree.h"
 #include "core/history.h"
 #include "quizzes/common/run_state.h"
 #include "support/fixture.h"
@@ -11,22 +12,45 @@
 
 // The typical road of a pupil, through the real windows: main menu, test menu with a name,
 // a fill-in test answered and saved, and the line at the top of both results files and in
-// the results viewer.
+// the results viewer; with the application folder on this computer, and on the school's file
+// server (the SMB share of scripts/share.sh).
 class PupilRoad : public QObject {
     Q_OBJECT
   private slots:
+    void fillInTestFromTheMainMenu_data() {
+        QTest::addColumn<bool>("onShare");
+        QTest::newRow("local folder") << false;
+        QTest::newRow("SMB share") << true;
+    }
     void fillInTestFromTheMainMenu() {
+        QFETCH(bool, onShare);
         testing::Fixture f;
-        f.makeShellContent();
-        content::writeTestContent(f.root(), true);
+        QString root = f.root();
+        if (onShare) {
+            const QString share = qEnvironmentVariable("FLAVINKA_SHARE_A");
+            if (share.isEmpty())
+                QSKIP(qPrintable("no SMB share to run from: " +
+                                 qEnvironmentVariable("FLAVINKA_SHARE_UNAVAILABLE",
+                                                      "scripts/share.sh up was not run")));
+            root = share + QStringLiteral("/cesta-%1").arg(QCoreApplication::applicationPid());
+            QVERIFY(QDir().mkpath(root));
+            common::setAppFolder(root);
+            QDir::setCurrent(root);
+        }
+        const auto removed = qScopeGuard([&] {
+            if (onShare) QDir(root).removeRecursively();
+        });
+        auto path = [&root](const QString& relative) { return root + "/" + relative; };
+        content::writeShellContent(root, true);
+        content::writeTestContent(root, true);
         // An earlier result, which the new one must come before.
-        QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+        QDir().mkpath(path("soubory_uzivatel/vysledky/uzivatele"));
         const QString older = QStringLiteral(
             "50%  - Dobře      - Petr - čas: 0:03:00 - dne: 1.12.2026 v 8:00:00 -  "
             "Makovité-doplňování");
-        common::writeLines(f.path("soubory_uzivatel/vysledky/vysledky.txt"), {older});
+        common::writeLines(path("soubory_uzivatel/vysledky/vysledky.txt"), {older});
 
-        f.writeFile("edi_jm.dat", "x\r\n");  // the name may be typed
+        common::writeBytes(path("edi_jm.dat"), "x\r\n");  // the name may be typed
         ui::Form& menu = ui::forms().show("Form2");
         menu.control<ui::CommandButton>("Command13").click();
         QVERIFY(!ui::forms().isLoaded("Form2"));
@@ -52,7 +76,7 @@ class PupilRoad : public QObject {
         f.dialogs->answers << ui::vbNo;                     // no on-line post
         w.control<ui::CommandButton>("Command22").click();  // uložit a zavřít
 
-        const QStringList all = common::readLines(f.path("soubory_uzivatel/vysledky/vysledky.txt"));
+        const QStringList all = common::readLines(path("soubory_uzivatel/vysledky/vysledky.txt"));
         QCOMPARE(all.size(), 2);
         QVERIFY(
             all[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Šárka Nováková - čas: "
@@ -60,10 +84,10 @@ class PupilRoad : public QObject {
         QVERIFY(all[0].endsWith(QStringLiteral(" -  Makovité-doplňování")));
         QCOMPARE(all[1], older);
         const QString userFile =
-            f.path(QStringLiteral("soubory_uzivatel/vysledky/uzivatele/Šárka Nováková.txt"));
+            path(QStringLiteral("soubory_uzivatel/vysledky/uzivatele/Šárka Nováková.txt"));
         QCOMPARE(common::readLines(userFile), QStringList{all[0]});
         // Stored in the code page of the program's files.
-        QFile raw(f.path("soubory_uzivatel/vysledky/vysledky.txt"));
+        QFile raw(path("soubory_uzivatel/vysledky/vysledky.txt"));
         QVERIFY(raw.open(QIODevice::ReadOnly));
         QVERIFY(raw.readAll().startsWith(common::encode1250(all[0] + "\r\n")));
 
