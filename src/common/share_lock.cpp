@@ -209,10 +209,10 @@ std::optional<qint64> ageOnItsDisk(const QString& path, const struct stat& lock)
     ::close(fd);
     removeRetrying(probe);
     if (!ok) return std::nullopt;
-    const auto ms = [](const struct timespec& t) {
-        return qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+    const auto modifiedMs = [](const struct stat& file) {
+        return qint64(file.st_mtim.tv_sec) * 1000 + file.st_mtim.tv_nsec / 1000000;
     };
-    return ms(now.st_mtim) - ms(lock.st_mtim);
+    return modifiedMs(now) - modifiedMs(lock);
 }
 
 bool processGone(qint64 pid) {
