@@ -17,6 +17,8 @@
 #include <cerrno>
 #include <optional>
 
+#include "common/user_data.h"
+
 namespace common {
 
 namespace {
@@ -92,6 +94,7 @@ Read readSmall(const QString& path, QByteArray* out, struct stat* seen = nullptr
     if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    if (!ok) errno = EINVAL;  // something else in the file's place: it will not be a lock
     out->clear();
     char buf[512];
     while (ok && out->size() < 4096) {
@@ -101,7 +104,9 @@ Read readSmall(const QString& path, QByteArray* out, struct stat* seen = nullptr
         if (n <= 0) break;
         out->append(buf, n);
     }
+    const int error = errno;
     ::close(fd);
+    errno = error;
     if (seen) *seen = st;
     return ok ? Read::Content : Read::Failed;
 }
@@ -125,11 +130,27 @@ QString ownerOf(const QString& lock) {
 
 const QByteArray kFree = QByteArrayLiteral("free\n");
 
-// Writes a small file whole and closes it; errno tells why not.
+// Writes a small file whole and closes it; errno tells why not. One that cannot be written in
+// place (another account's without the group's right to write, a link, a pipe) is replaced by a
+// new one, which shares like its folder, so that every account of the class can write it next.
 bool writeSmall(const QString& path, const QByteArray& content) {
-    const int fd = ::open(native(path).constData(),
-                          O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    const QByteArray name = native(path);
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+    struct stat before {};
+    bool made = ::lstat(name.constData(), &before) != 0;
+    int fd = ::open(name.constData(), flags | O_TRUNC, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EPERM || errno == ELOOP || errno == ENXIO)) {
+        if (!removeRetrying(path)) return false;
+        fd = ::open(name.constData(), flags | O_EXCL, 0666);
+        made = true;
+    }
     if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = EIO;
+        return false;
+    }
     const char* at = content.constData();
     qsizetype left = content.size();
     bool ok = true;
@@ -143,6 +164,7 @@ bool writeSmall(const QString& path, const QByteArray& content) {
     const int error = errno;
     ok = ::close(fd) == 0 && ok;
     if (!ok) errno = passing(error) ? error : EIO;
+    if (ok && made) shareLikeFolder(path);
     return ok;
 }
 

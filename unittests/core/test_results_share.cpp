@@ -167,7 +167,7 @@ void ResultsShare::classroomThroughTwoComputers() {
     const int count = 30;
     auto pupils = classSaves(count);
     QCOMPARE(int(pupils.size()), count);
-    for (int i = 0; i < count; ++i) QCOMPARE(pupils[size_t(i)]->outcome(), QByteArrayList{"saved"});
+    expectEverySaved(pupils);
     checkEverySaved(count);
 }
 
@@ -182,7 +182,7 @@ void ResultsShare::holderKilledWhileItHoldsTheLock() {
     const int count = 30;
     auto pupils = classSaves(count);
     QCOMPARE(int(pupils.size()), count);
-    for (int i = 0; i < count; ++i) QCOMPARE(pupils[size_t(i)]->outcome(), QByteArrayList{"saved"});
+    expectEverySaved(pupils);
     checkEverySaved(count);
 }
 
