@@ -159,7 +159,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QStringList want = fuzz::asStored(QStringList{core::cleanResultLine(line)} + old);
     const QStringList all = common::readLines(allPath);
     fuzz::check(all == want, "the new line is saved in front of every old line", joined(all));
-    QStringList files{QDir(root).relativeFilePath(allPath)};
+    // Beside them the results lock's owner file, which says the lock is free again.
+    const QString owner = core::resultsFolder() + QStringLiteral("/vysledky.lock.owner");
+    fuzz::check(common::readBytes(owner) == "free\n", "the results lock is given back",
+                QString::fromLatin1(common::readBytes(owner)));
+    QStringList files{QDir(root).relativeFilePath(allPath), QDir(root).relativeFilePath(owner)};
     if (!userPath.isEmpty()) {
         fuzz::check(common::readLines(userPath) == want, "the user's file gets the line too",
                     joined(common::readLines(userPath)));
