@@ -1,5 +1,9 @@
 #include "common/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -15,13 +19,29 @@ namespace common {
 QByteArray readBytes(const QString& path) {
     if (path.isEmpty()) throw RuntimeError(ErrBadCall, "No file name");
     if (isUserDataLink(path)) raiseMissing(path);
-    QFile f(path);
     // Opened first and asked why only when that fails: a folder of many files is read fast.
-    if (!f.open(QIODevice::ReadOnly)) {  // a folder is refused too
+    // Never waiting: a pipe planted in a file's place (any pupil may make one in the shared
+    // tree) would hold the program until somebody writes to it. Only a plain file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+        ::close(fd);
+        if (S_ISDIR(st.st_mode) && !fileExists(path)) raiseMissing(path);  // a folder is refused
+        throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
+    }
+    if (fd < 0) {
         if (!fileExists(path)) raiseMissing(path);
         throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
     }
-    return f.readAll();
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
+    }
+    QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
+    return bytes;
 }
 
 void writeBytes(const QString& path, const QByteArray& bytes) {

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -9,6 +12,8 @@
 #include <QThread>
 #include <QtTest>
 #include <algorithm>
+#include <atomic>
+#include <thread>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
@@ -74,6 +79,8 @@ class ResultsStore : public QObject {
     void oldLineKeepsEveryByte();
     void failedWriteKeepsBothFiles_data();
     void failedWriteKeepsBothFiles();
+    void pipeInAFilesPlace_data();
+    void pipeInAFilesPlace();
     void killedSaveLeavesBothOrNeither();
     void busyCursorWhileLocked_data();
     void busyCursorWhileLocked();
@@ -389,6 +396,45 @@ void ResultsStore::failedWriteKeepsBothFiles() {
     if (at == kAll || !folderThere) QCOMPARE(common::readBytes(f.path(userFile("Petr"))), oldMine);
     if (folderThere) QCOMPARE(common::readBytes(f.path(at + "/inside.txt")), QByteArray("x"));
     QCOMPARE(leftovers(f), QStringList{});
+}
+
+// A pipe that a pupil planted in a results file's place: the save says the disk cannot be
+// written, at once, rather than waiting for somebody to write into the pipe; the other file
+// keeps what it held.
+void ResultsStore::pipeInAFilesPlace_data() {
+    QTest::addColumn<QString>("at");
+    QTest::newRow("all-results file") << kAll;
+    QTest::newRow("pupil's file") << userFile("Petr");
+}
+
+void ResultsStore::pipeInAFilesPlace() {
+    QFETCH(QString, at);
+    testing::Fixture f;
+    core::state().jmeno = QStringLiteral("Petr");
+    f.writeFile(kAll, "10% old all\r\n");
+    f.writeFile(userFile("Petr"), "20% old mine\r\n");
+    f.removeFile(at);
+    const QByteArray pipe = QFile::encodeName(f.path(at));
+    QCOMPARE(::mkfifo(pipe.constData(), 0666), 0);
+    // Should the save wait on the pipe after all, a writer lets it go after a while, and the
+    // test fails rather than hangs.
+    std::atomic<bool> done{false}, letGo{false};
+    std::thread writer([&] {
+        for (int i = 0; i < 100 && !done; ++i) QThread::msleep(50);
+        if (done) return;
+        letGo = true;
+        const int fd = ::open(pipe.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    });
+    const bool saved = core::storeResult(QStringLiteral("90% new"));
+    done = true;
+    writer.join();
+    QVERIFY2(!letGo, "the save waited on the pipe");
+    QVERIFY(!saved);
+    QCOMPARE(f.dialogs->texts(), QStringList{QStringLiteral("Na disk nelze zapisovat!")});
+    if (at != kAll) QCOMPARE(common::readBytes(f.path(kAll)), QByteArray("10% old all\r\n"));
+    if (at == kAll)
+        QCOMPARE(common::readBytes(f.path(userFile("Petr"))), QByteArray("20% old mine\r\n"));
 }
 
 // Another copy killed at any moment of its save: each file is either as it was or holds the new
