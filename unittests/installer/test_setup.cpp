@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 // The setup program of the medium, run by itself on a small medium of our own: what lies in
 // its target is replaced, never written through; its menu entry starts the program from any
@@ -185,6 +187,44 @@ class Setup : public QObject {
         QVERIFY(!QFileInfo(m.entry).isSymLink());
         QCOMPARE(keyOf(read(m.entry), "Path"), target);
         QVERIFY(QDir(m.menu).entryList({".flavinka*"}, QDir::Files | QDir::Hidden).isEmpty());
+    }
+
+    // A pupil who may write into the shared target plants links at the program's paths over and
+    // over while the setup runs (each put in place at once, as `ln -sfn` does): a file the links
+    // point to is never written.
+    void linkPlantedWhileItRuns() {
+        SmallMedium m;
+        if (!m.ready()) QSKIP("no demo medium");
+        // A program that takes a moment to copy.
+        QVERIFY(write(m.medium + "/Flavinka_chlorovka/Flavinka_pracovni_listy",
+                      QByteArray(2 << 20, 'x')));
+        const QString keep = m.root.path() + "/keep";
+        QVERIFY(write(keep, "precious"));
+        const QByteArray to = QFile::encodeName(keep);
+        int refused = 0;
+        for (int run = 0; run < 30; ++run) {
+            const QString target = m.root.path() + QStringLiteral("/cil%1").arg(run);
+            QVERIFY(QDir().mkpath(target));
+            const QList<QByteArray> planted{QFile::encodeName(target + "/Flavinka_pracovni_listy"),
+                                            QFile::encodeName(target + "/pracovni_listy/list.pdf")};
+            std::atomic<bool> done{false};
+            std::thread planter([&] {
+                while (!done)
+                    for (const QByteArray& at : planted) {
+                        const QByteArray link = at + ".planted";
+                        ::symlink(to.constData(), link.constData());
+                        if (::rename(link.constData(), at.constData()) != 0)
+                            ::unlink(link.constData());
+                    }
+            });
+            const int status = m.run(target);
+            done = true;
+            planter.join();
+            QVERIFY2(status == 0 || status == 1, qPrintable(QString::number(status)));
+            if (status != 0) ++refused;  // said why, and wrote nothing through a link
+            QCOMPARE(read(keep), QByteArray("precious"));
+        }
+        qInfo("%d of 30 runs refused", refused);
     }
 
     // Whatever characters a folder name may hold but a line end, the menu entry names the
