@@ -1,6 +1,8 @@
 #include <QMessageBox>
 #include <QtTest>
 
+#include "common/app_folder.h"
+#include "common/files_together.h"
 #include "content/test_content.h"
 #include "core/state.h"
 #include "quizzes/common/quiz_session.h"
@@ -177,6 +179,33 @@ class FillInWindowTests : public QObject {
                                             "17.12.2026 v 9:05:55 -  Makovité-doplňování")});
         QCOMPARE(f_->dialogs->messages.last().title, QString("Dotaz..."));
         QVERIFY(f_->fakes.shell->opened.isEmpty());
+        QVERIFY(!ui::forms().isLoaded("Form56"));
+    }
+
+    // A save the disk refuses keeps the evaluated test on screen, its result as it was; once the
+    // disk takes it, "uložit a zavřít" saves it and closes the test.
+    void aFailedSaveCanBeTriedAgain() {
+        auto& w = open("Form56", QStringLiteral("Eva"));
+        start(w, 0.75);
+        f_->fakes.clock->advanceMs(59'000);
+        for (int k = 1; k <= 4; ++k) type(w, k, quizzes::run().odpoved[k]);
+        auto& save = w.control<ui::CommandButton>("Command22");
+        {
+            const common::WriteFailure full(
+                common::appPath("soubory_uzivatel/vysledky/vysledky.txt"));
+            QTest::mouseClick(&save, Qt::LeftButton);
+            QCOMPARE(f_->dialogs->texts().last(), QStringLiteral("Na disk nelze zapisovat!"));
+        }
+        QVERIFY(ui::forms().isLoaded("Form56"));
+        QVERIFY(w.isVisible());
+        QVERIFY(!ui::forms().isLoaded("Form10"));
+        QCOMPARE(w.control<ui::Label>("Label13").Caption(), QStringLiteral("100"));
+        QVERIFY(testing::savedLines().isEmpty());
+        f_->dialogs->answers << ui::vbNo;  // no on-line post
+        QTest::mouseClick(&save, Qt::LeftButton);
+        QCOMPARE(testing::savedLines().size(), 1);
+        QVERIFY(testing::savedLines()[0].startsWith(QStringLiteral("STO%  - VÝBORNĚ!   - Eva - ")));
+        testing::settle();
         QVERIFY(!ui::forms().isLoaded("Form56"));
     }
 

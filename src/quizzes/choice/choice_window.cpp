@@ -765,8 +765,8 @@ void ChoiceWindow::Command22_Click() {
                         isCustomSet(test_) ? core::state().customTest + testName : testName);
     if (test_.postName) r.postName = QString::fromUtf8(test_.postName);
     r.testMenu = !tablet();
-    saveResult(r);
-    Unload();
+    // A save that failed keeps the evaluated test, so that it can be saved again.
+    if (saveResult(r)) Unload();
 }
 
 bool ChoiceWindow::Form_QueryUnload(CloseReason reason) {

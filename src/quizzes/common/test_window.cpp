@@ -124,12 +124,14 @@ SavedResult evaluatedResult(const EvaluatedTest& w, int n, const QString& testNa
             .postName = QString()};
 }
 
-void saveResult(const SavedResult& r) {
-    core::storeResult(resultLineNow(r.percent, r.grade, r.name, r.elapsed, r.testName));
+bool saveResult(const SavedResult& r) {
+    if (!core::storeResult(resultLineNow(r.percent, r.grade, r.name, r.elapsed, r.testName)))
+        return false;
     if (r.testMenu) core::open(windows::TestMenu);
     core::open(windows::ResultsViewer);
     offerOnlinePost(r.scheme, r.name, r.percent, r.grade, r.elapsed,
                     r.postName.isEmpty() ? r.testName : r.postName);
+    return true;
 }
 
 bool askQuit(const QString& title, bool toMenu) {
@@ -261,7 +263,11 @@ void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int n,
     w.control<ui::Label>(QString::fromUtf8(labels.grade)).setCaption(result.grade);
 
     const QString name = w.control<ui::TextBox>(QString::fromUtf8(labels.nameBox)).Text();
-    core::storeResult(resultLineNow(result.percent, result.grade, name, result.elapsed, testName));
+    // A line that could not be written has been reported; the results it is not among are
+    // not shown, nor is it offered for posting.
+    if (!core::storeResult(
+            resultLineNow(result.percent, result.grade, name, result.elapsed, testName)))
+        return;
     core::open(windows::ResultsViewer);
     offerOnlinePost(QStringLiteral("http"), name, result.percent, result.grade, result.elapsed,
                     testName);

@@ -67,8 +67,10 @@ struct SavedResult {
 // The session's result of n questions with the pupil's name, for the save.
 SavedResult evaluatedResult(const EvaluatedTest& w, int n, const QString& testName);
 // Writes the result line through the results store, shows the test menu (unless told not to)
-// and the results viewer, and offers the on-line post from 75 %. The caller unloads itself.
-void saveResult(const SavedResult& r);
+// and the results viewer, and offers the on-line post from 75 %; the caller then unloads
+// itself. False when the line could not be written (the pupil has been told): then nothing
+// else happens, and the caller stays with its result, so that the save can be tried again.
+bool saveResult(const SavedResult& r);
 
 // "Opravdu chceš ukončit test?" under `title`; on Yes shows the test menu when `toMenu` and
 // returns true.

@@ -320,8 +320,8 @@ void FillInWindow::Command22_Click() {
     if (!phase_.evaluated()) return;
     SavedResult r = evaluatedResult(*this, test_.n, QString::fromUtf8(test_.testName));
     r.scheme = QString::fromUtf8(test_.scheme);
-    saveResult(r);
-    Unload();
+    // A save that failed keeps the evaluated test, so that it can be saved again.
+    if (saveResult(r)) Unload();
 }
 
 void FillInWindow::konec_Click() {
