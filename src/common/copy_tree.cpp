@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "common/cp1250.h"
+#include "common/plain_file.h"
 #include "common/user_data.h"
 
 namespace common {
@@ -118,15 +119,10 @@ bool listTree(const Path& root, const Path& relative, QList<Entry>& out, int& fi
 // Copies the bytes of the plain file `from` into the new file `to` (made, never opened when
 // there). `like` gives the permissions of a file being replaced.
 Step writeCopy(const Path& from, const Path& to, const Lstat& like, bool keepRunnable) {
-    // Not blocking on a pipe; a link or anything but a plain file is not read.
-    const int in = ::open(from.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (in < 0) return Step::Unreadable;
+    // A link or anything but a plain file is not read.
     struct stat source {};
-    if (::fstat(in, &source) != 0 || !S_ISREG(source.st_mode)) {
-        ::close(in);
-        return Step::Unreadable;
-    }
-    ::fcntl(in, F_SETFL, ::fcntl(in, F_GETFL) & ~O_NONBLOCK);
+    const int in = openPlainFile(from, O_NOFOLLOW, &source);
+    if (in < 0) return Step::Unreadable;
     const int out = ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (out < 0) {
         const int error = errno;

@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <optional>
 
+#include "common/plain_file.h"
 #include "common/user_data.h"
 
 namespace common {
@@ -90,14 +91,14 @@ enum class Read { Content, Missing, Failed };
 
 // Reads a small file and closes it at once; never waits on a pipe planted in its place.
 Read readSmall(const QString& path, QByteArray* out, struct stat* seen = nullptr) {
-    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;
     struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    if (!ok) errno = EINVAL;  // something else in the file's place: it will not be a lock
+    const int fd = openPlainFile(native(path), O_NOFOLLOW, &st);
+    if (seen) *seen = st;
+    if (fd < 0) return errno == ENOENT ? Read::Missing : Read::Failed;
     out->clear();
+    bool ok = true;
     char buf[512];
-    while (ok && out->size() < 4096) {
+    while (out->size() < 4096) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) ok = false;
@@ -107,7 +108,6 @@ Read readSmall(const QString& path, QByteArray* out, struct stat* seen = nullptr
     const int error = errno;
     ::close(fd);
     errno = error;
-    if (seen) *seen = st;
     return ok ? Read::Content : Read::Failed;
 }
 

@@ -1,16 +1,16 @@
 #include "common/text_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <cstring>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
+#include "common/plain_file.h"
 #include "common/runtime_error.h"
 #include "common/user_data.h"
 
@@ -20,17 +20,13 @@ QByteArray readBytes(const QString& path) {
     if (path.isEmpty()) throw RuntimeError(ErrBadCall, "No file name");
     if (isUserDataLink(path)) raiseMissing(path);
     // Opened first and asked why only when that fails: a folder of many files is read fast.
-    // Never waiting: a pipe planted in a file's place (any pupil may make one in the shared
-    // tree) would hold the program until somebody writes to it. Only a plain file is read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Only a plain file is read, and nothing planted in its place can make the program wait.
     struct stat st {};
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
-        ::close(fd);
-        if (S_ISDIR(st.st_mode) && !fileExists(path)) raiseMissing(path);  // a folder is refused
-        throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
-    }
+    const int fd = openPlainFile(QFile::encodeName(path), 0, &st);
     if (fd < 0) {
-        if (!fileExists(path)) raiseMissing(path);
+        // A folder is refused, as a missing file.
+        if (errno != EINVAL || S_ISDIR(st.st_mode))
+            if (!fileExists(path)) raiseMissing(path);
         throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
     }
     QFile f;

@@ -1,6 +1,5 @@
 #include "core/results_files.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <algorithm>
 #include <future>
