@@ -4,7 +4,7 @@
 
 #include "common/text_file.h"
 #include "core/plant_catalogue.h"
-#include "quizzes/custom/test_files.h"
+#include "quizzes/custom/quiz_files.h"
 
 namespace content {
 

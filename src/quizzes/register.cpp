@@ -3,7 +3,7 @@
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/custom/custom_choice.h"
 #include "quizzes/custom/custom_photo.h"
-#include "quizzes/custom/test_editor.h"
+#include "quizzes/custom/quiz_editor.h"
 #include "quizzes/fillin/fillin_window.h"
 #include "quizzes/labelling/labelling_window.h"
 #include "quizzes/menu/quiz_menu.h"

@@ -10,7 +10,7 @@
 #include "custom_testing.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/common/run_state.h"
-#include "quizzes/custom/test_set.h"
+#include "quizzes/custom/quiz_set.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"

@@ -7,7 +7,7 @@
 #include "common/runtime_error.h"
 #include "core/plant_catalogue.h"
 #include "quizzes/custom/editor_categories.h"
-#include "quizzes/custom/test_files.h"
+#include "quizzes/custom/quiz_files.h"
 #include "support/fixture.h"
 
 using namespace quizzes::custom;

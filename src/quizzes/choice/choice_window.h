@@ -8,7 +8,7 @@
 
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/common/run_state.h"
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 #include "ui/form.h"
 
 namespace ui {

@@ -3,7 +3,7 @@
 #include "core/window_ids.h"
 #include "quizzes/choice/choice_rows.h"
 #include "quizzes/choice/choice_window.h"
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 
 namespace windows = core::windows;
 

@@ -1,7 +1,7 @@
 #include "quizzes/custom/custom_photo.h"
 
 #include "core/window_ids.h"
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 #include "quizzes/photo/photo_window.h"
 
 namespace windows = core::windows;

@@ -11,7 +11,7 @@
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
 

@@ -3,7 +3,7 @@
 // class for all sixteen tests; a row of the table gives what each one changes.
 
 #include "quizzes/common/run_state.h"
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 #include "quizzes/fillin/fillin_table.h"
 #include "ui/form.h"
 

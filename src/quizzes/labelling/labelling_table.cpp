@@ -4,7 +4,7 @@
 
 #include "common/app_folder.h"
 #include "core/window_ids.h"
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 
 namespace windows = core::windows;
 

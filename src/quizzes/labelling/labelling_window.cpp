@@ -17,7 +17,7 @@
 #include "quizzes/common/quiz_session.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/term_hider.h"
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 #include "quizzes/labelling/drawings.h"
 #include "ui/dialogs.h"
 #include "ui/drag.h"

@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 #include "quizzes/custom/start_screen.h"
 
 namespace quizzes {

@@ -1,4 +1,4 @@
-#include "quizzes/common/test_window.h"
+#include "quizzes/common/quiz_window.h"
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"

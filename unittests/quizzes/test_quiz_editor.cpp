@@ -6,7 +6,7 @@
 #include "common/cp1250.h"
 #include "core/plant_catalogue.h"
 #include "core/state.h"
-#include "quizzes/custom/test_editor.h"
+#include "quizzes/custom/quiz_editor.h"
 #include "support/fixture.h"
 #include "ui/combo_box.h"
 #include "ui/controls.h"
@@ -326,4 +326,4 @@ class TestEditorTest : public QObject {
 };
 
 QTEST_MAIN(TestEditorTest)
-#include "test_test_editor.moc"
+#include "test_quiz_editor.moc"

@@ -1,4 +1,4 @@
-#include "quizzes/custom/test_set.h"
+#include "quizzes/custom/quiz_set.h"
 
 #include <numeric>
 
@@ -8,7 +8,7 @@
 #include "core/state.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/custom/start_screen.h"
-#include "quizzes/custom/test_files.h"
+#include "quizzes/custom/quiz_files.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/file_list_box.h"

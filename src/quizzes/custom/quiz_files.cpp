@@ -1,4 +1,4 @@
-#include "quizzes/custom/test_files.h"
+#include "quizzes/custom/quiz_files.h"
 
 #include "common/app_folder.h"
 #include "common/safe_name.h"

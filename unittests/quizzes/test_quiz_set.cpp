@@ -5,7 +5,7 @@
 #include <QtTest>
 
 #include "quizzes/common/run_state.h"
-#include "quizzes/custom/test_set.h"
+#include "quizzes/custom/quiz_set.h"
 
 class TestSetDraw : public QObject {
     Q_OBJECT
@@ -35,4 +35,4 @@ class TestSetDraw : public QObject {
 };
 
 QTEST_MAIN(TestSetDraw)
-#include "test_test_set.moc"
+#include "test_quiz_set.moc"

@@ -1,4 +1,4 @@
-#include "quizzes/custom/test_editor.h"
+#include "quizzes/custom/quiz_editor.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,7 +15,7 @@
 #include "core/state.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/custom/editor_categories.h"
-#include "quizzes/custom/test_files.h"
+#include "quizzes/custom/quiz_files.h"
 #include "ui/colors.h"
 #include "ui/combo_box.h"
 #include "ui/controls.h"
