@@ -1,14 +1,22 @@
 #include "core/navigation.h"
 
 #include <QDebug>
+#include <QMainWindow>
+#include <QSet>
 
 #include "core/window_names.h"
+#include "core/window_roles.h"
 #include "ui/forms.h"
 #include "ui/menu.h"
 
 namespace core {
 
 namespace {
+
+QSet<QString>& testWindows() {
+    static QSet<QString> names;
+    return names;
+}
 
 QStringList& unknown() {
     static QStringList names;
@@ -29,8 +37,31 @@ bool isBuilt(const QString& window) {
     return ui::forms().has(window);
 }
 
+void markTestWindow(const QString& window) {
+    testWindows().insert(window);
+}
+
+bool isTestWindow(const QString& window) {
+    return testWindows().contains(window);
+}
+
+ui::Form* raiseOtherTest(const QString& target) {
+    if (!isTestWindow(target)) return nullptr;
+    for (const QString& name : ui::forms().loaded()) {
+        if (name == target) continue;
+        ui::Form* loaded = ui::forms().find(name);
+        if (!dynamic_cast<TestWindowRole*>(loaded)) continue;
+        // A pupil who minimised his test and asks for another gets his own back in view.
+        if (QMainWindow* w = loaded->window())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        loaded->Show();
+        return loaded;
+    }
+    return nullptr;
+}
+
 bool open(const QString& target, ui::Form* from, Leave leave) {
-    if (!isBuilt(target)) return false;
+    if (!isBuilt(target) || raiseOtherTest(target)) return false;
     if (from && leave == Leave::BeforeShow) from->Unload();
     ui::forms().show(target);
     if (from && leave == Leave::AfterShow) from->Unload();

@@ -27,8 +27,18 @@ enum class Leave {
 };
 
 // Shows `target`, and unloads `from` as `leave` says. False, and nothing happens, while the
-// target is not built.
+// target is not built, or while it is a test window and another test window is loaded: that one
+// comes to the front instead.
 bool open(const QString& target, ui::Form* from = nullptr, Leave leave = Leave::Stay);
+
+// One test window at a time: a run's flags and clock belong to the window that started it, so
+// a second test must not load beside it. The tests' subsystem names its windows at registration;
+// a loaded window counts when it plays TestWindowRole.
+void markTestWindow(const QString& window);
+bool isTestWindow(const QString& window);
+// When `target` is a test window and another test window is loaded, brings that one to the front
+// and returns it; else null, and nothing happens.
+ui::Form* raiseOtherTest(const QString& target);
 
 // Makes a click on `control` open `target` from `from`; disabled while the target is not built.
 // `before` runs first (a request flag the target reads at its load).

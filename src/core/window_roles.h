@@ -34,6 +34,13 @@ class QrNoteView {
     virtual ui::PictureBox& qrPicture() = 0;
 };
 
+// Every graded test window. One is loaded at a time: it owns the run from its START to its
+// evaluation (core::open keeps it so).
+class TestWindowRole {
+  public:
+    virtual ~TestWindowRole() = default;
+};
+
 // Each role of its window, loading the window when it is not.
 HistoryHolder& historyHolder();        // Form114
 SelectionHeading& selectionHeading();  // Form103

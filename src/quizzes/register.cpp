@@ -1,5 +1,6 @@
 #include "quizzes/register.h"
 
+#include "core/navigation.h"
 #include "quizzes/choice/choice_window.h"
 #include "quizzes/custom/custom_choice.h"
 #include "quizzes/custom/custom_photo.h"
@@ -14,13 +15,16 @@ namespace quizzes {
 
 void registerForms(ui::FormRegistry& r) {
     r.add<QuizMenu>();
+    r.add<custom::TestEditor>();
+    const QStringList others = r.names();
     registerFillInTests(r);
     registerLabellingTests(r);
     registerChoiceTests(r);
     registerPhotoTests(r);
-    r.add<custom::TestEditor>();
     custom::registerCustomChoiceTests(r);
     custom::registerCustomPhotoTests(r);
+    for (const QString& name : r.names())
+        if (!others.contains(name)) core::markTestWindow(name);
 }
 
 }  // namespace quizzes

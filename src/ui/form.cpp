@@ -248,15 +248,26 @@ void Form::setClientSize(int w, int h) {
     const QSize px(std::clamp(toPixels(w), 0, QWIDGETSIZE_MAX),
                    std::clamp(toPixels(h), 0, QWIDGETSIZE_MAX));
     client_->setFixedSize(px);
-    if (border_ == BorderStyle::Fixed)
+    // A window that opens maximised covers the screen whatever its border: a fixed border only
+    // takes the user's resizing away, so it is not given a fixed size.
+    if (border_ == BorderStyle::Fixed && !maximized_)
         window_->setFixedSize(px.width(), px.height() + menuPx);
     else
         window_->resize(px.width(), px.height() + menuPx);
-    // The client keeps its size; only a sizable window lets it follow the frame.
-    if (border_ == BorderStyle::Sizable) {
+    // The client keeps its size; only a sizable or a maximised window lets it follow the frame.
+    if (border_ == BorderStyle::Sizable || maximized_) {
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
+}
+
+void Form::setMaximized(bool on) {
+    maximized_ = on;
+    if (!on || !window_) return;
+    window_->setMinimumSize(0, 0);
+    window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    client_->setMinimumSize(0, 0);
+    client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 void Form::setWidth(int t) {

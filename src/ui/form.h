@@ -73,7 +73,7 @@ class Form : public QObject {
 
     void setBorderStyle(BorderStyle s);
     BorderStyle borderStyle() const { return border_; }
-    void setMaximized(bool on) { maximized_ = on; }
+    void setMaximized(bool on);
     void setMaxButton(bool on);
     void setMinButton(bool on);
     void setBackColor(const QColor& c);

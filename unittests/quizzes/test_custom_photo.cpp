@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include "content/tablet_content.h"
 #include "core/messages.h"
 #include "core/state.h"
 #include "custom_testing.h"
@@ -597,6 +598,55 @@ class CustomPhoto : public QObject {
         QVERIFY(!forms().isLoaded("Form138"));
         QVERIFY(!forms().isLoaded("Form46"));
         QVERIFY(testing::savedLines().isEmpty());
+    }
+
+    // One test window at a time. The tablet naming test runs maximised over the viewer, which
+    // stays clickable; a second test asked for there or from the test menu brings the running
+    // one to the front and loads nothing, so the run keeps its own score, name and clock.
+    void secondTestLoadsNothing() {
+        Env e;
+        e.f.makeShellContent();
+        content::writeTabletContent(e.f.root());
+        auto clock = std::make_shared<TickingClock>();
+        platform::services().clock = clock;
+        e.test("Jaro.txt", plants(20));
+        pictures(e, plants(20));
+        core::state().jmeno = QStringLiteral("Eva");
+        Form& viewer = forms().show("Form135");
+        auto clickOn = [](Form& w, const char* button) {
+            auto& b = w.control<CommandButton>(button);
+            QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
+        };
+        clickOn(viewer, "Command20");
+        auto& w = forms().get<PhotoWindow>("Form138");
+        QVERIFY(w.isVisible());
+        // Maximised over the whole screen, not held at its design size.
+        QVERIFY(w.window()->isMaximized());
+        QVERIFY(w.window()->maximumWidth() > w.window()->width());
+        select(w, "Jaro.txt");
+        clickOn(w, "Command3");
+        clock->advanceMs(30'000);
+
+        clickOn(viewer, "Command7");
+        QVERIFY(!forms().isLoaded("Form137"));
+        auto& menu = forms().show("Form46");
+        menu.control<TextBox>("Text1").setText(QStringLiteral("Petr"));
+        clickOn(menu, quizzes::testButtonFor("Form124"));
+        QVERIFY(!forms().isLoaded("Form124"));
+        QVERIFY(forms().isLoaded("Form46"));
+        QCOMPARE(core::state().jmeno, QStringLiteral("Eva"));
+        QVERIFY(w.isVisible());
+
+        // Every name on the field of the next one: all 18 wrong.
+        for (int slot = 1; slot <= 18; ++slot)
+            QVERIFY(place(w, slot, fieldOf(w, slot % 18 + 1)));
+        e.f.dialogs->answers << vbOK << vbNo;
+        clickOn(w, "Command9");
+        const QStringList saved = testing::savedLines();
+        QCOMPARE(saved.size(), 1);
+        QVERIFY2(saved[0].startsWith(QStringLiteral("00%  - Nedostatečně - Eva - čas: 0:00:30 - ")),
+                 qPrintable(saved[0]));
+        QVERIFY2(saved[0].endsWith(QStringLiteral(" - Jaro.txt-přiřazování")), qPrintable(saved[0]));
     }
 };
 

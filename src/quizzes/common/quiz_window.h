@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 
+#include "core/window_roles.h"
 #include "ui/forms.h"
 
 namespace ui {
@@ -22,7 +23,7 @@ namespace quizzes {
 
 // A fill-in or choice test window as its shared evaluation sees it: the controls the window
 // made for the evaluation, each under its role.
-class EvaluatedTest : public ui::Form {
+class EvaluatedTest : public ui::Form, public core::TestWindowRole {
   public:
     using ui::Form::Form;
 

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <vector>
 
+#include "core/window_roles.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/labelling/labelling_table.h"
 #include "ui/form.h"
@@ -16,7 +17,7 @@ class FormRegistry;
 
 namespace quizzes {
 
-class LabellingWindow : public ui::Form {
+class LabellingWindow : public ui::Form, public core::TestWindowRole {
   public:
     explicit LabellingWindow(const LabellingTest& test);
     const LabellingTest& test() const { return test_; }

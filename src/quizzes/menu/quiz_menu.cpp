@@ -386,6 +386,9 @@ void QuizMenu::keyboard() {
 }
 
 void QuizMenu::openTest(const QString& target, const QString& nameBox) {
+    // A test still loaded (a tablet test left open) keeps its run and its pupil's name; it
+    // comes to the front and nothing else happens.
+    if (core::raiseOtherTest(target)) return;
     auto& box = control<TextBox>("Text1");
     const QString name = box.Text();
     if (name.isEmpty()) {

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "core/window_roles.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/photo/photo_table.h"
 #include "ui/form.h"
@@ -15,7 +16,7 @@ class FormRegistry;
 
 namespace quizzes {
 
-class PhotoWindow : public ui::Form {
+class PhotoWindow : public ui::Form, public core::TestWindowRole {
   public:
     explicit PhotoWindow(const PhotoTest& test);
     const PhotoTest& test() const { return test_; }
