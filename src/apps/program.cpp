@@ -10,6 +10,8 @@
 
 #include "admin/register.h"
 #include "chapters/register.h"
+#include "common/copy_tree.h"
+#include "common/user_data.h"
 #include "core/window_ids.h"
 #include "finder/register.h"
 #include "games/register.h"
@@ -57,6 +59,8 @@ void prepareApplication(QApplication& app) {
 void startChlorovka() {
     // The splash fixes the application folder as the working folder.
     shell::Splash::prepare(QDir::currentPath());
+    // An import killed half way is undone before anything reads the user data.
+    common::finishKilledImports(common::userDataFolder());
     registerChlorovka();
     ui::forms().show(windows::StartUpDiagnostics);
 }

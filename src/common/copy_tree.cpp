@@ -16,6 +16,9 @@
 
 #include "common/cp1250.h"
 #include "common/plain_file.h"
+#include "common/runtime_error.h"
+#include "common/share_lock.h"
+#include "common/text_file.h"
 #include "common/user_data.h"
 
 namespace common {
@@ -49,6 +52,9 @@ bool inside(const QString& path, const QString& folder) {
 
 // A path in bytes, as the file system has it: names are copied as they are, never decoded.
 using Path = QByteArray;
+
+// The name of an import's staging folder begins so; no copy takes one along.
+constexpr const char* kStageStem = ".flavinka-import-";
 
 Path join(const Path& folder, const Path& name) {
     return folder.endsWith('/') ? folder + name : folder + '/' + name;
@@ -103,6 +109,7 @@ bool listTree(const Path& root, const Path& relative, QList<Entry>& out, int& fi
             return false;
         }
         if (S_ISLNK(st.mode)) continue;
+        if (S_ISDIR(st.mode) && name.startsWith(kStageStem)) continue;
         if (S_ISDIR(st.mode)) {
             out.append({rel, true});
             if (!listTree(root, rel, out, files, unreadable)) return false;
@@ -220,6 +227,111 @@ void removeTree(const Path& folder) {
 
 bool under(const Path& path, const Path& folder) {
     return path.startsWith(folder) && path.size() > folder.size() && path[folder.size()] == '/';
+}
+
+// What an import leaves on the disk while it moves its files in, in a folder of its own beside
+// them: the staged files under their own paths, the holder's record (made with the folder), the
+// originals kept aside under numbers, and the journal of the moves, written whole before the first
+// and removed first once every move is done, or undone.
+constexpr const char* kHolderFile = ".drzitel";
+constexpr const char* kAsideFolder = ".vymenene";
+constexpr const char* kJournalFile = ".denik";
+// Another computer's import is taken for left only when its record is this old.
+constexpr qint64 kImportIdleMs = 60 * 60 * 1000;
+
+struct Move {
+    enum Kind : char { LinkAside = 'L', Folder = 'D', File = 'F' };
+    Kind kind;
+    int aside;      // the number of what was in its place, kept aside; -1: nothing
+    Path relative;  // below the target; empty: the target itself
+};
+
+struct ImportPlan {
+    Path target;  // below the folder that holds the staging folder; empty: that folder
+    QList<Move> moves;
+    Path place(const Path& home, const Path& relative) const {
+        const Path base = target.isEmpty() ? home : join(home, target);
+        return relative.isEmpty() ? base : join(base, relative);
+    }
+};
+
+// One line a move, names percent-encoded (they may hold any byte but the slash), and a last line
+// that says the journal is whole.
+QByteArray journalText(const ImportPlan& plan) {
+    QByteArray out = "T " + plan.target.toPercentEncoding("/") + '\n';
+    for (const Move& m : plan.moves)
+        out += char(m.kind) + QByteArray(" ") + QByteArray::number(m.aside) + ' ' +
+               m.relative.toPercentEncoding("/") + '\n';
+    return out + "END\n";
+}
+
+std::optional<ImportPlan> readJournal(const Path& file) {
+    QByteArray text;
+    try {
+        text = readBytes(QFile::decodeName(file));
+    } catch (const RuntimeError&) {
+        return std::nullopt;
+    }
+    if (!text.endsWith("\nEND\n")) return std::nullopt;
+    QList<QByteArray> lines = text.split('\n');
+    lines.removeLast();  // after the last newline
+    lines.removeLast();  // END
+    if (lines.isEmpty() || !lines[0].startsWith("T ")) return std::nullopt;
+    ImportPlan plan;
+    plan.target = QByteArray::fromPercentEncoding(lines[0].mid(2));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QList<QByteArray> f = lines[i].split(' ');
+        if (f.size() != 3 || f[0].size() != 1 || !QByteArrayView("LDF").contains(f[0][0]))
+            return std::nullopt;
+        bool ok = false;
+        const int aside = f[1].toInt(&ok);
+        if (!ok) return std::nullopt;
+        plan.moves.append({Move::Kind(f[0][0]), aside, QByteArray::fromPercentEncoding(f[2])});
+    }
+    return plan;
+}
+
+// The original in `place` kept under `keep` before its new file is renamed over it: a second
+// name for the same file, or a copy where the disk has no such names (a file share).
+bool keepOriginal(const Path& place, const Path& keep) {
+    if (::link(place.constData(), keep.constData()) == 0) return true;
+    const Lstat st(place);
+    return writeCopy(place, keep, st, true) == Step::Done;
+}
+
+// Undoes the moves of `plan` that were made, last first: each new file goes, its original
+// comes back to its place, a folder made goes when it is empty again and a link put aside
+// returns. A move was made when its staged file has left the staging folder, or its aside
+// number is taken.
+void undoMoves(const Path& stage, const Path& home, const ImportPlan& plan) {
+    const Path aside = join(stage, kAsideFolder);
+    for (auto m = plan.moves.rbegin(); m != plan.moves.rend(); ++m) {
+        const Path place = plan.place(home, m->relative);
+        const Path keep = join(aside, QByteArray::number(m->aside));
+        switch (m->kind) {
+            case Move::File:
+                if (Lstat(join(stage, m->relative)).there) break;  // not moved in
+                if (m->aside < 0)
+                    ::unlink(place.constData());
+                else if (Lstat(keep).there)
+                    ::rename(keep.constData(), place.constData());
+                break;
+            case Move::Folder:
+                ::rmdir(place.constData());
+                break;
+            case Move::LinkAside:
+                if (!Lstat(keep).there) break;
+                if (Lstat(place).folder()) ::rmdir(place.constData());
+                ::rename(keep.constData(), place.constData());
+                break;
+        }
+    }
+}
+
+// Removes a staging folder, its journal first: what is left then has nothing to undo.
+void dropStage(const Path& stage) {
+    ::unlink(join(stage, kJournalFile).constData());
+    removeTree(stage);
 }
 
 class Copy {
@@ -342,20 +454,29 @@ class Copy {
     }
 
     // Everything is copied into a folder of its own on the target's disk first; only a
-    // complete copy is moved in, file by file, each replaced file kept aside until all are in.
+    // complete copy is moved in, each file renamed over its original in one step, each original
+    // kept aside until all are in. The moves are written down before the first one, so that a
+    // copy killed half way is undone by the next start or import (finishKilledImports).
     CopyReport staged() {
         // A link in the target's own place inside the tree counts as no folder and is replaced
         // by one; the tree's own folder may be a link, and is gone through.
         linkInTree_ = isUserDataLink(target_);
         const bool there = !linkInTree_ && QFileInfo(target_).isDir();
-        // The folder of its own lies inside the target, or beside it when that is missing.
-        const Path home = there ? to_ : to_.left(to_.lastIndexOf('/'));
+        // In the user data tree the folder of its own lies in the tree's own folder, where the
+        // program's start looks for one left behind; elsewhere inside the target, or beside it
+        // when that is missing.
+        const QString tree = userDataFolder();
+        Path home = there ? to_ : to_.left(to_.lastIndexOf('/'));
+        if (inUserData(target_) && QFileInfo(tree).isDir()) home = QFile::encodeName(tree);
         if (!QFileInfo(QFile::decodeName(home)).isDir() || isUserDataLink(QFile::decodeName(home)))
             return failed(to_);
-        stage_ = freshName(home, ".flavinka-import-");
+        finishKilledImports(QFile::decodeName(home));
+        stage_ = freshName(home, kStageStem);
         if (::mkdir(stage_.constData(), 0700) != 0) return failed(to_);
+        writeSmallFile(QFile::decodeName(join(stage_, kHolderFile)), holderRecord());
+        home_ = home;
         const CopyReport r = stageAndMoveIn();
-        removeTree(stage_);
+        dropStage(stage_);
         return r;
     }
 
@@ -379,61 +500,60 @@ class Copy {
     }
 
     CopyReport moveIn(const QList<const Entry*>& staged) {
-        struct Undo {
-            Path made;      // a folder or file made by the move
-            Path original;  // a file put aside: its place, and where it waits
-            Path aside;
-        };
-        QList<Undo> undo;
-        const Path aside = join(stage_, ".vymenene");
+        ImportPlan plan;
+        plan.target = to_ == home_ ? Path() : to_.mid(home_.size() + 1);
         int asideCount = 0;
-        auto rollBack = [&undo](const Path& at) {
-            for (auto u = undo.rbegin(); u != undo.rend(); ++u) {
-                if (!u->made.isEmpty()) {
-                    if (Lstat(u->made).folder())
-                        ::rmdir(u->made.constData());
-                    else
-                        ::unlink(u->made.constData());
-                }
-                if (!u->aside.isEmpty()) ::rename(u->aside.constData(), u->original.constData());
-            }
-            return CopyReport{CopyOutcome::Failed, shownName(at), {}};
-        };
-        auto folder = [&undo](const Path& to) {
-            const Lstat st(to);
-            if (st.folder()) return true;
-            if (st.link()) return false;  // replaced below, never gone through
-            if (st.there || ::mkdir(to.constData(), 0777) != 0) return false;
-            undo.append({to, {}, {}});
-            shareLikeFolder(QFile::decodeName(to));
-            return true;
-        };
-        if (linkInTree_ && ::unlink(to_.constData()) != 0) return failed(to_);
-        if (!QFileInfo(target_).isDir() && !folder(to_)) return rollBack(to_);
-        if (::mkdir(aside.constData(), 0700) != 0) return rollBack(to_);
+        auto aside = [&] { return asideCount++; };
+        // The target itself: a link in its place goes aside, a missing one is made.
+        if (linkInTree_) plan.moves.append({Move::LinkAside, aside(), {}});
+        if (linkInTree_ || !QFileInfo(target_).isDir()) plan.moves.append({Move::Folder, -1, {}});
+        // Below a folder that the moves make (in a link's place too) nothing is there yet, and
+        // nothing is looked at through the link.
+        bool allFresh = !plan.moves.isEmpty();
+        QList<Path> fresh;
         for (const Entry* e : staged) {
-            const Path to = join(to_, e->relative);
-            const Path from = join(stage_, e->relative);
+            const bool below =
+                allFresh || std::any_of(fresh.begin(), fresh.end(),
+                                        [e](const Path& f) { return under(e->relative, f); });
+            const Lstat old(below ? Path() : join(to_, e->relative));
+            if (e->folder && !below && !old.folder()) fresh << e->relative;
             if (e->folder) {
                 // A link in a folder's place goes, and a real folder is made there.
-                if (Lstat(to).link()) {
-                    const Path keep = join(aside, QByteArray::number(asideCount++));
-                    if (::rename(to.constData(), keep.constData()) != 0) return rollBack(to);
-                    undo.append({{}, to, keep});
-                }
-                if (!folder(to)) return rollBack(to);
+                if (old.link()) plan.moves.append({Move::LinkAside, aside(), e->relative});
+                if (!old.folder()) plan.moves.append({Move::Folder, -1, e->relative});
                 continue;
             }
-            const Lstat old(to);
-            if (old.folder()) return rollBack(to);
-            if (old.there) {
-                const Path keep = join(aside, QByteArray::number(asideCount++));
-                if (::rename(to.constData(), keep.constData()) != 0) return rollBack(to);
-                undo.append({{}, to, keep});
+            if (old.folder()) return failed(join(to_, e->relative));
+            plan.moves.append({Move::File, old.there ? aside() : -1, e->relative});
+        }
+        const Path asideFolder = join(stage_, kAsideFolder);
+        if (::mkdir(asideFolder.constData(), 0700) != 0 ||
+            !writeSmallFile(QFile::decodeName(join(stage_, kJournalFile)), journalText(plan)))
+            return failed(to_);
+        for (const Move& m : plan.moves) {
+            const Path place = plan.place(home_, m.relative);
+            const Path keep = join(asideFolder, QByteArray::number(m.aside));
+            bool ok = true;
+            switch (m.kind) {
+                case Move::LinkAside:
+                    ok = ::rename(place.constData(), keep.constData()) == 0;
+                    break;
+                case Move::Folder:
+                    ok = Lstat(place).folder() || ::mkdir(place.constData(), 0777) == 0;
+                    if (ok) shareLikeFolder(QFile::decodeName(place));
+                    break;
+                case Move::File: {
+                    const bool made = m.aside < 0;
+                    ok = (made || keepOriginal(place, keep)) &&
+                         ::rename(join(stage_, m.relative).constData(), place.constData()) == 0;
+                    if (ok && made) shareLikeFolder(QFile::decodeName(place));
+                    break;
+                }
             }
-            if (::rename(from.constData(), to.constData()) != 0) return rollBack(to);
-            undo.append({to, {}, {}});
-            if (!old.there) shareLikeFolder(QFile::decodeName(to));
+            if (!ok) {
+                undoMoves(stage_, home_, plan);
+                return failed(place);
+            }
         }
         return done();
     }
@@ -448,6 +568,7 @@ class Copy {
     QStringList notMade_;
     QList<Path> refusedFolders_;
     Path stage_;
+    Path home_;
     bool linkInTree_ = false;
 };
 
@@ -463,6 +584,23 @@ bool foldersOverlap(const QString& a, const QString& b) {
     const QString x = resolvedPath(a);
     const QString y = resolvedPath(b);
     return inside(x, y) || inside(y, x);
+}
+
+void finishKilledImports(const QString& folder) {
+    const Path home = QFile::encodeName(folder);
+    QList<Path> stages;
+    if (DIR* d = ::opendir(home.constData())) {
+        while (const dirent* e = ::readdir(d))
+            if (Path(e->d_name).startsWith(kStageStem)) stages << join(home, e->d_name);
+        ::closedir(d);
+    }
+    for (const Path& stage : stages) {
+        if (!Lstat(stage).folder()) continue;
+        const Path holder = join(stage, kHolderFile);
+        if (Lstat(holder).there && !holderLeft(QFile::decodeName(holder), kImportIdleMs)) continue;
+        if (const auto plan = readJournal(join(stage, kJournalFile))) undoMoves(stage, home, *plan);
+        dropStage(stage);
+    }
 }
 
 bool copyFile(const QString& source, const QString& target, bool keepRunnable) {

@@ -59,6 +59,12 @@ bool foldersOverlap(const QString& a, const QString& b);
 // rename).
 CopyReport copyFolder(const QString& source, const QString& target, const CopyHooks& hooks = {});
 
+// Finishes what imports killed half way left in `folder` (the user data tree's own folder, where
+// an import into the tree keeps its staging folder; or the folder an import went into): each one
+// whose program is gone is undone from its journal, every original back in its place, and its
+// staging folder removed. The program's start and every import look.
+void finishKilledImports(const QString& folder);
+
 // One file to `target`, replacing a file there; false when it could not be read or written.
 bool copyFile(const QString& source, const QString& target, bool keepRunnable = false);
 

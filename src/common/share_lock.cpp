@@ -243,6 +243,26 @@ bool processGone(qint64 pid) {
 
 }  // namespace
 
+bool writeSmallFile(const QString& path, const QByteArray& content) {
+    return writeSmall(path, content);
+}
+
+QByteArray holderRecord() {
+    return contentFor(randomToken());
+}
+
+bool holderLeft(const QString& record, qint64 idleMs) {
+    QByteArray content;
+    struct stat st {};
+    if (readSmall(record, &content, &st) != Read::Content) return true;
+    const Holder h = holderOf(content);
+    if (!h.named) return true;
+    // Work of this very process is never under way while it looks for work left behind.
+    if (h.boot == bootId()) return h.pid == qint64(::getpid()) || processGone(h.pid);
+    const std::optional<qint64> age = ageOnItsDisk(record, st);
+    return age && *age >= idleMs;
+}
+
 bool retryOnShare(const std::function<int()>& request) {
     QElapsedTimer clock;
     clock.start();

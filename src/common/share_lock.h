@@ -58,6 +58,18 @@ struct ShareLockWait {
 // to five seconds. True when it gave 0 at last; errno tells why not.
 bool retryOnShare(const std::function<int()>& request);
 
+// Writes a small file whole and closes it at once (a lock's owner, a journal); errno tells why
+// not. A pipe or a link in its place is never written through.
+bool writeSmallFile(const QString& path, const QByteArray& content);
+
+// The lines that name this process as the holder of work left on a disk: the process, the
+// program, the computer, a token, the computer's boot.
+QByteArray holderRecord();
+// The holder named in the file `record` is gone: on this computer (the same boot) by its
+// process, elsewhere when the file is `idleMs` old by the file server's own clock. A file that
+// names nobody counts as left.
+bool holderLeft(const QString& record, qint64 idleMs);
+
 // Takes the lock at `path` (its folder must be there). Null when another holder kept it for
 // the whole wait, or when no lock can be made there (a read-only or missing folder: at once).
 std::unique_ptr<ShareLock> takeShareLock(const QString& path, const ShareLockWait& wait);

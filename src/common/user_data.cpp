@@ -22,7 +22,7 @@ QString cleanAbsolute(const QString& path) {
 // `p` lies outside the tree. Content trees come from Windows, so the folder may be spelled in
 // any case.
 qsizetype treeRootLength(const QString& p) {
-    const QString root = QDir::cleanPath(appFolder() + QStringLiteral("/soubory_uzivatel"));
+    const QString root = userDataFolder();
     if (p.size() < root.size() || !p.startsWith(root, Qt::CaseInsensitive)) return -1;
     if (p.size() == root.size() || p[root.size()] == QLatin1Char('/')) return root.size();
     return -1;
@@ -69,6 +69,10 @@ bool linkOnTheWay(const QString& path, bool withLast) {
 }
 
 }  // namespace
+
+QString userDataFolder() {
+    return QDir::cleanPath(appFolder() + QStringLiteral("/soubory_uzivatel"));
+}
 
 bool inUserData(const QString& path) {
     return treeRootLength(cleanAbsolute(path)) >= 0;

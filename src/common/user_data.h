@@ -11,6 +11,9 @@
 
 namespace common {
 
+// The tree's own folder.
+QString userDataFolder();
+
 // True for the tree's folder itself and everything below it.
 bool inUserData(const QString& path);
 

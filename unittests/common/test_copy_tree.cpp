@@ -1,13 +1,17 @@
 // The folder copy of the export, the import and the installer.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/app_folder.h"
 #include "common/copy_tree.h"
+#include "common/user_data.h"
 
 using common::CopyOutcome;
 using common::ReplaceAnswer;
@@ -379,6 +383,80 @@ class CopyTree : public QObject {
         QCOMPARE(tree(dst_), expected);
         QCOMPARE(read(dst_ + "/pod/b.txt"), QByteArray("b"));
         QCOMPARE(tree(dir_->path() + "/venku"), QStringList{"obet.txt"});
+    }
+
+    // An import killed at any moment: the next start finds what it left and undoes it, so the
+    // notes are all old or all new, none lost or left under a number, and no staging folder
+    // stays for an export to carry along.
+    void importKilledAtAnyMoment() {
+        const QString app = dir_->path() + "/program";
+        common::setAppFolder(app);
+        const QString tree = common::userDataFolder();
+        const QString notes = tree + "/poznamky";
+        const QString source = dir_->path() + "/dovoz/poznamky";
+        QStringList oldState, newState;
+        auto fill = [](const QString& root, const char* word, int count) {
+            for (int i = 0; i < count; ++i)
+                write(root + QStringLiteral("/%1/%2.rtf").arg(i % 7).arg(i), word);
+        };
+        fill(source, "new", 300);
+        const auto reset = [&] {
+            QVERIFY(QDir(tree).removeRecursively());
+            fill(notes, "old", 250);  // the import brings 50 notes more
+        };
+        reset();
+        oldState = contents(tree);
+        common::CopyHooks hooks;
+        hooks.wholeOrNothing = true;
+        const auto importInAChild = [&] {
+            const pid_t child = ::fork();
+            if (child == 0) {
+                const auto r = common::copyFolder(source, notes, hooks);
+                ::_exit(r.outcome == CopyOutcome::Copied ? 0 : 1);
+            }
+            return child;
+        };
+        QElapsedTimer clock;
+        clock.start();
+        pid_t child = importInAChild();
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        const qint64 wholeUs = std::max<qint64>(clock.nsecsElapsed() / 1000, 1000);
+        newState = contents(tree);
+        QVERIFY(newState != oldState);
+        int undone = 0, midway = 0;
+        for (int run = 0; run < 30; ++run) {
+            reset();
+            child = importInAChild();
+            ::usleep(useconds_t(QRandomGenerator::global()->bounded(wholeUs + wholeUs / 5)));
+            ::kill(child, SIGKILL);
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            if (!QDir(tree)
+                     .entryList({".flavinka-import-*/.denik"}, QDir::Hidden | QDir::Files)
+                     .isEmpty() ||
+                QDirIterator(tree, {".denik"}, QDir::Hidden | QDir::Files,
+                             QDirIterator::Subdirectories)
+                    .hasNext())
+                ++midway;
+            common::finishKilledImports(tree);  // as the program's start does
+            const QStringList now = contents(tree);
+            QVERIFY2(
+                now == oldState || now == newState,
+                qPrintable(QStringLiteral("run %1: a mix, %2 entries").arg(run).arg(now.size())));
+            if (now == oldState && WIFSIGNALED(status)) ++undone;
+        }
+        qInfo("%d of 30 imports killed before they were in, %d of them while moving in", undone,
+              midway);
+        common::setAppFolder(QString());
+    }
+
+    // A staging folder is nobody's data: an export of the tree leaves it out.
+    void exportLeavesStagingFoldersOut() {
+        write(src_ + "/.flavinka-import-x1/pod/b.txt", "b");
+        QCOMPARE(common::copyFolder(src_, dst_).outcome, CopyOutcome::Copied);
+        QVERIFY(!tree(dst_).join('|').contains(".flavinka-import-"));
+        QCOMPARE(read(dst_ + "/pod/b.txt"), QByteArray("b"));
     }
 
   private:

@@ -638,15 +638,15 @@ class CustomPhoto : public QObject {
         QVERIFY(w.isVisible());
 
         // Every name on the field of the next one: all 18 wrong.
-        for (int slot = 1; slot <= 18; ++slot)
-            QVERIFY(place(w, slot, fieldOf(w, slot % 18 + 1)));
+        for (int slot = 1; slot <= 18; ++slot) QVERIFY(place(w, slot, fieldOf(w, slot % 18 + 1)));
         e.f.dialogs->answers << vbOK << vbNo;
         clickOn(w, "Command9");
         const QStringList saved = testing::savedLines();
         QCOMPARE(saved.size(), 1);
         QVERIFY2(saved[0].startsWith(QStringLiteral("00%  - Nedostatečně - Eva - čas: 0:00:30 - ")),
                  qPrintable(saved[0]));
-        QVERIFY2(saved[0].endsWith(QStringLiteral(" - Jaro.txt-přiřazování")), qPrintable(saved[0]));
+        QVERIFY2(saved[0].endsWith(QStringLiteral(" - Jaro.txt-přiřazování")),
+                 qPrintable(saved[0]));
     }
 };
 
