@@ -24,8 +24,9 @@ QByteArray readBytes(const QString& path) {
     struct stat st {};
     const int fd = openPlainFile(QFile::encodeName(path), 0, &st);
     if (fd < 0) {
-        // A folder is refused, as a missing file.
-        if (errno != EINVAL || S_ISDIR(st.st_mode))
+        // A folder is refused, as a missing file; a socket (which cannot be opened) or a pipe
+        // is there, and cannot be read.
+        if ((errno != EINVAL && errno != ENXIO) || S_ISDIR(st.st_mode))
             if (!fileExists(path)) raiseMissing(path);
         throw RuntimeError(ErrPathFileAccess, "Cannot read " + path);
     }

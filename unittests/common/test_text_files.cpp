@@ -1,6 +1,14 @@
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <QtTest>
+#include <atomic>
+#include <cstring>
+#include <thread>
 
 #include "common/app_folder.h"
 #include "common/cp1250.h"
@@ -169,6 +177,65 @@ class TextFiles : public QObject {
 
     // In the user data tree a link is no file: reading finds none, writing puts a plain file in
     // its place. Elsewhere (the content tree) links are followed as before.
+
+    // A pipe or a socket that a pupil planted in the place of a file of the tree (the notes, a
+    // custom test, a selection, a results file) reads as a file that cannot be read, at once, and
+    // a write puts a plain file in its place. A reader that waited on the pipe is let go by a
+    // writer after a few seconds, so that the test fails rather than hangs.
+    void somethingElseInAFilesPlace_data() {
+        QTest::addColumn<QString>("at");
+        QTest::addColumn<bool>("socket");
+        for (const char* at :
+             {"soubory_uzivatel/poznamky/bobovite.rtf", "soubory_uzivatel/testy/Jaro.txt",
+              "soubory_uzivatel/rostliny_vyber/bobovite.txt",
+              "soubory_uzivatel/vysledky/uzivatele/Petr.txt"})
+            for (bool socket : {false, true})
+                QTest::addRow("%s %s", socket ? "socket" : "pipe", at) << at << socket;
+    }
+    void somethingElseInAFilesPlace() {
+        QFETCH(QString, at);
+        QFETCH(bool, socket);
+        testing::Fixture f;
+        const QString path = f.path(at);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        const QByteArray name = QFile::encodeName(path);
+        int listener = -1;
+        if (socket) {
+            listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            QCOMPARE(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        } else {
+            QCOMPARE(::mkfifo(name.constData(), 0666), 0);
+        }
+        std::atomic<bool> done{false};
+        std::thread releaser([&] {
+            for (int i = 0; i < 50 && !done; ++i) ::usleep(100'000);
+            if (done || socket) return;
+            const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) ::close(fd);
+        });
+        QElapsedTimer clock;
+        clock.start();
+        int error = 0;
+        try {
+            common::readLines(path);
+        } catch (const common::RuntimeError& e) {
+            error = e.number();
+        }
+        const qint64 readMs = clock.elapsed();
+        common::writeLines(path, {"nove"});
+        done = true;
+        releaser.join();
+        if (listener >= 0) ::close(listener);
+        QCOMPARE(error, int(common::ErrPathFileAccess));
+        QVERIFY2(readMs < 4000, qPrintable(QString::number(readMs)));
+        QVERIFY(QFileInfo(path).isFile());
+        QCOMPARE(common::readLines(path), QStringList{"nove"});
+    }
+
     void userDataLinks_data() {
         QTest::addColumn<QString>("at");
         QTest::addColumn<bool>("followed");
