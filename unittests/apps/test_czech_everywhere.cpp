@@ -13,6 +13,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTabBar>
 #include <QTimer>
 #include <QtTest>
@@ -21,6 +22,7 @@
 #include "apps/program.h"
 #include "chapters/template/chapter_screen.h"
 #include "content/tablet_content.h"
+#include "installer/register.h"
 #include "support/chapter_tree.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
@@ -165,6 +167,16 @@ void answerWhenUp(Seen& seen) {
         seen.title = up->windowTitle();
         if (auto* d = qobject_cast<QFileDialog*>(up)) seen.folder = d->directory().absolutePath();
         seen.texts = textsOf(up);
+        // With FLAVINKA_SHOTS=<folder>, the screen as the user sees it with the dialog up.
+        const QString shots = qEnvironmentVariable("FLAVINKA_SHOTS");
+        if (!shots.isEmpty() && up->screen()) {
+            QDir().mkpath(shots);
+            up->screen()->grabWindow(0).save(
+                shots + "/" + QTest::currentTestFunction() + "_" +
+                QString::fromLatin1(QTest::currentDataTag() ? QTest::currentDataTag() : "")
+                    .replace(' ', '_') +
+                ".png");
+        }
         QTest::keyClick(up, Qt::Key_Escape);
     });
     timer->start();
@@ -285,6 +297,25 @@ class CzechEverywhere : public QObject {
         expectCzech(seen);
         QCOMPARE(seen.title, QStringLiteral("Vyberte cílovou složku pro export..."));
         QCOMPARE(seen.folder, desktop ? f_->path("Plocha") : QDir::homePath());
+        for (const char* word : {"Složka:", "OK", "Storno"})
+            QVERIFY2(seen.texts.contains(QString::fromUtf8(word)), word);
+        QCOMPARE(pickers_->texts(), QStringList{"Stornovali jste výběr."});
+    }
+
+    // The installer's folder browser of the network installation's B, titled as the button's
+    // step says.
+    void installerFolderBrowser() {
+        f_->writeFile("Instalace/setup", "#!/bin/sh\n");
+        f_->writeFile("Flavinka_chlorovka/Flavinka_chlorovka", "program");
+        forms().clearRegistrations();
+        installer::registerForms(forms());
+        auto& w = forms().show("Form3");
+        Seen seen;
+        answerWhenUp(seen);
+        click(&w.control<CommandButton>("Command6"));
+        expectCzech(seen);
+        QCOMPARE(seen.title, QStringLiteral("Vyberte sdílené umístění na serveru."));
+        QCOMPARE(seen.folder, f_->path("Plocha"));
         for (const char* word : {"Složka:", "OK", "Storno"})
             QVERIFY2(seen.texts.contains(QString::fromUtf8(word)), word);
         QCOMPARE(pickers_->texts(), QStringList{"Stornovali jste výběr."});
