@@ -18,6 +18,7 @@
 #include "content/test_content.h"
 #include "content/worksheets.h"
 #include "core/seasons.h"
+#include "worksheets/pictures.h"
 
 namespace content {
 
@@ -99,13 +100,26 @@ void writeProgramPictures(const QString& appFolder) {
                  drawCard(QSize(160, 80), QColor(40, 110, 50), QStringLiteral("FLAVINKA")));
     writePicture(root + "autor.jpg",
                  drawCard(QSize(320, 240), QColor(70, 120, 60), QStringLiteral("slovo autora")));
-    writePicture(root + "ikona.png",
-                 drawCard(QSize(48, 48), QColor(40, 140, 60), QStringLiteral("F")));
+    writePicture(root + "ikona.png", programIcon(48));
+}
+
+QImage programIcon(int size) {
+    return drawCard(QSize(size, size), QColor(40, 140, 60), QStringLiteral("F"));
+}
+
+void writeMenuIcons(const QString& appFolder) {
+    for (const int size : {48, 256}) {
+        const QString folder = appFolder + QStringLiteral("/ikony/%1x%1/apps/").arg(size);
+        QDir().mkpath(folder);
+        programIcon(size).save(folder + "flavinka_chlorovka.png");
+        worksheets::programIcon(size).save(folder + "flavinka_pracovni_listy.png");
+    }
 }
 
 void writeContentTree(const QString& appFolder) {
     writeShellContent(appFolder);
     writeProgramPictures(appFolder);
+    writeMenuIcons(appFolder);
     writeManual(appFolder);
     writeSupportFolder(appFolder);
     writePlantContent(appFolder);

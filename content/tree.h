@@ -1,6 +1,7 @@
 #pragma once
 // Writing the demo content tree under an application folder.
 
+#include <QImage>
 #include <QString>
 
 namespace content {
@@ -15,6 +16,11 @@ void writeManual(const QString& appFolder);
 void writeSupportFolder(const QString& appFolder);
 // The program's logo and icon.
 void writeProgramPictures(const QString& appFolder);
+// The main program's icon, `size` pixels square.
+QImage programIcon(int size);
+// The icons of the two programs' menu entries, as the icon theme keeps them:
+// ikony/<size>x<size>/apps/<program>.png, 48 and 256 pixels square.
+void writeMenuIcons(const QString& appFolder);
 
 // The whole tree.
 void writeContentTree(const QString& appFolder);

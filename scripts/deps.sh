@@ -4,6 +4,8 @@
 flavinka_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl1-mesa-dev libjpeg-dev
+  # Qt's own dialogs and menus in Czech; the desktop folder, where the dialogs start
+  qt6-translations-l10n xdg-user-dirs
   fonts-liberation fonts-comic-neue
   xvfb xauth imagemagick poppler-utils desktop-file-utils
   clang libclang-rt-14-dev

@@ -31,8 +31,9 @@ QString userTree() {
     return common::appPath(QStringLiteral("soubory_uzivatel"));
 }
 
+// The folder browser starts at the desktop.
 QString desktop() {
-    return platform::systemInfo().desktopFolder();
+    return desktopOrHome();
 }
 
 void notFound() {

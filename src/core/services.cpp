@@ -61,7 +61,7 @@ QString manualPath() {
 }
 
 void userManual() {
-    platform::shell().open(manualPath());
+    ui::openPdf(manualPath());
 }
 
 void presenterHelp() {

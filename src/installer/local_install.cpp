@@ -143,9 +143,7 @@ void LocalInstall::setup() {
                     .height = 255,
                     .bold = true});
 
-    const QStringList folders = defaultFolders();
     for (int i = 0; i < 2; ++i) {
-        const QString name = QString::fromLatin1(kRemoveButtons[i]);
         auto& remove = addButton(*this, {.name = kRemoveButtons[i],
                                          .caption = "Odinstalovat obrázky - automaticky",
                                          .left = 3360,
@@ -155,7 +153,7 @@ void LocalInstall::setup() {
                                          .size = 9,
                                          .bold = true});
         remove.setVisible(false);
-        remove.Click = [this, name, folder = folders[i]] { this->remove(name, folder); };
+        remove.Click = [this, i] { this->remove(i); };
     }
 }
 
@@ -163,14 +161,19 @@ void LocalInstall::Form_Load() {
     setCaption(QStringLiteral(
         "Instalace na lokální PC - neumožňuje sdílet uživatelská data a nastavení programu!"));
     control<RichTextBox>("Text1").setText(instructions());
-    // Only the first default folder that holds the content tree offers its removal: both
-    // buttons stand at one place.
-    const QStringList folders = defaultFolders();
-    for (int i = 0; i < 2; ++i)
-        if (folderTest(folders[i] + '/' + kContentFolder)) {
-            control<CommandButton>(kRemoveButtons[i]).setVisible(true);
+    // One default folder that holds the content tree offers its removal (both buttons stand
+    // at one place): the first that the user may remove it from, else the first, whose removal
+    // then says that it needs the administrator.
+    QStringList holding;
+    for (const QString& folder : defaultFolders())
+        if (folderTest(folder + '/' + kContentFolder)) holding << folder;
+    for (const QString& folder : holding)
+        if (mayRemoveContent(folder)) {
+            offerRemoval(folder);
             break;
         }
+    if (!holding.isEmpty() && removal_[0].isEmpty() && removal_[1].isEmpty())
+        offerRemoval(holding.first());
     loadInstallWindow(*this, "Command1");
     if (!folderTest(kContent)) control<CommandButton>("Command2").setEnabled(false);
 }
@@ -184,8 +187,9 @@ void LocalInstall::copyContent(bool install) {
     for (const QString& folder : installed.isEmpty() ? defaultFolders() : QStringList{installed}) {
         if (!folderTest(folder)) continue;
         if (MsgBox(QString::fromUtf8(texts.intoFolder) + QDir::toNativeSeparators(folder),
-                   vbOKCancel, QStringLiteral("Instalace souborů")) == vbOK)
-            defaultFolderCopy(folder);
+                   vbOKCancel, QStringLiteral("Instalace souborů")) == vbOK &&
+            defaultFolderCopy(folder))
+            offerRemoval(folder);
         return;
     }
     if (install &&
@@ -205,18 +209,29 @@ void LocalInstall::copyContent(bool install) {
     chosenFolderCopy(*this, kChosen);
 }
 
-void LocalInstall::defaultFolderCopy(const QString& programFolder) {
+bool LocalInstall::defaultFolderCopy(const QString& programFolder) {
     const QString target = programFolder + '/' + kContentFolder;
-    if (!folderTest(target) && !makeFolder(target)) return;
-    if (!contentCopy(*this, kContent, target, kLocalErrors)) return;
+    if (!folderTest(target) && !makeFolder(target)) return false;
+    if (!contentCopy(*this, kContent, target, kLocalErrors)) return false;
     auto& result = control<Label>("Label1");
     result.setCaption(QString());
     MsgBox(QStringLiteral("HOTOVO! Soubory byly úspěšně nainstalovány."), vbInformation,
            QStringLiteral("Instalace souborů"));
     result.setCaption(QString::fromUtf8(kThanks));
+    return true;
 }
 
-void LocalInstall::remove(const QString& button, const QString& programFolder) {
+void LocalInstall::offerRemoval(const QString& programFolder) {
+    // The button of the default folder it is; a folder of the user's choice takes the second.
+    const int shown = programFolder == defaultFolders().first() ? 0 : 1;
+    for (int i = 0; i < 2; ++i) {
+        removal_[i] = i == shown ? programFolder : QString();
+        control<CommandButton>(kRemoveButtons[i]).setVisible(i == shown);
+    }
+}
+
+void LocalInstall::remove(int button) {
+    const QString programFolder = removal_[button];
     if (MsgBox(
             QStringLiteral("Opravdu chcete odinstalovat obrázky a texty k programu z umístění ") +
                 QDir::toNativeSeparators(programFolder + '/' + kContentFolder) +
@@ -225,7 +240,7 @@ void LocalInstall::remove(const QString& button, const QString& programFolder) {
         return;
     if (!removeContent(programFolder)) return;
     MsgBox(QStringLiteral("Obrázky byly odinstalovány!"), vbInformation, QStringLiteral("Hotovo!"));
-    control<CommandButton>(button).setVisible(false);
+    control<CommandButton>(kRemoveButtons[button]).setVisible(false);
 }
 
 }  // namespace installer

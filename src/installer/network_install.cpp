@@ -100,7 +100,8 @@ void NetworkInstall::setup() {
 
     auto& a1 = addButton(*this, {.name = "Command2",
                                  .caption = "A1. INSTALOVAT program z každého PC na server "
-                                            "(vytvoří odkaz v nabídce aplikací)",
+                                            "(vytvoří odkaz v nabídce aplikací včetně ikon "
+                                            "programu)",
                                  .left = 360,
                                  .top = 2760,
                                  .width = 6855,
@@ -111,7 +112,7 @@ void NetworkInstall::setup() {
         // The setup program goes into the shared folder the user picks; each computer gets its
         // own menu entry for it.
         const QString shared = dialogs().existingDirectory(
-            QStringLiteral("Vyberte sdílené umístění na serveru."), QDir::homePath());
+            QStringLiteral("Vyberte sdílené umístění na serveru."), desktopOrHome());
         if (shared.isEmpty()) {
             MsgBox(QStringLiteral("Stornovali jste výběr."), vbExclamation,
                    QStringLiteral("Storno"));
@@ -133,7 +134,9 @@ void NetworkInstall::setup() {
     addButton(*this, {.name = "Command6",
                       .caption = "B. RUČNÍ Instalace přenesením obsahu celého adresáře "
                                  "\"Flavinka_Chlorovka\" na server - vyžaduje ručně nastavit "
-                                 "zástupce k souboru aplikace.",
+                                 "zástupce k souboru aplikace. První spuštění aplikace z "
+                                 "klientského PC je však nutné jako Správce (root) (doplnění "
+                                 "systémových souborů do složky programu).",
                       .left = 360,
                       .top = 4320,
                       .width = 9735,

@@ -207,7 +207,7 @@ bool contentCopy(Form& owner, const QString& source, const QString& target,
 
 void chosenFolderCopy(Form& owner, const ChosenCopy& member) {
     const QString chosen =
-        dialogs().existingDirectory(QString::fromUtf8(member.browserTitle), QDir::homePath());
+        dialogs().existingDirectory(QString::fromUtf8(member.browserTitle), desktopOrHome());
     if (chosen.isEmpty()) {
         MsgBox(QStringLiteral("Stornovali jste výběr."), vbExclamation, QStringLiteral("Storno"));
         return;
@@ -239,6 +239,10 @@ bool removalDenied(const QString& folder) {
     return false;
 }
 }  // namespace
+
+bool mayRemoveContent(const QString& programFolder) {
+    return !creationDenied(programFolder) && !creationDenied(programFolder + '/' + kContentFolder);
+}
 
 bool removeContent(const QString& programFolder) {
     const QString folder = programFolder + '/' + kContentFolder;

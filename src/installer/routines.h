@@ -75,6 +75,10 @@ void chosenFolderCopy(ui::Form& owner, const ChosenCopy& member);
 // Makes the folder `path`; false, after saying so when it was for rights, when it cannot be made.
 bool makeFolder(const QString& path);
 
+// Whether the user may remove the content tree of a program folder: new files may be made both
+// in the program folder and in the tree (asked of the system, root included).
+bool mayRemoveContent(const QString& programFolder);
+
 // Deletes the content tree of a program folder when it is a real folder there; false, after
 // saying why, when it is not or cannot be deleted whole.
 bool removeContent(const QString& programFolder);

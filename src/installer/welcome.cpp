@@ -68,7 +68,7 @@ void Welcome::setup() {
     control<CommandButton>("Command5").Click = [this] { Command5_Click(); };
     control<CommandButton>("Command4").Click = [] { platform::shell().open(settings::site()); };
     control<CommandButton>("Command6").Click = [] {
-        platform::shell().open(QFileInfo(mediumPath(kManual)).absoluteFilePath());
+        openPdf(QFileInfo(mediumPath(kManual)).absoluteFilePath());
     };
     auto& quit = control<CommandButton>("Command3");
     quit.Click = [] { app().end(); };

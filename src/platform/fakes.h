@@ -40,6 +40,11 @@ class FakeShell : public Shell {
         opened << target;
         return result;
     }
+    bool documentOpens = true;  // false: no program opens a document
+    void openDocument(const QString& path, std::function<void()> failed) override {
+        opened << path;
+        if (!documentOpens && failed) failed();
+    }
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override {
         started.append({program, arguments, workingFolder});

@@ -138,6 +138,30 @@ class RealShell : public Shell {
         const QUrl url = target.contains("://") ? QUrl(target) : QUrl::fromLocalFile(target);
         return QDesktopServices::openUrl(url);
     }
+    void openDocument(const QString& path, std::function<void()> failed) override {
+        // The desktop's opener says whether it found a program for the document: a status
+        // other than 0, or no opener at all, is a failure. It may run as long as the program
+        // it started, so it is not waited for.
+        const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+        if (opener.isEmpty()) {
+            if (!open(path) && failed) QTimer::singleShot(0, failed);
+            return;
+        }
+        auto* process = new QProcess(QCoreApplication::instance());
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, failed](int code, QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             if ((status != QProcess::NormalExit || code != 0) && failed) failed();
+                         });
+        QObject::connect(process, &QProcess::errorOccurred, process,
+                         [process, failed](QProcess::ProcessError e) {
+                             if (e != QProcess::FailedToStart) return;
+                             process->deleteLater();
+                             if (failed) failed();
+                         });
+        process->start(opener, {path});
+    }
     bool startProgram(const QString& program, const QStringList& arguments,
                       const QString& workingFolder) override {
         return QProcess::startDetached(program, arguments, workingFolder);
@@ -235,6 +259,17 @@ class RealSystemInfo : public SystemInfo {
     bool is64Bit() const override { return QSysInfo::WordSize == 64; }
     bool isAdministrator() const override { return geteuid() == 0; }
     QString desktopFolder() const override {
+        // The desktop's own word on it; Qt reads the same setting where the tool is missing.
+        const QString tool = QStandardPaths::findExecutable(QStringLiteral("xdg-user-dir"));
+        if (!tool.isEmpty()) {
+            QProcess p;
+            p.start(tool, {QStringLiteral("DESKTOP")});
+            if (p.waitForFinished(2000) && p.exitStatus() == QProcess::NormalExit &&
+                p.exitCode() == 0) {
+                const QString folder = QString::fromLocal8Bit(p.readAllStandardOutput()).trimmed();
+                if (QDir::isAbsolutePath(folder)) return QDir::cleanPath(folder);
+            }
+        }
         return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     }
     QString findProgram(const QStringList& candidates) const override {

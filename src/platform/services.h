@@ -43,6 +43,9 @@ class Shell {
     virtual ~Shell() = default;
     // Open a document, folder or web page with the desktop's default program.
     virtual bool open(const QString& target) = 0;
+    // Open a document file with the desktop's program for its type, not waiting for that
+    // program. `failed` runs later, on the UI thread, when no program could be started for it.
+    virtual void openDocument(const QString& path, std::function<void()> failed) = 0;
     // Start a program, not waiting for it. An empty working folder inherits ours.
     virtual bool startProgram(const QString& program, const QStringList& arguments,
                               const QString& workingFolder) = 0;
@@ -94,8 +97,9 @@ class SystemInfo {
     // What windows may cover of each screen (no panels), in pixels, the primary screen first.
     virtual QList<QRect> availableAreas() const = 0;
     virtual bool is64Bit() const = 0;
-    virtual bool isAdministrator() const = 0;   // running as root
-    virtual QString desktopFolder() const = 0;  // the user's desktop; may not exist
+    virtual bool isAdministrator() const = 0;  // running as root
+    // The user's desktop folder as the desktop sets it (xdg-user-dir DESKTOP); may not exist.
+    virtual QString desktopFolder() const = 0;
     // The first of `candidates` found as a program on PATH, as a full path; empty when none.
     virtual QString findProgram(const QStringList& candidates) const = 0;
 };

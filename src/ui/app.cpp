@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <QHash>
 #include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <QWidget>
 
 namespace ui {
@@ -33,9 +36,29 @@ class KeptIconsStyle : public QProxyStyle {
     mutable QHash<int, QIcon> icons_;
 };
 
+// Qt's own texts (the standard dialogs, the text boxes' menu, button boxes) in Czech, from the
+// translations of the Qt the program runs on. Without the file they stay as Qt has them.
+void installCzechQt(QApplication& app) {
+    static QTranslator* installed = nullptr;
+    if (installed) return;
+    auto* qt = new QTranslator(&app);
+    if (!qt->load(QStringLiteral("qtbase_cs"),
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete qt;
+        return;
+    }
+    QCoreApplication::installTranslator(qt);
+    installed = qt;
+    QObject::connect(qt, &QObject::destroyed, [] { installed = nullptr; });
+}
+
 }  // namespace
 
 void prepareApplication(QApplication& app, const QString& name) {
+    // The program is Czech, whatever the machine is set to: Qt's texts, and the dates, numbers
+    // and sorting of its standard dialogs.
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    installCzechQt(app);
     app.setQuitOnLastWindowClosed(false);
     if (QStyle* s = QStyleFactory::create("Fusion")) app.setStyle(new KeptIconsStyle(s));
     app.setApplicationName(name);

@@ -2,11 +2,16 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+
+#include "common/settings.h"
+#include "platform/services.h"
 
 namespace ui {
 
@@ -72,7 +77,9 @@ class QtDialogs : public Dialogs {
         return dialog.exec() == QDialog::Accepted;
     }
     bool colorDialog(QColor& colour) override {
-        const QColor c = QColorDialog::getColor(colour, QApplication::activeWindow());
+        // Qt's own dialogs, never the desktop's: those speak the machine's language, not Czech.
+        const QColor c = QColorDialog::getColor(colour, QApplication::activeWindow(), QString(),
+                                                QColorDialog::DontUseNativeDialog);
         if (!c.isValid()) return false;
         colour = c;
         return true;
@@ -92,12 +99,27 @@ class QtDialogs : public Dialogs {
         const int i = made.indexOf(qobject_cast<QPushButton*>(box.clickedButton()));
         return i < 0 ? made.size() - 1 : i;
     }
+    // The folder browser: file-system folders only, the title as its caption, the buttons
+    // worded as the program's other boxes.
     QString existingDirectory(const QString& title, const QString& start) override {
-        return QFileDialog::getExistingDirectory(QApplication::activeWindow(), title, start);
+        QFileDialog dialog(QApplication::activeWindow(), title, startIn(start));
+        dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+        dialog.setFileMode(QFileDialog::Directory);
+        dialog.setLabelText(QFileDialog::FileName, QStringLiteral("Složka:"));
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("OK"));
+        dialog.setLabelText(QFileDialog::Reject, QStringLiteral("Storno"));
+        if (dialog.exec() != QDialog::Accepted) return QString();
+        return dialog.selectedFiles().value(0);
     }
     QString openFileName(const QString& title, const QString& start,
                          const QString& filter) override {
-        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, start, filter);
+        return QFileDialog::getOpenFileName(QApplication::activeWindow(), title, startIn(start),
+                                            filter, nullptr, QFileDialog::DontUseNativeDialog);
+    }
+
+  private:
+    static QString startIn(const QString& start) {
+        return start.isEmpty() ? desktopOrHome() : start;
     }
 };
 
@@ -109,6 +131,28 @@ QString qtFileFilter(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2)
         out << parts[i] + " (" + QString(parts[i + 1]).replace(';', ' ') + ")";
     return out.join(QStringLiteral(";;"));
+}
+
+QString desktopOrHome() {
+    const QString desktop = platform::systemInfo().desktopFolder();
+    return !desktop.isEmpty() && QFileInfo(desktop).isDir() ? desktop : QDir::homePath();
+}
+
+void openPdf(const QString& path) {
+    platform::shell().openDocument(path, [path] {
+        const QFileInfo file(path);
+        if (!file.isFile()) {
+            MsgBox(QStringLiteral("Soubor nebyl nalezen: ") + QDir::toNativeSeparators(path),
+                   vbExclamation, QStringLiteral("Chyba"));
+            return;
+        }
+        MsgBox(QStringLiteral("Soubor ") + file.fileName() +
+                   QStringLiteral(" nelze otevřít!\r\n\r\nPokud nemáte nainstalovaný Adobe "
+                                  "Acrobat Reader potřebný pro zobrazení souborů *.PDF, "
+                                  "stáhněte si ho ze stránky ") +
+                   settings::pdfReaderSite(),
+               vbExclamation, QStringLiteral("Chyba"));
+    });
 }
 
 namespace {

@@ -49,6 +49,14 @@ class Dialogs {
 // "Obrázky|*.jpg;*.bmp" as a Qt file dialog filter: "Obrázky (*.jpg *.bmp)".
 QString qtFileFilter(const QString& filter);
 
+// Where the file and folder dialogs start: the user's desktop folder when it exists, else the
+// home folder.
+QString desktopOrHome();
+
+// Opens a PDF document with the desktop's program for it; when there is none, or the file is
+// missing, the user is told so (with the PDF reader's download page).
+void openPdf(const QString& path);
+
 Dialogs& dialogs();
 void setDialogs(std::shared_ptr<Dialogs> d);
 std::shared_ptr<Dialogs> realDialogs();

@@ -14,6 +14,7 @@
 #include "common/app_folder.h"
 #include "common/settings.h"
 #include "platform/services.h"
+#include "ui/dialogs.h"
 
 namespace worksheets {
 
@@ -186,7 +187,7 @@ QString SheetOpener::open(const Sheet& s) {
     const QString copy = dir + "/" + QString::fromUtf8(s.file);
     if (!QDir().mkpath(dir) || !QFile::copy(sheetPath(s), copy)) return {};
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    platform::shell().open(copy);
+    ui::openPdf(copy);
     return copy;
 }
 

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QProcess>
 #include <QtTest>
 
@@ -455,7 +457,9 @@ class Installer : public QObject {
         };
         m.f.fakes.shell->output = place(output);
         into = place(into);
-        m.show("Form1").control<CommandButton>("Command1").click();
+        ui::Form& w = m.show("Form1");
+        w.Show();
+        w.control<CommandButton>("Command1").click();
         QCOMPARE(m.f.dialogs->messages[0].text,
                  "Po úspěšné instalaci programu následuje instalace samotných obrázků a textů "
                  "do " +
@@ -463,6 +467,57 @@ class Installer : public QObject {
         QCOMPARE(m.last().text, QStringLiteral("HOTOVO! Soubory byly úspěšně nainstalovány."));
         for (const QString& d : {m.dir1, m.dir2, elsewhere})
             QCOMPARE(QFileInfo::exists(d + "/soubory/uvod.jpg"), d == into);
+        // The removal offers the copy just made.
+        const QString button = into == m.dir1 ? "Command6" : "Command8";
+        for (const QString b : {"Command6", "Command8"})
+            QCOMPARE(w.control<CommandButton>(b).isVisible(), b == button);
+        m.f.dialogs->answers = {ui::vbNo};
+        w.control<CommandButton>(button).click();
+        QCOMPARE(m.last().text,
+                 "Opravdu chcete odinstalovat obrázky a texty k programu z "
+                 "umístění " +
+                     into + "/soubory ?");
+    }
+
+    // A user who may not remove the system-wide copy is offered the one of the home folder;
+    // when none may be removed, the first, whose removal says that rights are missing.
+    void removalOffersTheCopyTheUserMayRemove_data() {
+        QTest::addColumn<bool>("in2");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("the home folder's copy") << true << "Command8";
+        QTest::newRow("only the system-wide copy") << false << "Command6";
+    }
+    void removalOffersTheCopyTheUserMayRemove() {
+        QFETCH(bool, in2);
+        QFETCH(QString, shown);
+        Medium m;
+        QDir().mkpath(m.dir1 + "/soubory");
+        if (in2) QDir().mkpath(m.dir2 + "/soubory");
+        // Nobody may change the system-wide folder, root included where the file system
+        // allows; else only its owner, and then the test must not run as root.
+        std::function<void()> undo;
+        if (QProcess::execute("chattr", {"+i", m.dir1}) == 0) {
+            undo = [&m] { QProcess::execute("chattr", {"-i", m.dir1}); };
+        } else {
+            if (geteuid() == 0) QSKIP("no folder is closed to root here");
+            QFile::setPermissions(m.dir1, QFile::ReadOwner | QFile::ExeOwner);
+            undo = [&m] {
+                QFile::setPermissions(m.dir1,
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            };
+        }
+        QVERIFY(!installer::mayRemoveContent(m.dir1));
+        ui::Form& w = m.show("Form1");
+        w.Show();
+        QStringList visible;
+        for (const QString b : {"Command6", "Command8"})
+            if (w.control<CommandButton>(b).isVisible()) visible << b;
+        if (!in2) w.control<CommandButton>("Command6").click();
+        const bool stayed = QFileInfo::exists(m.dir1 + "/soubory");
+        undo();
+        QCOMPARE(visible, QStringList{shown});
+        QVERIFY(stayed);
+        if (!in2) QCOMPARE(m.last().text, kRights);
     }
 
     // No default folder after setup: OK ends the installer, Cancel leads to the folder browser.

@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <QImage>
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -76,6 +77,7 @@ struct SmallMedium {
     QString medium = root.path() + "/medium";
     QString menu = root.path() + "/data/applications";
     QString entry = menu + "/flavinka_chlorovka.desktop";
+    QString viewerEntry = menu + "/flavinka_pracovni_listy.desktop";
     // The applications folder of every user, standing in for the system's.
     QString systemMenu = root.path() + "/system/applications";
     QByteArray errors;
@@ -86,6 +88,14 @@ struct SmallMedium {
         const QString setup = qEnvironmentVariable("FLAVINKA_MEDIUM") + "/Instalace/setup";
         QDir().mkpath(medium + "/Instalace");
         QFile::copy(setup, medium + "/Instalace/setup");
+        // The icons of the medium, as the build draws them.
+        const QString icons = qEnvironmentVariable("FLAVINKA_MEDIUM") + "/Instalace/ikony";
+        for (const char* size : {"48x48", "256x256"})
+            for (const char* program : {"flavinka_chlorovka", "flavinka_pracovni_listy"}) {
+                const QString at = QStringLiteral("/%1/apps/%2.png").arg(size, program);
+                QDir().mkpath(QFileInfo(medium + "/Instalace/ikony" + at).absolutePath());
+                QFile::copy(icons + at, medium + "/Instalace/ikony" + at);
+            }
         write(medium + "/Flavinka_chlorovka/Flavinka_chlorovka", "#!/bin/sh\n");
         QFile::setPermissions(medium + "/Flavinka_chlorovka/Flavinka_chlorovka",
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -250,17 +260,64 @@ class Setup : public QObject {
         const QString target = m.root.path() + '/' + folder;
         QCOMPARE(m.run(target), 0);
         QVERIFY(QFileInfo(target + "/Flavinka_chlorovka").isExecutable());
-        const QByteArray entry = read(m.entry);
-        QCOMPARE(execProgram(keyOf(entry, "Exec")), target + "/Flavinka_chlorovka");
-        QCOMPARE(stringValue(keyOf(entry, "Path")), target);
-        const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
-        if (validate.isEmpty()) return;
-        QProcess v;
-        v.setProcessChannelMode(QProcess::MergedChannels);
-        v.start(validate, {m.entry});
-        QVERIFY(v.waitForFinished(30000));
-        const QByteArray said = v.readAll();
-        QVERIFY2(v.exitCode() == 0 && said.isEmpty(), said.constData());
+        for (const QString program : {"Flavinka_chlorovka", "Flavinka_pracovni_listy"}) {
+            const QString file = program == "Flavinka_chlorovka" ? m.entry : m.viewerEntry;
+            const QByteArray entry = read(file);
+            QCOMPARE(execProgram(keyOf(entry, "Exec")), target + '/' + program);
+            QCOMPARE(stringValue(keyOf(entry, "Path")), target);
+            const QString validate = QStandardPaths::findExecutable("desktop-file-validate");
+            QVERIFY2(!validate.isEmpty(), "desktop-file-validate is missing (desktop-file-utils)");
+            QProcess v;
+            v.setProcessChannelMode(QProcess::MergedChannels);
+            v.start(validate, {file});
+            QVERIFY(v.waitForFinished(30000));
+            const QByteArray said = v.readAll();
+            QVERIFY2(v.exitCode() == 0 && said.isEmpty(), said.constData());
+        }
+    }
+
+    // Both programs go into the menu, each with its name and its icon in the icon theme of
+    // the menu's data folder: 48 and 256 pixels, the programs' own pictures.
+    void menuEntriesOfBothProgramsWithIcons_data() {
+        QTest::addColumn<bool>("asRoot");
+        QTest::newRow("root: every user") << true;
+        QTest::newRow("a user: that user") << false;
+    }
+    void menuEntriesOfBothProgramsWithIcons() {
+        QFETCH(bool, asRoot);
+        SmallMedium m;
+        if (!m.ready()) QSKIP("no demo medium");
+        m.asRoot = asRoot;
+        const QString target = m.root.path() + "/Flavinka";
+        QCOMPARE(m.run(target), 0);
+        const QString menu = asRoot ? m.systemMenu : m.menu;
+        const QString data = QFileInfo(menu).absolutePath();
+        const struct {
+            const char* file;
+            const char* name;
+            const char* program;
+        } kEntries[] = {
+            {"flavinka_chlorovka", "FLAVINKA - Chlorovka", "Flavinka_chlorovka"},
+            {"flavinka_pracovni_listy", "Flavinka - Pracovní listy", "Flavinka_pracovni_listy"},
+        };
+        for (const auto& e : kEntries) {
+            const QByteArray entry = read(menu + '/' + e.file + ".desktop");
+            QCOMPARE(keyOf(entry, "Name"), QString::fromUtf8(e.name));
+            QCOMPARE(execProgram(keyOf(entry, "Exec")), target + '/' + e.program);
+            QCOMPARE(keyOf(entry, "Path"), target);
+            QCOMPARE(keyOf(entry, "Icon"), QString::fromLatin1(e.file));
+            for (const int size : {48, 256}) {
+                const QString icon =
+                    data + QStringLiteral("/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(e.file);
+                const QImage picture(icon);
+                QVERIFY2(!picture.isNull(), qPrintable(icon));
+                QCOMPARE(picture.size(), QSize(size, size));
+                QCOMPARE(QFileInfo(icon).permissions() & QFile::ReadOther, QFile::ReadOther);
+            }
+        }
+        // Two programs, two pictures.
+        QVERIFY(QImage(data + "/icons/hicolor/48x48/apps/flavinka_chlorovka.png") !=
+                QImage(data + "/icons/hicolor/48x48/apps/flavinka_pracovni_listy.png"));
     }
 
     // Run by root the program goes into every user's application menu, by anybody else into

@@ -4,6 +4,7 @@
 
 #include "chapters/catalogue.h"
 #include "common/cp1250.h"
+#include "common/settings.h"
 #include "common/text_file.h"
 #include "core/services.h"
 #include "core/shortcuts.h"
@@ -315,6 +316,32 @@ class StartupTasks : public QObject {
         QVERIFY(m.isVisible());
         QVERIFY(!m.control<ui::MenuItem>("pracovnilisty").Enabled());
         QVERIFY(m.control<ui::MenuItem>("sprava").Enabled());
+    }
+
+    // F1 with no PDF program for the manual, or no manual: the user is told which.
+    void manualThatDoesNotOpenIsSaid_data() {
+        QTest::addColumn<bool>("present");
+        QTest::newRow("no PDF program") << true;
+        QTest::newRow("no manual") << false;
+    }
+    void manualThatDoesNotOpenIsSaid() {
+        QFETCH(bool, present);
+        if (present) f_->writeFile(QStringLiteral("Manuál k programu.pdf"), "%PDF-1.4\n");
+        f_->fakes.shell->documentOpens = false;
+        auto& m = ui::forms().show("Form2");
+        QApplication::setActiveWindow(m.window());
+        QTest::keyClick(m.window(), Qt::Key_F1);
+        QCOMPARE(f_->dialogs->messages.size(), 1);
+        const QString text = f_->dialogs->messages[0].text;
+        if (present)
+            QVERIFY2(
+                text.startsWith(QStringLiteral("Soubor Manuál k programu.pdf nelze otevřít!")) &&
+                    text.endsWith(settings::pdfReaderSite()),
+                qPrintable(text));
+        else
+            QCOMPARE(text, QStringLiteral("Soubor nebyl nalezen: ") + f_->root() +
+                               QStringLiteral("/Manuál k programu.pdf"));
+        QCOMPARE(f_->dialogs->messages[0].title, QStringLiteral("Chyba"));
     }
 
     void functionKeysOfTheMainMenu() {

@@ -391,6 +391,50 @@ class Viewer : public QObject {
         if (!removed) QCOMPARE(namesIn(planted), before);
     }
 
+    // The desktop's opener finds no program for the sheet (it ends with a failure, as
+    // xdg-open does, or is killed): the user is told in Czech where to get a PDF reader; an
+    // opener that starts a program says nothing.
+    void noPdfProgramPointsToTheReader_data() {
+        QTest::addColumn<QByteArray>("opener");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no program for PDF") << QByteArray("exit 3") << true;
+        QTest::newRow("opener killed") << QByteArray("kill -9 $$") << true;
+        QTest::newRow("a program opens it") << QByteArray("exit 0") << false;
+    }
+    void noPdfProgramPointsToTheReader() {
+        QFETCH(QByteArray, opener);
+        QFETCH(bool, told);
+        EnvValue reader("FLAVINKA_PDF_READER_SITE", "http://127.0.0.1:8/ctecka");
+        content::writeWorksheets(f_->root());
+        QTemporaryDir bin;
+        const QString tool = bin.path() + "/xdg-open";
+        {
+            QFile f(tool);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\necho \"$1\" > \"$(dirname \"$0\")/asked\"\n" + opener + "\n");
+        }
+        QFile::setPermissions(tool, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EnvValue path("PATH", (bin.path() + ':').toUtf8() + qgetenv("PATH"));
+        platform::Services real = f_->fakes.services();
+        real.shell = platform::realServices().shell;
+        platform::setServices(real);
+        ui::Form& w = ui::forms().show("Form1");
+        QTest::mouseDClick(&w.control<ui::PictureBox>("OLE1"), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(bin.path() + "/asked"), 20000);
+        QTest::qWait(told ? 0 : 500);
+        QTRY_COMPARE_WITH_TIMEOUT(f_->dialogs->messages.size(), told ? 1 : 0, 20000);
+        f_->fakes.install();
+        if (!told) return;
+        const ui::Message& m = f_->dialogs->messages.front();
+        QCOMPARE(m.text, QStringLiteral("Soubor PL_uvod.pdf nelze otevřít!\r\n\r\nPokud nemáte "
+                                        "nainstalovaný Adobe Acrobat Reader potřebný pro "
+                                        "zobrazení souborů *.PDF, stáhněte si ho ze stránky "
+                                        "http://127.0.0.1:8/ctecka"));
+        QCOMPARE(m.title, QStringLiteral("Chyba"));
+        QCOMPARE(m.icon(), int(ui::vbExclamation));
+        QVERIFY(!f_->app->ended());
+    }
+
     void aMissingSheetIsReportedAndTheViewerGoesOn() {
         ui::Form& w = ui::forms().show("Form1");
         QTest::mouseDClick(&w.control<ui::PictureBox>("OLE35"), Qt::LeftButton, {}, QPoint(5, 5));

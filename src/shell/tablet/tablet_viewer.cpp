@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QScreen>
 #include <functional>
 
@@ -12,6 +11,7 @@
 #include "common/text_file.h"
 #include "common/version.h"
 #include "core/content_stop.h"
+#include "core/czech_format.h"
 #include "core/messages.h"
 #include "core/navigation.h"
 #include "core/state.h"
@@ -117,12 +117,10 @@ QString TabletViewer::designClockLine() {
 }
 
 QString TabletViewer::clockLine(const QDateTime& now) {
-    const QLocale locale = QLocale::system();
+    // The Czech forms of the clock and the printouts, whatever the machine is set to.
     return common::versionText() + QStringLiteral(" - Spuštěno v režimu tablet - ") +
-           settings::siteHost() + QStringLiteral("  |  ") +
-           locale.toString(now.date(), QLocale::ShortFormat) + QStringLiteral("  |  ") +
-           locale.toString(now.time(), QLocale::LongFormat).section(' ', 0, 0) +
-           QStringLiteral("  |");
+           settings::siteHost() + QStringLiteral("  |  ") + core::czechDate(now.date()) +
+           QStringLiteral("  |  ") + core::czechTime(now.time()) + QStringLiteral("  |");
 }
 
 void TabletViewer::setup() {
