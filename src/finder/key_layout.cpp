@@ -9,7 +9,8 @@ using P = ui::LayoutProperty;
 // The title box stops this far left of the threat class box, which keeps its left edge.
 constexpr double kTitleLeft = 120, kClassesLeft = 9600, kTitleGap = 105;
 
-// The jump button grows with a taller window only; the photo keeps its size.
+// The jump button grows with a taller window only; the photo keeps its size. The family
+// heading stays as wide as the family list under it, within its tab.
 std::vector<ui::LayoutRow> rows(const KeyLayoutInput& in) {
     using ui::byHeight;
     using ui::byWidth;
@@ -29,7 +30,7 @@ std::vector<ui::LayoutRow> rows(const KeyLayoutInput& in) {
         byWidth("Command2",     P::Left,  2760, 3),
         byWidth("RichTextBox2", P::Width, 9375, 3).atMost(kClassesLeft - kTitleGap - kTitleLeft),
         byWidth("SSTab1",       P::Left,  12480, 3),
-        byWidth("Label2",       P::Width, 2775, 3),
+        byWidth("Label2",       P::Width, 2175, 1.5),
         byWidth("Combo2",       P::Width, 2775, 3),
         byWidth("Option7",      P::Width, 2055, 3),
         byWidth("Combo1",       P::Width, 2055, 3),
@@ -75,10 +76,12 @@ const std::vector<ui::LayoutFontRow> kFonts = {
 
 ui::LayoutResult keyLayout(const KeyLayoutInput& in) {
     // The large fonts once the notes box is wider than 3200.
-    return ui::evaluateLayout({in.outerWidth, in.outerHeight, in.osName},
-                              {.rows = rows(in),
-                               .largeFonts = {.base = 2300, .share = 1.5, .above = 3200},
-                               .fonts = kFonts});
+    return ui::evaluateLayout(
+        {in.outerWidth, in.outerHeight, in.osName},
+        {.rows = rows(in),
+         .largeFonts = {.base = 2300, .share = 1.5, .above = 3200},
+         .fonts = kFonts,
+         .onTabPages = {"RichTextBox4", "List2", "Label1", "Command28", "Command3", "Toolbar2"}});
 }
 
 }  // namespace finder

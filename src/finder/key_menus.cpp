@@ -3,6 +3,8 @@
 // The key's side panel with the notes and the family overview, the notes themselves (loading,
 // formatting, saving, printing, QR) and the menu bar.
 
+#include <algorithm>
+
 #include "common/app_folder.h"
 #include "core/geometry_file.h"
 #include "core/icons.h"
@@ -17,6 +19,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/layout_steps.h"
 #include "ui/menu.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
@@ -29,9 +32,9 @@ using namespace ui;
 
 namespace {
 
-constexpr int kTabBar = 360;  // the tab captions above each page
+// The places on the tab control, as the layout gives them, set on the pages.
 constexpr int in(int top) {
-    return top - kTabBar;
+    return ui::onTabPage(top);
 }
 
 const QString kNotesFile = QStringLiteral("soubory_uzivatel/poznamky/klic.rtf");
@@ -47,7 +50,8 @@ void KeyWindow::setupSidePanel() {
     tabs.setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
 
     QWidget* families = tabs.page(1);
-    auto& heading = addIn<Label>(families, "Label2", 120, in(480), 2175, 255);
+    // On the page's first line above the list, as wide as the list, whole in a type that fits.
+    auto& heading = addIn<Label>(families, "Label2", 120, in(360), 2175, 360);
     heading.setCaption(QStringLiteral("Přehled čeledí rostlin:"));
     heading.setFont("Arial", 14, true);
     heading.setForeColor(rgb(0, 0, 255));
@@ -86,7 +90,9 @@ void KeyWindow::setupNotes() {
         help.setCaption(QString::fromUtf8(text));
         help.setWordWrap(true);
         help.setFont("Arial", 8, top == in(1020));
-        top += 255 * n + 120;
+        // As many lines as its words take, broken where the label breaks them.
+        help.setHeight(std::max(255 * n, toTwips(help.heightForWidth(help.widget()->width()))));
+        top += help.Height() + 120;
     }
     auto& manual = addIn<CommandButton>(page, "Command6", 240, in(6720), 1935, 375);
     manual.setCaption(QStringLiteral("Manuál k programu"));

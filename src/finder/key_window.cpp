@@ -4,6 +4,8 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <algorithm>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -26,6 +28,7 @@
 #include "ui/combo_box.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
+#include "ui/fit_text.h"
 #include "ui/forms.h"
 #include "ui/layout_steps.h"
 #include "ui/prepared_pictures.h"
@@ -91,6 +94,8 @@ void KeyWindow::setup() {
     setFrameAllowance(kDesignAllowanceWidth, kDesignAllowanceHeight);
     setupMenus();
     setClientSize(kDesignClientWidth, kDesignClientHeight);
+    // Below its design size the layout would push controls out of the window.
+    setMinimumClientSize(kDesignClientWidth, kDesignClientHeight);
     setCaption(QStringLiteral("Jednoduchý klíč k určování rostlin..."));
 
     auto& heading = add<Label>("Label4", 480, 0, 9135, 375);
@@ -179,6 +184,7 @@ void KeyWindow::setupCandidates() {
 
     auto& jump = add<CommandButton>("Command2", 2760, 9480, 9615, 615);
     jump.setFont("Arial", 10, true);
+    jump.setWordWrap(true);
     jump.setVisible(false);
     jump.setHover(rgb(0, 200, 20));
     jump.setAccessibleName(QStringLiteral("přejít na vybranou položku"));
@@ -418,7 +424,12 @@ void KeyWindow::List1_Click() {
     } catch (const common::RuntimeError&) {
         return;
     }
-    setJumpCaption(QStringLiteral("Přejít na:  ") + title.Text());
+    // The description's lines run on as one text, which the button breaks where it needs.
+    const QString text =
+        title.Text()
+            .split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts)
+            .join(' ');
+    setJumpCaption(QStringLiteral("Přejít na:  ") + text);
 }
 
 void KeyWindow::setJumpCaption(const QString& caption) {
@@ -426,6 +437,18 @@ void KeyWindow::setJumpCaption(const QString& caption) {
     jump.setCaption(caption);
     // Read out as it is painted, where it leads included; its lines as one.
     jump.setAccessibleName(QString(caption).replace(QStringLiteral("\r\n"), QStringLiteral(" ")));
+    fitCaptions();
+}
+
+void KeyWindow::fitCaptions() {
+    auto& heading = control<Label>("Label2");
+    ui::fitText(heading, heading.Caption(), headingPoints_,
+                heading.contentsRect().size() - QSize(2 * heading.margin(), 0));
+    // A taller button, as a taller window gives it, takes a larger type, up to twice the
+    // layout's.
+    auto& jump = control<CommandButton>("Command2");
+    const double taller = std::clamp(jump.Height() / 615.0, 1.0, 2.0);
+    ui::fitText(jump, jump.Caption(), jumpPoints_ * taller, jump.captionRect().size(), true);
 }
 
 void KeyWindow::Timer2_Timer() {
@@ -455,9 +478,14 @@ void KeyWindow::Command4_Click() {
 // ---------------------------------------------------------------------------- the window
 
 void KeyWindow::Form_Resize() {
-    applyLayout(*this, keyLayout({.outerWidth = double(Width()),
-                                  .outerHeight = double(Height()),
-                                  .osName = core::osName()}));
+    const ui::LayoutResult r = keyLayout(
+        {.outerWidth = double(Width()), .outerHeight = double(Height()), .osName = core::osName()});
+    applyLayout(*this, r);
+    for (const ui::LayoutFont& f : r.fonts) {
+        if (f.control == QLatin1String("Label2")) headingPoints_ = f.points;
+        if (f.control == QLatin1String("Command2")) jumpPoints_ = f.points;
+    }
+    fitCaptions();
 }
 
 bool KeyWindow::Form_QueryUnload(CloseReason reason) {

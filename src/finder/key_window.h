@@ -56,6 +56,9 @@ class KeyWindow : public ui::Form, public core::SavesOnStop {
     void List1_Click();
     // The jump button's caption, which is also its accessible name.
     void setJumpCaption(const QString& caption);
+    // The family heading on one line and the jump button's caption wrapped, each whole in the
+    // largest type up to the layout's that fits its box.
+    void fitCaptions();
     void Timer2_Timer();
     void kontr();
     void Command4_Click();
@@ -81,6 +84,9 @@ class KeyWindow : public ui::Form, public core::SavesOnStop {
     bool stopped_ = false;       // the missing-content stop ended the load
     bool notesLoaded_ = false;   // the notes box holds the notes file (or it was missing)
     bool notesWritable_ = true;  // false: the file was there but could not be read
+    // The points the layout last gave the family heading and the jump button.
+    double headingPoints_ = 14;
+    double jumpPoints_ = 10;
 };
 
 }  // namespace finder

@@ -4,11 +4,13 @@
 #include <QCollator>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPixmapCache>
 #include <QPointer>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 #include <future>
 #include <iterator>
@@ -569,6 +571,22 @@ void ListBox::mouseDoubleClickEvent(QMouseEvent* e) {
 
 bool ListBox::pressedByKey(int key) const {
     return (key == Qt::Key_Return || key == Qt::Key_Enter) && DblClick && currentRow() >= 0;
+}
+
+bool ListBox::viewportEvent(QEvent* e) {
+    if (e->type() != QEvent::ToolTip) return Control<QListView>::viewportEvent(e);
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QModelIndex at = indexAt(help->pos());
+    if (!at.isValid()) return Control<QListView>::viewportEvent(e);
+    const QString line = at.data(Qt::DisplayRole).toString();
+    // The room the line is drawn in: its row as far as the list shows it, less the margins the
+    // line is drawn with.
+    const QRect shown = visualRect(at).intersected(viewport()->rect());
+    const int margin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+    if (fontMetrics().horizontalAdvance(line) <= shown.width() - margin)
+        return Control<QListView>::viewportEvent(e);  // the list's own tip, if it has one
+    QToolTip::showText(help->globalPos(), line, viewport(), shown);
+    return true;
 }
 
 void ListBox::pressByKey(int) {

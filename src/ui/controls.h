@@ -156,6 +156,8 @@ class ListBox : public Control<QListView> {
     // Enter on a chosen line does what a double click does.
     bool pressedByKey(int key) const override;
     void pressByKey(int key) override;
+    // A line too long for the list shows whole in a tip under the pointer.
+    bool viewportEvent(QEvent* e) override;
 
     ListLines& lines() { return *model_; }
 

@@ -245,8 +245,9 @@ void Form::setTop(int t) {
 
 void Form::setClientSize(int w, int h) {
     const int menuPx = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
-    const QSize px(std::clamp(toPixels(w), 0, QWIDGETSIZE_MAX),
-                   std::clamp(toPixels(h), 0, QWIDGETSIZE_MAX));
+    QSize px(std::clamp(toPixels(w), 0, QWIDGETSIZE_MAX),
+             std::clamp(toPixels(h), 0, QWIDGETSIZE_MAX));
+    if (border_ == BorderStyle::Sizable) px = px.expandedTo(minClient_);
     client_->setFixedSize(px);
     // A window that opens maximised covers the screen whatever its border: a fixed border only
     // takes the user's resizing away, so it is not given a fixed size.
@@ -256,7 +257,7 @@ void Form::setClientSize(int w, int h) {
         window_->resize(px.width(), px.height() + menuPx);
     // The client keeps its size; only a sizable or a maximised window lets it follow the frame.
     if (border_ == BorderStyle::Sizable || maximized_) {
-        client_->setMinimumSize(0, 0);
+        client_->setMinimumSize(border_ == BorderStyle::Sizable ? minClient_ : QSize(0, 0));
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
 }
@@ -268,6 +269,17 @@ void Form::setMaximized(bool on) {
     window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void Form::setMinimumClientSize(int w, int h) {
+    minClient_ = QSize(std::clamp(toPixels(w), 0, QWIDGETSIZE_MAX),
+                       std::clamp(toPixels(h), 0, QWIDGETSIZE_MAX));
+    const int menuPx = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
+    window_->setMinimumSize(minClient_.width(), minClient_.height() + menuPx);
+    if (client_->width() < minClient_.width() || client_->height() < minClient_.height())
+        setClientSize(ScaleWidth(), ScaleHeight());
+    else if (border_ == BorderStyle::Sizable)
+        client_->setMinimumSize(minClient_);
 }
 
 void Form::setWidth(int t) {

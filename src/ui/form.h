@@ -62,6 +62,9 @@ class Form : public QObject {
     int ScaleWidth() const;  // client area
     int ScaleHeight() const;
     void setClientSize(int widthTwips, int heightTwips);
+    // The smallest client area a sizable window takes: its frame cannot be dragged smaller,
+    // and a smaller size set or restored is raised to it.
+    void setMinimumClientSize(int widthTwips, int heightTwips);
     // Width, height, top and left saved by an earlier run, set in that order, but moved and
     // sized to lie within the available area of a screen: one saved on a larger or another
     // screen, or a damaged one, still opens where it can be seen and reached.
@@ -192,6 +195,7 @@ class Form : public QObject {
     int allowH_ = 510;
     bool allowanceSet_ = false;
     bool maximized_ = false;
+    QSize minClient_{0, 0};  // pixels
     bool maxButton_ = true;
     bool minButton_ = true;
     bool keyPreview_ = false;

@@ -22,9 +22,10 @@ double applied(double twips) {
 // One run of a table: the rows are set in order until the first refused one.
 class Pass {
   public:
-    Pass(const LayoutSize& size, LayoutResult& r)
+    Pass(const LayoutSize& size, const LayoutTable& table, LayoutResult& r)
         : dW_(size.outerWidth - layoutBaseWidth(size.osName)),
           dH_(size.outerHeight - kLayoutBaseHeight),
+          pages_(table.onTabPages),
           r_(r) {}
     double dW() const { return dW_; }
     // False once a row was refused: the run ends there.
@@ -40,12 +41,16 @@ class Pass {
             stopped_ = true;
             return false;
         }
+        if (row.property == LayoutProperty::Top &&
+            std::find(pages_.begin(), pages_.end(), row.control) != pages_.end())
+            v -= kTabBar;
         r_.steps.push_back({row.control, row.property, v});
         return true;
     }
 
   private:
     double dW_, dH_;
+    const std::vector<QString>& pages_;
     LayoutResult& r_;
     bool stopped_ = false;
 };
@@ -54,7 +59,7 @@ class Pass {
 
 LayoutResult evaluateLayout(const LayoutSize& size, const LayoutTable& table) {
     LayoutResult r;
-    Pass pass(size, r);
+    Pass pass(size, table, r);
     for (const LayoutRow& row : table.rows)
         if (!pass.set(row)) return r;
     std::erase_if(r.steps, [&](const LayoutStep& s) {

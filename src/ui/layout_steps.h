@@ -49,6 +49,14 @@ constexpr int kDesignAllowanceHeight = 765;
 constexpr double kLayoutBaseHeight = kDesignClientHeight + kDesignAllowanceHeight;
 double layoutBaseWidth(const QString& osName);
 
+// The tab captions above the pages of a tab control. The design and the layouts give the places
+// of a page's controls on the tab control, captions included; a page holds them below its
+// captions, this much higher.
+constexpr int kTabBar = 360;
+constexpr int onTabPage(int top) {
+    return top - kTabBar;
+}
+
 // What a row's value follows: nothing, the width difference or the height difference.
 enum class LayoutBy { Fixed, Width, Height };
 
@@ -121,6 +129,9 @@ struct LayoutTable {
     std::vector<LayoutFontRow> fonts;
     std::vector<LayoutFontPlace> fontPlaces{};
     std::vector<LayoutHeld> held{};
+    // The controls on the pages of a tab control: their rows give tops on the tab control, and
+    // the run sets them on the page (onTabPage).
+    std::vector<QString> onTabPages{};
 };
 
 // The window's outer size the differences are taken from (twips); "Windows XP" as the system

@@ -781,13 +781,57 @@ class FamilyChapters : public QObject {
         QVERIFY(forms().isLoaded("Form2"));
     }
 
+    // The colour each button of the screen takes while the pointer is over it, and the face it
+    // takes back when the pointer leaves; the buttons of the tabs and the panel keep their face.
+    void hoverColours_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QColor>("colour");  // invalid: none
+        const QColor green(0, 200, 20), yellow(250, 200, 10);
+        const std::pair<const char*, QColor> rows[] = {
+            {"Command1", QColor(200, 0, 120)},
+            {"Command2", QColor(50, 180, 200)},
+            {"Command3", green},
+            {"Command4", green},
+            {"Command5", green},
+            {"Command6", QColor(250, 240, 120)},
+            {"Command7", green},
+            {"Command8", green},
+            {"Command9", green},
+            {"Command10", QColor(250, 215, 250)},
+            {"Command11", QColor(220, 230, 250)},
+            {"Command12", yellow},
+            {"Command13", yellow},
+            {"Command14", QColor(220, 250, 230)},
+            {"Command15", yellow},
+            {"Command16", yellow},
+            {"Command17", green},
+            {"Command18", yellow},
+            {"Command19", QColor()},
+            {"Command20", QColor()},
+            {"Command21", QColor()},
+            {"Command22", QColor()},
+            {"Command23", QColor()},
+            {"Command26", QColor()},
+        };
+        for (const auto& [button, colour] : rows) QTest::newRow(button) << button << colour;
+    }
+
     void hoverColours() {
+        QFETCH(QString, button);
+        QFETCH(QColor, colour);
         Env e;
         Form& w = open("Form5");
-        for (int n = 1; n <= 18; ++n)
-            QVERIFY2(w.control<CommandButton>(QStringLiteral("Command%1").arg(n)).hasHover(),
-                     qPrintable(QString::number(n)));
-        QVERIFY(!w.control<CommandButton>("Command19").hasHover());
+        auto& b = w.control<CommandButton>(button);
+        // Those hidden or disabled until an item or an edit right shows them.
+        b.setVisible(true);
+        b.setEnabled(true);
+        const QColor face = b.BackColor();
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(b.widget(), &enter);
+        QCOMPARE(b.BackColor(), colour.isValid() ? colour : face);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(b.widget(), &leave);
+        QCOMPARE(b.BackColor(), face);
     }
 };
 

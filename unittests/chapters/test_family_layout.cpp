@@ -70,6 +70,14 @@ class FamilyLayout : public QObject {
         QCOMPARE(layoutValue(r, "Picture2", P::Left), 2295.0);
         QCOMPARE(layoutValue(r, "Frame3", P::Height), 3555.0);
         QVERIFY(r.largeFonts);
+        // The tab pages' controls in the pages' own coordinates, below the tab bar.
+        QCOMPARE(layoutValue(r, "Command20", P::Top), 9600.0 - 360 + 900);
+        QCOMPARE(layoutValue(r, "Toolbar2", P::Top), 9600.0 - 360 + 900);
+        QCOMPARE(layoutValue(r, "Command6", P::Top), 7020.0 + 900);
+        QCOMPARE(layoutValue(r, "Label19", P::Top), 7500.0 + 900);
+        QCOMPARE(layoutValue(r, "Label18", P::Top), 7845.0 - 360 + 900);
+        QCOMPARE(layoutValue(r, "Label18", P::Width), 3300.0);
+        QCOMPARE(layoutValue(r, "File1", P::Height), double(chapters::kPhotoListHeight) + 900);
     }
 
     void fontThreshold_data() {

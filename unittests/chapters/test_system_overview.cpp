@@ -149,20 +149,20 @@ class SystemOverviewTest : public QObject {
         QFETCH(bool, menu);
         Env e;
         testing::addUserFolders(e.f.root(), "jednodelozne");
-        core::state().geometry = {9000, 7000, 0, 0};
+        core::state().geometry = {16005, 12000, 0, 0};
         SystemOverview& w = open();
-        QCOMPARE(w.Width(), 9000);
-        w.setWidth(10500);
-        w.setHeight(8000);
+        QCOMPARE(w.Width(), 16005);
+        w.setWidth(17505);
+        w.setHeight(12600);
         if (menu)
             w.control<MenuItem>("jednodelozne").click();
         else
             w.control<CommandButton>("Command2").click();
         testing::settle();
         QVERIFY(!forms().isLoaded("Form3"));
-        QCOMPARE(forms().get("Form38").Width(), 9000);
-        QVERIFY(qAbs(forms().get("Form38").Height() - 7000) < 15);
-        QCOMPARE(core::state().geometry.width, 10500);
+        QCOMPARE(forms().get("Form38").Width(), 16005);
+        QVERIFY(qAbs(forms().get("Form38").Height() - 12000) < 15);
+        QCOMPARE(core::state().geometry.width, 17505);
     }
 
     // Every file the load needs; a missing one ends the program, a bad picture skips the rest

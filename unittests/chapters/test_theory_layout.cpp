@@ -1,10 +1,14 @@
 // The theory chapters' layout as a pure function: the side panel's share, the introduction and
-// nature protection columns, the spread, the font switch and the stop at a refused row.
+// nature protection columns, the spread, the font switch and the stop at a refused row; and on
+// the screens themselves, the controls of each tab page apart and whole at every size.
 
 #include <QtTest>
 
 #include "chapters/structure/theory_chapters.h"
 #include "chapters/structure/theory_layout.h"
+#include "support/theory_tree.h"
+#include "ui/control.h"
+#include "ui/tab_control.h"
 
 using namespace chapters;
 using P = LayoutProperty;
@@ -98,7 +102,15 @@ class TheoryLayout : public QObject {
         QTest::newRow("side panel keeps its left") << V::Drawing << 600.0 << 0.0 << ""
                                                    << "SSTab1" << P::Left << -1.0;
         QTest::newRow("qr button follows") << V::Biotopes << 300.0 << 300.0 << ""
-                                           << "Command23" << P::Top << 8460.0;
+                                           << "Command23" << P::Top << 8460.0 - 360;
+        QTest::newRow("notes at their design height") << V::Drawing << 0.0 << 900.0 << ""
+                                                      << "RichTextBox4" << P::Height << 7320.0;
+        QTest::newRow("manual follows") << V::Drawing << 0.0 << 900.0 << ""
+                                        << "Command6" << P::Top << 7920.0;
+        QTest::newRow("tip follows") << V::Drawing << 0.0 << 900.0 << ""
+                                     << "Label19" << P::Top << 8400.0;
+        QTest::newRow("files above their buttons") << V::Drawing << 0.0 << 900.0 << ""
+                                                   << "File2" << P::Height << 9300.0;
         QTest::newRow("drawing keeps its column") << V::Drawing << 0.0 << 900.0 << ""
                                                   << "Command14" << P::Top << -1.0;
         QTest::newRow("drawing keeps its frame") << V::Leaves << 0.0 << 900.0 << ""
@@ -181,6 +193,58 @@ class TheoryLayout : public QObject {
         const LayoutResult narrow = run(V::Drawing, -2000, 0);
         QVERIFY(!narrow.complete);
         QVERIFY(narrow.fonts.empty());
+    }
+
+    void tabPagesKeepApart_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QSize>("size");  // empty: the design size
+        for (const TheoryMember& m : theoryMembers())
+            for (const QSize& size :
+                 {QSize(), QSize(1270, 880), QSize(1920, 1080), QSize(800, 600)})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2x%3")
+                                             .arg(m.info.window)
+                                             .arg(size.width())
+                                             .arg(size.height())))
+                    << m.info.window << size;
+    }
+
+    // Every button shown, each page of the side panel holds its controls whole and apart: the
+    // notes box ends above "Manuál k programu", the lists above their buttons, the buttons
+    // above the page's lower edge. A window smaller than the design keeps the design size.
+    void tabPagesKeepApart() {
+        QFETCH(QString, window);
+        QFETCH(QSize, size);
+        testing::TheoryTree t;
+        for (const char* marker : {"edi_obr.dat", "edi_soub.dat", "edi_ot.dat"})
+            t.f.writeFile(marker, "x");
+        ui::Form& w = testing::openTheory(window);
+        const QSize design = w.window()->size();
+        if (size.isValid()) w.window()->resize(size);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.window()->size(), size.isValid() ? size.expandedTo(design) : design);
+        // The notes' toolbar shows with the first key; the QR note button with the switch.
+        for (const QString& shown : {QStringLiteral("Toolbar2"), theoryMember(window)->qrButton})
+            w.control<ui::ControlBase>(shown).widget()->setVisible(true);
+        auto& tabs = w.control<ui::TabControl>("SSTab1");
+        QStringList found;
+        for (int n = 0; n < tabs.Tabs(); ++n) {
+            tabs.setTab(n);
+            QCoreApplication::processEvents();
+            QWidget* page = tabs.page(n);
+            QList<QWidget*> shown;
+            for (QWidget* c : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (c->isVisible() && !c->objectName().startsWith("qt_")) shown << c;
+            for (qsizetype i = 0; i < shown.size(); ++i) {
+                const QRect r = shown[i]->geometry();
+                if (!page->rect().contains(r))
+                    found << tabs.TabCaption(n) + ": " + shown[i]->objectName() + " cut";
+                for (qsizetype j = i + 1; j < shown.size(); ++j)
+                    if (r.intersects(shown[j]->geometry()))
+                        found << tabs.TabCaption(n) + ": " + shown[i]->objectName() + " meets " +
+                                     shown[j]->objectName();
+            }
+        }
+        QVERIFY2(found.isEmpty(), qPrintable(found.join("\n")));
     }
 
     void protectionOrder() {

@@ -2,8 +2,8 @@
 // and view with their failures, the key jump and the family jump with their hand-offs, the
 // notes, the menus' order of closing and the missing-content stop.
 
-#include <QScrollBar>
 #include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -22,6 +22,7 @@
 #include "ui/controls.h"
 #include "ui/menu.h"
 #include "ui/rich_text_box.h"
+#include "ui/tab_control.h"
 #include "ui/timer.h"
 #include "ui/toolbar.h"
 
@@ -299,6 +300,66 @@ class KeyWindowTest : public QObject {
             QCOMPARE(e.f.dialogs->messages[0].title, QString("Chyba"));
             QCOMPARE(jump, QString::fromUtf8("Přejít na vybranou položku: ") + kPrompt);
         }
+    }
+
+    void jumpAndHeadingWhole_data() {
+        QTest::addColumn<QSize>("size");  // empty: the design size
+        QTest::addColumn<QString>("description");
+        const QString longText = QString::fromUtf8(
+            "Pampeliška lékařská je vytrvalá bylina s přízemní růžicí listů a dutým stvolem, "
+            "který nese jediný úbor žlutých jazykovitých květů; kvete od dubna do června na "
+            "loukách, pastvinách i u cest.");
+        for (const QSize& size : {QSize(), QSize(1270, 880), QSize(1920, 1080)}) {
+            const QString at = QStringLiteral("%1x%2 ").arg(size.width()).arg(size.height());
+            QTest::newRow(qPrintable(at + "short")) << size << QString::fromUtf8("Pampeliška");
+            QTest::newRow(qPrintable(at + "long")) << size << longText;
+        }
+    }
+
+    // The family heading shows whole on one line above the family list, within its tab; the
+    // jump button shows its whole caption, broken between words, in the largest type that fits
+    // (never smaller than it needs to be), and reads it out whole.
+    void jumpAndHeadingWhole() {
+        QFETCH(QSize, size);
+        QFETCH(QString, description);
+        Env e;
+        e.item("pampeliška");
+        testing::writeItemText(e.f.root(), QString::fromUtf8("texty/pampeliška.rtf"), description);
+        e.list(QString::fromUtf8("klíč/květy žluté.txt"), {QString::fromUtf8("pampeliška")});
+        Form& k = key();
+        if (size.isValid()) k.window()->resize(size);
+        QCoreApplication::processEvents();
+        choose(k, 1);
+        pick(k, QString::fromUtf8("pampeliška"));
+
+        auto& jump = k.control<CommandButton>("Command2");
+        const QString caption = jump.Caption();
+        QCOMPARE(caption, QString::fromUtf8("Přejít na:  ") + description);
+        QCOMPARE(jump.accessibleName(), caption);
+        const QRect room = jump.captionRect();
+        auto need = [&](double points) {
+            QFont font = jump.font();
+            font.setPointSizeF(points);
+            return QFontMetrics(font).boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap,
+                                                   caption);
+        };
+        const double points = jump.font().pointSizeF();
+        QVERIFY2(room.contains(need(points)), qPrintable(QString::number(points)));
+        // Half a point more would not fit, unless it already has the most it may take.
+        const bool most = points >= 10 * std::clamp(jump.Height() / 615.0, 1.0, 2.0);
+        QVERIFY2(most || !room.contains(need(points + 0.5)), qPrintable(QString::number(points)));
+        if (description.size() < 20) QVERIFY(points >= 10);
+
+        auto& tabs = k.control<TabControl>("SSTab1");
+        tabs.setTab(1);
+        QCoreApplication::processEvents();
+        auto& heading = k.control<Label>("Label2");
+        const QFontMetrics fm(heading.font());
+        QVERIFY(fm.horizontalAdvance(heading.Caption()) <= heading.contentsRect().width());
+        QVERIFY(fm.height() <= heading.contentsRect().height());
+        QVERIFY(heading.font().pointSizeF() >= 8);
+        QVERIFY(tabs.page(1)->rect().contains(heading.geometry()));
+        QVERIFY(heading.geometry().bottom() < k.control<ListBox>("List2").geometry().top());
     }
 
     void pictureCheckShowsTheSmallPictures() {

@@ -161,6 +161,34 @@ class CustomPhoto : public QObject {
                      slot[size_t(labelSlots[i])]);
     }
 
+    // A name longer than its label is wide gets a smaller type, whole, as the choice options
+    // do; a short one keeps the pool's type.
+    void longNamesFitThePool() {
+        Env e;
+        // Ten short names and ten long ones: the eighteen shown hold some of each.
+        const QStringList shortNames = plants(10);
+        QStringList names = shortNames;
+        for (int i = 1; i <= 10; ++i)
+            names << QString::fromUtf8("porostnice mnohotvárná, odrůda %1").arg(i);
+        e.test("Jaro.txt", names);
+        pictures(e, names);
+        drawLayout(1);
+        auto& w = open("Form124");
+        select(w, "Jaro.txt");
+        w.control<CommandButton>("Command3").click();
+        QVERIFY(e.texts().isEmpty());
+        bool shrunk = false;
+        for (const char* label : kNameLabels) {
+            auto& l = w.control<Label>(str(label));
+            const QFontMetrics fm(l.font());
+            QVERIFY2(fm.horizontalAdvance(l.Caption()) <= l.contentsRect().width(),
+                     qPrintable(l.Caption()));
+            if (shortNames.contains(l.Caption())) QCOMPARE(l.font().pointSizeF(), 11.25);
+            shrunk |= l.font().pointSizeF() < 11.25;
+        }
+        QVERIFY(shrunk);
+    }
+
     // A random set always plays layout 1 and leaves the order variant as it was.
     void randomSetPlaysLayoutOne() {
         Env e;

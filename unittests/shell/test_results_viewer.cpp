@@ -1,6 +1,8 @@
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QToolTip>
 #include <QtTest>
 
 #include "common/text_file.h"
@@ -52,6 +54,8 @@ class ResultsViewer : public QObject {
     void refreshCountsTheViewShown();
     void gradient_data();
     void gradient();
+    void longLineReadWhole_data();
+    void longLineReadWhole();
 };
 
 void ResultsViewer::scoreOrder() {
@@ -283,6 +287,55 @@ void ResultsViewer::gradient() {
         QVERIFY(QColor(img.pixel(10, 0)).blue() >= 250);
         QVERIFY(QColor(img.pixel(10, height - 1)).blue() < 5);
     }
+}
+
+void ResultsViewer::longLineReadWhole_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("viewer by score") << "Form10"
+                                     << "List2";
+    QTest::newRow("viewer in order") << "Form10"
+                                     << "List1";
+    QTest::newRow("eraser") << "Form18"
+                            << "List1";
+}
+
+// A result line longer than the list is wide (a long name, a custom test with a long name):
+// the pointer over it shows it whole, and it is read out whole; a line that fits shows no tip.
+void ResultsViewer::longLineReadWhole() {
+    QFETCH(QString, window);
+    QFETCH(QString, list);
+    testing::Fixture f;
+    const QString longLine = QString::fromUtf8(
+        "STO% - VÝBORNĚ! - Maxmiliána Alžběta Nováková-Procházková - čas: 00:12:41 - dne: "
+        "28.12.2026 v 10:15:07 - vlastní test: Rostliny našich luk, pastvin a mezí - jaro 7.B");
+    QVERIFY(longLine.size() >= 165);
+    QDir().mkpath(f.path("soubory_uzivatel/vysledky"));
+    common::writeLines(f.path(kAll), {"85% - Chvalitebně - Eva - krátký test", longLine});
+    ui::Form& w = ui::forms().show(window);
+    auto& l = w.control<ui::ListBox>(list);
+    auto& tabs = w.control<ui::TabControl>("SSTab1");
+    for (int t = 0; t < tabs.Tabs(); ++t)
+        if (tabs.page(t)->isAncestorOf(l.widget())) tabs.setTab(t);
+    QCoreApplication::processEvents();
+    const int row = int(l.items().indexOf(longLine));
+    QVERIFY(row >= 0);
+    QVERIFY(l.fontMetrics().horizontalAdvance(longLine) > l.viewport()->width());
+    auto tipAt = [&](int line) {
+        QToolTip::hideText();
+        QTest::qWaitFor([] { return !QToolTip::isVisible(); });
+        const QPoint at = l.visualItemRect(l.item(line)).topLeft() + QPoint(20, 4);
+        QHelpEvent help(QEvent::ToolTip, at, l.viewport()->mapToGlobal(at));
+        QApplication::sendEvent(l.viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QCOMPARE(tipAt(row), longLine);
+    QCOMPARE(tipAt(1 - row), QString());
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(l.widget());
+    QVERIFY(a);
+    QStringList read;
+    for (int i = 0; i < a->childCount(); ++i) read << a->child(i)->text(QAccessible::Name);
+    QVERIFY2(read.contains(longLine), qPrintable(read.join(" | ")));
 }
 
 QTEST_MAIN(ResultsViewer)

@@ -124,6 +124,10 @@ class TheoryMenu : public QObject {
         QCOMPARE(QApplication::focusWidget(), roots.widget());
         QTest::keyClick(roots.widget(), Qt::Key_Return);
         testing::settle();
+        // The roots chapter, and no other window, takes the menu's place.
+        QVERIFY(forms().isLoaded("Form70"));
+        QVERIFY(forms().get("Form70").isVisible());
+        QVERIFY(!forms().isLoaded("Form44"));
         QVERIFY(!forms().isLoaded("Form105"));
         QVERIFY(!forms().isLoaded("Form43"));
     }

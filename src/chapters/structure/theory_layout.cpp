@@ -57,10 +57,10 @@ std::vector<ui::LayoutRow> rows(const TheoryLayoutInput& in) {
         byWidth(in.qrButton,    P::Width, 1815),
         byHeight("Picture13",    P::Height, 9855).onlyIf(protection),
 
-        byHeight("RichTextBox4", P::Height, 9135),
-        byHeight("RichTextBox5", P::Height, 9495),
-        byHeight("File1",        P::Height, 9210),
-        byHeight("File2",        P::Height, 9210),
+        byHeight("RichTextBox4", P::Height, kNotesHeight),
+        byHeight("RichTextBox5", P::Height, kQuestionsHeight),
+        byHeight("File1",        P::Height, kPhotoListHeight),
+        byHeight("File2",        P::Height, kFileListHeight),
         byHeight("SSTab1",       P::Height, 10215),
         byHeight("Label3",       P::Top,    10200).onlyIf(!protection),
         byHeight("Command10",    P::Top,    8640),
@@ -73,6 +73,8 @@ std::vector<ui::LayoutRow> rows(const TheoryLayoutInput& in) {
         byHeight("Command22",    P::Top,    9120),
         byHeight("Command21",    P::Top,    9600),
         byHeight(in.qrButton,    P::Top,    8160),
+        byHeight("Command6",     P::Top,    7380),
+        byHeight("Label19",      P::Top,    7860),
 
         byHeight("Frame3",       P::Height, frame).onlyIf(protection),
         byHeight("RichTextBox1", P::Height, caption).onlyIf(protection),
@@ -101,6 +103,8 @@ std::vector<ui::LayoutRow> rows(const TheoryLayoutInput& in) {
         rows.push_back(
             byHeight(name, P::Top, in.placedTops.value(name, s.base), s.share).onlyIf(spread));
     }
+    const std::vector<ui::LayoutRow> hints = photoHintRows(1);
+    rows.insert(rows.end(), hints.begin(), hints.end());
     return rows;
 }
 
@@ -123,9 +127,14 @@ std::vector<ui::LayoutFontRow> fonts(const TheoryLayoutInput& in) {
 
 LayoutResult theoryLayout(const TheoryLayoutInput& in) {
     // The large fonts once the notes box is wider than 3200.
+    // "popisek" in the large type takes a wider box, which the column keeps by moving it left.
     return ui::evaluateLayout(
         {in.outerWidth, in.outerHeight, in.osName},
-        {.rows = rows(in), .largeFonts = {.base = 2300, .above = 3200}, .fonts = fonts(in)});
+        {.rows = rows(in),
+         .largeFonts = {.base = 2300, .above = 3200},
+         .fonts = fonts(in),
+         .fontPlaces = {{"Check4", P::Left, 1800, 1680}, {"Check4", P::Width, 975, 1080}},
+         .onTabPages = tabPageControls(in.qrButton)});
 }
 
 }  // namespace chapters

@@ -30,13 +30,13 @@ std::vector<ui::LayoutRow> rows(const SporeLayoutInput& in) {
         byWidth("Label3",       P::Left,  6720),
         byWidth("List1",        P::Width, in.listWidth).onlyIf(in.listWidth > 0),
 
-        byHeight("Command6",     P::Top,    7020),
-        byHeight("Label19",      P::Top,    7500),
+        byHeight("Command6",     P::Top,    7380),
+        byHeight("Label19",      P::Top,    7860),
         byHeight("SSTab1",       P::Height, 10215),
-        byHeight("RichTextBox4", P::Height, 6420),
-        byHeight("RichTextBox5", P::Height, 9495),
-        byHeight("File1",        P::Height, 8760),
-        byHeight("File2",        P::Height, 8760),
+        byHeight("RichTextBox4", P::Height, kNotesHeight),
+        byHeight("RichTextBox5", P::Height, kQuestionsHeight),
+        byHeight("File1",        P::Height, kPhotoListHeight),
+        byHeight("File2",        P::Height, kFileListHeight),
         byHeight("Command10",    P::Top,    8640),
         byHeight("Command11",    P::Top,    9120),
         byHeight("Command7",     P::Top,    9600),
@@ -69,6 +69,8 @@ std::vector<ui::LayoutRow> rows(const SporeLayoutInput& in) {
     };
     // clang-format on
     for (const SporeMove& m : in.moves) rows.push_back(byHeight(m.control, m.property, m.base));
+    const std::vector<ui::LayoutRow> hints = photoHintRows(1);
+    rows.insert(rows.end(), hints.begin(), hints.end());
     return rows;
 }
 
@@ -90,7 +92,8 @@ LayoutResult sporeLayout(const SporeLayoutInput& in) {
                               {.rows = rows(in),
                                .largeFonts = {.base = in.fontsWidth, .above = in.fontsAbove},
                                .fonts = fonts(in),
-                               .fontPlaces = in.fontPlaces});
+                               .fontPlaces = in.fontPlaces,
+                               .onTabPages = tabPageControls(in.qrNote)});
 }
 
 }  // namespace chapters

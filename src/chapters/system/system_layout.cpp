@@ -16,7 +16,7 @@ std::vector<ui::LayoutRow> rows(const SystemLayoutInput& in) {
     const bool enlarged = in.enlargedFlag == QLatin1String("1");
     const bool taller = in.outerHeight > kLayoutBaseHeight;
     // clang-format off
-    return {
+    std::vector<ui::LayoutRow> rows = {
         byWidth("RichTextBox4", P::Width, 2300),
         byWidth("RichTextBox5", P::Width, 2300),
         byWidth("File1",        P::Width, 2300),
@@ -35,12 +35,12 @@ std::vector<ui::LayoutRow> rows(const SystemLayoutInput& in) {
 
         byHeight("RichTextBox6", P::Height, 4695),
         byHeight("Picture3",     P::Height, 9855),
-        byHeight("RichTextBox4", P::Height, 6420),
-        byHeight("RichTextBox5", P::Height, 9495),
-        byHeight("File1",        P::Height, 8760),
-        byHeight("File2",        P::Height, 8760),
-        byHeight("Command6",     P::Top,    7020),
-        byHeight("Label19",      P::Top,    7500),
+        byHeight("RichTextBox4", P::Height, kNotesHeight),
+        byHeight("RichTextBox5", P::Height, kQuestionsHeight),
+        byHeight("File1",        P::Height, kPhotoListHeight),
+        byHeight("File2",        P::Height, kFileListHeight),
+        byHeight("Command6",     P::Top,    7380),
+        byHeight("Label19",      P::Top,    7860),
         byHeight("SSTab1",       P::Height, 10215),
         byHeight("Command10",    P::Top,    8640),
         byHeight("Toolbar2",     P::Top,    9600),
@@ -92,6 +92,9 @@ std::vector<ui::LayoutRow> rows(const SystemLayoutInput& in) {
         byHeight("Label33",      P::Top,    9360).onlyIf(taller),
     };
     // clang-format on
+    const std::vector<ui::LayoutRow> hints = photoHintRows(1);
+    rows.insert(rows.end(), hints.begin(), hints.end());
+    return rows;
 }
 
 // clang-format off
@@ -108,9 +111,11 @@ const std::vector<ui::LayoutFontRow> kFonts = {
 
 LayoutResult systemLayout(const SystemLayoutInput& in) {
     // The large fonts once the notes box is wider than 3200.
-    return ui::evaluateLayout(
-        {in.outerWidth, in.outerHeight, in.osName},
-        {.rows = rows(in), .largeFonts = {.base = 2300, .above = 3200}, .fonts = kFonts});
+    return ui::evaluateLayout({in.outerWidth, in.outerHeight, in.osName},
+                              {.rows = rows(in),
+                               .largeFonts = {.base = 2300, .above = 3200},
+                               .fonts = kFonts,
+                               .onTabPages = tabPageControls(QStringLiteral("Command28"))});
 }
 
 }  // namespace chapters

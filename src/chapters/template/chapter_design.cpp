@@ -31,8 +31,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int kTabBar = 360;  // the tab captions above each page
-
 // A picture of the window's own design: a quiet landscape in a hue of the name it leads to.
 QPixmap drawDesignedPicture(const QSize& size, const QString& seed) {
     QPixmap pm(size);
@@ -67,6 +65,8 @@ void ChapterScreen::setup() {
     setFrameAllowance(kDesignAllowanceWidth, kDesignAllowanceHeight);
     setupMenus();
     setClientSize(kDesignClientWidth, kDesignClientHeight);
+    // Below its design size the layout would push controls out of the window.
+    setMinimumClientSize(kDesignClientWidth, kDesignClientHeight);
     setCaption(info_.texts.caption);
     setKeyPreview(true);  // the presenter keys are the screen's own
 
@@ -392,7 +392,8 @@ void ChapterScreen::setupTabs() {
         bar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 5px; }"));
     }
     if (info_.layout.tabDoubleClick) tabs.DblClick = [this] { SSTab1_DblClick(); };
-    auto in = [](int top) { return top - kTabBar; };
+    // The places on the tab control, as the layouts give them, set on the pages.
+    auto in = [](int top) { return ui::onTabPage(top); };
 
     QWidget* notes = tabs.page(0);
     auto& show = addIn<CheckBox>(notes, "Check1", 60, 0, 1200, 255, QStringLiteral("Zobrazit:"));
@@ -412,7 +413,7 @@ void ChapterScreen::setupTabs() {
     auto& notesCaption = addIn<Label>(notes, "Label5", 60, 270, 2300, 255);
     notesCaption.setCaption(QStringLiteral("Zde můžeš psát své poznámky."));
     // The boxes and lists of the tabs end above the buttons of their page.
-    auto& box = addIn<RichTextBox>(notes, "RichTextBox4", 60, 540, 2300, 6420);
+    auto& box = addIn<RichTextBox>(notes, "RichTextBox4", 60, 540, 2300, kNotesHeight);
     box.setBuddy(notesCaption);
     box.setLocked(true);
     box.Change = [this] {
@@ -420,10 +421,10 @@ void ChapterScreen::setupTabs() {
         core::state().notesDirty = dirtyNameOf(info_);
     };
     for (const char* l : {"Label6", "Label7", "Label8"}) addIn<Label>(notes, l, 60, 0, 0, 0).hide();
-    auto& tip = addIn<Label>(notes, "Label19", 60, in(8160) - 300, 1815, 255);
+    auto& tip = addIn<Label>(notes, "Label19", 60, in(7860), 1815, 255);
     tip.setCaption(QStringLiteral("TIP - Jak na to?"));
     tip.setFont("Arial", 8, true);
-    auto& manual = addIn<CommandButton>(notes, "Command6", 60, in(8160) - 780, 1815, 375);
+    auto& manual = addIn<CommandButton>(notes, "Command6", 60, in(7380), 1815, 375);
     manual.setCaption(QStringLiteral("Manuál k programu"));
     manual.Click = [] { core::userManual(); };
     auto& qrNote = addIn<CommandButton>(notes, info_.qr.note, 60, in(8160), 1815, 375);
@@ -432,7 +433,7 @@ void ChapterScreen::setupTabs() {
     addIn<CommandButton>(notes, "Command11", 60, in(9120), 1815, 375);
 
     QWidget* questions = tabs.page(1);
-    auto& q = addIn<RichTextBox>(questions, "RichTextBox5", 60, 60, 2300, 9495);
+    auto& q = addIn<RichTextBox>(questions, "RichTextBox5", 60, 60, 2300, kQuestionsHeight);
     q.setLocked(true);
     auto& editQ = addIn<CommandButton>(questions, "Command7", 60, in(9600), 1815, 375);
     editQ.setCaption(QStringLiteral("Editovat otázky"));
@@ -446,10 +447,16 @@ void ChapterScreen::setupTabs() {
         control<FileListBox>("File1").setVisible(control<CheckBox>("Check2").Value());
     };
     // No caption above it: named as its tab says.
-    addIn<FileListBox>(photos, "File1", 60, 300, 2300, 8760)
+    addIn<FileListBox>(photos, "File1", 60, 300, 2300, kPhotoListHeight)
         .setAccessibleName(QStringLiteral("Přidané obrázky"));
-    for (const char* l : {"Label11", "Label12", "Label14", "Label16", "Label17", "Label18"})
-        addIn<Label>(photos, l, 60, 0, 0, 0).hide();
+    for (const PhotoHint& h : photoHints()) {
+        auto& hint =
+            addIn<Label>(photos, QString::fromLatin1(h.name), 60, in(h.top), 2300, h.height);
+        hint.setCaption(QString::fromUtf8(h.text));
+        hint.setWordWrap(true);
+        hint.setFont("Arial", 8, h.bold);
+        if (h.red) hint.setForeColor(rgb(255, 0, 0));
+    }
     auto& addPhoto = addIn<CommandButton>(photos, "Command19", 60, in(9120), 1815, 375);
     addPhoto.setCaption(QStringLiteral("Přidat obrázky"));
     addPhoto.setVisible(false);
@@ -461,7 +468,7 @@ void ChapterScreen::setupTabs() {
     QWidget* files = tabs.page(3);
     auto& l9 = addIn<Label>(files, "Label9", 60, 0, 2300, 255);
     l9.setCaption(QStringLiteral("Přidané soubory:"));
-    addIn<FileListBox>(files, "File2", 60, 300, 2300, 8760).setBuddy(l9);
+    addIn<FileListBox>(files, "File2", 60, 300, 2300, kFileListHeight).setBuddy(l9);
     auto& addFile = addIn<CommandButton>(files, "Command22", 60, in(9120), 1815, 375);
     addFile.setCaption(QStringLiteral("Přidat soubor"));
     addFile.setVisible(false);

@@ -39,8 +39,6 @@ using namespace ui;
 
 namespace {
 
-constexpr int kTabBar = 360;  // the tab captions above each page
-
 bool isAdmin() {
     return core::state().admin == QLatin1String("ano");
 }
@@ -77,8 +75,8 @@ Toolbar& ChapterScreen::makeFormatBar(QWidget* in, int n, int left, int top) {
 void ChapterScreen::setupEditing() {
     makeFormatBar(client(), 1, 0, 0).raise();
     auto& tabs = control<TabControl>("SSTab1");
-    makeFormatBar(tabs.page(0), 2, 60, 9600 - kTabBar).setEnabled(false);
-    makeFormatBar(tabs.page(1), 3, 60, 9600 - kTabBar);
+    makeFormatBar(tabs.page(0), 2, 60, ui::onTabPage(9600)).setEnabled(false);
+    makeFormatBar(tabs.page(1), 3, 60, ui::onTabPage(9600));
     if (info_.characteristic.shown && hasControl("RichTextBox6"))
         makeFormatBar(&panel(), 4, info_.characteristic.tools, 9480).setEnabled(false);
 

@@ -18,6 +18,7 @@
 #include "core/state.h"
 #include "core/window_ids.h"
 #include "ui/dialogs.h"
+#include "ui/fit_text.h"
 #include "ui/forms.h"
 
 namespace windows = core::windows;
@@ -407,6 +408,10 @@ void ChapterScreen::applyLayout() {
 
 void ChapterScreen::applySteps(const LayoutResult& r) {
     ui::applyLayout(*this, r);
+    // A button whose caption the layout's type would cut takes the largest type that holds it.
+    for (const ui::LayoutFont& f : r.fonts)
+        if (auto* b = find<CommandButton>(f.control); b && !b->Caption().isEmpty())
+            ui::fitText(*b, b->Caption(), f.points, b->captionRect().size(), b->wordWrap());
 }
 
 // --------------------------------------------------------------------------------- closing

@@ -76,13 +76,13 @@ std::vector<ui::LayoutRow> rows(const LayoutInput& in) {
 
         byHeight("RichTextBox6", P::Height, in.characteristicHeight).onlyIf(own),
         byHeight("Picture13",    P::Height, 9855),
-        byHeight("RichTextBox4", P::Height, 6420),
-        byHeight("RichTextBox5", P::Height, 9495),
-        byHeight("File1",        P::Height, 8760),
-        byHeight("File2",        P::Height, 8760),
+        byHeight("RichTextBox4", P::Height, kNotesHeight),
+        byHeight("RichTextBox5", P::Height, kQuestionsHeight),
+        byHeight("File1",        P::Height, kPhotoListHeight),
+        byHeight("File2",        P::Height, kFileListHeight),
         byHeight("SSTab1",       P::Height, 10215),
-        byHeight("Command6",     P::Top,    7020),
-        byHeight("Label19",      P::Top,    7500),
+        byHeight("Command6",     P::Top,    7380),
+        byHeight("Label19",      P::Top,    7860),
         byHeight(in.editButton,  P::Top,    9500).onlyIf(own),
         byHeight("Toolbar4",     P::Top,    9500).onlyIf(own),
         byHeight("Label3",       P::Top,    10200),
@@ -135,11 +135,48 @@ std::vector<ui::LayoutFontRow> fonts(const LayoutInput& in) {
 
 }  // namespace
 
+const std::vector<PhotoHint>& photoHints() {
+    // clang-format off
+    static const std::vector<PhotoHint> hints = {
+        {"Label11", 4020, 1020, "Jakmile přidáš obrázky do programu, zobrazí se Ti zde jejich seznam. Obrázky můžeš poté vybírat a prohlížet v programu. "},
+        {"Label12", 5100, 420, "Do programu můžeš přidat i své vlastní obrázky!"},
+        {"Label14", 5580, 420, "Jak přidat obrázky do programu, přečteš v nápovědě."},
+        {"Label16", 6060, 255, "TIP - Jak na to?", true},
+        {"Label17", 6375, 1410, "Má-li Tvůj učitel nebo kamarád spoustu nových obrázků, může Ti je předat překopírováním celého uložiště a navíc už budou  správně setříděné podle čeledí. Funkce Export a Import!"},
+        {"Label18", 7845, 1020, "POZOR! Vždy dodržuj autorský zákon a nekopíruj obrázky bez vědomí jeho autora! Porušení zákona je trestné!", false, true},
+    };
+    // clang-format on
+    return hints;
+}
+
+std::vector<QString> tabPageControls(const QString& qrNote) {
+    std::vector<QString> out = {"RichTextBox4", "RichTextBox5", "File1",     "File2",
+                                "Command6",     "Label19",      "Command7",  "Command10",
+                                "Command11",    "Command19",    "Command20", "Command21",
+                                "Command22",    "Toolbar2",     "Toolbar3",  qrNote};
+    for (const PhotoHint& h : photoHints()) out.push_back(QString::fromLatin1(h.name));
+    return out;
+}
+
+std::vector<ui::LayoutRow> photoHintRows(double widthShare) {
+    std::vector<ui::LayoutRow> out;
+    for (const PhotoHint& h : photoHints()) {
+        const QString name = QString::fromLatin1(h.name);
+        out.push_back(ui::byWidth(name, P::Width, 2300, widthShare));
+        out.push_back(ui::byHeight(name, P::Top, h.top));
+    }
+    return out;
+}
+
 ui::LayoutTable familyTable(const LayoutInput& in) {
+    std::vector<ui::LayoutRow> all = rows(in);
+    const std::vector<ui::LayoutRow> hints = photoHintRows(1.5);
+    all.insert(all.end(), hints.begin(), hints.end());
     // The large fonts once the plant list, as shown, is wider than 2900.
-    return {.rows = rows(in),
+    return {.rows = std::move(all),
             .largeFonts = {.base = 2535, .share = 3, .above = 2900, .wholePixels = true},
-            .fonts = fonts(in)};
+            .fonts = fonts(in),
+            .onTabPages = tabPageControls(in.qrNote)};
 }
 
 ui::LayoutSize layoutSize(const LayoutInput& in) {

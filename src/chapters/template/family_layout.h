@@ -37,6 +37,31 @@ struct LayoutInput {
 using ui::kLayoutBaseHeight;
 using ui::layoutBaseWidth;
 
+// The design heights of the tab pages' boxes, each ending above the buttons of its page: the
+// notes above "Manuál k programu", the questions above "Editovat otázky", the photo list above
+// its hints and the file list above "Přidat soubor".
+constexpr int kNotesHeight = 6420;
+constexpr int kQuestionsHeight = 9120;
+constexpr int kPhotoListHeight = 3300;
+constexpr int kFileListHeight = 8400;
+
+// A fixed hint of the tab "Obr.": its place in the column under the photo list, on the tab
+// control (twips), and its look.
+struct PhotoHint {
+    const char* name;
+    int top;
+    int height;
+    const char* text;
+    bool bold = false;
+    bool red = false;
+};
+const std::vector<PhotoHint>& photoHints();
+
+// What the tab pages of every chapter layout share: the controls on the pages, whose tops the
+// rows give on the tab control, and the rows of the hints, which widen as the photo list does.
+std::vector<QString> tabPageControls(const QString& qrNote);
+std::vector<ui::LayoutRow> photoHintRows(double widthShare);
+
 // The template's table, which a chapter with controls of its own extends.
 ui::LayoutTable familyTable(const LayoutInput& in);
 ui::LayoutSize layoutSize(const LayoutInput& in);

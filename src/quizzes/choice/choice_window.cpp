@@ -29,6 +29,7 @@
 #include "quizzes/custom/quiz_set.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
+#include "ui/fit_text.h"
 #include "ui/forms.h"
 
 namespace windows = core::windows;
@@ -54,16 +55,6 @@ const QColor kBlue = rgb(0, 0, 192);
 const QColor kRed = rgb(192, 0, 0);
 const QColor kWhite = rgb(255, 255, 255);
 const QColor kChosen = rgb(250, 202, 39);  // the touch form's chosen option
-
-// The largest font size from `points` down to 7 at which `text` fits `room` pixels.
-void fitText(QWidget& w, const QString& text, double points, int room) {
-    QFont f = w.font();
-    for (double pt = points; pt >= 7; pt -= 0.5) {
-        f.setPointSizeF(pt);
-        if (QFontMetrics(f).horizontalAdvance(text) <= room) break;
-    }
-    w.setFont(f);
-}
 
 QString option(int o) {
     return QStringLiteral("Option%1").arg(o);
@@ -580,7 +571,7 @@ bool ChoiceWindow::showQuestion(int k) {
         const bool lettered = test_.kind != ChoiceKind::FixedLetter && !tablet();
         b.setAccessibleName(lettered ? placeLetter(b) + ' ' + b.Caption() : b.Caption());
         // A long answer gets a smaller type rather than losing its end.
-        fitText(b, b.Caption(), tablet() ? 18 : 11, b.width() - 24);
+        ui::fitText(b, b.Caption(), tablet() ? 18 : 11, QSize(b.width() - 24, 0));
     }
     clearOptions();
     auto& button = control<CommandButton>(questionButton(k));
@@ -751,7 +742,7 @@ void ChoiceWindow::evaluate() {
             line.setVisible(true);
         else
             line.setCaption(missedLine(test_, k, r.odpoved));
-        fitText(line, line.Caption(), 9, line.width());
+        ui::fitText(line, line.Caption(), 9, QSize(line.width(), 0));
     }
     control<CommandButton>("Command22").SetFocus();
     whiteOptions();

@@ -107,7 +107,7 @@ const std::vector<PhotoTest>& customPhotoTests() {
              .tip = {5400, 60, 6015, 285},
              .home = {120, 9000, 1335, 495},
              .tests = {120, 8400, 1335, 495},
-             .version = {6840, 10305, 8055, 255}},
+             .version = {6840, 10245, 8055, 255}},
             customSet({.list = {120, 240, 2775, 6240},
                        .create = {11880, 8640, 2535, 495},
                        .startSelected = {11880, 6000, 2535, 1095},

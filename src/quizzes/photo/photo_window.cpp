@@ -10,14 +10,15 @@
 #include "core/window_ids.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/quiz_session.h"
+#include "quizzes/common/quiz_window.h"
 #include "quizzes/common/run_state.h"
 #include "quizzes/common/term_hider.h"
-#include "quizzes/common/quiz_window.h"
 #include "quizzes/custom/quiz_files.h"
 #include "quizzes/custom/quiz_set.h"
 #include "ui/dialogs.h"
 #include "ui/drag.h"
 #include "ui/file_list_box.h"
+#include "ui/fit_text.h"
 #include "ui/forms.h"
 #include "ui/prepared_pictures.h"
 #include "ui/tab_control.h"
@@ -351,7 +352,11 @@ void PhotoWindow::present(int layout, bool randomSet) {
     session().reset(20);
     for (int i = 0; i < kPhotoFields; ++i) {
         labelTags_[size_t(i)] = photoName(test_, test_.labelNames[size_t(i)]);
-        control<Label>(str(kNameLabels[size_t(i)])).setCaption(labelTags_[size_t(i)]);
+        auto& name = control<Label>(str(kNameLabels[size_t(i)]));
+        name.setCaption(labelTags_[size_t(i)]);
+        // A long name gets a smaller type rather than losing its end.
+        ui::fitText(name, name.Caption(), test_.geometry.nameFont,
+                    QSize(name.contentsRect().width() - 2 * name.margin(), 0));
     }
     timer("Timer3").setEnabled(false);
     if (randomSet)
