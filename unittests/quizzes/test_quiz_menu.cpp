@@ -449,15 +449,6 @@ class TestMenu : public QObject {
         QVERIFY(!ui::forms().isLoaded("Form2"));
     }
 
-    // With FLAVINKA_SHOTS set, a picture of the window is saved there for a look.
-    void pictures() {
-        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
-        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
-        auto& m = ui::forms().show("Form46");
-        hover(&m.control<ui::CommandButton>("Command10"), true);
-        m.window()->grab().save(dir + "/form46_hover.png");
-    }
-
   private:
     std::unique_ptr<Fixture> f_;
 };
