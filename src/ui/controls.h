@@ -220,6 +220,8 @@ class Frame : public Control<QFrame> {
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
     QString captionText() const override { return caption_; }
+    // The label that shows the caption at the frame's top left; none until a caption is set.
+    QLabel* captionLabel() const { return captionLabel_; }
 
   private:
     QString caption_;

@@ -172,19 +172,10 @@ void TabletViewer::setup() {
     setBackColor(rgb(225, 240, 215));
     setupBrowser();
     setupStartMenu();
-    // The start menu and the browser fill the window and carry its picture, so that it shows
-    // behind their buttons; each panel still hides the one under it.
     const QSize screen = QGuiApplication::primaryScreen()
                              ? QGuiApplication::primaryScreen()->size()
                              : QSize(toPixels(kTabletBase), toPixels(kTabletBase));
-    setPicture(tabletBackground(screen));
-    for (const char* panel : {"Frame3", "Frame4"}) {
-        QWidget* frame = control<Frame>(panel).widget();
-        QPalette pal = frame->palette();
-        pal.setBrush(QPalette::Window, QBrush(Picture()));
-        frame->setPalette(pal);
-        frame->setAutoFillBackground(true);
-    }
+    fitBackground(screen);
     setupDetail();
     add<TextBox>("Text1", 0, 0, 1215, 285).setVisible(false);
     addTimer("Timer1", 100, true).onTimer = [this] { Timer1_Timer(); };
@@ -339,7 +330,25 @@ void TabletViewer::Form_Load() {
         window()->setGeometry(s->availableGeometry());
 }
 
+// The window's picture at `size`, made anew only when the window outgrows it. The start menu
+// and the browser fill the window and carry the same picture, so that it shows behind their
+// buttons; each panel still hides the one under it.
+void TabletViewer::fitBackground(const QSize& size) {
+    if (!Picture().isNull() && Picture().width() >= size.width() &&
+        Picture().height() >= size.height())
+        return;
+    setPicture(tabletBackground(size.expandedTo(Picture().size())));
+    for (const char* panel : {"Frame3", "Frame4"}) {
+        QWidget* frame = control<Frame>(panel).widget();
+        QPalette pal = frame->palette();
+        pal.setBrush(QPalette::Window, QBrush(Picture()));
+        frame->setPalette(pal);
+        frame->setAutoFillBackground(true);
+    }
+}
+
 void TabletViewer::Form_Resize() {
+    fitBackground(client()->size());
     const TabletLayout l = tabletLayout(Width(), Height());
     for (const TabletStep& s : l.steps) {
         auto& c = control<ControlBase>(s.control);
