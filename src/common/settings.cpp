@@ -37,8 +37,9 @@ QString authorSite() {
 QString search1() {
     return value("FLAVINKA_SEARCH_1", "https://www.google.com/search?q=");
 }
+// The second engine is a Czech one, with its own query path.
 QString search2() {
-    return value("FLAVINKA_SEARCH_2", "https://www.bing.com/search?q=");
+    return value("FLAVINKA_SEARCH_2", "https://www.seznam.cz/win/index.php?q=");
 }
 QString protectionPage1() {
     return value("FLAVINKA_PROTECTION_PAGE_1", "https://www.csop.cz/");

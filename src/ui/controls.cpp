@@ -6,8 +6,10 @@
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
+#include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QToolTip>
@@ -76,6 +78,30 @@ void Label::setAlignment(int vbAlignment) {
     else
         a |= Qt::AlignLeft;
     QLabel::setAlignment(a);
+}
+
+void Label::setHalo(const QColor& c) {
+    halo_ = c;
+    update();
+}
+
+void Label::paintEvent(QPaintEvent* e) {
+    if (halo_.isValid() && !text().isEmpty() && textFormat() != Qt::RichText) {
+        // The text drawn in the halo colour a pixel or two off in every direction, then the
+        // label itself over it.
+        QPainter p(this);
+        QPalette ring = palette();
+        ring.setColor(QPalette::WindowText, halo_);
+        const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                          (wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx)
+                if ((dx || dy) && dx * dx + dy * dy <= 5)
+                    style()->drawItemText(&p, r.translated(dx, dy), flags, ring, true, text(),
+                                          QPalette::WindowText);
+    }
+    Control<QLabel>::paintEvent(e);
 }
 
 CommandButton::CommandButton(QWidget* parent, const QString& name)

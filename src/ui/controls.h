@@ -33,6 +33,16 @@ class Label : public Control<QLabel> {
     void setText(const QString& c);
     void setAlignment(int vbAlignment);
     void setWordWrap(bool on) { QLabel::setWordWrap(on); }
+    // A ring of this colour round every letter, so that a transparent label reads on any
+    // picture under it; an invalid colour: none.
+    void setHalo(const QColor& c);
+    QColor halo() const { return halo_; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    QColor halo_;
 };
 // A label with a Click, DblClick or MouseDown is pressed by Space and Enter and reached by
 // Tab; to assistive technology it is a button named by its caption.
@@ -212,6 +222,8 @@ class Frame : public Control<QFrame> {
     QString Caption() const { return caption_; }
     void setCaption(const QString& c);
     QString captionText() const override { return caption_; }
+    // The label that shows the caption at the frame's top left; none until a caption is set.
+    QLabel* captionLabel() const { return captionLabel_; }
 
   private:
     QString caption_;

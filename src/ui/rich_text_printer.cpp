@@ -4,12 +4,40 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <QTextList>
 #include <memory>
 
 #include "ui/printer.h"
 #include "ui/rich_text_box.h"
 
 namespace ui::Module1 {
+
+namespace {
+
+// The bullet or number of a list item, which the lines of its text do not carry: drawn in the
+// item's font left of its first line, where the box shows it.
+void drawListMarker(QPainter& p, const QTextBlock& b, const QTextLine& first) {
+    const QTextList* list = b.textList();
+    if (!list) return;
+    QString marker;
+    switch (list->format().style()) {
+    case QTextListFormat::ListDisc: marker = QStringLiteral("\u2022"); break;
+    case QTextListFormat::ListCircle: marker = QStringLiteral("\u25E6"); break;
+    case QTextListFormat::ListSquare: marker = QStringLiteral("\u25AA"); break;
+    default: marker = list->itemText(b); break;
+    }
+    if (marker.isEmpty()) return;
+    const QFont font = b.charFormat().font();
+    const QFontMetricsF fm(font, p.device());
+    const QPointF at = b.layout()->position() + first.position();
+    const double x = at.x() - fm.horizontalAdvance(QLatin1Char(' ')) - fm.horizontalAdvance(marker);
+    p.save();
+    p.setFont(font);
+    p.drawText(QPointF(x, at.y() + first.ascent()), marker);
+    p.restore();
+}
+
+}  // namespace
 
 void PrintRichText(ui::Printer& printer, const ui::RichTextBox& box, int leftMargin,
                    double topMargin, double rightMargin, double bottomMargin) {
@@ -55,7 +83,9 @@ void PrintRichText(ui::Printer& printer, const ui::RichTextBox& box, int leftMar
                 const QTextLine line = layout->lineAt(i);
                 const double top = layout->position().y() + line.y();
                 const int onPage = qBound(0, static_cast<int>((top + 0.5) / h), pages - 1);
-                if (onPage == page) line.draw(&p, layout->position());
+                if (onPage != page) continue;
+                if (i == 0) drawListMarker(p, b, line);
+                line.draw(&p, layout->position());
             }
         }
         p.restore();

@@ -111,6 +111,29 @@ class ChapterWeb : public QObject {
                  current == "dřív" ? QString::fromUtf8("dřív") : current);
     }
 
+    // Without any setting the buttons go to the shipped engines: a public engine's "/search?q="
+    // and a Czech one's "/win/index.php?q=", named by their hosts.
+    void shippedEngines() {
+        cleanup();
+        testing::Fixture f;
+        testing::copyChapterTree(f.root());
+        f.makeShellContent();
+        Form& w = forms().show("Form5");
+        auto& list = w.control<ListBox>("List1");
+        list.AddItem(QString::fromUtf8("hrách setý"));
+        list.setListIndex(list.items().indexOf(QString::fromUtf8("hrách setý")));
+        f.fakes.shell->opened.clear();
+        w.control<CommandButton>("Command10").click();
+        w.control<CommandButton>("Command11").click();
+        QCOMPARE(f.fakes.shell->opened,
+                 (QStringList{"https://www.google.com/search?q=hr%C3%A1ch%20set%C3%BD",
+                              "https://www.seznam.cz/win/index.php?q=hr%C3%A1ch%20set%C3%BD"}));
+        QCOMPARE(w.control<CommandButton>("Command10").Caption(),
+                 QString::fromUtf8(">> na google.com"));
+        QCOMPARE(w.control<CommandButton>("Command11").Caption(),
+                 QString::fromUtf8(">> na seznam.cz"));
+    }
+
     // Visible and enabled without any edit right; captions from the settings.
     void buttonsAndCaptions() {
         qputenv("FLAVINKA_SEARCH_2_NAME", "Dva.cz");

@@ -230,22 +230,6 @@ class ChoiceVariants : public QObject {
         }
     }
 
-    // With FLAVINKA_SHOTS set, pictures of the longest captions and lines are saved there.
-    void pictures() {
-        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
-        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
-        content::writeTestContent(f_->root(), false);
-        auto& w = open("Form95");
-        start(w);
-        for (int k = 1; k <= 7; ++k) answer(w, k, k % 2);
-        w.window()->grab().save(dir + "/choice_long_caption.png");
-        for (int k = 8; k <= 10; ++k) answer(w, k, false);
-        w.window()->grab().save(dir + "/choice_fixed_missed.png");
-        auto& l = open("Form65");
-        start(l, 1);
-        l.window()->grab().save(dir + "/choice_letters.png");
-    }
-
   private:
     std::unique_ptr<Fixture> f_;
 };

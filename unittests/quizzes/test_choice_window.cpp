@@ -4,6 +4,7 @@
 #include <QUrl>
 #include <QtTest>
 
+#include "common/app_folder.h"
 #include "content/test_content.h"
 #include "core/state.h"
 #include "quizzes/choice/choice_window.h"
@@ -185,6 +186,11 @@ class ChoiceWindowTests : public QObject {
         QCOMPARE(quizzes::run().poradi, int16_t(variant));
         QVERIFY(w.control<ui::PictureBox>("Picture1").Visible());
         QVERIFY(w.control<ui::PictureBox>("Picture1").hasPicture());
+        // The question picture at its own size, neither scaled nor cut to its box.
+        QCOMPARE(w.control<ui::PictureBox>("Picture1").Picture().size(),
+                 QImage(common::appPath("soubory/" + quizzes::questionPicture(
+                                                         w.test(), 1, quizzes::run().odpoved)))
+                     .size());
         QVERIFY(w.control<ui::Frame>("Frame1").Visible());
         QVERIFY(w.Picture().isNull());
         QVERIFY(!w.timer(QString::fromUtf8(w.test().picker)).Enabled());
@@ -536,21 +542,6 @@ class ChoiceWindowTests : public QObject {
         QVERIFY(testing::savedUserLines().value(0).startsWith(
             QStringLiteral("STO%  - VÝBORNĚ!   - Petr - čas: 0:00:00 - dne: ")));
         QVERIFY(ui::forms().isLoaded("Form46"));
-    }
-
-    // With FLAVINKA_SHOTS set, pictures of a running test are saved there for a look.
-    void pictures() {
-        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
-        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
-        content::writeTestContent(f_->root(), false);
-        auto& w = open("Form108", QStringLiteral("Jan Novák"));
-        start(w, 2);
-        w.window()->grab().save(dir + "/choice_question.png");
-        for (int k = 1; k <= 15; ++k) choose(w, k, k % 4 ? 1 : 2);
-        w.timer("Timer3").tick();
-        w.window()->grab().save(dir + "/choice_theory.png");
-        for (int k = 16; k <= 20; ++k) choose(w, k, k % 2 ? 1 : 3);
-        w.window()->grab().save(dir + "/choice_evaluation.png");
     }
 
   private:

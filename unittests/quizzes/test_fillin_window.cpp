@@ -1,4 +1,3 @@
-#include <QMessageBox>
 #include <QtTest>
 
 #include "common/app_folder.h"
@@ -59,6 +58,9 @@ class FillInWindowTests : public QObject {
         start(w, 0.15);  // draws order variant 2
         QCOMPARE(quizzes::run().poradi, int16_t(2));
         QVERIFY(w.control<ui::PictureBox>("Picture1").hasPicture());
+        // The photo at its own size, neither scaled nor cut to its box.
+        QCOMPARE(w.control<ui::PictureBox>("Picture1").Picture().size(),
+                 QImage(common::appPath("soubory/" + quizzes::run().odpoved[1] + ".jpg")).size());
         QVERIFY(w.control<ui::Image>("Image13").Visible());
         QVERIFY(!w.timer("Timer1").Enabled());
         f_->fakes.clock->advanceMs(425'000);
@@ -395,29 +397,6 @@ class FillInWindowTests : public QObject {
         QVERIFY(ui::forms().get("Form9").control<ui::TextBox>("Text21").Locked());
         QCOMPARE(ui::forms().get("Form9").control<ui::Label>("Label37").Caption(),
                  QString("FLAVINKA - Chlorovka v. 4.0.1"));
-    }
-
-    // With FLAVINKA_SHOTS set, pictures of a running test are saved there for a look.
-    void pictures() {
-        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
-        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
-        auto& w = open("Form49", QStringLiteral("Jan Novák"));
-        w.window()->grab().save(dir + "/fillin_welcome.png");
-        start(w, 0.3);
-        // The feedback as the program's message box shows it.
-        f_->dialogs->whileShown = [&dir](const ui::Message& m) {
-            if (QFileInfo::exists(dir + "/fillin_feedback.png")) return;
-            QMessageBox box(
-                m.icon() == ui::vbCritical ? QMessageBox::Critical : QMessageBox::Information,
-                m.title, m.text);
-            box.show();
-            box.grab().save(dir + "/fillin_feedback.png");
-        };
-        type(w, 1, QStringLiteral("hluchavka"));
-        w.control<ui::TextBox>("Text2").setText(QStringLiteral("šalvěj"));
-        w.window()->grab().save(dir + "/fillin_question.png");
-        for (int k = 2; k <= 20; ++k) type(w, k, k % 4 ? quizzes::run().odpoved[k] : "x");
-        w.window()->grab().save(dir + "/fillin_evaluation.png");
     }
 
   private:

@@ -12,6 +12,7 @@
 #include "quizzes/labelling/labelling_window.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
+#include "support/leader_ends.h"
 #include "ui/forms.h"
 #include "ui/tab_control.h"
 
@@ -134,6 +135,38 @@ bool inkNear(const QImage& img, QPointF twips, const QList<QColor>& ground) {
     return false;
 }
 
+// What each part the fields name is drawn in, as a textbook colours it: the fill of the part
+// and the lines of its own drawing. The leader of a field must end on one of them.
+QList<QColor> partColours(const QString& term) {
+    const QColor cream(250, 245, 225), ink(60, 60, 55), ribosome(70, 40, 60);
+    const QHash<QString, QList<QColor>> colours = {
+        {QStringLiteral("ribozomy"), {ribosome}},
+        // A strand of cytoplasm with a fine tube in its middle: at the picture's size the two
+        // run together.
+        {QStringLiteral("napojení na další buňky"),
+         {ink, cream, QColor(123, 121, 112), QColor(155, 152, 140), QColor(187, 184, 170)}},
+        {QStringLiteral("endoplazmatické retikulum drsné"), {QColor(200, 110, 150), ribosome}},
+        {QStringLiteral("jádro"), {QColor(220, 195, 235), QColor(170, 130, 190)}},
+        {QStringLiteral("jadérko"), {QColor(110, 50, 130)}},
+        {QStringLiteral("endoplazmatické retikulum hladké"), {QColor(182, 100, 136), cream}},
+        {QStringLiteral("mitochondrie"), {QColor(240, 170, 120), QColor(150, 70, 40)}},
+        {QStringLiteral("Golgiho aparát"), {QColor(220, 170, 40), QColor(183, 142, 33)}},
+        {QStringLiteral("cytoplazma"), {cream}},
+        {QStringLiteral("chloroplasty s chlorofylem"),
+         {QColor(100, 185, 70), QColor(40, 130, 40), QColor(30, 100, 30)}},
+        {QStringLiteral("plazmatická membrána"), {QColor(200, 120, 60)}},
+        {QStringLiteral("vakuola"), {QColor(200, 225, 250)}},
+        {QStringLiteral("buněčná stěna"), {QColor(170, 150, 90), QColor(131, 115, 69)}},
+        {QStringLiteral("výtrusy"), {QColor(190, 140, 60), QColor(146, 108, 46)}},
+        {QStringLiteral("klíčící výtrus"), {QColor(190, 140, 60), QColor(146, 108, 46)}},
+        {QStringLiteral("prvoklíček"), {QColor(140, 190, 90), QColor(55, 105, 40)}},
+        {QStringLiteral("pelatky"), {QColor(255, 149, 46), QColor(196, 108, 33)}},
+        {QStringLiteral("zárodečníky"),
+         {QColor(200, 160, 110), QColor(250, 240, 200), QColor(181, 100, 31)}},
+    };
+    return colours.value(term);
+}
+
 }  // namespace
 
 class LabellingDrawingTests : public QObject {
@@ -241,6 +274,7 @@ class LabellingDrawingTests : public QObject {
         if (const auto c = quizzes::drawingPart(subject, cytoplasm))
             ground << plain.pixelColor(pixel(*c));
         const QRectF inside(0, 0, b->width, b->height);
+        const QList<QPointF> dots = testing::leaderDots(plain, lined, QColor(60, 60, 55));
         QList<QRectF> placed;
         for (const LabellingField& f : t.fields) {
             // Not the captions that stand over the box.
@@ -262,6 +296,19 @@ class LabellingDrawingTests : public QObject {
                                qBound(r.top(), part->y(), r.bottom()));
             QVERIFY2(differsNear(plain, lined, (edge + *part) / 2),
                      qPrintable(answer + ": no leader line"));
+            // Found in the pictures alone: the line that leaves the field ends on the part
+            // the field names, in that part's own colour.
+            const QRect field(pixel(r.topLeft()), pixel(r.bottomRight()));
+            const std::optional<QPointF> end = testing::leaderEnd(plain, lined, field, dots);
+            QVERIFY2(end, qPrintable(answer + ": no line leaves the field"));
+            const QList<QColor> colours = partColours(answer);
+            QVERIFY2(!colours.isEmpty(), qPrintable(answer + ": no colour known"));
+            QVERIFY2(testing::showsColour(plain, *end, colours),
+                     qPrintable(QStringLiteral("%1: its line ends at %2,%3 on %4")
+                                    .arg(answer)
+                                    .arg(end->x())
+                                    .arg(end->y())
+                                    .arg(plain.pixelColor(end->toPoint()).name())));
         }
         QCOMPARE(placed.size(), fields);
     }

@@ -4,8 +4,11 @@
 // none reaches out of its picture, and every text is whole in its label.
 
 #include <QStackedWidget>
+#include <algorithm>
+#include <cmath>
 #include <QtTest>
 
+#include "content/game_content.h"
 #include "content/labelling_content.h"
 #include "content/test_content.h"
 #include "quizzes/common/pictures.h"
@@ -13,6 +16,7 @@
 #include "quizzes/menu/quiz_menu.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
+#include "support/leader_ends.h"
 #include "ui/drag.h"
 #include "ui/forms.h"
 #include "ui/tab_control.h"
@@ -422,6 +426,9 @@ class LabellingLayout : public QObject {
     }
     void leaderLines() {
         QFETCH(QString, form);
+        // The drawn photos of the content, over the cards of the test tree, as the program's
+        // own tree has them.
+        content::writeGameContent(f_->root(), false);
         const LabellingTest& t = *quizzes::labellingTest(form);
         auto& w = open(t);
         w.control<ui::CommandButton>(QString::fromUtf8(t.start)).click();
@@ -444,6 +451,91 @@ class LabellingLayout : public QObject {
             ++lines;
         }
         QVERIFY(lines >= 3);
+    }
+
+    // Each sign of the flower diagram stands beside its own fields: of all the fields the
+    // nearest to the female sign are the pistil's, to the male sign the stamen's.
+    void signsBesideTheirFields_data() {
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("female") << "Image11"
+                                << QStringList{"blizna", "čnělka", "semeník", "vajíčka"};
+        QTest::newRow("male") << "Image10"
+                              << QStringList{"samčí tyčinka", "prašník", "pylová zrna", "nitka"};
+    }
+    void signsBesideTheirFields() {
+        QFETCH(QString, sign);
+        QFETCH(QStringList, fields);
+        const LabellingTest& t = *quizzes::labellingTest("Form83");
+        auto& w = open(t);
+        w.control<ui::CommandButton>(QString::fromUtf8(t.start)).click();
+        const QRect s = w.control<ui::Image>(sign).geometry();
+        const auto gap = [&](const QRect& r) {
+            const int dx = std::max({0, r.left() - s.right(), s.left() - r.right()});
+            const int dy = std::max({0, r.top() - s.bottom(), s.top() - r.bottom()});
+            return std::hypot(dx, dy);
+        };
+        double own = 1e9, other = 1e9;
+        QString nearestOther;
+        for (const quizzes::LabellingField& fl : t.fields) {
+            if (qstrcmp(fl.on, "Picture14") != 0) continue;
+            const double d = gap(w.control<ui::Label>(QString::fromUtf8(fl.name)).geometry());
+            if (fields.contains(QString::fromUtf8(fl.answer)))
+                own = std::min(own, d);
+            else if (d < other) {
+                other = d;
+                nearestOther = QString::fromUtf8(fl.answer);
+            }
+        }
+        QVERIFY2(own < other, qPrintable(QStringLiteral("%1 lies nearer to \"%2\"")
+                                             .arg(sign, nearestOther)));
+        QVERIFY(own < ui::toPixels(600));
+    }
+
+    // The horsetail's leaders, found in the window's pictures alone, end on the parts their
+    // fields name in the drawings the content shows: the stem just below its cone, an
+    // internode, a sheath at a node; an elater and the spore itself.
+    void horsetailLeadersEndOnTheirParts_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QList<QColor>>("colours");
+        const QColor stem(70, 120, 40), sheath(192, 160, 128);
+        // The spore is shaded from its light side to its dark one.
+        const QColor light = QColor(90, 138, 58).lighter(150), dark = QColor(90, 138, 58).darker(130);
+        QList<QColor> spore;
+        for (int k = 0; k <= 8; ++k)
+            spore << QColor(light.red() + (dark.red() - light.red()) * k / 8,
+                            light.green() + (dark.green() - light.green()) * k / 8,
+                            light.blue() + (dark.blue() - light.blue()) * k / 8);
+        QTest::newRow("jarní lodyha") << "Picture3" << "Label21" << QList<QColor>{stem};
+        QTest::newRow("lodyžní článek") << "Picture3" << "Label29" << QList<QColor>{stem};
+        QTest::newRow("pochva") << "Picture3" << "Label19" << QList<QColor>{sheath};
+        QTest::newRow("mrštníky") << "Picture12" << "Label18"
+                                  << QList<QColor>{QColor(90, 138, 58).darker(170)};
+        QTest::newRow("výtrus") << "Picture12" << "Label31" << spore;
+    }
+    void horsetailLeadersEndOnTheirParts() {
+        QFETCH(QString, box);
+        QFETCH(QString, field);
+        QFETCH(QList<QColor>, colours);
+        // The drawn photos of the content, over the cards of the test tree.
+        content::writeGameContent(f_->root(), false);
+        const LabellingTest& t = *quizzes::labellingTest("Form126");
+        auto& w = open(t);
+        w.control<ui::CommandButton>(QString::fromUtf8(t.start)).click();
+        auto& b = w.control<ui::PictureBox>(box);
+        const QImage plain = b.Picture().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage lined = b.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(plain.size(), lined.size());
+        const QList<QPointF> dots = testing::leaderDots(plain, lined, QColor(40, 40, 40));
+        const QRect at = w.control<ui::Label>(field).geometry();
+        const std::optional<QPointF> end = testing::leaderEnd(plain, lined, at, dots);
+        QVERIFY2(end, "no line leaves the field");
+        QVERIFY2(testing::showsColour(plain, *end, colours, 40),
+                 qPrintable(QStringLiteral("its line ends at %1,%2 on %3")
+                                .arg(end->x())
+                                .arg(end->y())
+                                .arg(plain.pixelColor(end->toPoint()).name())));
     }
 
   private:

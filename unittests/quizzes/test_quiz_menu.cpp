@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <cmath>
 
 #include "content/test_content.h"
 #include "core/history.h"
@@ -449,13 +450,44 @@ class TestMenu : public QObject {
         QVERIFY(!ui::forms().isLoaded("Form2"));
     }
 
-    // With FLAVINKA_SHOTS set, a picture of the window is saved there for a look.
-    void pictures() {
-        const QString dir = qEnvironmentVariable("FLAVINKA_SHOTS");
-        if (dir.isEmpty()) QSKIP("FLAVINKA_SHOTS not set");
+    // The two frames' captions lie inside their frames, clear of the border and of the
+    // headings under them, and read plainly whatever lies under them (contrast of at least
+    // 4.5 : 1 against the ground they are drawn on).
+    void frameCaptionsInsideAndReadable_data() {
+        QTest::addColumn<QString>("frame");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("plants") << "Frame2" << "Label6";
+        QTest::newRow("theory") << "Frame1" << "Label4";
+    }
+    void frameCaptionsInsideAndReadable() {
+        QFETCH(QString, frame);
+        QFETCH(QString, heading);
         auto& m = ui::forms().show("Form46");
-        hover(&m.control<ui::CommandButton>("Command10"), true);
-        m.window()->grab().save(dir + "/form46_hover.png");
+        auto& f = m.control<ui::Frame>(frame);
+        QLabel* caption = f.captionLabel();
+        QVERIFY(caption && caption->isVisible());
+        QCOMPARE(caption->text(), f.Caption());
+        const QRect inside = f.widget()->rect().adjusted(3, 3, -3, -3);
+        QVERIFY2(inside.contains(caption->geometry()), "on the frame's border");
+        QVERIFY(!caption->geometry().intersects(m.control<ui::Label>(heading).geometry()));
+        QVERIFY(caption->width() >= caption->fontMetrics().horizontalAdvance(f.Caption()));
+        const auto luminance = [](const QColor& c) {
+            const auto channel = [](double v) {
+                v /= 255;
+                return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) +
+                   0.0722 * channel(c.blue());
+        };
+        const QImage shot = f.widget()->grab().toImage();
+        const QColor text = caption->palette().color(QPalette::WindowText);
+        // The ground at the corners of the caption, round its text.
+        for (const QPoint at : {caption->geometry().topLeft() + QPoint(1, 1),
+                                caption->geometry().bottomRight() - QPoint(1, 1)}) {
+            const double a = luminance(text), b = luminance(shot.pixelColor(at));
+            const double ratio = (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+            QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+        }
     }
 
   private:

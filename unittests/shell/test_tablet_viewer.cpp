@@ -190,6 +190,30 @@ class TabletViewer : public QObject {
             QCOMPARE(draw(shell::wideButtonStyle()), draw(fusion.get()));
     }
 
+    // The window carries a background picture of its own, as large as the screen, and it shows
+    // round the start menu's buttons and the browser's lists, in the same place as on the
+    // window itself.
+    void backgroundPicture() {
+        Form& w = viewer();
+        const QImage picture = w.Picture().toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY(picture.width() >= w.client()->width() && picture.height() >= w.client()->height());
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); y += 17)
+            for (int x = 0; x < picture.width(); x += 17) colours << picture.pixel(x, y);
+        QVERIFY2(colours.size() > 20, "a plain ground, no picture");
+        QWidget* start = w.control<Frame>("Frame3").widget();
+        const QImage shot = start->grab().toImage();
+        // Between two buttons of the start menu, left of them: the picture.
+        const QWidget* first = w.control<CommandButton>("Command2").widget();
+        const QWidget* second = w.control<CommandButton>("Command12").widget();
+        const QPoint gap((first->x() + first->geometry().right()) / 2,
+                         (first->geometry().bottom() + second->y()) / 2);
+        QVERIFY(second->y() - first->geometry().bottom() > 2);
+        const QPoint onWindow = start->mapTo(w.client(), gap);
+        QCOMPARE(QColor(shot.pixel(gap)), QColor(picture.pixel(onWindow)));
+    }
+
     void escapeEndsOrGoesBack() {
         Form& w = viewer();
         w.control<CommandButton>("Command2").click();

@@ -45,6 +45,7 @@ class RichTextPrinter : public QObject {
     void callerDrewFirst();
     void marginsFromThePaperEdge_data();
     void marginsFromThePaperEdge();
+    void listMarkers();
 };
 
 void RichTextPrinter::pages_data() {
@@ -130,6 +131,52 @@ void RichTextPrinter::marginsFromThePaperEdge() {
     // margin, the glyphs a little below it.
     QVERIFY2(qAbs(at.x() - 55) < 1.5, qPrintable(QString::number(at.x())));
     QVERIFY2(at.y() >= 54.5 && at.y() < 62, qPrintable(QString::number(at.y())));
+}
+
+// A bulleted and a numbered list keep their bullets and numbers on paper, each before its
+// item's text, on every page.
+void RichTextPrinter::listMarkers() {
+    testing::Fixture f;
+    QWidget w;
+    ui::RichTextBox box(&w, "RichTextBox1");
+    box.setText(QStringLiteral("Úvod"));
+    QTextCursor c(box.document());
+    c.movePosition(QTextCursor::End);
+    // Each list opens a block of its own.
+    c.insertList(QTextListFormat::ListDisc);
+    c.insertText(QStringLiteral("kořen"));
+    c.insertBlock();
+    c.insertText(QStringLiteral("stonek"));
+    c.insertList(QTextListFormat::ListDecimal);
+    for (int i = 1; i <= 90; ++i) {
+        if (i > 1) c.insertBlock();
+        c.insertText(QStringLiteral("list%1").arg(i));
+    }
+    ui::Printer printer;
+    printer.device().setOutputFormat(QPrinter::PdfFormat);
+    printer.device().setOutputFileName(f.path("out.pdf"));
+    ui::Module1::PrintRichText(printer, box, 1100, 1100, 1100, 1100);
+    const QStringList pages = pdfPages(f.path("out.pdf"));
+    QVERIFY(pages.size() > 1);
+    QStringList want = {QStringLiteral("Úvod"), QStringLiteral("\u2022"), QStringLiteral("kořen"),
+                        QStringLiteral("\u2022"), QStringLiteral("stonek")};
+    for (int i = 1; i <= 90; ++i) want << QStringLiteral("%1.").arg(i) << QStringLiteral("list%1").arg(i);
+    QCOMPARE(words(pages), want);
+    // The marker stands left of its text, where the box shows it, not over it.
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), f.path("out.pdf"), QStringLiteral("-")});
+    p.waitForFinished(30000);
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    const QRegularExpression re(QStringLiteral("<word xMin=\"([0-9.]+)\"[^>]*xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    double bulletRight = -1, textLeft = -1;
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        if (m.captured(3) == QStringLiteral("\u2022") && bulletRight < 0) bulletRight = m.captured(2).toDouble();
+        if (m.captured(3) == QStringLiteral("kořen")) textLeft = m.captured(1).toDouble();
+    }
+    QVERIFY(bulletRight > 0 && textLeft > 0);
+    QVERIFY2(bulletRight < textLeft, qPrintable(QStringLiteral("%1 %2").arg(bulletRight).arg(textLeft)));
+    QVERIFY(bulletRight > 55);  // inside the left margin of 1100 twips
 }
 
 QTEST_MAIN(RichTextPrinter)

@@ -11,6 +11,8 @@
 #include "chapters/template/family_list.h"
 #include "core/window_ids.h"
 #include "ui/colors.h"
+#include "ui/leader_lines.h"
+#include "ui/twips.h"
 
 namespace windows = core::windows;
 
@@ -114,10 +116,16 @@ std::vector<SporeItem> monocotPage() {
 }
 
 // The labels on the onion's section, each on the part it names.
-const char* const kOnionParts[] = {"Picture5|Řez cibule kuchyňské",
-                                   "Picture5|základ rostoucího stonku",
-                                   "Picture5|rozmnožovací základ", "Picture5|podpučí",
-                                   "Picture5|jednotlivé vrstvy - šupiny (slupky)"};
+const PanelCaption kOnionParts[] = {
+    {"Picture5", "Řez cibule kuchyňské", 60, 60},
+    {"Picture5", "základ rostoucího stonku", 60, 1000, 3000, 1500},
+    {"Picture5", "rozmnožovací základ", 6900, 1000, 3900, 1700},
+    {"Picture5", "podpučí", 60, 2600, 3100, 2900},
+    {"Picture5", "jednotlivé vrstvy - šupiny (slupky)", 6900, 2400, 4100, 2300},
+};
+
+// Where the leek's caption "souběžná žilnatina listů" points: the veins of a leaf.
+constexpr QPoint kLeafVeins{1150, 1900};
 
 // A group chapter whose family panel is a designed gallery; its titles take their colours.
 class GroupPanelChapter : public FamilyListChapter {
@@ -129,7 +137,7 @@ class GroupPanelChapter : public FamilyListChapter {
         FamilyListChapter::buildPanel();
         const QString key = info_.key;
         const bool monocots = key == QLatin1String("jednodelozne");
-        std::vector<const char*> captions;
+        std::vector<PanelCaption> captions;
         if (monocots) captions.assign(std::begin(kOnionParts), std::end(kOnionParts));
         buildDesignedPage(*this, panel(),
                           key == QLatin1String("jehlicnany") ? coniferPage()
@@ -148,9 +156,21 @@ class GroupPanelChapter : public FamilyListChapter {
             if (!onPicture && (trees || QLatin1String(name) == QLatin1String("Label24") ||
                                QLatin1String(name) == QLatin1String("Label27")))
                 continue;
+            if (onPicture && monocots) {
+                // The leek's caption: transparent over the part it names, as the captions of
+                // the onion's section are.
+                l->setBackStyle(false);
+                l->setHalo(Qt::white);
+                l->setFont("Arial", 7, true);
+                continue;
+            }
             l->setBackColor(onPicture ? QColor(255, 255, 200) : title);
             l->setAutoFillBackground(true);
         }
+        if (monocots)
+            ui::LeaderLines::of(control<ui::PictureBox>("Picture6").widget())
+                .add(control<ui::Label>("Label24").widget(),
+                     QPoint(ui::toPixels(kLeafVeins.x()), ui::toPixels(kLeafVeins.y())));
         if (auto* wood = find<ui::PictureBox>("Picture7");
             wood && key == QLatin1String("jehlicnany"))
             wood->setToolTipText(QStringLiteral("klikni..."));

@@ -112,13 +112,21 @@ std::vector<SporePage> pages() {
                        "z prvoklíčku vyrůstají samčí nebo samičí rostlinky - gametofyty >>"),
                    icon("Image7", "panel", 120, 7800),
                    lbl("Label32", "panel", 840, 7800, 855, 1215, kQuestionMoss)},
-         .captions = {"Picture6|čepička", "Picture6|tobolka", "Picture6|štět",
-                      "Picture6|lodyžka s lístky", "Picture6|příchytná vlákna", "Picture7|čepička",
-                      "Picture7|tobolka", "Picture7|výtrusy", "Picture7|klíčící výtrus",
-                      "Picture7|prvoklíček nové rostlinky",
-                      "Picture4|samčí pohlavní orgány PELATKY",
-                      "Picture5|samičí pohlavní orgány zárodečníky", "Picture9|JÁTROVKY",
-                      "Picture10|Nejstarší suchozemské r.", "Picture10|MECHY"},
+         .captions = {{"Picture6", "čepička", 4215, 900, 2500, 1050},
+                      {"Picture6", "tobolka", 60, 1500, 1700, 1650},
+                      {"Picture6", "štět", 4215, 2300, 2300, 2450},
+                      {"Picture6", "lodyžka s lístky", 60, 3300, 1900, 3450},
+                      {"Picture6", "příchytná vlákna", 4215, 4400, 2300, 4550},
+                      {"Picture7", "čepička", 60, 500, 1900, 650},
+                      {"Picture7", "tobolka", 3855, 1000, 1900, 1150},
+                      {"Picture7", "výtrusy", 60, 1700, 1800, 1850},
+                      {"Picture7", "klíčící výtrus", 3855, 2400, 1900, 2550},
+                      {"Picture7", "prvoklíček nové rostlinky", 60, 3100, 2600, 3250},
+                      {"Picture4", "samčí pohlavní orgány PELATKY", 60, 120, 1800, 1200},
+                      {"Picture5", "samičí pohlavní orgány zárodečníky", 60, 120, 1800, 1200},
+                      {"Picture9", "JÁTROVKY", 60, 480},
+                      {"Picture10", "Nejstarší suchozemské r.", 60, 360},
+                      {"Picture10", "MECHY", 60, 1950}},
          .layout = {.characteristicHeight = 4000,
                     .listHeight = 1920,
                     .shrinkTop = 7560,
@@ -154,10 +162,17 @@ std::vector<SporePage> pages() {
                    lbl("Label31", "panel", 120, 8280, 5000, 495,
                        "Které uhlí je starší - černé nebo hnědé?"),
                    icon("Image6", "window", 1920, 9360)},
-         .captions = {"Picture6|nezelená lodyha", "Picture6|výtrusnicový štět", "Picture6|výtrus",
-                      "Picture6|lodyžní článěk s pochvou", "Picture7|zelená lodyha",
-                      "Picture4|přeslička bahenní", "Picture10|mrštníky", "Picture10|výtrus",
-                      "Picture10|výtrus je omotaný mrštníky", "Picture3|otisk pravěké přesličky"},
+         // On the drawing of the spring stem: the stem, its cone, and a node with its sheath.
+         .captions = {{"Picture6", "nezelená lodyha", 60, 1830, 3560, 1940},
+                      {"Picture6", "výtrusnicový štět", 60, 420, 3560, 500},
+                      {"Picture6", "výtrus", 60, 900, 3480, 850},
+                      {"Picture6", "lodyžní článěk s pochvou", 60, 2950, 3480, 3021},
+                      {"Picture7", "zelená lodyha", 60, 2400, 1500, 2900},
+                      {"Picture4", "přeslička bahenní", 60, 4700},
+                      {"Picture10", "mrštníky", 60, 120, 1000, 600},
+                      {"Picture10", "výtrus", 2775, 450, 1500, 800},
+                      {"Picture10", "výtrus je omotaný mrštníky", 60, 1250},
+                      {"Picture3", "otisk pravěké přesličky", 60, 300}},
          .layout = {.characteristicHeight = 4100,
                     .listHeight = 1380,
                     .characteristicButtonTop = 7560,
@@ -194,10 +209,10 @@ std::vector<SporePage> pages() {
                    lbl("Label32", "panel", 600, 7440, 1200, 1215,
                        "Kdo je autorem známých pohádek Z MECHU A KAPRADÍ??"),
                    icon("Image6", "window", 1920, 9360)},
-         .captions = {"Picture6|rozvíjející se list kapradin",
-                      "Picture7|kupky výtrusnic kryté ostěrou",
-                      "Picture3|dolní část listu vyrůstá z oddenku",
-                      "Picture9|otisk pravěké kapradiny"},
+         .captions = {{"Picture6", "rozvíjející se list kapradin", 60, 4300, 1930, 3600},
+                      {"Picture7", "kupky výtrusnic kryté ostěrou", 60, 4300, 2100, 3500},
+                      {"Picture3", "dolní část listu vyrůstá z oddenku", 60, 3500, 900, 4450},
+                      {"Picture9", "otisk pravěké kapradiny", 60, 300}},
          .layout = {.characteristicHeight = 4600,
                     .listHeight = 1380,
                     .characteristicButtonTop = 7680,
@@ -236,13 +251,18 @@ std::vector<SporePage> pages() {
                   "Předchůdci dnešních plavuní rostli již v prvohorách a dosahovali výšky téměř "
                   "30 metrů!"),
               icon("Image6", "window", 1920, 9360)},
-         .captions = {"Picture6|vztyčené větvičky", "Picture6|stopky s výtrusnými klásky",
-                      "Picture6|lodyžka s lístky",
-                      "Picture6|    na dospělých a oplodněných samičích rostlinkách vyrůstají "
-                      "výtrusné klásky",
-                      "Picture6|poléhavá lodyha", "Picture6|příchytná vlákna",
-                      "Picture3|Naše plavuně jsou zákonem chráněné!", "Picture4|zvětšený lístek ",
-                      "Picture5|otisk pravěké plavuně"},
+         .captions = {{"Picture6", "vztyčené větvičky", 60, 360, 1600, 1200},
+                      {"Picture6", "stopky s výtrusnými klásky", 3400, 960, 3000, 1500},
+                      {"Picture6", "lodyžka s lístky", 60, 2200, 1800, 2600},
+                      {"Picture6",
+                       "    na dospělých a oplodněných samičích rostlinkách vyrůstají "
+                       "výtrusné klásky",
+                       3000, 2000, -1, -1, 3000},
+                      {"Picture6", "poléhavá lodyha", 60, 3900, 2000, 4300},
+                      {"Picture6", "příchytná vlákna", 3400, 4700, 2600, 5100},
+                      {"Picture3", "Naše plavuně jsou zákonem chráněné!", 60, 5100},
+                      {"Picture4", "zvětšený lístek ", 60, 120, 900, 1400},
+                      {"Picture5", "otisk pravěké plavuně", 60, 180}},
          .layout = {.characteristicHeight = 4100,
                     .listHeight = 1380,
                     .characteristicButtonTop = 7680,
@@ -409,15 +429,12 @@ const QRegularExpression kWordCharacter(QStringLiteral("\\w"));
 }  // namespace
 
 void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& items,
-                       const std::vector<const char*>& captions,
+                       const std::vector<PanelCaption>& captions,
                        const std::function<void(const SporeCall&)>& call) {
     // The first label on each picture: what a screen reader names the picture's calls by.
     QHash<QString, QString> shows;
-    for (const char* entry : captions) {
-        const QString e = QString::fromUtf8(entry);
-        if (!shows.contains(e.section('|', 0, 0)))
-            shows.insert(e.section('|', 0, 0), e.section('|', 1));
-    }
+    for (const PanelCaption& c : captions)
+        if (!shows.contains(c.box)) shows.insert(c.box, c.text);
     for (const SporeItem& i : items) {
         QWidget* parent = &p;
         const QString from = QString::fromLatin1(i.parent);
@@ -497,39 +514,11 @@ void buildDesignedPage(Form& w, PictureBox& p, const std::vector<SporeItem>& ite
                                                                   : shown));
         }
     }
-    // The labels on the pictures, one under the other from the picture's top left; a caption
-    // longer than its picture is wide wraps, and the next ones go down by its extra lines.
-    QHash<QString, int> rows;
-    QHash<QString, int> extra;  // pixels
-    Label* group = w.find<Label>(QStringLiteral("Label2"));
+    // The labels on the pictures, each at the part it names.
     int n = 100;
-    for (const char* entry : captions) {
-        const QString e = QString::fromUtf8(entry);
-        const QString box = e.section('|', 0, 0);
-        QWidget* in = w.control<ControlBase>(box).widget();
-        const int row = rows[box]++;
-        if (row == 0 && group && group->widget()->parentWidget() == in->parentWidget()) {
-            // The group label lies over the top of the left column's first picture.
-            const QRect g = group->widget()->geometry();
-            if (g.intersects(in->geometry()))
-                extra[box] = std::max(0, g.bottom() + 3 - in->y() - toPixels(300));
-        }
-        auto& l =
-            w.addIn<Label>(in, QStringLiteral("Label%1").arg(n++), 60, 300 + 240 * row, 2400, 225);
-        l.setCaption(e.section('|', 1));
-        l.setFont("Arial", 7, true);
-        l.setBackColor(rgb(255, 255, 200));
-        l.adjustSize();
-        QWidget* lw = l.widget();
-        lw->move(lw->x(), lw->y() + extra[box]);
-        const int room = in->width() - lw->x() - 2;
-        if (lw->width() > room) {
-            l.setWordWrap(true);
-            const int high = lw->heightForWidth(room);
-            lw->resize(room, high);
-            extra[box] += high - lw->fontMetrics().height();
-        }
-    }
+    for (const PanelCaption& c : captions)
+        addPhotoCaption(w, w.control<ControlBase>(c.box).widget(), QStringLiteral("Label%1").arg(n++),
+                        c);
 }
 
 SporeChapter::SporeChapter(const ChapterInfo& info)

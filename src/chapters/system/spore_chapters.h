@@ -39,7 +39,7 @@ struct SporeItem {
 struct SporePage {
     const char* key;  // the chapter's
     std::vector<SporeItem> items;
-    std::vector<const char*> captions;  // labels on the pictures: "<picture>|<text>"
+    std::vector<PanelCaption> captions;  // the labels on the pictures
     SporeLayoutInput layout;            // the chapter's own layout values
     int characteristicLeft = 1920;
     // The left column: List1's top and width, Command3's top, width and height, and the width
@@ -70,7 +70,7 @@ QStringList sporeCallPictures();
 // Builds a designed page's items on the panel `p` of `w` (or on the window, or on another
 // item) and the labels on its pictures; `call` runs for an item's picture window call.
 void buildDesignedPage(ui::Form& w, ui::PictureBox& p, const std::vector<SporeItem>& items,
-                       const std::vector<const char*>& captions,
+                       const std::vector<PanelCaption>& captions,
                        const std::function<void(const SporeCall&)>& call);
 
 // The panel of a designed page's chapter, in twips.

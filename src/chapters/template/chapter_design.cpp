@@ -20,6 +20,7 @@
 #include "ui/app.h"
 #include "ui/forms.h"
 #include "ui/layout_steps.h"
+#include "ui/leader_lines.h"
 #include "ui/prepared_pictures.h"
 #include "ui/toolbar.h"
 
@@ -303,6 +304,32 @@ void ChapterScreen::setupCaptionFrame() {
     reminder.setVisible(false);
 }
 
+ui::Label& addPhotoCaption(Form& w, QWidget* in, const QString& name, const PanelCaption& c) {
+    auto& l = w.addIn<Label>(in, name, c.left, c.top, 60, 225);
+    l.setCaption(c.text);
+    l.setFont("Arial", 7, true);
+    l.setBackStyle(false);
+    l.setHalo(Qt::white);
+    QWidget* lw = l.widget();
+    l.setMargin(1);  // room for the halo
+    const int edge = 2;
+    const int widest = c.width > 0 ? std::min(toPixels(c.width), in->width() - 2 * edge)
+                                   : in->width() - 2 * edge;
+    int width = lw->sizeHint().width();
+    int height = lw->sizeHint().height();
+    if (width > widest) {
+        l.setWordWrap(true);
+        width = widest;
+        height = lw->heightForWidth(width);
+    }
+    // At its place, or as near it as the photo has room for.
+    const int x = qBound(edge, toPixels(c.left), std::max(edge, in->width() - edge - width));
+    const int y = qBound(0, toPixels(c.top), std::max(0, in->height() - height));
+    lw->setGeometry(x, y, width, height);
+    if (c.toX >= 0) LeaderLines::of(in).add(lw, QPoint(toPixels(c.toX), toPixels(c.toY)));
+    return l;
+}
+
 void ChapterScreen::buildPanel() {
     auto& p = panel();
     auto& text = addIn<RichTextBox>(&p, "RichTextBox6", 120, info_.characteristic.top,
@@ -330,21 +357,12 @@ void ChapterScreen::buildPanel() {
         boxes.insert(ph.box, box);
     }
     int label = 20;
-    QHash<QString, int> onBox;  // the next caption's top on each photo
     constexpr int kColumnLeft = 7020, kColumnWidth = 2475;
     int columnTop = 120 + 2 * kStep;
     for (const PanelCaption& c : info_.panel.captions) {
         const QString name = QStringLiteral("Label%1").arg(label++);
         if (!c.box.isEmpty() && boxes.contains(c.box)) {
-            // A caption longer than the photo is wide wraps onto a second line.
-            const int top = onBox.value(c.box, 60);
-            auto& l = addIn<Label>(boxes[c.box], name, 60, top, kSide - 120, 225);
-            l.setCaption(c.text);
-            l.setFont("Arial", 7, true);
-            l.setBackColor(rgb(255, 255, 200));
-            l.setWordWrap(true);
-            l.setHeight(toTwips(l.heightForWidth(l.widget()->width())));
-            onBox[c.box] = top + l.Height() + 15;
+            addPhotoCaption(*this, boxes[c.box], name, c);
         } else {
             const int lines = 1 + static_cast<int>(c.text.size()) / 26;
             auto& l = addIn<Label>(&p, name, kColumnLeft, columnTop, kColumnWidth, 210 * lines);

@@ -32,11 +32,21 @@ struct PanelPhoto {
     QString file;
 };
 
-// A fixed caption of the family panel, lying on a photo box or (empty box) on the panel.
+// A fixed caption of the family panel, lying on a photo box or (empty box) on the panel. On a
+// photo it lies at its place (twips of the photo) over the part it names, and a thin leader
+// line runs from it to the spot (toX, toY) of that part when the row gives one.
 struct PanelCaption {
     QString box;
     QString text;
+    int left = 60, top = 60;
+    int toX = -1, toY = -1;
+    int width = 0;  // from 0: wrapped at this width, not the photo's
 };
+
+// Lays the caption `c` on its photo `in` under the control name `name`: transparent, black on
+// a white halo so that it reads on any photo, wrapped when it is wider than the photo, kept
+// inside it, with its leader line.
+ui::Label& addPhotoCaption(ui::Form& w, QWidget* in, const QString& name, const PanelCaption& c);
 
 // A button or designed picture of the family panel that leads to another chapter; the chapter
 // unloads before its target shows.

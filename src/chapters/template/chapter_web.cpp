@@ -58,7 +58,8 @@ void ChapterScreen::webSearch(int engine) {
         return;
     }
     const QString word = searchWord(engine);
-    // Encoded, a name with blanks, diacritics or "&" stays one search word.
+    // The word is percent-encoded (UTF-8) rather than put on the address as typed: a name with
+    // blanks, diacritics or "&" stays one search word and never adds a parameter of its own.
     platform::shell().open(kEngines[engine].address() +
                            QString::fromLatin1(QUrl::toPercentEncoding(word)));
 }

@@ -52,7 +52,8 @@ void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
         const auto [r, c] = place[size_t(n)];
         auto& t = addIn<TextBox>(grid, QStringLiteral("Text%1").arg(n), 600 * (c - 1),
                                  480 * (r - 1), 615, 495);
-        t.widget()->setAutoFillBackground(true);
+        // No fill of its own: the line edit's panel paints the cell in the holder's colour,
+        // and a cell filled first as well cost hundreds of fills at every open.
         if (n == 90) t.setFont("MS Sans Serif", 17.25);
         t.setText(rows[r - 1].mid(c - 1, 1));
         t.setAlignment(Qt::AlignCenter);

@@ -537,7 +537,8 @@ bool ChoiceWindow::loadQuestionPicture(int k) {
                            : common::appPath("soubory/" + questionPicture(test_, k, run().odpoved));
     try {
         if (path.isEmpty()) throw common::RuntimeError(common::ErrFileNotFound, path);
-        photo.setPicture(loadPictureCovering(path, photo.size()));
+        // At its own size from the box's top-left corner, never scaled or cut to the box.
+        photo.setPicture(loadPicture(path));
         return true;
     } catch (const common::RuntimeError&) {
         // The test goes on without this picture.

@@ -247,6 +247,8 @@ void addGradeFaces(ui::Form& w, QWidget* parent, const PictureResultLabels& labe
     word.setForeColor(ui::rgb(255, 0, 0));
     word.setAlignment(ui::vbCenter);
     word.setBackStyle(false);
+    // The red word stands on the test's picture, which may itself be red, brown or blue.
+    word.setHalo(QColor(255, 255, 235));
 }
 
 void gradePictureTest(ui::Form& w, const PictureResultLabels& labels, int n,

@@ -237,7 +237,8 @@ void FillInWindow::loadPhoto(int k) {
     auto& photo = control<PictureBox>("Picture1");
     const QString path = common::appPath("soubory/" + run().odpoved[k] + ".jpg");
     try {
-        photo.setPicture(loadPictureCovering(path, photo.size()));
+        // At its own size from the box's top-left corner, as the choice tests draw theirs.
+        photo.setPicture(loadPicture(path));
     } catch (const common::RuntimeError&) {
         // The test goes on without this photo.
         photo.setPicture(QPixmap());

@@ -1275,7 +1275,7 @@ constexpr Part kCellParts[] = {
     {"ribozomy", 3300, 4020},
     {"napojení na další buňky", 5620, 2250},
     {"endoplazmatické retikulum drsné", 3072, 1678},
-    {"jádro", 3380, 1500},
+    {"jádro", 3400, 1620},
     {"jadérko", 3760, 1280},
     {"endoplazmatické retikulum hladké", 3200, 2790},
     {"mitochondrie", 5090, 3240},

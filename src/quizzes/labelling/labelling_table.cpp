@@ -473,8 +473,8 @@ constexpr unsigned kFlowerColours[] = {kLime, 0xC0FED0};  // part, form
 constexpr LabellingBox kFlowerBoxes[] = {
     {.name = "Picture14", .left = 120, .top = 120, .width = 5400, .height = 4920},
     // The male sign beside the stamen fields, the female sign beside the pistil fields.
-    {.name = "Image10", .left = 1920, .top = 3740, .width = 480, .height = 480, .in = "Picture14", .drawing = "samčí znak",  .image = true},
-    {.name = "Image11", .left = 1920, .top = 2420, .width = 480, .height = 480, .in = "Picture14", .drawing = "samičí znak", .image = true},
+    {.name = "Image10", .left = 3420, .top = 3180, .width = 480, .height = 480, .in = "Picture14", .drawing = "samčí znak",  .image = true},
+    {.name = "Image11", .left = 3420, .top = 1020, .width = 480, .height = 480, .in = "Picture14", .drawing = "samičí znak", .image = true},
     {.name = "Picture20", .left = 5640, .top = 0, .width = 2940, .height = 7560},
     FORM_BOX("Picture6",  nullptr,            0, 0),
     FORM_BOX("Picture4",  nullptr,            1, 0),
@@ -835,18 +835,19 @@ constexpr LabellingTerm kHorsetailTerms[] = {
 
 constexpr LabellingField kHorsetailFields[] = {
     {.name = "Label27", .answer = "výtrusnicový štět", .on = "Picture5", .place = Place::Above, .colour = 1},
-    // The spring stem up the drawing above the instruction: its sheaths at the nodes, a stem
-    // segment between two of them.
-    pointing(fieldAt("Label29", "lodyžní článek", "Picture3", 0, 1200, 1200, 1800), 3900, 1320),
-    pointing(fieldAt("Label19", "pochva", "Picture3", 0, 5040, 1560, 1800),         4200, 1680),
-    pointing(fieldAt("Label21", "jarní lodyha", "Picture3", 1, 5040, 600, 1800),    4140, 840),
+    // The spring stem up the drawing above the instruction: an internode between two
+    // nodes, the sheath at a node right of the stem, the stem just below its cone.
+    pointing(fieldAt("Label29", "lodyžní článek", "Picture3", 0, 1200, 1200, 1800), 4200, 2200),
+    pointing(fieldAt("Label19", "pochva", "Picture3", 0, 5040, 1560, 1800),         4380, 1903),
+    pointing(fieldAt("Label21", "jarní lodyha", "Picture3", 1, 5040, 600, 1800),    4200, 1620),
     {.name = "Label35", .answer = "fosilie přesličky", .on = "Picture6", .place = Place::Above},
     {.name = "Label23", .answer = "letní lodyha", .on = "Picture11", .place = Place::Above, .colour = 1},
     {.name = "Label24", .answer = "větvičky", .on = "Picture11"},
     {.name = "Label22", .answer = "výtrus s mrštníky", .on = "Picture12", .place = Place::Above, .colour = 1, .span = 2},
-    // The spore in the middle of the photo, its elaters spread around it.
-    fieldAt("Label18", "mrštníky", "Picture12", 0, 1440, 1140, 1200),
-    fieldAt("Label31", "výtrus",   "Picture12", 0, 60,   60,   1200),
+    // The spore in the middle of the photo, its elaters spread around it; each field with a
+    // leader to its part: an elater's far end, the spore itself.
+    pointing(fieldAt("Label18", "mrštníky", "Picture12", 0, 1440, 1140, 1200), 2070, 360),
+    pointing(fieldAt("Label31", "výtrus",   "Picture12", 0, 60,   60,   1200), 1300, 700),
     {.name = "Label33", .answer = "přeslička lesní", .on = "Picture4", .place = Place::Above, .colour = 1},
 };
 

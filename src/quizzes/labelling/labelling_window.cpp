@@ -22,6 +22,7 @@
 #include "ui/dialogs.h"
 #include "ui/drag.h"
 #include "ui/forms.h"
+#include "ui/leader_lines.h"
 #include "ui/prepared_pictures.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
@@ -68,45 +69,6 @@ bool hasDrawingFiles() {
 QPixmap drawing(const QString& subject, const QSize& size, bool files) {
     return files ? storedDrawing(subject, size) : ownDrawing(subject, size);
 }
-
-// The leader lines of a box: from each of its fields to the spot of the picture that the
-// field names. Drawn under the fields, over the box's picture, and blind to the mouse so that
-// drops reach the fields and clicks the box.
-class LeaderLines : public QWidget {
-  public:
-    explicit LeaderLines(QWidget* box) : QWidget(box) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(box->rect());
-        lower();
-    }
-    void add(const QWidget* field, int toX, int toY) {
-        lines_.push_back({field, QPoint(toPixels(toX), toPixels(toY))});
-    }
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QColor ink(40, 40, 40);
-        p.setPen(QPen(ink, 2));
-        p.setBrush(ink);
-        for (const Line& l : lines_) {
-            // From the edge of the field nearest the spot.
-            const QRect r = l.field->geometry();
-            const QPoint from(qBound(r.left(), l.to.x(), r.right()),
-                              qBound(r.top(), l.to.y(), r.bottom()));
-            p.drawLine(from, l.to);
-            p.drawEllipse(QPointF(l.to), 2, 2);
-        }
-    }
-
-  private:
-    struct Line {
-        const QWidget* field;
-        QPoint to;
-    };
-    std::vector<Line> lines_;
-};
 
 }  // namespace
 
@@ -326,14 +288,9 @@ void LabellingWindow::setupArea(QWidget* area) {
         setDropHandler(
             field, [this, k](ControlBase& source, int, int) { Field_DragDrop(int(k), source); });
         setFieldNumber(field, int(k) + 1);
-        if (f.toX >= 0) {
-            QWidget* box = field.parentWidget();
-            LeaderLines* lines = nullptr;
-            for (QObject* c : box->children())
-                if (auto* l = dynamic_cast<LeaderLines*>(c)) lines = l;
-            if (!lines) lines = new LeaderLines(box);
-            lines->add(&field, f.toX, f.toY);
-        }
+        if (f.toX >= 0)
+            LeaderLines::of(field.parentWidget())
+                .add(&field, QPoint(toPixels(f.toX), toPixels(f.toY)));
     }
     // Terms that stand in the test area (the cell test's order terms).
     for (const LabellingTerm& t : test_.terms) {

@@ -183,6 +183,19 @@ void QuizMenu::setupTestButtons() {
     theory.setFrameShape(QFrame::StyledPanel);
     theory.setFont("Arial", 10, true);
     theory.setCaption(QStringLiteral("Teorie a jiné.: "));
+    // Each caption inside its frame, clear of the border, dark on a light ground of its own
+    // so that it reads on whatever background picture the window has.
+    for (Frame* f : {&plants, &theory}) {
+        QLabel* caption = f->captionLabel();
+        QPalette pal = caption->palette();
+        pal.setColor(QPalette::WindowText, Qt::black);
+        pal.setColor(QPalette::Window, QColor(240, 250, 230));
+        caption->setPalette(pal);
+        caption->setAutoFillBackground(true);
+        caption->setMargin(2);
+        caption->adjustSize();
+        caption->move(toPixels(120), toPixels(45));
+    }
 
     auto heading = [this](Frame& in, const char* name, const QString& text, int l, int t, int w) {
         auto& h = addIn<Label>(&in, name, l, t, w, 255);

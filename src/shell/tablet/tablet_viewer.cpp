@@ -2,6 +2,8 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <functional>
 
@@ -110,6 +112,45 @@ QColor windowBackground() {
     return QGuiApplication::palette().color(QPalette::Base);
 }
 
+// The window's own background, a picture of its design: a pale green ground with leaves
+// growing in from the corners, at the size of the screen.
+QPixmap tabletBackground(const QSize& size) {
+    QPixmap pm(size);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient ground(0, 0, 0, size.height());
+    ground.setColorAt(0, QColor(236, 246, 228));
+    ground.setColorAt(1, QColor(205, 228, 190));
+    p.fillRect(pm.rect(), ground);
+    const qreal unit = std::max(size.width(), size.height()) / 9.0;
+    const auto leaf = [&](QPointF at, qreal angle, qreal length, const QColor& colour) {
+        p.save();
+        p.translate(at);
+        p.rotate(angle);
+        QPainterPath blade;
+        blade.moveTo(0, 0);
+        blade.cubicTo(length * 0.3, -length * 0.28, length * 0.75, -length * 0.22, length, 0);
+        blade.cubicTo(length * 0.75, length * 0.22, length * 0.3, length * 0.28, 0, 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        p.drawPath(blade);
+        p.setPen(QPen(colour.darker(115), std::max<qreal>(1, length / 90)));
+        p.drawLine(QPointF(0, 0), QPointF(length * 0.92, 0));
+        p.restore();
+    };
+    const QColor light(178, 214, 160), deep(150, 196, 132);
+    const qreal w = size.width(), h = size.height();
+    for (int i = 0; i < 4; ++i) {
+        leaf(QPointF(0, h), -80 + 22 * i, unit * (1.6 - 0.2 * i), i % 2 ? light : deep);
+        leaf(QPointF(w, h), -100 - 22 * i, unit * (1.5 - 0.2 * i), i % 2 ? deep : light);
+    }
+    for (int i = 0; i < 3; ++i) {
+        leaf(QPointF(w, 0), 110 + 25 * i, unit * (1.1 - 0.2 * i), light);
+        leaf(QPointF(0, 0), 70 - 25 * i, unit * (0.9 - 0.2 * i), light);
+    }
+    return pm;
+}
+
 }  // namespace
 
 QString TabletViewer::designClockLine() {
@@ -129,6 +170,10 @@ void TabletViewer::setup() {
     setBackColor(rgb(225, 240, 215));
     setupBrowser();
     setupStartMenu();
+    const QSize screen = QGuiApplication::primaryScreen()
+                             ? QGuiApplication::primaryScreen()->size()
+                             : QSize(toPixels(kTabletBase), toPixels(kTabletBase));
+    fitBackground(screen);
     setupDetail();
     add<TextBox>("Text1", 0, 0, 1215, 285).setVisible(false);
     addTimer("Timer1", 100, true).onTimer = [this] { Timer1_Timer(); };
@@ -283,7 +328,25 @@ void TabletViewer::Form_Load() {
         window()->setGeometry(s->availableGeometry());
 }
 
+// The window's picture at `size`, made anew only when the window outgrows it. The start menu
+// and the browser fill the window and carry the same picture, so that it shows behind their
+// buttons; each panel still hides the one under it.
+void TabletViewer::fitBackground(const QSize& size) {
+    if (!Picture().isNull() && Picture().width() >= size.width() &&
+        Picture().height() >= size.height())
+        return;
+    setPicture(tabletBackground(size.expandedTo(Picture().size())));
+    for (const char* panel : {"Frame3", "Frame4"}) {
+        QWidget* frame = control<Frame>(panel).widget();
+        QPalette pal = frame->palette();
+        pal.setBrush(QPalette::Window, QBrush(Picture()));
+        frame->setPalette(pal);
+        frame->setAutoFillBackground(true);
+    }
+}
+
 void TabletViewer::Form_Resize() {
+    fitBackground(client()->size());
     const TabletLayout l = tabletLayout(Width(), Height());
     for (const TabletStep& s : l.steps) {
         auto& c = control<ControlBase>(s.control);
