@@ -15,6 +15,7 @@
 #include <cstdio>
 
 #include "platform/services.h"
+#include "ui/focus_frame.h"
 #include "ui/forms.h"
 
 namespace ui {
@@ -49,7 +50,6 @@ class FormWindow : public QMainWindow {
         QMainWindow::resizeEvent(e);
         if (form_) form_->resized();
     }
-
   private:
     QPointer<Form> form_;
 };
@@ -125,6 +125,7 @@ void Form::Load() {
 void Form::build() {
     if (built_) return;
     built_ = true;
+    installFocusFrame();
     window_ = new FormWindow(this);
     window_->setObjectName(objectName());
     window_->setAttribute(Qt::WA_DeleteOnClose, false);
