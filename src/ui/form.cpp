@@ -17,6 +17,7 @@
 #include "platform/services.h"
 #include "ui/focus_frame.h"
 #include "ui/forms.h"
+#include "ui/tab_order.h"
 
 namespace ui {
 
@@ -50,6 +51,21 @@ class FormWindow : public QMainWindow {
         QMainWindow::resizeEvent(e);
         if (form_) form_->resized();
     }
+    // Tab and Shift+Tab of every control of the window end here: on in reading order.
+    bool focusNextPrevChild(bool next) override {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* to = nullptr;
+        if (focus && focus->window() == this) {
+            to = nextTabStop(focus, next);
+        } else {
+            const QList<QWidget*> stops = tabStops(this);
+            if (!stops.isEmpty()) to = next ? stops.first() : stops.last();
+        }
+        if (!to) return QMainWindow::focusNextPrevChild(next);
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+
   private:
     QPointer<Form> form_;
 };
