@@ -8,15 +8,42 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 
 namespace ui {
 
 namespace {
 
+// How many pixels of the rings would stand out against what the control shows there, with
+// the dark ring outside or inside.
+int standingOut(const QImage& under, bool darkOutside) {
+    const int w = under.width(), h = under.height(), d = focusRingWidth;
+    const auto differs = [](QRgb p, const QColor& c) {
+        return std::abs(qRed(p) - c.red()) + std::abs(qGreen(p) - c.green()) +
+                   std::abs(qBlue(p) - c.blue()) >=
+               150;
+    };
+    int n = 0;
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(under.constScanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int band = std::min(std::min(x, w - 1 - x), std::min(y, h - 1 - y));
+            if (band >= 2 * d) {
+                x = std::max(x, w - 1 - 2 * d);  // on to the right edge's bands
+                continue;
+            }
+            const bool dark = (band < d) == darkOutside;
+            n += differs(line[x], dark ? focusDark : focusLight);
+        }
+    }
+    return n;
+}
+
 // Drawn as a child of the framed control, above its other children, letting the mouse through.
 class Ring : public QWidget {
   public:
-    explicit Ring(QWidget* parent) : QWidget(parent) {
+    Ring(QWidget* parent, bool darkOutside) : QWidget(parent), darkOutside_(darkOutside) {
         setObjectName(QStringLiteral("focusFrame"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
@@ -44,10 +71,13 @@ class Ring : public QWidget {
                              outer.height() - 2 * width),
                        c);
         };
-        ring(r, d, focusDark);
+        ring(r, d, darkOutside_ ? focusDark : focusLight);
         if (r.width() > 2 * d && r.height() > 2 * d)
-            ring(r.adjusted(d, d, -d, -d), d, focusLight);
+            ring(r.adjusted(d, d, -d, -d), d, darkOutside_ ? focusLight : focusDark);
     }
+
+  private:
+    bool darkOutside_;
 };
 
 class FocusWatch : public QObject {
@@ -107,7 +137,10 @@ class FocusWatch : public QObject {
         hide();
         if (!show) return;
         framed_ = focusFrameTarget(w);
-        ring_ = new Ring(framed_);
+        // The order of the rings that stands out more on this control: a field with a black
+        // border and a light face takes the light ring outside.
+        const QImage under = framed_->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        ring_ = new Ring(framed_, standingOut(under, true) >= standingOut(under, false));
         ring_->show();
         ring_->raise();
     }
