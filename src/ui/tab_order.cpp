@@ -118,10 +118,36 @@ void order(std::vector<Block> blocks, QList<QWidget*>& out) {
         order(std::move(blocks), out);
         return;
     }
-    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
-        return std::pair(a.box.top(), a.box.left()) < std::pair(b.box.top(), b.box.left());
-    });
-    for (const Block& b : blocks) expand(b, out);
+    // Controls lying over each other: one goes before another when it stands wholly above it,
+    // or beside it further left; the first left that none goes before is taken each time.
+    const auto before = [](const Block& a, const Block& b) {
+        const QRect& p = a.box;
+        const QRect& q = b.box;
+        if (p.top() + p.height() <= q.top()) return true;
+        if (q.top() + q.height() <= p.top()) return false;
+        return std::pair(p.left(), p.top()) < std::pair(q.left(), q.top());
+    };
+    while (!blocks.empty()) {
+        auto first = blocks.begin();
+        for (auto it = blocks.begin(); it != blocks.end(); ++it) {
+            bool preceded = false;
+            for (const Block& o : blocks)
+                if (&o != &*it && before(o, *it)) {
+                    preceded = true;
+                    break;
+                }
+            if (!preceded) {
+                first = it;
+                break;
+            }
+            // Where the rule goes round in a circle: the highest, then the leftmost.
+            if (std::pair(it->box.top(), it->box.left()) <
+                std::pair(first->box.top(), first->box.left()))
+                first = it;
+        }
+        expand(*first, out);
+        blocks.erase(first);
+    }
 }
 
 // The window's own orders laid over the reading order: each stop set to follow another comes
