@@ -105,8 +105,8 @@ class FocusWatch : public QObject {
                 if (obj->isWidgetType()) focusIn(static_cast<QWidget*>(obj), ev);
                 break;
             case QEvent::FocusOut:
-                if (obj->isWidgetType() && ring_ && framed_ == focusFrameTarget(
-                                                          static_cast<QWidget*>(obj)))
+                if (obj->isWidgetType() && ring_ &&
+                    framed_ == focusFrameTarget(static_cast<QWidget*>(obj)))
                     hide();
                 break;
             case QEvent::Resize:
@@ -114,7 +114,8 @@ class FocusWatch : public QObject {
                 break;
             case QEvent::ChildAdded:
                 // A control made on the framed one later stays under the frame.
-                if (ring_ && obj == framed_) QTimer::singleShot(0, ring_, [r = ring_] {
+                if (ring_ && obj == framed_)
+                    QTimer::singleShot(0, ring_, [r = ring_] {
                         if (r) r->raise();
                     });
                 break;

@@ -101,12 +101,13 @@ void order(std::vector<Block> blocks, QList<QWidget*>& out) {
     }
     // No free space between them: a container lying over the rest gives up its box, its
     // controls standing at their own places among the others.
-    auto container = std::max_element(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
-        const auto area = [](const Block& x) {
-            return x.kids.empty() ? -1LL : qint64(x.box.width()) * x.box.height();
-        };
-        return area(a) < area(b);
-    });
+    auto container =
+        std::max_element(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) {
+            const auto area = [](const Block& x) {
+                return x.kids.empty() ? -1LL : qint64(x.box.width()) * x.box.height();
+            };
+            return area(a) < area(b);
+        });
     if (!container->kids.empty()) {
         Block c = std::move(*container);
         blocks.erase(container);

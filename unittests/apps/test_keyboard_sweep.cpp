@@ -27,8 +27,8 @@
 #include "ui/file_list_box.h"
 #include "ui/focus_frame.h"
 #include "ui/rich_text_box.h"
-#include "ui/tab_order.h"
 #include "ui/tab_control.h"
+#include "ui/tab_order.h"
 #include "ui/timer.h"
 #include "worksheets/register.h"
 
@@ -296,7 +296,11 @@ class Sweep {
             std::rotate(places.begin(), places.begin() + first, places.end());
         }
         const auto where = [](const QRect& r) {
-            return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
         };
         QStringList back;
         for (qsizetype i = 1; i < places.size(); ++i)
@@ -554,11 +558,13 @@ class KeyboardSweep : public QObject {
         std::vector<double> focus = figures.focus;
         std::sort(focus.begin(), focus.end());
         const double median = focus.empty() ? 0 : focus[focus.size() / 2];
-        const auto below = std::count_if(focus.begin(), focus.end(), [](double m) { return m < 1.5; });
-        qInfo("focus on %d stops: median %.2f, %d below 1.5; Tab: %d of %d steps back, %d window "
-              "states over a tenth",
-              int(focus.size()), median, int(below), figures.back, figures.steps,
-              int(figures.backStates.size()));
+        const auto below =
+            std::count_if(focus.begin(), focus.end(), [](double m) { return m < 1.5; });
+        qInfo(
+            "focus on %d stops: median %.2f, %d below 1.5; Tab: %d of %d steps back, %d window "
+            "states over a tenth",
+            int(focus.size()), median, int(below), figures.back, figures.steps,
+            int(figures.backStates.size()));
         // Each on a line of its own: a failure message of thousands of lines is cut short.
         for (const QString& f : faults) qInfo().noquote() << f;
         QVERIFY2(faults.isEmpty(),

@@ -199,8 +199,8 @@ class FocusAndTabOrder : public QObject {
         QTest::keyClick(term, Qt::Key_Space);
         QVERIFY(ui::pickedUp());
         QStringList went;
-        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down,
-                            Qt::Key_Left, Qt::Key_Up, Qt::Key_Right}) {
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left,
+                            Qt::Key_Up, Qt::Key_Right}) {
             QTest::keyClick(QApplication::focusWidget(), key);
             went << QApplication::focusWidget()->objectName();
         }
