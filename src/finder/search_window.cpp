@@ -21,6 +21,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/tab_order.h"
 
 namespace windows = core::windows;
 
@@ -95,14 +96,6 @@ QStringList inListOrder(const QStringList& files, const QStringList& lines) {
     return order;
 }
 
-// Tab moves through the controls in this order.
-void tabOrder(std::initializer_list<QWidget*> widgets) {
-    QWidget* previous = nullptr;
-    for (QWidget* w : widgets) {
-        if (previous) QWidget::setTabOrder(previous, w);
-        previous = w;
-    }
-}
 }  // namespace
 
 Label& KeywordSearch::labelIn(Frame& frame, const QString& name, const QString& caption, int left,
@@ -156,7 +149,7 @@ Frame& KeywordSearch::setupSearch(const Design& d) {
     jump.setFont("Arial", d.jumpPoints, d.jumpBold);
     jump.setHover(QColor(0, 200, 20));
     setDefaultButton(&jump);
-    tabOrder({&text, &jump, &list});
+    ui::setTabOrder({&text, &jump, &list});
     text.SetFocus();
     return frame;
 }
@@ -289,7 +282,7 @@ void SearchWindow::setup() {
     close.setFont("Arial", 9.75);
     close.Click = [this] { Unload(); };
     setCancelButton(&close);
-    tabOrder({&text1(), &close, &control<CommandButton>("Command1"), &list1(), &add});
+    ui::setTabOrder({&text1(), &close, &control<CommandButton>("Command1"), &list1(), &add});
     centreOnScreen();
 }
 

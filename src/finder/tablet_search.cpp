@@ -11,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/tab_order.h"
 
 namespace windows = core::windows;
 
@@ -74,10 +75,10 @@ void TabletSearch::setup() {
     close.setCaption(QStringLiteral("Zavřít"));
     close.setFont("Arial", 12);
     close.Click = [this] { Unload(); };
-    QWidget::setTabOrder(&text1(), &close);
-    QWidget::setTabOrder(&close, &control<CommandButton>("Command1"));
-    QWidget::setTabOrder(&control<CommandButton>("Command1"), &list1());
-    QWidget::setTabOrder(&list1(), &keys);
+    ui::setTabOrder(&text1(), &close);
+    ui::setTabOrder(&close, &control<CommandButton>("Command1"));
+    ui::setTabOrder(&control<CommandButton>("Command1"), &list1());
+    ui::setTabOrder(&list1(), &keys);
     centreOnScreen();
 }
 

@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 #include "ui/drag.h"
 
@@ -281,16 +279,6 @@ void ControlBase::updateTabStop() {
         w->setFocusPolicy(Qt::FocusPolicy(w->focusPolicy() & ~Qt::TabFocus));
         tabStopAuto_ = false;
     }
-}
-
-void ControlBase::paintFocusFrame() {
-    QWidget* w = widget();
-    QStylePainter p(w);
-    QStyleOptionFocusRect frame;
-    frame.initFrom(w);
-    frame.rect = w->rect().adjusted(1, 1, -1, -1);
-    frame.backgroundColor = w->palette().color(QPalette::Window);
-    p.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
 
 bool ControlBase::keepsMouse() const {

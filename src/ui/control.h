@@ -127,8 +127,6 @@ class ControlBase : public ControlEvents {
     void updateTabStop();
     // A click this control handles stops at it and never reaches the control behind it.
     bool keepsMouse() const;
-    // The dotted frame that shows where the focus is on a picture or label.
-    void paintFocusFrame();
     // A button's own click: mouse, Space, Enter on the default button, accessible press.
     virtual void buttonClicked() {
         if (Click) Click();
@@ -195,10 +193,6 @@ class Control : public W, public ControlBase {
         }
         if (e->type() == QEvent::Show) updateTabStop();
         return W::event(e);
-    }
-    void paintEvent(QPaintEvent* e) override {
-        W::paintEvent(e);
-        if (pressedByHandlers_ && W::hasFocus()) paintFocusFrame();
     }
     void mousePressEvent(QMouseEvent* e) override {
         handleMouse(e, 0);

@@ -8,6 +8,9 @@
 #include <QPainter>
 #include <QPointer>
 #include <QSet>
+#include <cmath>
+
+#include "ui/tab_order.h"
 
 namespace ui {
 
@@ -268,23 +271,56 @@ class DragManager : public QObject {
                 putBack();
             return true;
         }
-        if (const int step = arrowStep(e); step && !override) return moveFocus(w, step);
+        if (const int step = arrowStep(e); step && !override) return moveFocus(w, e, step);
         return false;
     }
 
     // To the next (or previous) control of ours in the window's Tab order; while a term is
-    // held, to the next field that takes drops.
-    bool moveFocus(QWidget* from, int step) {
+    // held, to the field nearest in the arrow's direction.
+    bool moveFocus(QWidget* from, QKeyEvent* e, int step) {
+        if (held_) {
+            QWidget* to = nearestField(from, e->key());
+            if (to) to->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return to != nullptr;
+        }
         QWidget* w = from;
         for (;;) {
-            w = step > 0 ? w->nextInFocusChain() : w->previousInFocusChain();
+            w = nextTabStop(w, step > 0);
             if (!w || w == from) return false;
-            if (!controls_.contains(w) || w->window() != from->window()) continue;
-            if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
-            if (held_ && !handlers_.contains(w)) continue;
+            if (!controls_.contains(w)) continue;
             w->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
+    }
+
+    // The field that takes drops nearest to `from` towards the arrow: ahead of it, and less
+    // far to the side than ahead where there is one.
+    QWidget* nearestField(QWidget* from, int key) const {
+        QWidget* top = from->window();
+        const QPointF at = QRectF(from->mapTo(top, QPoint(0, 0)), from->size()).center();
+        const QPointF dir = key == Qt::Key_Left    ? QPointF(-1, 0)
+                            : key == Qt::Key_Right ? QPointF(1, 0)
+                            : key == Qt::Key_Up    ? QPointF(0, -1)
+                                                   : QPointF(0, 1);
+        QWidget* best = nullptr;
+        double bestScore = 0;
+        bool bestInCone = false;
+        for (auto it = handlers_.constBegin(); it != handlers_.constEnd(); ++it) {
+            QWidget* w = it.key();
+            if (w == from || w->window() != top || !w->isVisible() || !w->isEnabled()) continue;
+            const QPointF d = QRectF(w->mapTo(top, QPoint(0, 0)), w->size()).center() - at;
+            const double ahead = d.x() * dir.x() + d.y() * dir.y();
+            const double side = std::abs(d.x() * dir.y() - d.y() * dir.x());
+            if (ahead <= 0.5) continue;
+            const bool inCone = side <= ahead;
+            const double score = ahead + 2 * side;
+            if (!best || (inCone && !bestInCone) || (inCone == bestInCone && score < bestScore)) {
+                best = w;
+                bestScore = score;
+                bestInCone = inCone;
+            }
+        }
+        return best;
     }
 
     void pickUp(QWidget* w, ControlBase* c) {

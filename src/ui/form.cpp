@@ -15,7 +15,9 @@
 #include <cstdio>
 
 #include "platform/services.h"
+#include "ui/focus_frame.h"
 #include "ui/forms.h"
+#include "ui/tab_order.h"
 
 namespace ui {
 
@@ -48,6 +50,20 @@ class FormWindow : public QMainWindow {
     void resizeEvent(QResizeEvent* e) override {
         QMainWindow::resizeEvent(e);
         if (form_) form_->resized();
+    }
+    // Tab and Shift+Tab of every control of the window end here: on in reading order.
+    bool focusNextPrevChild(bool next) override {
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* to = nullptr;
+        if (focus && focus->window() == this) {
+            to = nextTabStop(focus, next);
+        } else {
+            const QList<QWidget*> stops = tabStops(this);
+            if (!stops.isEmpty()) to = next ? stops.first() : stops.last();
+        }
+        if (!to) return QMainWindow::focusNextPrevChild(next);
+        to->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
     }
 
   private:
@@ -125,6 +141,7 @@ void Form::Load() {
 void Form::build() {
     if (built_) return;
     built_ = true;
+    installFocusFrame();
     window_ = new FormWindow(this);
     window_->setObjectName(objectName());
     window_->setAttribute(Qt::WA_DeleteOnClose, false);

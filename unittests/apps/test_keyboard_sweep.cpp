@@ -6,11 +6,13 @@
 // arrows for options, lists and tabs), and has a name in words for a screen reader (not its
 // code name, not letters spelled out) that no other such control of the window shares; every
 // window with terms to drag takes one onto a field by keyboard. No caption of a button, option
-// or check box is cut off.
+// or check box is cut off. The focus shows plainly on every stop, and Tab runs in reading order.
 
 #include <QAccessible>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QtTest>
+#include <algorithm>
 
 #include "apps/program.h"
 #include "core/state.h"
@@ -18,12 +20,15 @@
 #include "quizzes/choice/choice_table.h"
 #include "quizzes/menu/quiz_menu.h"
 #include "support/fixture.h"
+#include "support/focus_measure.h"
 #include "ui/choice_controls.h"
 #include "ui/combo_box.h"
 #include "ui/drag.h"
 #include "ui/file_list_box.h"
+#include "ui/focus_frame.h"
 #include "ui/rich_text_box.h"
 #include "ui/tab_control.h"
+#include "ui/tab_order.h"
 #include "ui/timer.h"
 #include "worksheets/register.h"
 
@@ -73,9 +78,25 @@ struct Stub {
     int clicks = 0, doubles = 0, downs = 0;
 };
 
+// A step of Tab that goes back against reading order: up without going right, or left within
+// the same row.
+bool goesBack(const QRect& from, const QRect& to) {
+    const int dx = to.left() - from.left(), dy = to.top() - from.top();
+    const bool sameRow = to.top() <= from.bottom() && from.top() <= to.bottom();
+    return (dy < -12 && dx <= 0) || (dx < -12 && sameRow);
+}
+
+// What the sweep measured over all windows.
+struct Figures {
+    std::vector<double> focus;  // one per stop
+    int steps = 0, back = 0;
+    QStringList backStates;  // window states with more than a tenth of their steps back
+};
+
 class Sweep {
   public:
-    Sweep(QString program, QStringList& faults) : program_(std::move(program)), faults_(faults) {}
+    Sweep(QString program, QStringList& faults, Figures& figures)
+        : program_(std::move(program)), faults_(faults), figures_(figures) {}
 
     int windows = 0;
     int controls = 0;
@@ -119,14 +140,17 @@ class Sweep {
     }
 
   private:
+    // START, or the start of a random test where the tests are the teachers' own.
     static ui::CommandButton* startButton(ui::Form& w) {
+        ui::CommandButton* random = nullptr;
         for (const QString& c : w.controlNames()) {
             auto* b = w.find<ui::CommandButton>(c);
-            if (b && b->isVisible() && b->isEnabled() &&
-                b->Caption().remove(QRegularExpression("\\s")).toUpper() == QLatin1String("START"))
-                return b;
+            if (!b || !b->isVisible() || !b->isEnabled()) continue;
+            const QString caption = b->Caption().remove(QRegularExpression("\\s")).toUpper();
+            if (caption == QLatin1String("START")) return b;
+            if (caption == QStringLiteral("START-NÁHODNÝTEST")) random = b;
         }
-        return nullptr;
+        return random;
     }
 
     void fault(const QString& state, const QString& control, const QString& what) {
@@ -154,8 +178,10 @@ class Sweep {
             return QStringLiteral("%1 (%2)").arg(s.c->Name(), kindOf(s.c->widget()));
         };
 
-        // Tab from the window's first stop round to it again.
+        // Tab from the window's first stop round to it again; at each stop the focus is seen
+        // on the control and then gone from it.
         QList<QWidget*> reached;
+        QList<QRect> places;  // in the window
         QWidget* focus = nullptr;
         QTest::keyClick(w.window(), Qt::Key_Tab);
         const int widgets = int(w.window()->findChildren<QWidget*>().size());
@@ -166,6 +192,20 @@ class Sweep {
             if (reached.contains(now)) break;
             reached << now;
             focus = now;
+            QPointer<QWidget> framed = ui::focusFrameTarget(now);
+            places << QRect(framed->mapTo(w.window(), QPoint(0, 0)), framed->size());
+            const QImage withFocus = framed->grab().toImage();
+            const auto seen = qScopeGuard([&] {
+                QWidget* then = QApplication::focusWidget();
+                if (!alive() || !framed || then == framed || framed->isAncestorOf(then)) return;
+                const double m = testing::focusMeasure(withFocus, framed->grab().toImage());
+                figures_.focus.push_back(m);
+                if (m < 1.5) {
+                    const Stub* s = owner(stubs, framed);
+                    fault(state, s ? label(*s) : framed->objectName(),
+                          QStringLiteral("the focus shows too little (%1)").arg(m, 0, 'f', 2));
+                }
+            });
             QTest::keyClick(focus, Qt::Key_Tab);
             if (alive() && QApplication::focusWidget() == focus) {
                 QWidget* next = focus->nextInFocusChain();
@@ -181,6 +221,7 @@ class Sweep {
         }
         // A window that any key closes (a picture shown large) is left by its first key.
         if (!alive()) return;
+        readingOrder(w, state, reached, places);
         const auto isReached = [&reached](QWidget* w) {
             for (QWidget* r : reached)
                 if (r == w || w->isAncestorOf(r)) return true;
@@ -244,6 +285,42 @@ class Sweep {
         }
         for (Stub& s : stubs) unstub(s);
         drop(stubs, state, label);
+    }
+
+    // Each step of the walk from the window's first stop to its last goes on in reading order;
+    // the step round from the last to the first is none of them.
+    void readingOrder(ui::Form& w, const QString& state, QList<QWidget*> reached,
+                      QList<QRect> places) {
+        if (const qsizetype first = reached.indexOf(ui::tabStops(w.window()).value(0)); first > 0) {
+            std::rotate(reached.begin(), reached.begin() + first, reached.end());
+            std::rotate(places.begin(), places.begin() + first, places.end());
+        }
+        const auto where = [](const QRect& r) {
+            return QStringLiteral("%1,%2 %3x%4")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        QStringList back;
+        for (qsizetype i = 1; i < places.size(); ++i)
+            if (goesBack(places.at(i - 1), places.at(i)))
+                back << QStringLiteral("%1 (%2) -> %3 (%4)")
+                            .arg(reached.at(i - 1)->objectName(), where(places.at(i - 1)),
+                                 reached.at(i)->objectName(), where(places.at(i)));
+        const int steps = int(places.size()) - 1;
+        if (steps <= 0) return;
+        figures_.steps += steps;
+        figures_.back += int(back.size());
+        if (back.size() * 10 > steps) {
+            const QString where = program_ + name_ + ' ' + state;
+            figures_.backStates << where;
+            fault(state, QStringLiteral("Tab"),
+                  QStringLiteral("%1 of %2 steps go back: %3")
+                      .arg(back.size())
+                      .arg(steps)
+                      .arg(back.join(QStringLiteral(", "))));
+        }
     }
 
     // A term picked up by Space is dropped on a field by Space, through the field's handler.
@@ -408,6 +485,7 @@ class Sweep {
     QString name_;
     bool dragWindow_ = false;  // it has controls to drag or to drop on
     QStringList& faults_;
+    Figures& figures_;
 };
 
 // Shows every window of the three programs in turn and runs `each` on it.
@@ -467,8 +545,9 @@ class KeyboardSweep : public QObject {
         QStringList faults;
         QStringList dropped;  // the windows where a term went to a field by keyboard
         int windows = 0, controls = 0;
+        Figures figures;
         everyWindow([&](const QString& program, const QString& name) {
-            Sweep s(program, faults);
+            Sweep s(program, faults, figures);
             s.window(name);
             windows += s.windows;
             controls += s.controls;
@@ -476,10 +555,25 @@ class KeyboardSweep : public QObject {
         });
         qInfo("%d windows, %d controls a user acts on; dropped by keyboard in %d: %s", windows,
               controls, int(dropped.size()), qPrintable(dropped.join(' ')));
+        std::vector<double> focus = figures.focus;
+        std::sort(focus.begin(), focus.end());
+        const double median = focus.empty() ? 0 : focus[focus.size() / 2];
+        const auto below =
+            std::count_if(focus.begin(), focus.end(), [](double m) { return m < 1.5; });
+        qInfo(
+            "focus on %d stops: median %.2f, %d below 1.5; Tab: %d of %d steps back, %d window "
+            "states over a tenth",
+            int(focus.size()), median, int(below), figures.back, figures.steps,
+            int(figures.backStates.size()));
         // Each on a line of its own: a failure message of thousands of lines is cut short.
         for (const QString& f : faults) qInfo().noquote() << f;
         QVERIFY2(faults.isEmpty(),
                  qPrintable(QStringLiteral("%1 faults, listed above").arg(faults.size())));
+        QVERIFY2(median >= 1.9, qPrintable(QStringLiteral("median focus %1").arg(median)));
+        QVERIFY2(figures.back * 100 <= figures.steps,
+                 qPrintable(QStringLiteral("%1 of %2 steps of Tab go back")
+                                .arg(figures.back)
+                                .arg(figures.steps)));
     }
 
     void noCaptionIsCutOff() {

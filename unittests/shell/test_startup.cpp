@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QtTest>
 
 #include "common/app_folder.h"
@@ -68,6 +69,36 @@ class Startup : public QObject {
         QVERIFY(ui::forms().isLoaded("Form114"));
         QVERIFY(ui::forms().isLoaded("Form2"));
         QCOMPARE(core::history::entries(), QStringList{"2"});
+    }
+
+    // The splash is one control: the version and the bar are no buttons of their own, a click
+    // on the version is the splash's, and Space or Enter skips as that click does.
+    void splashIsOneControl_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Space") << "Space";
+        QTest::newRow("Enter") << "Enter";
+        QTest::newRow("click on the version") << "click";
+    }
+    void splashIsOneControl() {
+        QFETCH(QString, how);
+        auto& s = ui::forms().show("Form1");
+        auto& version = s.control<ui::Label>("Label3");
+        QVERIFY(!version.actsAsButton());
+        QVERIFY(!(version.focusPolicy() & Qt::TabFocus));
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(s.client());
+        QCOMPARE(a->text(QAccessible::Name), shell::MainMenu::caption());
+        QApplication::setActiveWindow(s.window());
+        QCOMPARE(QApplication::focusWidget(), s.client());
+        if (how == "click") {
+            QWidget* at = s.client()->childAt(version.geometry().center());
+            QVERIFY(at != &version);
+            QTest::mouseClick(s.client(), Qt::LeftButton, {}, version.geometry().center());
+        } else {
+            QTest::keyClick(QApplication::focusWidget(),
+                            how == "Space" ? Qt::Key_Space : Qt::Key_Return);
+        }
+        QVERIFY(!ui::forms().isLoaded("Form1"));
+        QVERIFY(ui::forms().isLoaded("Form2"));
     }
 
     // Once painted, the splash takes the single-instance lock, tests the connection, loads the

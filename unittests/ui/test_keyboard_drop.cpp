@@ -108,7 +108,7 @@ class KeyboardDropTests : public QObject {
     }
 
     // Tab reaches every term and field; while a term is held the arrows go from field to
-    // field, past the terms, and back.
+    // field, each time to the field nearest in the arrow's direction, past the terms, and back.
     void tabAndArrows() {
         for (const char* name : {"Label1", "Label2", "Label3", "Label11", "Label12"})
             QVERIFY2(label(name).focusPolicy() & Qt::TabFocus, name);
@@ -121,16 +121,21 @@ class KeyboardDropTests : public QObject {
         QCOMPARE(QApplication::focusWidget(), &label("Label11"));
         term.SetFocus();
         testing::press(*form_, Qt::Key_Space);
-        testing::press(*form_, Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), &label("Label11"));
         testing::press(*form_, Qt::Key_Right);
-        QCOMPARE(QApplication::focusWidget(), &label("Label12"));
+        QCOMPARE(QApplication::focusWidget(), &label("Label11"));
         testing::press(*form_, Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), form_->control<ui::Image>("Image1").widget());
-        testing::press(*form_, Qt::Key_Up);
         QCOMPARE(QApplication::focusWidget(), &label("Label12"));
+        testing::press(*form_, Qt::Key_Right);
+        QCOMPARE(QApplication::focusWidget(), form_->control<ui::Image>("Image1").widget());
+        testing::press(*form_, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), &label("Label12"));
+        testing::press(*form_, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), &label("Label11"));
+        // Left of it stand only terms: the focus stays on the field.
+        testing::press(*form_, Qt::Key_Left);
+        QCOMPARE(QApplication::focusWidget(), &label("Label11"));
         testing::press(*form_, Qt::Key_Enter);
-        QCOMPARE(form_->drops, QStringList{"Label12<-Label2"});
+        QCOMPARE(form_->drops, QStringList{"Label11<-Label2"});
     }
 
     // Esc puts the term back (the focus with it) and drops nothing; the window's own Esc

@@ -1,4 +1,5 @@
 #include "chapters/structure/theory_chapters.h"
+#include "ui/tab_order.h"
 
 // The biotope chapter's list: "zobrazit BIOTOPY " fills it from its list file, a click shows the
 // biotope as a chapter screen shows a plant, and "charakteristika biotopů..." brings back the
@@ -22,7 +23,7 @@ void TheoryChapter::setupBiotopes() {
     control<CommandButton>("Command16").Move(2040, 7680, 615, 615);
     // First in the tab order, so it has the focus at opening; taking the focus selects
     // nothing, the list fills only on a click.
-    QWidget::setTabOrder(&show, &list1());
+    ui::setTabOrder(&show, &list1());
     show.setFocus(Qt::OtherFocusReason);
 }
 

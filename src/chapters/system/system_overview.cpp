@@ -13,6 +13,7 @@
 #include "core/window_ids.h"
 #include "platform/services.h"
 #include "ui/colors.h"
+#include "ui/tab_order.h"
 
 namespace windows = core::windows;
 
@@ -387,7 +388,7 @@ void SystemOverview::buildDiagram() {
         button->setAccessibleName(QString::fromUtf8(b.group) + QStringLiteral(" >>>"));
         button->GotFocus = {};
         core::wire(*button, *this, QString::fromUtf8(b.target), core::Leave::AfterShow);
-        if (previous) QWidget::setTabOrder(previous, button);
+        if (previous) ui::setTabOrder(previous, button);
         previous = button;
     }
     for (const SystemPicture& p : systemPictures()) {

@@ -18,6 +18,7 @@
 #include "core/services.h"
 #include "ui/dialogs.h"
 #include "ui/forms.h"
+#include "ui/tab_order.h"
 #include "ui/prepared_pictures.h"
 #include "ui/tab_control.h"
 
@@ -215,14 +216,11 @@ class CoveredPicture : public PictureBox {
             PictureBox::paintEvent(e);
             return;
         }
-        {
-            QPainter p(this);
-            for (const QRect& strip : e->region()) {
-                p.setClipRect(strip);
-                p.drawPixmap(0, 0, shown);
-            }
+        QPainter p(this);
+        for (const QRect& strip : e->region()) {
+            p.setClipRect(strip);
+            p.drawPixmap(0, 0, shown);
         }
-        if (hasFocus()) paintFocusFrame();
     }
 };
 
@@ -586,7 +584,7 @@ void CrosswordWindow::makeLateCells() {
     for (const PlacedCell& c : cells) {
         auto& box = makeCell(0, panel, c);
         if (panel.afterCells) box.stackUnder(panel.afterCells);
-        QWidget::setTabOrder(previous, &box);
+        ui::setTabOrder(previous, &box);
         previous = &box;
         if (panel.isVisible()) box.show();
     }

@@ -67,12 +67,26 @@ void Splash::setup() {
     l3.setAlignment(vbRightJustify);
     l3.setForeColor(Qt::white);
     l3.setFont("Arial", 8, true);
-    l3.Click = [this] { finish(); };
+    // Its click is the splash's: the label is no control of its own.
+    l3.setAttribute(Qt::WA_TransparentForMouseEvents);
 
     auto& t = addTimer("Timer1", 100, false);
     t.onTimer = [this] { Timer1_Timer(); };
 
     Click = [this] { finish(); };
+    // The splash is one control: a screen reader reads it by the program's title, and Space
+    // or Enter skips the wait as a click does.
+    client()->setFocusPolicy(Qt::StrongFocus);
+    client()->setAccessibleName(MainMenu::caption());
+    setKeyPreview(true);
+}
+
+void Splash::Form_KeyDown(int& key, int shift) {
+    if (shift != 0) return;
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        key = 0;
+        finish();
+    }
 }
 
 void Splash::Form_Load() {
@@ -93,6 +107,7 @@ void Splash::Form_Load() {
         centreOnScreen();
         client()->installEventFilter(this);
         Show();
+        client()->setFocus(Qt::OtherFocusReason);
     } catch (const common::RuntimeError& e) {
         // Only a folder that is not there is a missing installation; a share that could not
         // be read (75) is not one.

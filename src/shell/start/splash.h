@@ -22,6 +22,7 @@ class Splash : public ui::Form {
     void setup() override;
     void Form_Load() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void Form_KeyDown(int& key, int shift) override;
 
   private:
     void Timer1_Timer();
