@@ -569,6 +569,8 @@ bool ChoiceWindow::showQuestion(int k) {
         auto& button = control<CommandButton>(questionButton(k));
         button.setVisible(true);
         button.raise();
+        // The answered question's button stays behind this one, out of the Tab order.
+        if (k > 1) control<CommandButton>(questionButton(k - 1)).setTabStop(false);
         const bool shown = loadQuestionPicture(k);
         control<TextBox>("Text1").SetFocus();
         return shown;
