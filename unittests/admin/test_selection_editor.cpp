@@ -167,12 +167,14 @@ class SelectionEditorTest : public QObject {
         const QStringList unsaved = list("List2").items();
         forms().show("Form2").control<MenuItem>("sprava").click();
         auto& login = forms().get("Form15");
+        login.control<CheckBox>("Check1").setValue(vbUnchecked);  // not staying logged in
         login.control<TextBox>("Text1").setText("heslo");
         login.control<CommandButton>("Command1").click();
         auto& panel = forms().get("Form16");
         // The panel's own button finds the editor open: it stays the pupil's.
         panel.control<CommandButton>("Command11").click();
         auto& out = panel.control<CommandButton>("Command5");
+        QCOMPARE(out.Caption(), QString::fromUtf8("Odhlásit"));
         QTest::mouseClick(&out, Qt::LeftButton, {}, out.rect().center());
         testing::settle();
         QVERIFY(!forms().isLoaded("Form16"));
