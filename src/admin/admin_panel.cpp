@@ -78,10 +78,15 @@ bool isAdmin() {
 // While a log-out closes the panel's windows: none of them goes back to the panel.
 bool loggingOut = false;
 
-// The teacher leaves the administration: every window the panel opened closes.
+// The teacher leaves the administration: every window the panel opened closes. A selection
+// editor that a chapter's "+" opened is a pupil's, and stays with his unsaved selection.
 void logOut() {
     const QScopedValueRollback guard(loggingOut, true);
-    for (const QString& name : panelWindows()) forms().unload(name);
+    for (const QString& name : panelWindows()) {
+        if (name == QLatin1String(SelectionEditor::kName) && !SelectionEditor::openedByPanel())
+            continue;
+        forms().unload(name);
+    }
 }
 
 }  // namespace

@@ -102,7 +102,8 @@ void SelectionEditor::RemoveListBoxDuplicates(ListBox& list) {
 void SelectionEditor::prepareChoiceMode() {
     // A second opening while the editor is up only brings it to the front.
     if (forms().isLoaded(kName)) return;
-    Form& f = forms().get(kName);
+    auto& f = dynamic_cast<SelectionEditor&>(forms().get(kName));
+    f.choiceMode_ = true;
     f.control<CommandButton>("Command1").setVisible(false);
     f.control<CommandButton>("Command6").setVisible(false);
     f.control<ComboBox>("Combo1").setVisible(true);
@@ -110,6 +111,15 @@ void SelectionEditor::prepareChoiceMode() {
 
 ui::Label& SelectionEditor::groupHeading() {
     return control<Label>("Label3");
+}
+
+QString SelectionEditor::groupShown() {
+    return group_ < 0 ? QString() : QString::fromUtf8(selectionGroups()[group_].request);
+}
+
+bool SelectionEditor::openedByPanel() {
+    return forms().isLoaded(kName) &&
+           dynamic_cast<SelectionEditor&>(forms().get(kName)).choiceMode_;
 }
 
 void SelectionEditor::setup() {

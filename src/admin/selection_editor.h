@@ -34,6 +34,9 @@ class SelectionEditor : public ui::Form, public core::SelectionHeading {
     // What the panel does before it shows the editor: the combo box in place of the buttons.
     static void prepareChoiceMode();
     ui::Label& groupHeading() override;
+    QString groupShown() override;
+    // The editor is open, and the panel opened it (a log-out closes it then, and only then).
+    static bool openedByPanel();
 
   protected:
     void setup() override;
@@ -49,6 +52,7 @@ class SelectionEditor : public ui::Form, public core::SelectionHeading {
 
     int group_ = -1;              // the group in the lists, the only one a save may write
     bool selectionRead_ = false;  // its selection file was read or found absent
+    bool choiceMode_ = false;     // opened by the panel with the group combo box
 };
 
 }  // namespace admin

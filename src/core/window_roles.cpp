@@ -1,6 +1,8 @@
 #include "core/window_roles.h"
 
 #include "core/window_ids.h"
+#include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/forms.h"
 
 namespace windows = core::windows;
@@ -24,6 +26,21 @@ HistoryHolder& historyHolder() {
 
 SelectionHeading& selectionHeading() {
     return windowRole<SelectionHeading>(QString(windows::SelectionEditor));
+}
+
+bool selectionEditorTakes(const QString& request) {
+    if (!ui::forms().isLoaded(QString(windows::SelectionEditor))) return true;
+    SelectionHeading& editor = selectionHeading();
+    if (editor.groupShown() == request) return true;
+    QString group = editor.groupHeading().Caption();
+    if (group.startsWith(QLatin1String("- "))) group = group.mid(2);
+    const QString open = group.isEmpty()
+                             ? QStringLiteral("Editor výběru rostlin je už otevřen.")
+                             : QStringLiteral("Editor výběru rostlin je otevřen pro „%1“.").arg(group);
+    ui::MsgBox(open + QStringLiteral(" Uložte nebo zavřete nejdříve tento výběr, potom stiskněte "
+                                     "„+“ znovu."),
+               ui::vbExclamation, QStringLiteral("Výběr rostlin"));
+    return false;
 }
 
 QrNoteView& qrNoteView() {

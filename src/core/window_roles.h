@@ -3,6 +3,8 @@
 // windows are of subsystems above core, so they implement these roles and the readers reach
 // them by window name through this header, never by a control's name.
 
+#include <QString>
+
 namespace ui {
 class Label;
 class ListBox;
@@ -25,6 +27,8 @@ class SelectionHeading {
     virtual ~SelectionHeading() = default;
     // The heading over the editor's lists that names the group.
     virtual ui::Label& groupHeading() = 0;
+    // The request flag name (chapter key) of the group in the editor's lists; empty for none.
+    virtual QString groupShown() = 0;
 };
 
 // Form134, the QR note window: the notes' QR code is drawn into its picture before it shows.
@@ -45,5 +49,10 @@ class TestWindowRole {
 HistoryHolder& historyHolder();        // Form114
 SelectionHeading& selectionHeading();  // Form103
 QrNoteView& qrNoteView();              // Form134
+
+// Whether a "+" that asks for the group `request` may give the selection editor its heading: yes
+// while the editor is closed or shows that group. An editor open on another group keeps it, so
+// its lists are never saved under another heading; the user is told why.
+bool selectionEditorTakes(const QString& request);
 
 }  // namespace core

@@ -465,7 +465,10 @@ void KeyWindow::kontr() {
 
 void KeyWindow::Command4_Click() {
     // The open editor holds its own group; a second "+" only brings it to the front.
-    if (forms().isLoaded(windows::SelectionEditor)) return;
+    if (forms().isLoaded(windows::SelectionEditor)) {
+        core::selectionEditorTakes(QStringLiteral("vsechny"));
+        return;
+    }
     list1().Clear();
     auto& own = control<OptionButton>("Option14");
     own.setAutoExclusive(false);

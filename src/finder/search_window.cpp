@@ -316,7 +316,13 @@ void SearchWindow::Command1_Click() {
     const SearchRoute& row = rows[hit];
     const QString window = QString::fromUtf8(row.window);
     core::open(window);
-    Show();
+    // In front of the chapter, ready for the next keyword: typing goes on in the box, not on
+    // the button pressed.
+    if (forms().isLoaded(window))
+        ShowInFrontOf(forms().get(window));
+    else
+        Show();
+    text1().SetFocus();
     if (row.route == Route::List1) core::handOffItem(window, keyword);
     if (row.route == Route::List2) core::handOff(window, QStringLiteral("List2"), keyword);
 }

@@ -148,7 +148,13 @@ void TabletSearch::Command1_Click() {
                    vbCritical, QStringLiteral("Chyba"));
         return;
     }
-    Show();
+    // In front of the viewer, ready for the next keyword: the box has the focus again (and so
+    // the keyboard).
+    if (forms().isLoaded(kViewer))
+        ShowInFrontOf(forms().get(kViewer));
+    else
+        Show();
+    text1().SetFocus();
 }
 
 }  // namespace finder

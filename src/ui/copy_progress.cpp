@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QProgressDialog>
+#include <limits>
 
 #include "ui/dialogs.h"
 
@@ -26,17 +28,32 @@ common::CopyReport copyWithProgress(const QString& source, const QString& target
                              0, QApplication::activeWindow());
     progress.setWindowTitle(QStringLiteral("Kopírování"));
     progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(500);
+    // The box shows itself when the copy has run for half a second, never on its own timer: that
+    // one fires while a question is up, and the modal box would then cover the question and take
+    // its input.
+    progress.setMinimumDuration(std::numeric_limits<int>::max());
     progress.setAutoClose(false);
     progress.setAutoReset(false);
+    QElapsedTimer running;
+    running.start();
     common::CopyHooks hooks;
-    hooks.progress = [&progress](int done, int total) {
+    hooks.progress = [&progress, &running](int done, int total) {
         progress.setMaximum(total);
         progress.setValue(done);
+        if (!progress.isVisible() && running.elapsed() >= 500) progress.show();
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
     };
-    if (ask) hooks.replace = askReplace;
+    if (ask) {
+        hooks.replace = [&progress](const QString& file) {
+            // The question stands alone in front; the copy shows its box again after it.
+            const bool shown = progress.isVisible();
+            progress.hide();
+            const common::ReplaceAnswer answer = askReplace(file);
+            if (shown && answer != common::ReplaceAnswer::Cancel) progress.show();
+            return answer;
+        };
+    }
     hooks.keepRunnable = keepRunnable;
     hooks.wholeOrNothing = wholeOrNothing;
     return common::copyFolder(source, target, hooks);

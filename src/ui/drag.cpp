@@ -187,6 +187,9 @@ class DragManager : public QObject {
         }
         auto* w = static_cast<QWidget*>(obj);
         if (!automatic_.contains(w) && !handlers_.contains(w)) return false;
+        // A field that only takes drops and has a Click of its own gets its click from the
+        // mouse as any control does: a press and a release on it, with nothing dragged.
+        if (!automatic_.contains(w) && !held_ && controls_.value(w)->Click) return false;
         if (t == QEvent::MouseButtonPress && me->button() == Qt::LeftButton &&
             automatic_.contains(w) && w->isEnabled())
             begin(automatic_.value(w), me->globalPosition().toPoint());

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -179,6 +181,23 @@ void Form::Show() {
         window_->raise();
         window_->activateWindow();
     }
+}
+
+void Form::ShowInFrontOf(Form& opened) {
+    Show();
+    if (QGuiApplication::platformName() == QLatin1String("offscreen") || !opened.window_) return;
+    // Once, and only for the window just opened: a message box that comes later keeps the front.
+    auto* watch = new QObject(window_);
+    QPointer<QWidget> self = window_;
+    QPointer<QWidget> other = opened.window_;
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, watch,
+                     [self, other, watch](QWindow* now) {
+                         if (!self || !other || !now || now != other->windowHandle()) return;
+                         self->raise();
+                         self->activateWindow();
+                         watch->deleteLater();
+                     });
+    QTimer::singleShot(3000, watch, [watch] { watch->deleteLater(); });
 }
 
 void Form::Hide() {

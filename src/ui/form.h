@@ -38,6 +38,10 @@ class Form : public QObject {
     // Makes the window and its controls (setup) without loading it; Load does it when needed.
     void build();
     void Show();
+    // Shows the window in front of `opened`, a window just shown, and keeps it there: a window
+    // manager gives the front to a new window only when it has mapped it, which can be after
+    // this window asked for the front, and then the new window would cover this one.
+    void ShowInFrontOf(Form& opened);
     void Hide();
     bool Unload(CloseReason reason = CloseReason::Code);
     bool isLoaded() const { return loaded_ && !unloaded_; }

@@ -3,8 +3,10 @@
 
 #include <QtTest>
 
+#include "admin/password.h"
 #include "admin/selection_editor.h"
 #include "common/cp1250.h"
+#include "common/text_file.h"
 #include "core/navigation.h"
 #include "core/state.h"
 #include "support/chapter_tree.h"
@@ -12,6 +14,7 @@
 #include "ui/choice_controls.h"
 #include "ui/combo_box.h"
 #include "ui/controls.h"
+#include "ui/menu.h"
 
 using namespace ui;
 
@@ -112,29 +115,72 @@ class SelectionEditorTest : public QObject {
         QCOMPARE(chapter.control<ListBox>("List1").items(), saved);
     }
 
-    // "+" of a second chapter while the editor is open: the chapter empties its list, clears
-    // "vybrané rostliny", raises its request and gives the editor its heading; the editor keeps
-    // the group it loaded, and saves that group's file only.
-    void aSecondPlusGivesTheOpenEditorItsHeading() {
+    // "+" of a second chapter while the editor is open on the first: the editor keeps its group
+    // and its heading, the user is told to save or close it first, and the second chapter keeps
+    // its list and raises no request. So the lists are only ever saved under their own heading;
+    // once the editor is closed, the second "+" opens it on its own group.
+    void aSecondPlusFindsTheEditorOnItsOwnGroup() {
         Env e;
         e.list(kOwn + "bobovite.txt", {"hrách setý"});
         plus("Form11");
+        const QString heading = editor().control<Label>("Label3").Caption();
         Form& other = forms().show("Form5");
         other.control<OptionButton>("Option6").click();
         QCOMPARE(other.control<ListBox>("List1").ListCount(), 1);
-        other.control<CommandButton>("Command12").click();
-        QCOMPARE(other.control<ListBox>("List1").ListCount(), 0);
-        QVERIFY(!other.control<OptionButton>("Option6").isChecked());
-        QCOMPARE(core::state().selectionRequest.value("bobovite"), int16_t(1));
-        QCOMPARE(editor().control<Label>("Label3").Caption(), QString::fromUtf8("- BOBOVITÉ"));
+        auto& otherPlus = other.control<CommandButton>("Command12");
+        QTest::mouseClick(&otherPlus, Qt::LeftButton, {}, otherPlus.rect().center());
+        QCOMPARE(e.f.dialogs->messages.size(), 1);
+        QVERIFY(e.f.dialogs->messages[0].text.contains(QString::fromUtf8("„BRUKVOVITÉ“")));
+        QCOMPARE(other.control<ListBox>("List1").ListCount(), 1);
+        QVERIFY(other.control<OptionButton>("Option6").isChecked());
+        QVERIFY(!core::state().selectionRequest.contains("bobovite"));
+        QCOMPARE(editor().control<Label>("Label3").Caption(), heading);
         QVERIFY(editor().isVisible());
         select(list("List1"), {list("List1").List(0)});
         click("Command1");
         const QString added = list("List2").List(0);
         click("Command2");
+        testing::settle();
         QCOMPARE(e.own("bobovite.txt"), QByteArray("hr\xe1"
                                                    "ch set\xfd\r\n"));
         QCOMPARE(e.own("brukvovite.txt"), common::encode1250(added + "\r\n"));
+
+        QTest::mouseClick(&otherPlus, Qt::LeftButton, {}, otherPlus.rect().center());
+        QCOMPARE(e.f.dialogs->messages.size(), 1);
+        QCOMPARE(editor().control<Label>("Label3").Caption(), QString::fromUtf8("- BOBOVITÉ"));
+        QCOMPARE(list("List2").items(), QStringList{QString::fromUtf8("hrách setý")});
+        // The same chapter's "+" again only brings its editor to the front.
+        QTest::mouseClick(&otherPlus, Qt::LeftButton, {}, otherPlus.rect().center());
+        QCOMPARE(e.f.dialogs->messages.size(), 1);
+        QCOMPARE(list("List2").items(), QStringList{QString::fromUtf8("hrách setý")});
+    }
+
+    // A teacher who logs out of the panel closes the editor the panel opened, never the one a
+    // pupil opened from a chapter's "+" with a selection not yet saved.
+    void loggingOutLeavesAPupilsEditor() {
+        Env e;
+        common::writeLines(admin::passwordFile(), {admin::hashRecord("heslo", 1000)});
+        forms().show("Form114");
+        plus("Form11");
+        select(list("List1"), {list("List1").List(0)});
+        click("Command1");
+        const QStringList unsaved = list("List2").items();
+        forms().show("Form2").control<MenuItem>("sprava").click();
+        auto& login = forms().get("Form15");
+        login.control<CheckBox>("Check1").setValue(vbUnchecked);  // not staying logged in
+        login.control<TextBox>("Text1").setText("heslo");
+        login.control<CommandButton>("Command1").click();
+        auto& panel = forms().get("Form16");
+        // The panel's own button finds the editor open: it stays the pupil's.
+        panel.control<CommandButton>("Command11").click();
+        auto& out = panel.control<CommandButton>("Command5");
+        QCOMPARE(out.Caption(), QString::fromUtf8("Odhlásit"));
+        QTest::mouseClick(&out, Qt::LeftButton, {}, out.rect().center());
+        testing::settle();
+        QVERIFY(!forms().isLoaded("Form16"));
+        QVERIFY(forms().isLoaded("Form103"));
+        QCOMPARE(list("List2").items(), unsaved);
+        QCOMPARE(editor().control<Label>("Label3").Caption(), QString::fromUtf8("- BRUKVOVITÉ"));
     }
 
     void choiceModeLoadsThePickedGroup() {

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include "support/answered_question.h"
 #include "support/fixture.h"
 #include "ui/choice_controls.h"
 
@@ -161,6 +162,43 @@ class Transfer : public QObject {
         QCOMPARE(f_->dialogs->messages.size(), 1);
         QCOMPARE(read(f_->path("venku/testy/test.txt")), QByteArray("old"));
         QVERIFY(!ui::forms().isLoaded("Form120"));
+    }
+
+    // The export into a folder that holds the files already, the question a real box answered
+    // by the mouse after 700 ms: it is in front and alone, takes the click, and the copy goes on
+    // with the answer. The import replaces without a question and ends with its message.
+    void aCopyOverFilesIsAnsweredAndFinished_data() {
+        QTest::addColumn<bool>("import");
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<QByteArray>("landed");
+        QTest::newRow("export, Ano všem") << false << QString::fromUtf8("Ano všem") << QByteArray("t");
+        QTest::newRow("export, Ne") << false << QStringLiteral("Ne") << QByteArray("old");
+        QTest::newRow("import") << true << QString() << QByteArray("old");
+    }
+    void aCopyOverFilesIsAnsweredAndFinished() {
+        QFETCH(bool, import);
+        QFETCH(QString, press);
+        QFETCH(QByteArray, landed);
+        auto questions = std::make_shared<testing::AnsweredQuestions>();
+        if (!press.isEmpty()) questions->presses = {press};
+        ui::setDialogs(questions);
+        f_->writeFile("venku/testy/test.txt", "old");
+        f_->writeFile("venku/testy/novy.txt", "n");
+        auto& w = ui::forms().show(import ? "Form121" : "Form120");
+        w.control<ui::OptionButton>("Option1").setValue(true);
+        questions->folderAnswers = {f_->path(import ? "venku/testy" : "venku")};
+        auto& b = w.control<ui::CommandButton>("Command2");
+        QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
+        QCOMPARE(questions->inFront, import ? QList<bool>{} : QList<bool>{true});
+        QCOMPARE(questions->choices.size(), import ? 0 : 1);
+        QCOMPARE(read(f_->path(import ? "soubory_uzivatel/testy/test.txt" : "venku/testy/test.txt")),
+                 landed);
+        if (import) QCOMPARE(read(f_->path("soubory_uzivatel/testy/novy.txt")), QByteArray("n"));
+        QCOMPARE(questions->messages.last().title,
+                 import ? QStringLiteral("Import souborů") : QStringLiteral("Export souborů"));
+        QVERIFY(!ui::forms().isLoaded(import ? "Form121" : "Form120"));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<QProgressDialog*>(top) && top->isVisible()));
     }
 
     // Success is told only when every copy went through: a failed one is reported instead, and

@@ -204,6 +204,58 @@ class FamilyChapters : public QObject {
                      n == option);
     }
 
+    // In every plant list mode the plant list stands over the family list's place and in front
+    // of it: a click on its first line, where the screen shows it, chooses that line. With a
+    // family selector the family list is in front again.
+    void firstPlantLineIsClickedWhereItShows_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("option");
+        for (const auto& [window, key] : {std::pair{"Form35", "ostatni"}, {"Form20", "stromy_keře"}})
+            for (int n : {1, 2, 3, 6})
+                QTest::addRow("%s, Option%d", window, n) << window << QString::fromUtf8(key) << n;
+    }
+    void firstPlantLineIsClickedWhereItShows() {
+        QFETCH(QString, window);
+        QFETCH(QString, key);
+        QFETCH(int, option);
+        Env e;
+        Form& w = open(window);
+        QWidget* top = w.window();
+        auto& plants = w.control<ListBox>("List1");
+        auto& families = w.control<ListBox>("List2");
+        const auto clickFirstLine = [top](ListBox& list) {
+            const QPoint at =
+                list.viewport()->mapTo(top, list.visualRect(list.model()->index(0, 0)).center());
+            QWidget* hit = top->childAt(at);
+            QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(top, at));
+            return hit == list.viewport();
+        };
+        const auto choose = [&w](const QString& name) {
+            auto& o = w.control<OptionButton>(name);
+            QTest::mouseClick(&o, Qt::LeftButton, {}, QPoint(8, o.height() / 2));
+        };
+        choose("Option3");
+        QVERIFY(plants.ListCount() > 1);
+        QDir(e.f.root()).mkpath("soubory_uzivatel/rostliny_vyber");
+        common::writeLines(e.f.path("soubory_uzivatel/rostliny_vyber/" + key + ".txt"),
+                           {plants.List(1), plants.List(0)});
+        choose("Option5");
+        choose(QStringLiteral("Option%1").arg(option));
+        QVERIFY(plants.ListCount() > 0);
+        QCOMPARE(plants.Top(), 3360);
+        QVERIFY(plants.geometry().intersects(families.geometry()));
+        const QString first = plants.List(0);
+        QVERIFY(clickFirstLine(plants));
+        QCOMPARE(plants.ListIndex(), 0);
+        QCOMPARE(plants.Text(), first);
+
+        choose("Option5");
+        QVERIFY(families.ListCount() > 0);
+        QVERIFY(clickFirstLine(families));
+        QCOMPARE(families.ListIndex(), 0);
+    }
+
     void ownSelectionWithoutFileIsSilentlyEmpty() {
         Env e;
         Form& w = open("Form5");

@@ -362,6 +362,14 @@ class SearchWindowTest : public QObject {
         QCOMPARE(othersLoaded(), QStringList{QString::fromUtf8(row->window)});
     }
 
+    // After a jump by the mouse the search stands in front with the keyword box focused: the
+    // next letter typed goes into the box, not onto the button.
+    void theBoxHasTheFocusAfterAJump() {
+        Env e;
+        QVERIFY(testing::typingGoesOnAfterAJump(e, QString::fromUtf8(kRows[0].file), "Form105"));
+        QCOMPARE(othersLoaded(), QStringList{QString::fromUtf8(kRows[0].window)});
+    }
+
     void theSpaceLineAndUnknownWordsCloseNothing() {
         Env e;
         Form& s = search();

@@ -312,6 +312,14 @@ class TabletSearchTest : public QObject {
         }
     }
 
+    // After a jump by the mouse the search stands in front of the viewer with the keyword box
+    // focused: the next letter typed goes into the box.
+    void theBoxHasTheFocusAfterAJump() {
+        Env e;
+        QVERIFY(testing::typingGoesOnAfterAJump(e, QString::fromUtf8(kRows[0].file), "Form136"));
+        QCOMPARE(othersLoaded(), QStringList{"Form135"});
+    }
+
     void noHitClosesNothingAndSaysNothing() {
         Env e;
         forms().show("Form135");

@@ -79,6 +79,32 @@ class HabitatGameTest : public QObject {
                  QStringLiteral("Výborně, všechny rostliny jsi poznal(a)!"));
     }
 
+    // The whole game by mouse: a click on each spot (a press and a release on it) shows its
+    // hint, a drag of the right plant from the offer onto it scores.
+    void perfectGameByMouse() {
+        games::HabitatGame& g = chosen();
+        auto& start = g.control<ui::CommandButton>("Command1");
+        QTest::mouseClick(&start, Qt::LeftButton, {}, start.rect().center());
+        auto& hint = g.control<ui::Frame>("Frame1");
+        for (int k = 1; k <= 16; ++k) {
+            ui::Image& s = spot(g, k);
+            QVERIFY(!hint.Visible());
+            QTest::mousePress(&s, Qt::LeftButton, {}, s.rect().center());
+            QTest::mouseRelease(&s, Qt::LeftButton, {}, s.rect().center());
+            QVERIFY2(hint.Visible(), qPrintable(g.spotPlant(k)));
+            QVERIFY(!g.control<ui::RichTextBox>("RichTextBox1").Text().isEmpty());
+            auto& close = g.control<ui::CommandButton>("Command4");
+            QTest::mouseClick(&close, Qt::LeftButton, {}, close.rect().center());
+            ui::Label& plant = label(g, g.spotPlant(k));
+            QTest::mousePress(&plant, Qt::LeftButton, {}, QPoint(5, 5));
+            QTest::mouseMove(&s, s.rect().center());
+            QTest::mouseRelease(&s, Qt::LeftButton, {}, s.rect().center());
+            QCOMPARE(g.score(), 10 * k);
+            if (k < 16) g.timer("Timer1").tick();
+        }
+        QVERIFY(f_->dialogs->messages.isEmpty());
+    }
+
     // A wrong drop loses the spot; a drop on a decided spot changes nothing.
     void wrongDrop() {
         games::HabitatGame& g = chosen();

@@ -6,6 +6,7 @@
 #include "installer/register.h"
 #include "installer/routines.h"
 #include "installer/welcome.h"
+#include "support/answered_question.h"
 #include "support/fixture.h"
 #include "ui/forms.h"
 
@@ -643,6 +644,56 @@ class Installer : public QObject {
         QCOMPARE(m.f.dialogs->choices.size(), 1);
         QCOMPARE(read(m.dir1 + "/soubory/texty/a.rtf"), QByteArray("mine"));
         QCOMPARE(read(m.dir1 + "/soubory/uvod.jpg"), QByteArray("picture"));
+    }
+
+    // The copy into a folder that holds the content already, with the question a real box
+    // answered by the mouse after 700 ms: the question is in front and alone (no progress box
+    // over it), takes the click, and the copy goes on with the answer to its success message.
+    void aFilledFolderIsAnsweredAndCopied_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("presses");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QByteArray>("picture");
+        const QStringList all = {QString::fromUtf8("Ano všem")};
+        const QStringList eachNo = {"Ne", "Ne"};
+        const QStringList yesNo = {"Ano", "Ne"};
+        QTest::newRow("repair, Ano všem") << "Form1" << "Command2" << all << QByteArray("text")
+                                          << QByteArray("picture");
+        QTest::newRow("repair, Ne") << "Form1" << "Command2" << eachNo << QByteArray("mine")
+                                    << QByteArray("my picture");
+        QTest::newRow("A2, Ano všem") << "Form3" << "Command1" << all << QByteArray("text")
+                                      << QByteArray("picture");
+        QTest::newRow("A2, Ano and Ne") << "Form3" << "Command1" << yesNo << QByteArray("text")
+                                        << QByteArray("my picture");
+    }
+    void aFilledFolderIsAnsweredAndCopied() {
+        QFETCH(QString, window);
+        QFETCH(QString, button);
+        QFETCH(QStringList, presses);
+        QFETCH(QByteArray, text);
+        QFETCH(QByteArray, picture);
+        Medium m;
+        auto questions = std::make_shared<testing::AnsweredQuestions>();
+        questions->presses = presses;
+        ui::setDialogs(questions);
+        m.f.writeFile("root/opt/Flavinka_chlorovka/soubory/uvod.jpg", "my picture");
+        m.f.writeFile("root/opt/Flavinka_chlorovka/soubory/texty/a.rtf", "mine");
+        questions->answers = {ui::vbOK};  // "Proběhne přeinstalace ..."
+        questions->folderAnswers = {m.dir1};
+        ui::Form& w = m.show(window.toLatin1().constData());
+        auto& b = w.control<CommandButton>(button);
+        QTest::mouseClick(&b, Qt::LeftButton, {}, b.rect().center());
+        const int asked = presses.contains(QString::fromUtf8("Ano všem")) ? 1 : 2;
+        QCOMPARE(questions->inFront, QList<bool>(asked, true));
+        QCOMPARE(questions->choices.size(), asked);
+        QCOMPARE(read(m.dir1 + "/soubory/texty/a.rtf"), text);
+        QCOMPARE(read(m.dir1 + "/soubory/uvod.jpg"), picture);
+        QVERIFY(questions->messages.last().text.startsWith(
+            window == "Form1" ? QStringLiteral("HOTOVO! Soubory byly úspěšně nainstalovány.")
+                              : QStringLiteral("Obrázky a texty byly nainstalovány do: ")));
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY(!(qobject_cast<QProgressDialog*>(top) && top->isVisible()));
     }
 
     // A link in the content tree of the medium is never followed: nothing outside the tree is

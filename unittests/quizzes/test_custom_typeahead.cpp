@@ -13,6 +13,7 @@
 #include "quizzes/common/run_state.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
+#include "support/input.h"
 #include "ui/file_list_box.h"
 #include "ui/forms.h"
 
@@ -287,6 +288,39 @@ class CustomTypeAhead : public QObject {
         w.control<CommandButton>("Command22").click();
         const QString wrong = testing::fullScoreSavedOnce(testName);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    }
+
+    // By keyboard alone: the name typed into the box, Tab to the question's button, Enter
+    // answers; Tab from there reaches the keyboard icon, whose Space gives the box the focus.
+    void keyboardAloneAnswersEveryQuestion() {
+        Env e;
+        e.f.fakes.system->programs.insert("onboard", "/usr/bin/onboard");
+        auto& w = started(e);
+        QApplication::setActiveWindow(w.window());
+        auto& box = w.control<TextBox>("Text1");
+        box.SetFocus();
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        for (int k = 1; k <= 20; ++k) {
+            QCOMPARE(QApplication::focusWidget(), &box);
+            key(Qt::Key_A, Qt::ControlModifier);
+            testing::typeText(&box, quizzes::run().odpoved[size_t(k)].toLower());
+            key(Qt::Key_Tab);
+            auto& button = w.control<CommandButton>(QStringLiteral("Command%1").arg(k + 1));
+            QCOMPARE(QApplication::focusWidget(), &button);
+            if (k < 20) {
+                key(Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget(), &w.control<Image>("Image13"));
+                key(Qt::Key_Space);
+                QCOMPARE(QApplication::focusWidget(), &box);
+                key(Qt::Key_Tab);
+            }
+            key(Qt::Key_Return);
+            QCOMPARE(e.f.dialogs->messages.size(), k);
+        }
+        QCOMPARE(e.f.fakes.shell->started.size(), 19);
+        QCOMPARE(w.control<Label>("Label13").Caption(), QStringLiteral("100"));
     }
 
     // Without the tests folder the window stays, says nothing and lists no test: the catalogue

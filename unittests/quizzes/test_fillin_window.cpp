@@ -9,6 +9,7 @@
 #include "quizzes/fillin/fillin_window.h"
 #include "stand_ins.h"
 #include "support/fixture.h"
+#include "support/input.h"
 #include "ui/forms.h"
 
 using quizzes::FillInWindow;
@@ -111,6 +112,49 @@ class FillInWindowTests : public QObject {
                              "&znamka=V%C3%9DBORN%C4%9A%21%20%20&doba=0%3A07%3A05"
                              "&druh=%20Bobovit%C3%A9-dopl%C5%88ov%C3%A1n%C3%AD"});
         QVERIFY(!ui::forms().isLoaded("Form9"));
+    }
+
+    // A pupil by keyboard alone, the on-screen keyboard icon used at every question: Tab goes
+    // from the answer box to its button and the icon, never into a covered frame; the icon gives
+    // the focus back to the box in front, and every typed answer lands in its own box.
+    void keyboardAloneWithTheIconAtEveryQuestion_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("20 questions") << "Form9";
+        QTest::newRow("4 questions") << "Form56";
+    }
+    void keyboardAloneWithTheIconAtEveryQuestion() {
+        QFETCH(QString, form);
+        f_->fakes.system->programs.insert("onboard", "/usr/bin/onboard");
+        auto& w = open(form, QStringLiteral("Eva"));
+        QApplication::setActiveWindow(w.window());
+        const auto key = [](Qt::Key k) { QTest::keyClick(QApplication::focusWidget(), k); };
+        quizzes::setRandomSource([] { return 0.35; });
+        w.timer(QString::fromUtf8(w.test().timer)).tick();
+        w.control<ui::CommandButton>("Command1").SetFocus();
+        key(Qt::Key_Space);
+        auto& icon = w.control<ui::Image>("Image13");
+        const int n = w.test().n;
+        for (int k = 1; k <= n; ++k) {
+            auto& box = w.control<ui::TextBox>(QString("Text%1").arg(k));
+            auto& button = w.control<ui::CommandButton>(QString("Command%1").arg(k + 1));
+            QCOMPARE(QApplication::focusWidget(), &box);
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &button);
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &icon);
+            key(Qt::Key_Space);
+            QCOMPARE(f_->fakes.shell->started.size(), k);
+            QCOMPARE(QApplication::focusWidget(), &box);
+            testing::typeText(&box, quizzes::run().odpoved[k]);
+            key(Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), &button);
+            key(Qt::Key_Space);
+        }
+        for (int k = 1; k <= n; ++k)
+            QCOMPARE(w.control<ui::TextBox>(QString("Text%1").arg(k)).Text(),
+                     quizzes::run().odpoved[k]);
+        QCOMPARE(w.control<ui::Label>("Label6").Caption(), QString::number(n));
+        QVERIFY(f_->dialogs->texts().filter(QStringLiteral("Špatná")).isEmpty());
     }
 
     // The version line is whole and nothing lies over it, before START, during the questions

@@ -471,6 +471,51 @@ class TabletViewer : public QObject {
         QVERIFY(!w.control<Frame>("Frame4").isEnabled());
     }
 
+    // The detail panel by keyboard: the arrows go round its button row and never into the
+    // text below; Esc closes it as "X" does (the search's key cleared too), and then Esc is the
+    // window's own again.
+    void detailPanelByKeys() {
+        const QString item = QStringLiteral("jetel luční");
+        list("bobovité vše.txt", {item});
+        testing::writeItemPicture(f_->root(), item + ".jpg");
+        testing::writeItemPicture(f_->root(), item + "_3.jpg");
+        testing::writeItemPicture(f_->root(), "plod_" + item + ".jpg");
+        text("texty/" + item + ".rtf", QStringLiteral("Jetel luční"));
+        Form& w = viewer();
+        QApplication::setActiveWindow(w.window());
+        const auto focused = [] {
+            QWidget* f = QApplication::focusWidget();
+            return f ? f->objectName() : QString();
+        };
+        w.control<CommandButton>("Command2").click();
+        chooseGroup(w, kBobovite);
+        w.control<ListBox>("List1").setListIndex(0);
+        QCOMPARE(focused(), QStringLiteral("Command3"));
+        const QStringList right = {"Command6", "Command4", "Command9", "Command3"};
+        for (int i = 0; i < 8; ++i) {
+            press(w, Qt::Key_Right);
+            QCOMPARE(focused(), right[i % 4]);
+        }
+        for (const char* b : {"Command9", "Command4", "Command6", "Command3", "Command9"}) {
+            press(w, Qt::Key_Up);
+            QCOMPARE(focused(), QString::fromLatin1(b));
+        }
+        press(w, Qt::Key_Down);
+        press(w, Qt::Key_Down);
+        QCOMPARE(focused(), QStringLiteral("Command6"));
+        const QString text = mainText(w);
+        press(w, Qt::Key_Return);
+        QCOMPARE(mainText(w), text);
+        core::state().tabletGroupKey = QStringLiteral("bobovite");
+        press(w, Qt::Key_Escape);
+        QVERIFY(!shows(w, "Frame1"));
+        QCOMPARE(core::state().tabletGroupKey, QString());
+        QCOMPARE(focused(), QStringLiteral("List1"));
+        press(w, Qt::Key_Escape);
+        QVERIFY(shows(w, "Frame3"));
+        QCOMPARE(focused(), QStringLiteral("Command2"));
+    }
+
     void missingItemFiles_data() {
         QTest::addColumn<bool>("picture");
         QTest::addColumn<QString>("message");

@@ -27,6 +27,17 @@ inline void press(ui::Form& form, Qt::Key key) {
     QTest::keyClick(focus ? focus : form.window(), key);
 }
 
+// Typed into `w` a character at a time, as a keyboard with Czech letters types them (QTest's
+// own key clicks know only Latin-1).
+inline void typeText(QWidget* w, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
 // The key presses a control gets, once installed as its event filter.
 struct KeyLog : QObject {
     QList<int> keys;

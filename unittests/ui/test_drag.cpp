@@ -15,6 +15,7 @@ class DragForm : public ui::Form {
     DragForm() : ui::Form("DragForm") {}
     QStringList drops;  // "target<-source"
     int pictureClicks = 0;
+    int spotClicks = 0;
 
   protected:
     void setup() override {
@@ -33,6 +34,13 @@ class DragForm : public ui::Form {
         ui::setDragMode(field, true);
         ui::setDropHandler(field, [this, &field](ui::ControlBase& source, int, int) {
             drops << field.Name() + "<-" + source.Name();
+        });
+        // A field that takes drops and has a Click of its own, as a game's spot.
+        auto& spot = addIn<ui::Label>(&picture, "Label11", 0, 1200, 2700, 285);
+        spot.setCaption("?");
+        spot.Click = [this] { ++spotClicks; };
+        ui::setDropHandler(spot, [this, &spot](ui::ControlBase& source, int, int) {
+            drops << spot.Name() + "<-" + source.Name();
         });
     }
 };
@@ -100,6 +108,25 @@ class DragTests : public QObject {
         auto& picture = form_->control<ui::PictureBox>("Picture1");
         QTest::mouseClick(&picture, Qt::LeftButton, {}, QPoint(100, 100));
         QCOMPARE(form_->pictureClicks, 1);
+    }
+
+    // A field with a Click of its own gets it from a press and a release on it, and still
+    // takes a drop; neither reaches the picture it lies on, and a drop is no click.
+    void aFieldWithAClickGetsItFromTheMouse() {
+        auto& spot = form_->control<ui::Label>("Label11");
+        QTest::mousePress(&spot, Qt::LeftButton, {}, QPoint(20, 8));
+        QCOMPARE(form_->spotClicks, 0);
+        QTest::mouseRelease(&spot, Qt::LeftButton, {}, QPoint(20, 8));
+        QCOMPARE(form_->spotClicks, 1);
+        QTest::mouseClick(&spot, Qt::RightButton, {}, QPoint(20, 8));
+        QCOMPARE(form_->spotClicks, 1);
+        auto& term = form_->control<ui::Label>("Label1");
+        QTest::mousePress(&term, Qt::LeftButton, {}, QPoint(10, 8));
+        QTest::mouseMove(&spot, QPoint(10, 8));
+        QTest::mouseRelease(&spot, Qt::LeftButton, {}, QPoint(10, 8));
+        QCOMPARE(form_->drops, QStringList{"Label11<-Label1"});
+        QCOMPARE(form_->spotClicks, 1);
+        QCOMPARE(form_->pictureClicks, 0);
     }
 
     void layerCall() {

@@ -174,8 +174,8 @@ void ChapterScreen::setupSelectors() {
     plus.setFont("Arial", 10, true);
     plus.setAccessibleName(QStringLiteral("vytvořit vlastní výběr"));
     core::wire(plus, *this, windows::SelectionEditor, core::Leave::Stay, [this] {
-        // An editor that is open already keeps the group it loaded; it takes this chapter's
-        // heading and request all the same.
+        // An editor open on another chapter's group keeps it and comes to the front as it is.
+        if (!core::selectionEditorTakes(info_.key)) return;
         list1().Clear();
         option(6).setAutoExclusive(false);
         option(6).setChecked(false);

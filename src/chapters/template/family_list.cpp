@@ -64,6 +64,9 @@ void FamilyListChapter::plantListLayout() {
     list2().Clear();
     list1().setTop(3360);
     list1().setHeight(3810 + heightDelta());
+    // Over the family list's place: the plant list in front, or List2, made later, covers its
+    // first lines.
+    list1().raise();
 }
 
 void FamilyListChapter::plantSelector(int n) {
@@ -105,6 +108,7 @@ void FamilyListChapter::allPlants() {
 void FamilyListChapter::familySelector(bool latin) {
     list1().setTop(4800);
     list1().setHeight(2190 + heightDelta());
+    list2().raise();
     control<Frame>("Frame3").setVisible(false);
     highlightSelector(0);
     control<PictureBox>("Picture1").setVisible(false);

@@ -304,6 +304,9 @@ void ChoiceWindow::setupTypeAhead() {
     hint.setCaption(QStringLiteral("Správná položka musí být v horním řádku vždy označená! "));
     hint.setFont("Arial", 9);
     hint.setForeColor(rgb(128, 0, 128));
+    addQuestionButtons(frame, 7440, 360, 495, 20, [this](int k) { answerTyped(k); });
+    // Made after the question buttons, so Tab goes from the box to the button that answers
+    // and only then to the icon: Enter after a Tab answers rather than opening the keyboard.
     auto& keyboard = addIn<Image>(&frame, "Image13", 6840, 600, 480, 480);
     keyboard.setPicture(core::keyboardIcon(QSize(32, 32)));
     keyboard.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
@@ -311,7 +314,6 @@ void ChoiceWindow::setupTypeAhead() {
         core::onScreenKeyboard();
         control<TextBox>("Text1").SetFocus();
     };
-    addQuestionButtons(frame, 7440, 360, 495, 20, [this](int k) { answerTyped(k); });
 }
 
 // The touch form's question panel: the options straight in it, one above the other in large
@@ -559,6 +561,8 @@ bool ChoiceWindow::showQuestion(int k) {
         auto& button = control<CommandButton>(questionButton(k));
         button.setVisible(true);
         button.raise();
+        // The answered question's button stays behind this one, out of the Tab order.
+        if (k > 1) control<CommandButton>(questionButton(k - 1)).setTabStop(false);
         const bool shown = loadQuestionPicture(k);
         control<TextBox>("Text1").SetFocus();
         return shown;

@@ -104,7 +104,11 @@ void FillInWindow::setup() {
     keyboard.setVisible(false);
     keyboard.Click = [this] {
         core::onScreenKeyboard();
-        control<TextBox>("Text1").SetFocus();
+        // What the pupil types goes into the question in front, not into a covered one.
+        int k = 1;
+        while (k < test_.n && answered_[k]) ++k;
+        control<TextBox>(answered_[k] ? QStringLiteral("Text21") : QString("Text%1").arg(k))
+            .SetFocus();
     };
 
     auto& drawn = add<Label>("Label36", 0, 0, 300, 225);
@@ -283,6 +287,10 @@ void FillInWindow::answer(int k) {
         return;
     }
     answered_[k] = true;
+    // The answered frame stays behind the next one, out of the Tab order: Tab never leads into
+    // a box or a button that cannot be seen.
+    box.setTabStop(false);
+    control<CommandButton>(QString("Command%1").arg(k + 1)).setTabStop(false);
     TestRun& r = run();
     const QString title = messageTitle(test_, k);
     if (box.Text() != r.odpoved[k]) {

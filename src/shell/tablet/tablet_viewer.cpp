@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
@@ -188,6 +190,15 @@ void TabletViewer::setup() {
         const bool detailShown = !detail.isHidden();
         start.setEnabled(!detailShown);
         control<Frame>("Frame4").setEnabled(!detailShown && start.isHidden());
+        // Esc closes the panel as "X" does, and the window's own Esc comes back with the panel
+        // gone.
+        auto& close = control<CommandButton>("Command3");
+        if (detailShown && cancelButton() != &close) {
+            cancelBehindPanel_ = cancelButton();
+            setCancelButton(&close);
+        } else if (!detailShown && cancelButton() == &close) {
+            setCancelButton(cancelBehindPanel_);
+        }
         focusPanel();
     });
     start.installEventFilter(watch);
@@ -299,6 +310,28 @@ void TabletViewer::setupDetail() {
     heading.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Whatever is typed in the main text stays on screen only; Tab leaves it.
     addIn<RichTextBox>(&frame, "RichTextBox1", 40, 10200, 10695, 12225).setTabChangesFocus(true);
+
+    // The arrows go along the button row, from one end round to the other, and never leave it
+    // for the text below.
+    std::vector<CommandButton*> row;
+    for (const NumberButton& n : kNumbers) row.push_back(&control<CommandButton>(n.name));
+    for (const char* name : {"Command9", "Command3"}) row.push_back(&control<CommandButton>(name));
+    for (const PageButton& p : kPages) row.push_back(&control<CommandButton>(p.name));
+    for (CommandButton* b : row)
+        b->KeyDown = [row, b](int& key, int shift) {
+            const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+            if (shift || (!back && key != Qt::Key_Right && key != Qt::Key_Down)) return;
+            key = 0;
+            std::vector<CommandButton*> shown;
+            for (CommandButton* o : row)
+                if (o->isVisible() && o->isEnabled()) shown.push_back(o);
+            std::sort(shown.begin(), shown.end(),
+                      [](const CommandButton* x, const CommandButton* y) { return x->x() < y->x(); });
+            const auto at = std::find(shown.begin(), shown.end(), b);
+            if (at == shown.end()) return;
+            const auto i = size_t(at - shown.begin());
+            shown[(i + (back ? shown.size() - 1 : 1)) % shown.size()]->SetFocus();
+        };
 }
 
 void TabletViewer::Form_Load() {

@@ -64,6 +64,8 @@ class TabletViewer : public ui::Form, public core::TabletView {
     bool theoryMode_ = false;
     // The panel shows what a tablet search led to, and no group or topic was chosen since.
     bool searchHit_ = false;
+    // The window's Esc button while the detail panel has taken Esc for "X".
+    ui::CommandButton* cancelBehindPanel_ = nullptr;
 };
 
 }  // namespace shell
