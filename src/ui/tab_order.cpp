@@ -243,6 +243,10 @@ void setTabOrder(QWidget* first, QWidget* second) {
     after.insert(second, first);
 }
 
+bool placedByOwnOrder(QWidget* widget) {
+    return placedAfter().contains(widget);
+}
+
 void setTabOrder(std::initializer_list<QWidget*> widgets) {
     QWidget* previous = nullptr;
     for (QWidget* w : widgets) {

@@ -22,4 +22,8 @@ QWidget* nextTabStop(QWidget* from, bool forward);
 void setTabOrder(std::initializer_list<QWidget*> widgets);
 void setTabOrder(QWidget* first, QWidget* second);
 
+// `widget` follows another stop by an order its window gives itself (its steps are the window's,
+// not reading order's).
+bool placedByOwnOrder(QWidget* widget);
+
 }  // namespace ui

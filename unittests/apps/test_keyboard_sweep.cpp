@@ -303,8 +303,12 @@ class Sweep {
                 .arg(r.height());
         };
         QStringList back;
+        // A step into or out of a window's own order follows that order, not the reading.
+        const auto own = [&reached](qsizetype i) {
+            return ui::placedByOwnOrder(reached.at(i - 1)) || ui::placedByOwnOrder(reached.at(i));
+        };
         for (qsizetype i = 1; i < places.size(); ++i)
-            if (goesBack(places.at(i - 1), places.at(i)))
+            if (!own(i) && goesBack(places.at(i - 1), places.at(i)))
                 back << QStringLiteral("%1 (%2) -> %3 (%4)")
                             .arg(reached.at(i - 1)->objectName(), where(places.at(i - 1)),
                                  reached.at(i)->objectName(), where(places.at(i)));
@@ -826,10 +830,12 @@ class KeyboardSweep : public QObject {
         }
         QVERIFY(standard && letters);
         QTest::newRow("letters beside the places")
-            << QString::fromUtf8(standard->form) << QString::fromUtf8(quizzes::testButtonFor(QString::fromUtf8(standard->form)))
+            << QString::fromUtf8(standard->form)
+            << QString::fromUtf8(quizzes::testButtonFor(QString::fromUtf8(standard->form)))
             << false;
         QTest::newRow("letters in the captions")
-            << QString::fromUtf8(letters->form) << QString::fromUtf8(quizzes::testButtonFor(QString::fromUtf8(letters->form))) << true;
+            << QString::fromUtf8(letters->form)
+            << QString::fromUtf8(quizzes::testButtonFor(QString::fromUtf8(letters->form))) << true;
     }
     void choiceOptionsSayTheirLetter() {
         QFETCH(QString, form);

@@ -365,10 +365,14 @@ class ChapterScreensReadable : public QObject {
         Form& w = forms().show(window);
         if (f.app->ended() || !w.isLoaded()) QSKIP("the window closes at once");
         QCoreApplication::processEvents();
-        QStringList found = overlapsOnEveryPage(w, "base");
-        save(w, window + "-whole-base");
-        if (w.borderStyle() == BorderStyle::Sizable)
+        // A window that opens maximised covers the screen it is on; the headless screen is
+        // smaller than any in a classroom, so it is judged on the two screens only.
+        const bool maximised = w.window()->isMaximized();
+        QStringList found = maximised ? QStringList() : overlapsOnEveryPage(w, "base");
+        if (!maximised) save(w, window + "-whole-base");
+        if (w.borderStyle() == BorderStyle::Sizable || maximised)
             for (const QSize& size : {QSize(1270, 880), QSize(1920, 1080)}) {
+                if (maximised) w.window()->showNormal();
                 w.window()->resize(size);
                 QCoreApplication::processEvents();
                 const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());

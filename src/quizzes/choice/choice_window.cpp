@@ -21,16 +21,17 @@
 #include "quizzes/choice/placement.h"
 #include "quizzes/common/pictures.h"
 #include "quizzes/common/quiz_session.h"
-#include "quizzes/common/run_state.h"
 #include "quizzes/common/quiz_window.h"
-#include "quizzes/custom/start_screen.h"
-#include "quizzes/custom/tablet_choice.h"
+#include "quizzes/common/run_state.h"
 #include "quizzes/custom/quiz_files.h"
 #include "quizzes/custom/quiz_set.h"
+#include "quizzes/custom/start_screen.h"
+#include "quizzes/custom/tablet_choice.h"
 #include "ui/choice_controls.h"
 #include "ui/dialogs.h"
 #include "ui/fit_text.h"
 #include "ui/forms.h"
+#include "ui/tab_order.h"
 
 namespace windows = core::windows;
 
@@ -305,8 +306,9 @@ void ChoiceWindow::setupTypeAhead() {
     hint.setFont("Arial", 9);
     hint.setForeColor(rgb(128, 0, 128));
     addQuestionButtons(frame, 7440, 360, 495, 20, [this](int k) { answerTyped(k); });
-    // Made after the question buttons, so Tab goes from the box to the button that answers
-    // and only then to the icon: Enter after a Tab answers rather than opening the keyboard.
+    // Tab goes from the box to the button that answers and only then to the icon beside it:
+    // Enter after a Tab answers rather than opening the keyboard.
+    for (int k = 1; k <= 20; ++k) ui::setTabOrder(&box, &control<CommandButton>(questionButton(k)));
     auto& keyboard = addIn<Image>(&frame, "Image13", 6840, 600, 480, 480);
     keyboard.setPicture(core::keyboardIcon(QSize(32, 32)));
     keyboard.setToolTipText(QStringLiteral("Zobrazit klávesnici na obrazovce"));
