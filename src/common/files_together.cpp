@@ -13,6 +13,7 @@
 
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
+#include "common/safe_name.h"
 #include "common/share_lock.h"
 #include "common/user_data.h"
 
@@ -39,8 +40,16 @@ QString cleanAbsolute(const QString& path) {
 
 // ".<file name>." in front of the random part: the copies of one file only, never another file
 // of the folder (a results file ends with ".txt", these with ".part").
+// The copy's name must be a file name too: the name of a file whose own name nearly fills the
+// limit is cut in front of its random part, never within a character.
 QString copyPrefix(const QString& target) {
-    return QLatin1Char('.') + QFileInfo(target).fileName() + QLatin1Char('.');
+    QString name = QFileInfo(target).fileName();
+    const QString rest = QString(kRandomChars, QLatin1Char('x')) + QLatin1String(kSuffix);
+    while (!name.isEmpty() && !fitsFileName(QLatin1Char('.') + name + QLatin1Char('.'), rest)) {
+        name.chop(1);
+        if (!name.isEmpty() && name.back().isHighSurrogate()) name.chop(1);
+    }
+    return QLatin1Char('.') + name + QLatin1Char('.');
 }
 
 bool isCopyOf(const QString& name, const QString& prefix) {

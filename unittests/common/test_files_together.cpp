@@ -4,6 +4,7 @@
 
 #include "common/files_together.h"
 #include "common/runtime_error.h"
+#include "common/safe_name.h"
 #include "common/text_file.h"
 #include "support/fixture.h"
 
@@ -105,6 +106,35 @@ class FilesTogether : public QObject {
         QCOMPARE(modeOf(f.path(kA)), mode_t(0640));
         QCOMPARE(modeOf(f.path(kB)), mode_t(0664));
         QCOMPARE(namesAround(f), QStringList({"soubory_uzivatel/vysledky/uzivatele", kB, kA}));
+    }
+
+    // A name that fills a file name whole (the test menu takes any that fits) is written as any
+    // other, old and new: the copy beside it is named within the limit, in Czech letters too,
+    // and an old file of that name is replaced, its copies removed.
+    void nameThatFillsTheLimit_data() {
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("ASCII") << QString(251, QLatin1Char('e'));
+        QTest::newRow("two bytes a letter") << QString(125, QChar(0x0159)) + "e";    // ř
+        QTest::newRow("three bytes a letter") << QString(83, QChar(0x2020)) + "ee";  // †
+        QTest::newRow("outside the plane") << QString::fromUcs4(U"\U0001F33F").repeated(62) + "eee";
+    }
+    void nameThatFillsTheLimit() {
+        QFETCH(QString, stem);
+        QVERIFY(common::fitsFileName(stem, ".txt") && !common::fitsFileName(stem + "e", ".txt"));
+        testing::Fixture f;
+        const QString rel = "soubory_uzivatel/vysledky/uzivatele/" + stem + ".txt";
+        QDir().mkpath(f.path("soubory_uzivatel/vysledky/uzivatele"));
+        for (const char* bytes : {"a\r\n", "b\r\n"}) {
+            try {
+                common::writeTogether({{f.path(kA), bytes}, {f.path(rel), bytes}});
+            } catch (const common::RuntimeError& e) {
+                QFAIL(qPrintable(QStringLiteral("not written, error %1").arg(e.number())));
+            }
+            QCOMPARE(common::readBytes(f.path(rel)), QByteArray(bytes));
+        }
+        QCOMPARE(QDir(f.path("soubory_uzivatel/vysledky/uzivatele"))
+                     .entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList{stem + ".txt"});
     }
 
     // What an interrupted write left beside a file is removed by the next write of that file;
