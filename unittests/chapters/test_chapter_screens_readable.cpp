@@ -13,6 +13,7 @@
 
 #include "apps/program.h"
 #include "chapters/catalogue.h"
+#include "chapters/system/diagram_line.h"
 #include "common/app_folder.h"
 #include "common/text_file.h"
 #include "core/window_ids.h"
@@ -192,17 +193,73 @@ bool chooseItem(Form& w) {
     return true;
 }
 
+// The points of a chart line's stroke, a pixel apart, in its container's coordinates.
+QList<QPointF> strokePoints(const chapters::DiagramLine* line) {
+    const QLineF l = line->stroke().translated(line->pos());
+    const int steps = std::max(1, int(std::ceil(l.length())));
+    QList<QPointF> out;
+    for (int i = 0; i <= steps; ++i) out << l.pointAt(double(i) / steps);
+    return out;
+}
+
+// A label with neither text nor picture: a coloured ground the chart is drawn on.
+bool isBackdrop(QWidget* w) {
+    auto* l = dynamic_cast<Label*>(w);
+    return l && l->text().trimmed().isEmpty() && l->pixmap().isNull();
+}
+
+// Where a label's letters stand, in its container's coordinates.
+QRect lettersOf(QWidget* w) {
+    const std::optional<Text> t = textOf(w);
+    return t ? t->need.intersected(w->rect()).translated(w->pos()) : QRect();
+}
+
 // Whether `s`, laid in front of `c` in one container, is by design: twins in one place, a view
 // that takes the place of another whole (a panel over the picture it hides, the key's notes
-// over their help), or a control laid on a picture within it (an icon on its button, a caption
-// on a photo).
+// over their help), a control laid on a picture within it (an icon on its button, a caption
+// on a photo), or on a coloured ground clear of the ground's own letters (a chart's column
+// with its heading, a transparent note reaching over its edge).
 bool meantToLieOver(QWidget* s, QWidget* c) {
     const QRect a = s->geometry(), b = c->geometry();
     if (a.contains(b)) return true;
     auto picture = [](QWidget* w) {
         return dynamic_cast<PictureBox*>(w) || dynamic_cast<Frame*>(w);
     };
-    return b.contains(a) && (picture(c) || (dynamic_cast<CommandButton*>(c) && picture(s)));
+    if (b.contains(a) && (picture(c) || (dynamic_cast<CommandButton*>(c) && picture(s))))
+        return true;
+    if (!dynamic_cast<Label*>(c) || !c->autoFillBackground()) return false;
+    const bool seeThrough = dynamic_cast<Label*>(s) && !s->autoFillBackground();
+    if (!b.contains(a) && !seeThrough) return false;
+    return !(seeThrough ? lettersOf(s) : a).intersects(lettersOf(c));
+}
+
+// How many pixels of what `c` shows the control `s` in front of it hides: the area both
+// boxes share, a pixel's width of it being the rounding of twips as the design's edges meet.
+// A chart line shows and hides its stroke only: lines of one chart meet and cross, a line
+// crosses a label only where its letters stand and a coloured ground not at all, and a
+// transparent label hides of a line only what its letters stand on.
+int hidden(QWidget* s, QWidget* c) {
+    auto* sLine = dynamic_cast<chapters::DiagramLine*>(s);
+    auto* cLine = dynamic_cast<chapters::DiagramLine*>(c);
+    // A line's end may touch the control it leads to.
+    auto under = [](const QList<QPointF>& points, const QRect& r) {
+        const auto n = std::count_if(points.begin(), points.end(),
+                                     [&r](const QPointF& p) { return r.contains(p.toPoint()); });
+        return n <= 2 ? 0 : int(n);
+    };
+    if (sLine && cLine) return 0;
+    if (cLine) {
+        const bool seeThrough = dynamic_cast<Label*>(s) && !s->autoFillBackground();
+        return under(strokePoints(cLine), seeThrough ? lettersOf(s) : s->geometry());
+    }
+    if (sLine) {
+        if (isBackdrop(c)) return 0;
+        return under(strokePoints(sLine), dynamic_cast<Label*>(c)
+                                              ? lettersOf(c)
+                                              : c->geometry().adjusted(1, 1, -1, -1));
+    }
+    const QRect both = s->geometry().intersected(c->geometry());
+    return both.width() <= 1 || both.height() <= 1 ? 0 : both.width() * both.height();
 }
 
 // The faults of the whole controls the window `w` shows now: a control that its container cuts,
@@ -233,9 +290,7 @@ QStringList overlaps(Form& w, const QString& view, QWidget* within = nullptr) {
         for (qsizetype i = siblings.indexOf(c) + 1; i < siblings.size(); ++i) {
             auto* s = qobject_cast<QWidget*>(siblings[i]);
             if (!s || !ours.contains(s) || !s->isVisible()) continue;
-            const QRect both = s->geometry().intersected(r);
-            if (both.width() <= 1 || both.height() <= 1) continue;
-            if (meantToLieOver(s, c)) continue;
+            if (hidden(s, c) == 0 || meantToLieOver(s, c)) continue;
             out << where + " " + rect(r) + " covered by " + s->objectName() + " " +
                        rect(s->geometry());
         }
@@ -249,15 +304,15 @@ QStringList overlaps(Form& w, const QString& view, QWidget* within = nullptr) {
 // the theory screens' heading under their drawing panel, the tests' and games' boards): each
 // waits for a change of its own.
 const QStringList kKnownOverlaps = {
-    "Form3",   "Form5",   "Form6",   "Form8",   "Form11",  "Form20",  "Form23",  "Form24",
-    "Form25",  "Form26",  "Form27",  "Form28",  "Form29",  "Form30",  "Form31",  "Form32",
-    "Form33",  "Form34",  "Form36",  "Form37",  "Form38",  "Form39",  "Form40",  "Form41",
-    "Form42",  "Form52",  "Form62",  "Form63",  "Form64",  "Form65",  "Form66",  "Form67",
-    "Form69",  "Form70",  "Form71",  "Form72",  "Form73",  "Form74",  "Form75",  "Form78",
-    "Form79",  "Form80",  "Form82",  "Form84",  "Form87",  "Form88",  "Form90",  "Form94",
-    "Form95",  "Form96",  "Form97",  "Form98",  "Form99",  "Form100", "Form104", "Form105",
-    "Form108", "Form109", "Form113", "Form114", "Form117", "Form119", "Form122", "Form128",
-    "Form129", "Form131", "Form134", "Form136", "Form137"};
+    "Form5", "Form6", "Form8", "Form11", "Form20", "Form23", "Form24", "Form25",
+    "Form26", "Form27", "Form28", "Form29", "Form30", "Form31", "Form32", "Form33",
+    "Form34", "Form36", "Form37", "Form38", "Form39", "Form40", "Form41", "Form42",
+    "Form52", "Form62", "Form63", "Form64", "Form65", "Form66", "Form67", "Form69",
+    "Form70", "Form71", "Form72", "Form73", "Form74", "Form75", "Form78", "Form82",
+    "Form84", "Form87", "Form88", "Form90", "Form94", "Form95", "Form96", "Form97",
+    "Form98", "Form99", "Form100", "Form104", "Form105", "Form108", "Form109", "Form113",
+    "Form114", "Form117", "Form119", "Form122", "Form128", "Form129", "Form134", "Form136",
+    "Form137"};
 
 // Every view of the window: as it opens, and each page of each of its tab controls.
 QStringList overlapsOnEveryPage(Form& w, const QString& size) {
@@ -284,6 +339,47 @@ void save(Form& w, const QString& name) {
     if (!shots.isEmpty()) w.window()->grab().save(shots + "/" + name + ".png");
 }
 
+
+// Two controls of a chart laid as a case of the rules below lays them: `behind` first, the
+// other in front of it.
+class RuleProbe : public Form {
+  public:
+    RuleProbe(QString behind, QString front) :
+        Form("RuleProbe"), behind_(std::move(behind)), front_(std::move(front)) {}
+
+  protected:
+    void setup() override {
+        setClientSize(6000, 3000);
+        make(behind_, "Behind");
+        make(front_, "Front");
+    }
+
+  private:
+    // "ground": an opaque label 3000 x 1500 at (600, 600) headed "Podříše:"; "backdrop": the
+    // same without text; "note": a transparent label "cévnaté rostliny"; "button": a button
+    // 735 x 495; "line": a chart line; each kind at the place after its colon, in twips.
+    void make(const QString& what, const char* name) {
+        const QStringList at = what.section(':', 1).split(',');
+        auto n = [&at](int i) { return at.value(i).toInt(); };
+        const QString kind = what.section(':', 0, 0);
+        if (kind == "line") {
+            addIn<chapters::DiagramLine>(client(), name, 0, 0, 0, 0)
+                .setLine({"", n(0), n(1), n(2), n(3)});
+        } else if (kind == "button") {
+            add<CommandButton>(name, n(0), n(1), 735, 495).setCaption(">>>");
+        } else {
+            auto& l = add<Label>(name, n(0), n(1), n(2), n(3));
+            l.setCaption(kind == "ground" ? "Podříše:" : kind == "note" ? "cévnaté rostliny" : "");
+            l.setWordWrap(true);
+            l.QLabel::setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (kind != "note") {
+                l.setBackColor(QColor(255, 255, 192));
+                l.setBackStyle(true);
+            }
+        }
+    }
+    QString behind_, front_;
+};
 }  // namespace
 
 class ChapterScreensReadable : public QObject {
@@ -341,6 +437,51 @@ class ChapterScreensReadable : public QObject {
             qInfo().noquote() << QString(fault).replace(QStringLiteral("\r\n"),
                                                         QStringLiteral(" / "));
         QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + " faults"));
+    }
+
+    // The rules judge what a user would miss: letters, a button, a line's run; not a colour.
+    void rulesSeeWhatIsHidden_data() {
+        QTest::addColumn<QString>("behind");
+        QTest::addColumn<QString>("front");
+        QTest::addColumn<bool>("fault");
+        QTest::newRow("button on a ground's letters")
+            << "ground:600,600,3000,1500" << "button:600,600" << true;
+        QTest::newRow("button on a ground below its letters")
+            << "ground:600,600,3000,1500" << "button:1200,1500" << false;
+        QTest::newRow("button reaching out of its ground")
+            << "ground:600,600,3000,1500" << "button:3300,1500" << true;
+        QTest::newRow("note reaching over a coloured ground's edge")
+            << "backdrop:600,600,3000,1500" << "note:3000,1500,1335,600" << false;
+        QTest::newRow("ground over a note's letters")
+            << "note:3000,1500,1335,600" << "ground:3300,1200,2400,1500" << true;
+        QTest::newRow("line across a coloured ground")
+            << "backdrop:600,600,3000,1500" << "line:360,1200,5000,1200" << false;
+        QTest::newRow("line through a ground's letters")
+            << "ground:600,600,3000,1500" << "line:360,700,5000,700" << true;
+        QTest::newRow("line below a ground's letters")
+            << "ground:600,600,3000,1500" << "line:360,1800,5000,1800" << false;
+        QTest::newRow("line touching its button")
+            << "line:3000,2000,4320,2000" << "button:4320,1800" << false;
+        QTest::newRow("line running under its button")
+            << "line:3000,2000,4560,2000" << "button:4320,1800" << true;
+        QTest::newRow("line under a note away from its letters")
+            << "line:360,2400,5000,2400" << "note:3000,1500,1335,1200" << false;
+        QTest::newRow("line under a ground")
+            << "line:360,1800,5000,1800" << "ground:600,600,3000,1500" << true;
+        QTest::newRow("lines of one chart crossing")
+            << "line:360,1800,5000,1800" << "line:2000,600,2000,2800" << false;
+    }
+
+    void rulesSeeWhatIsHidden() {
+        QFETCH(QString, behind);
+        QFETCH(QString, front);
+        QFETCH(bool, fault);
+        testing::Fixture f;
+        forms().add("RuleProbe", [behind, front] { return new RuleProbe(behind, front); });
+        Form& w = forms().show("RuleProbe");
+        QCoreApplication::processEvents();
+        const QStringList found = overlaps(w, "case");
+        QVERIFY2(found.isEmpty() != fault, qPrintable(found.join(" | ")));
     }
 
     void noControlCutOrCovered_data() {

@@ -20,22 +20,20 @@ void DiagramLine::setLine(const DiagramLineEnds& r) {
          std::max(kStroke, std::abs(r.y2 - r.y1)));
 }
 
+QLineF DiagramLine::stroke() const {
+    const int w = width(), h = height();
+    if (ends_.y1 == ends_.y2) return QLineF(0, h / 2, w, h / 2);
+    if (ends_.x1 == ends_.x2) return QLineF(w / 2, 0, w / 2, h);
+    // Falling when the end to the left is the higher one.
+    if ((ends_.x1 < ends_.x2) == (ends_.y1 < ends_.y2)) return QLineF(0, 0, w, h);
+    return QLineF(0, h, w, 0);
+}
+
 void DiagramLine::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(QPen(QColor::fromRgb(ends_.colour), 2, ends_.dotted ? Qt::DotLine : Qt::SolidLine));
-    const int w = width(), h = height();
-    if (ends_.y1 == ends_.y2) {
-        p.drawLine(0, h / 2, w, h / 2);
-    } else if (ends_.x1 == ends_.x2) {
-        p.drawLine(w / 2, 0, w / 2, h);
-    } else {
-        p.setRenderHint(QPainter::Antialiasing);
-        // Falling when the end to the left is the higher one.
-        if ((ends_.x1 < ends_.x2) == (ends_.y1 < ends_.y2))
-            p.drawLine(0, 0, w, h);
-        else
-            p.drawLine(0, h, w, 0);
-    }
+    if (ends_.x1 != ends_.x2 && ends_.y1 != ends_.y2) p.setRenderHint(QPainter::Antialiasing);
+    p.drawLine(stroke());
 }
 
 }  // namespace chapters

@@ -3,6 +3,7 @@
 // to corner. It lies on the chart as a control of its own, so a layout moves its ends by its
 // top and height like any other control, and it lets the mouse through to what lies beneath.
 
+#include <QLineF>
 #include <QRgb>
 #include <QWidget>
 
@@ -24,6 +25,8 @@ class DiagramLine : public ui::Control<QWidget> {
     // Places the line's box over its two ends.
     void setLine(const DiagramLineEnds& ends);
     const DiagramLineEnds& ends() const { return ends_; }
+    // The drawn stroke, in the control's own pixels, wherever a layout has put its box.
+    QLineF stroke() const;
 
   protected:
     void paintEvent(QPaintEvent*) override;

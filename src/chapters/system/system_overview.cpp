@@ -125,8 +125,9 @@ const DiagramLineEnds kLines[] = {
     {"Line14", 3360, 6000, 4320, 6000},
     {"Line19", 6120, 4800, 6600, 4800},
     {"Line20", 6120, 5280, 6600, 5280},
-    {"Line40", 6120, 5880, 6840, 5880},
-    {"Line41", 6120, 6360, 6720, 6360},
+    // These two end at their buttons' edge, where they are seen to end.
+    {"Line40", 6120, 5880, 6600, 5880},
+    {"Line41", 6120, 6360, 6600, 6360},
     // The two brackets with their arrows.
     {"Line32", 360, 2040, 9240, 2040, kVascular, true},
     {"Line33", 9240, 2040, 9240, 6600, kVascular, true},
@@ -365,9 +366,11 @@ void SystemOverview::buildDiagram() {
     diagram.setBackColor(rgb(255, 255, 255));
     QWidget* in = diagram.widget();
     for (const DiagramLabel& d : kBlocks) placeLabel(*this, in, d);
+    for (const DiagramLabel& d : kNodes) placeLabel(*this, in, d);
+    // The lines run in front of the nodes' white ground, so that the brackets enclose their rows
+    // unbroken; the buttons they lead to lie in front of them.
     for (const DiagramLineEnds& r : kLines)
         addIn<DiagramLine>(in, QString::fromUtf8(r.name), 0, 0, 0, 0).setLine(r);
-    for (const DiagramLabel& d : kNodes) placeLabel(*this, in, d);
     // Tab walks the diagram's buttons from the top down, whichever of them the chapter screen
     // made first.
     QWidget* previous = nullptr;
