@@ -261,12 +261,16 @@ class Background : public QObject {
     // and the photo follow the window, the photo read for the screen and cut by the window.
     void photoAndHintFollowTheWindow_data() {
         QTest::addColumn<QSize>("window");
-        QTest::newRow("smaller than the screen") << QSize(1270, 880);
-        QTest::newRow("narrower and lower") << QSize(1024, 700);
-        QTest::newRow("larger than the screen") << QSize(1920, 1080);
+        QTest::addColumn<bool>("clear");  // the hint clear of the strip's other labels
+        QTest::newRow("smaller than the screen") << QSize(1270, 880) << true;
+        QTest::newRow("narrower and lower") << QSize(1024, 700) << true;
+        QTest::newRow("larger than the screen") << QSize(1920, 1080) << true;
+        // Too narrow for the strip: the hint's text stays whole, over the labels' ends.
+        QTest::newRow("narrower than the strip") << QSize(800, 600) << false;
     }
     void photoAndHintFollowTheWindow() {
         QFETCH(QSize, window);
+        QFETCH(bool, clear);
         testing::Fixture f;
         f.makeShellContent();
         f.fakes.clock->current = QDateTime(QDate(2026, 12, 21), QTime(12, 0));
@@ -284,9 +288,10 @@ class Background : public QObject {
                  decodedPhoto(path, photoArea(screen)).copy(seen));
         auto& hint = w.control<ui::Label>("Label2");
         QCOMPARE(hint.widget()->geometry().right(), window.width() - 1);
+        QVERIFY(hint.widget()->width() >= hint.widget()->sizeHint().width());
         for (const char* name : {"Label1", "Label3", "Label4", "Label5", "Label6"})
-            QVERIFY2(!w.control<ui::Label>(name).widget()->geometry().intersects(
-                         hint.widget()->geometry()),
+            QVERIFY2(!clear || !w.control<ui::Label>(name).widget()->geometry().intersects(
+                                   hint.widget()->geometry()),
                      name);
         // A click on the hint still hides the window.
         QTest::mouseClick(hint.widget(), Qt::LeftButton, {}, hint.widget()->rect().center());

@@ -208,13 +208,16 @@ void BackgroundWindow::Form_Load() {
 // the window is cut at its right and bottom edges.
 void BackgroundWindow::fitToWindow() {
     // The hint's text stands at the window's right edge; the hint begins where the strip's
-    // other labels end, so that none of them lies over it.
+    // other labels end, so that none of them lies over it, unless a narrow screen leaves its
+    // text no room there: the whole text then comes first.
     int hintLeft = 0;
     for (const char* name : {"Label3", "Label1", "Label4", "Label5", "Label6"}) {
         const auto& l = control<Label>(QString::fromUtf8(name));
         hintLeft = qMax(hintLeft, l.Left() + l.Width());
     }
     auto& hint = control<Label>("Label2");
+    const int text = toTwips(hint.widget()->sizeHint().width());
+    hintLeft = qMax(0, qMin(hintLeft, ScaleWidth() - text));
     hint.Move(hintLeft, hint.Top(), qMax(0, ScaleWidth() - hintLeft), hint.Height());
     control<Image>("Image1").Move(0, kPhotoTop, ScaleWidth(), qMax(0, ScaleHeight() - kPhotoTop));
 }
