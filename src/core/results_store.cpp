@@ -20,6 +20,8 @@ namespace core {
 
 void ResultsStore::setup() {
     setCaption(QString(windows::ResultsStore));
+    // Room for both lists, one under the other, should the window ever be looked at.
+    setClientSize(3000, 4000);
     // Never shown to the user; named all the same, as every list is.
     add<ui::ListBox>("List1", 0, 0, 3000, 2000)
         .setAccessibleName(QStringLiteral("výsledky všech uživatelů"));

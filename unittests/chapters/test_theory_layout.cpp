@@ -123,6 +123,9 @@ class TheoryLayout : public QObject {
                                                  << "RichTextBox1" << P::Height << 3200.0;
         QTest::newRow("protection panel") << V::Protection << 0.0 << 900.0 << ""
                                           << "Picture13" << P::Height << 10755.0;
+        // Its back button keeps within the foot of the panel it stands in front of.
+        QTest::newRow("protection back in the panel") << V::Protection << 0.0 << 900.0 << ""
+                                                      << "Command14" << P::Top << 10740.0;
         QTest::newRow("protection spread") << V::Protection << 0.0 << 900.0 << ""
                                            << "Picture21" << P::Top << 5190.0;
         QTest::newRow("spread a third") << V::Protection << 0.0 << 900.0 << ""

@@ -34,6 +34,19 @@ QImage shownPhoto(ui::Form& w) {
 QImage decodedPhoto(const QString& path, const QSize& area) {
     return ui::decodeCovering(path, area).convertToFormat(QImage::Format_RGB32);
 }
+
+// The area the photo is read for: the screen below the strip of labels.
+QSize photoArea(const QSize& screen) {
+    return QSize(screen.width(), screen.height() - ui::toPixels(360));
+}
+
+// The window sized as the program's covers its screen; the headless screen has its own size.
+void resizeWindow(ui::Form& w, const QSize& size) {
+    w.window()->showNormal();
+    w.window()->resize(size);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.window()->size(), size);
+}
 }  // namespace
 
 class Background : public QObject {
@@ -89,7 +102,14 @@ class Background : public QObject {
         QVERIFY(background(w).showsPhoto());
         QVERIFY(w.control<ui::Image>("Image1").Visible());
         QCOMPARE(w.control<ui::Label>("Label3").Caption(), QString("5.3.2026  |  9:04:56"));
-        QCOMPARE(w.control<ui::Label>("Label2").Width(), 28800);
+        resizeWindow(w, f.fakes.system->screen);
+        // The hint reaches the screen's right edge, clear of the strip's other labels.
+        const auto& hint = w.control<ui::Label>("Label2");
+        QCOMPARE(hint.Left() + hint.Width(), 28800);
+        for (const char* name : {"Label1", "Label3", "Label4", "Label5", "Label6"}) {
+            const auto& l = w.control<ui::Label>(name);
+            QVERIFY2(l.Left() + l.Width() <= hint.Left(), name);
+        }
         f.fakes.clock->advanceMs(1000);
         w.timer("Timer1").tick();
         QCOMPARE(w.control<ui::Label>("Label3").Caption(), QString("5.3.2026  |  9:04:57"));
@@ -107,11 +127,13 @@ class Background : public QObject {
         QVERIFY(w.control<ui::Image>("Image1").Visible());
         w.Show();
         QVERIFY(background(w).showsPhoto());
-        // The photo covers the image, as the reader decodes it for that area.
+        // The photo covers the screen, as the reader decodes it for that area.
+        resizeWindow(w, f.fakes.system->screen);
         auto& img = w.control<ui::Image>("Image1");
         const QString photo = f.path(
             "soubory/" + core::seasonalPhotoFile(f.fakes.clock->now().date(),
                                                  ui::toTwips(f.fakes.system->screen.width())));
+        QCOMPARE(img.size(), photoArea(f.fakes.system->screen));
         QCOMPARE(shownPhoto(w), decodedPhoto(photo, img.size()));
         // A photo kept decoded for the whole run is kept at three bytes a pixel, not four.
         if (img.hasPicture()) QCOMPARE(img.Picture().depth(), 24);
@@ -221,10 +243,11 @@ class Background : public QObject {
         writer.setProgressiveScanWrite(progressive);
         QVERIFY(writer.write(detailedPhoto(photo)));
         auto& w = ui::forms().show("Form114");
+        resizeWindow(w, screen);
         auto& img = w.control<ui::Image>("Image1");
         QVERIFY(background(w).showsPhoto());
         QCOMPARE(img.hasPicture(), !bands);
-        const QImage expected = decodedPhoto(path, img.size());
+        const QImage expected = decodedPhoto(path, photoArea(screen));
         QCOMPARE(expected.size(), img.size());
         if (part.isEmpty()) {
             QCOMPARE(shownPhoto(w), expected);
@@ -232,6 +255,47 @@ class Background : public QObject {
             const QImage shown = img.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
             QCOMPARE(shown, expected.copy(part));
         }
+    }
+
+    // A window of another size than its screen (a desktop's panel, a screen changed): the hint
+    // and the photo follow the window, the photo read for the screen and cut by the window.
+    void photoAndHintFollowTheWindow_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("clear");  // the hint clear of the strip's other labels
+        QTest::newRow("smaller than the screen") << QSize(1270, 880) << true;
+        QTest::newRow("narrower and lower") << QSize(1024, 700) << true;
+        QTest::newRow("larger than the screen") << QSize(1920, 1080) << true;
+        // Too narrow for the strip: the hint's text stays whole, over the labels' ends.
+        QTest::newRow("narrower than the strip") << QSize(800, 600) << false;
+    }
+    void photoAndHintFollowTheWindow() {
+        QFETCH(QSize, window);
+        QFETCH(bool, clear);
+        testing::Fixture f;
+        f.makeShellContent();
+        f.fakes.clock->current = QDateTime(QDate(2026, 12, 21), QTime(12, 0));
+        const QSize screen = f.fakes.system->screen;
+        const QString path = f.path("soubory/zima.jpg");
+        QVERIFY(detailedPhoto(photoArea(screen)).save(path, "JPG", 90));
+        auto& w = ui::forms().show("Form114");
+        resizeWindow(w, window);
+        auto& img = w.control<ui::Image>("Image1");
+        QVERIFY(background(w).showsPhoto());
+        QCOMPARE(img.geometry(),
+                 QRect(0, ui::toPixels(360), window.width(), window.height() - ui::toPixels(360)));
+        const QRect seen = img.rect().intersected(QRect(QPoint(), photoArea(screen)));
+        QCOMPARE(img.grab(seen).toImage().convertToFormat(QImage::Format_RGB32),
+                 decodedPhoto(path, photoArea(screen)).copy(seen));
+        auto& hint = w.control<ui::Label>("Label2");
+        QCOMPARE(hint.widget()->geometry().right(), window.width() - 1);
+        QVERIFY(hint.widget()->width() >= hint.widget()->sizeHint().width());
+        for (const char* name : {"Label1", "Label3", "Label4", "Label5", "Label6"})
+            QVERIFY2(!clear || !w.control<ui::Label>(name).widget()->geometry().intersects(
+                                   hint.widget()->geometry()),
+                     name);
+        // A click on the hint still hides the window.
+        QTest::mouseClick(hint.widget(), Qt::LeftButton, {}, hint.widget()->rect().center());
+        QTRY_VERIFY(!w.isVisible());
     }
 
     // A file that is no picture at all leaves the image empty and raises nothing.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "chapters/catalogue.h"
 #include "chapters/structure/theory_labels.h"
@@ -438,8 +439,12 @@ void TheoryChapter::setup() {
     if (!*member_.drawingButton) absent << "Command8";
     for (const QString& name : absent)
         if (auto* c = find<ControlBase>(name)) c->setVisible(false);
-    if (auto* heading = find<Label>("Label1"))
-        heading->setVisible(!info_.texts.groupLabel.isEmpty());
+    // The template's headings show only where the chapter gives them a text: an empty one
+    // would only lie under the drawing panel and the pictures of the left column.
+    for (const auto& [name, text] :
+         {std::pair{"Label1", &info_.texts.groupLabel}, std::pair{"Label2", &info_.texts.heading}})
+        if (auto* heading = find<Label>(QString::fromUtf8(name)))
+            heading->setVisible(!text->isEmpty());
     control<CommandButton>("Command3").setCaption(QString::fromUtf8(member_.textButton));
     if (*member_.drawingButton)
         control<CommandButton>("Command8").setCaption(QString::fromUtf8(member_.drawingButton));

@@ -39,6 +39,9 @@ std::vector<ui::LayoutRow> rows(const TheoryLayoutInput& in) {
     const bool column = intro || protection;
     const double frame = in.enlargedFlag == QLatin1String("1") ? 9855 : 2655;
     const double caption = in.enlargedFlag == QLatin1String("1") ? 9495 : 2300;
+    // "<<- Zpět" stands in front of nature protection's introduction panel, so it keeps within
+    // the panel's foot (10215) as in the template; the introduction has no panel there.
+    const double back = protection ? 9840 : 9960;
     // clang-format off
     std::vector<ui::LayoutRow> rows = {
         byWidth("RichTextBox4", P::Width, 2300),
@@ -89,7 +92,7 @@ std::vector<ui::LayoutRow> rows(const TheoryLayoutInput& in) {
         byHeight("Check4",       P::Top,    8280).onlyIf(column),
         byHeight("Label3",       P::Top,    10200).onlyIf(column),
         byHeight("Command1",     P::Top,    9360).onlyIf(column),
-        byHeight("Command14",    P::Top,    9960).onlyIf(column),
+        byHeight("Command14",    P::Top,    back).onlyIf(column),
         byHeight("Command3",     P::Top,    7560).onlyIf(column),
         byHeight("Label36",      P::Top,    8160).onlyIf(column),
         byHeight("Frame3",       P::Height, frame).onlyIf(intro),

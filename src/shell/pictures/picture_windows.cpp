@@ -61,7 +61,8 @@ void PicturePopup::setup() {
 
 void WoodViewer::setup() {
     setupWindow(QString());
-    auto& frame = add<Frame>("Frame1", -120, 6000, 9975, 1575);
+    // The text area's backdrop runs from edge to edge of the window, below the picture.
+    auto& frame = add<Frame>("Frame1", 0, 6000, ScaleWidth(), ScaleHeight() - 6000);
     frame.setAutoFillBackground(true);
     addStrip(*this, 120, 6120, 9255, 1215);
 }

@@ -24,7 +24,8 @@ void QrNoteWindow::setup() {
     close.setCaption(QStringLiteral("zavřít"));
     close.setFont("Arial", 9.75);
     close.Click = [this] { Unload(); };
-    auto& note = add<Label>("Label1", 0, 4440, 3855, 375);
+    // The note fills the strip under the button to the window's edges.
+    auto& note = add<Label>("Label1", 0, 4440, 3840, 285);
     note.setCaption(QStringLiteral("Kvalita čtení QR kódu je ovlivněna počtem znaků!"));
     note.setForeColor(rgb(128, 128, 128));
     note.setFont("Arial", 8.25, false, true);

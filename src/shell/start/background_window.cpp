@@ -24,6 +24,10 @@ using namespace core;
 
 using namespace ui;
 
+namespace {
+constexpr int kPhotoTop = 360;  // twips: the photo lies below the strip of labels
+}  // namespace
+
 ui::ListBox& BackgroundWindow::historyList() {
     return control<ui::ListBox>("List1");
 }
@@ -76,7 +80,7 @@ void BackgroundWindow::setup() {
     l6.setFont("Arial", 8, true);
     l6.setVisible(false);
 
-    auto& img = add<Image>("Image1", 0, 360, 24000, 15000);
+    auto& img = add<Image>("Image1", 0, kPhotoTop, 24000, 15000);
     img.setStretch(false);
     img.setAccessibleName(QStringLiteral("zavřít pozadí"));
     img.Click = [this] { hideWindow(); };
@@ -164,7 +168,7 @@ Photo todaysPhoto() {
     const QSize screen = platform::systemInfo().screenSize();
     const QString file = seasonalPhotoFile(platform::clock().now().date(), toTwips(screen.width()));
     return {common::appPath("soubory/" + file),
-            QSize(screen.width(), qMax(1, screen.height() - toPixels(360)))};
+            QSize(screen.width(), qMax(1, screen.height() - toPixels(kPhotoTop)))};
 }
 }  // namespace
 
@@ -180,10 +184,9 @@ void BackgroundWindow::preparePhoto() {
 void BackgroundWindow::Form_Load() {
     auto& img = control<Image>("Image1");
     img.setVisible(true);
-    const QSize screen = platform::systemInfo().screenSize();
-    control<Label>("Label2").setWidth(toTwips(screen.width()));
     const Photo photo = todaysPhoto();
-    img.Move(0, 360, toTwips(photo.area.width()), toTwips(photo.area.height()));
+    photoArea_ = photo.area;
+    fitToWindow();
     photoPath_.clear();
     bands_.reset();
     img.setPicture(QPixmap());
@@ -198,6 +201,29 @@ void BackgroundWindow::Form_Load() {
         control<Label>("Label4").setVisible(false);
     }
     Timer1_Timer();
+}
+
+// The window covers its screen, so the photo is read for the screen; the hint and the photo
+// follow the window itself, which a desktop's panels may keep smaller, and a photo larger than
+// the window is cut at its right and bottom edges.
+void BackgroundWindow::fitToWindow() {
+    // The hint's text stands at the window's right edge; the hint begins where the strip's
+    // other labels end, so that none of them lies over it, unless a narrow screen leaves its
+    // text no room there: the whole text then comes first.
+    int hintLeft = 0;
+    for (const char* name : {"Label3", "Label1", "Label4", "Label5", "Label6"}) {
+        const auto& l = control<Label>(QString::fromUtf8(name));
+        hintLeft = qMax(hintLeft, l.Left() + l.Width());
+    }
+    auto& hint = control<Label>("Label2");
+    const int text = toTwips(hint.widget()->sizeHint().width());
+    hintLeft = qMax(0, qMin(hintLeft, ScaleWidth() - text));
+    hint.Move(hintLeft, hint.Top(), qMax(0, ScaleWidth() - hintLeft), hint.Height());
+    control<Image>("Image1").Move(0, kPhotoTop, ScaleWidth(), qMax(0, ScaleHeight() - kPhotoTop));
+}
+
+void BackgroundWindow::Form_Resize() {
+    fitToWindow();
 }
 
 bool BackgroundWindow::showsPhoto() const {
@@ -223,7 +249,7 @@ void BackgroundWindow::showPhoto() {
     const QString path = std::exchange(photoPath_, QString());
     try {
         // Covers the area keeping the photo's proportions; the decoder scales while reading.
-        ShownPhoto photo = photoToShow(path, img.size());
+        ShownPhoto photo = photoToShow(path, photoArea_);
         if (photo.bands) {
             bands_ = std::move(photo.bands);
             img.installEventFilter(this);

@@ -3,6 +3,7 @@
 // navigation history in its hidden List1, so it is often loaded long before it is shown: its
 // photo is read when it is first shown, or ahead of time while the splash waits.
 
+#include <QSize>
 #include <QString>
 #include <optional>
 
@@ -26,12 +27,15 @@ class BackgroundWindow : public ui::Form, public core::HistoryHolder {
   protected:
     void setup() override;
     void Form_Load() override;
+    void Form_Resize() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void Timer1_Timer();
     void hideWindow();
     void showPhoto();
+    void fitToWindow();
+    QSize photoArea_;    // pixels: what the photo is read for, the screen below the strip
     QString photoPath_;  // to be shown at the first show; empty once shown or when missing
     std::optional<BandedPhoto> bands_;  // what Image1 paints, when it holds no picture
 };
