@@ -158,7 +158,8 @@ void ChoiceWindow::setupIntro() {
     title.setForeColor(kBlue);
     title.setAlignment(vbCenter);
     title.setBackStyle(false);
-    auto& small = add<Image>("Image6", 1200, 600, 600, 825);
+    // Beside the title, clear of its left edge.
+    auto& small = add<Image>("Image6", 960, 600, 600, 825);
     small.setPicture(decorativeFlower(7, QSize(40, 55)));
     const int seed = QString::fromUtf8(test_.form).mid(4).toInt();
     int i = 0;
