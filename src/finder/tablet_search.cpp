@@ -51,14 +51,16 @@ void TabletSearch::setup() {
                          120, 2400, 6975, 255);
     hint.setFont("Arial", 9.75);
     hint.setForeColor(QColor(0, 0, 192));
-    auto& count = labelIn(frame, "Label2", QStringLiteral("x"), 6960, 2640, 1575, 735);
+    // The count's two lines end where the tip begins; the line beside it ends where the count
+    // begins.
+    auto& count = labelIn(frame, "Label2", QStringLiteral("x"), 6960, 2640, 1575, 480);
     count.setFont("Arial", 9, true);
     count.setForeColor(QColor(0, 0, 128));
     addIn<Frame>(&frame, "Line1", 120, 2700, 6120, 15);
     labelIn(frame, "Label1",
             QStringLiteral("Vyhledávat můžete názvy rostlin nebo biologické pojmy uvedené v "
                            "programu."),
-            120, 2760, 6975, 255)
+            120, 2760, 6840, 255)
         .setFont("Arial", 9.75);
     auto& tip = labelIn(frame, "Label3",
                         QStringLiteral("TIP: Automatické zobrazení dotykové klávesnice pro "

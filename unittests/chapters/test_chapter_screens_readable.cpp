@@ -305,11 +305,8 @@ QStringList overlaps(Form& w, const QString& view, QWidget* within = nullptr) {
 const QStringList kKnownOverlaps = {
     "Form5", "Form6", "Form8", "Form11", "Form20", "Form23", "Form24", "Form26",
     "Form27", "Form28", "Form29", "Form30", "Form31", "Form32", "Form33", "Form34",
-    "Form36", "Form37", "Form38", "Form39", "Form40", "Form41", "Form42", "Form52",
-    "Form62", "Form63", "Form64", "Form65", "Form66", "Form67", "Form69", "Form71",
-    "Form72", "Form73", "Form74", "Form75", "Form87", "Form94", "Form95", "Form96",
-    "Form97", "Form98", "Form99", "Form100", "Form105", "Form108", "Form117", "Form119",
-    "Form128", "Form129", "Form136", "Form137"};
+    "Form36", "Form37", "Form38", "Form39", "Form40", "Form41", "Form42", "Form98",
+    "Form99", "Form100", "Form105", "Form128", "Form129"};
 
 // Every view of the window: as it opens, and each page of each of its tab controls.
 QStringList overlapsOnEveryPage(Form& w, const QString& size) {

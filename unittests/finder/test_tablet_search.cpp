@@ -197,6 +197,32 @@ class TabletSearchTest : public QObject {
             !s.control<ListBox>("List1").items().contains(QString::fromUtf8("zkušební toješť")));
     }
 
+    // The count and the line beside it end where the tip and the count begin; their texts still
+    // show whole there, the count on at most two lines however many keywords there are.
+    void theCountAndTheLineBesideItShowWhole_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("text");  // none: the window's own
+        QTest::addColumn<int>("lines");
+        QTest::newRow("the line beside the count") << "Label1" << QString() << 1;
+        QTest::newRow("the count as loaded") << "Label2" << QString() << 2;
+        QTest::newRow("a count of six digits")
+            << "Label2" << QString::fromUtf8("Klíčových slov: 999999") << 2;
+    }
+    void theCountAndTheLineBesideItShowWhole() {
+        QFETCH(QString, label);
+        QFETCH(QString, text);
+        QFETCH(int, lines);
+        Env e;
+        auto& l = search().control<Label>(label);
+        if (!text.isEmpty()) l.setCaption(text);
+        const QFontMetrics fm(l.font());
+        const QRect room = l.contentsRect();
+        const QRect need =
+            fm.boundingRect(room, int(l.alignment()) | Qt::TextWordWrap, l.Caption());
+        QVERIFY2(room.contains(need), qPrintable(l.Caption()));
+        QVERIFY2(need.height() <= lines * fm.lineSpacing(), qPrintable(l.Caption()));
+    }
+
     // The keyword files are read once and kept while none of them changes: a file changed
     // between two opens of the search, even to the same size, or removed, is read anew.
     void aKeywordFileChangedIsReadAnew_data() {

@@ -92,22 +92,34 @@ class CustomTablet : public QObject {
         QCOMPARE(p.width, width);
     }
 
-    // The window follows its size: panels centred, the bars and the results panel as wide as it.
+    // The window follows its size: panels centred, the results panel as wide as it, the bars
+    // across its client area from edge to edge, whole, at any size.
+    void followsTheWindowWidth_data() {
+        QTest::addColumn<int>("width");  // outer, twips
+        QTest::newRow("900 pixels") << 13500;
+        QTest::newRow("a classroom's 1270") << 19050;
+        QTest::newRow("narrower than the start panel") << 9000;
+    }
     void followsTheWindowWidth() {
+        QFETCH(int, width);
         Env e;
         auto& w = open();
         QVERIFY(w.window()->isMaximized());
         w.window()->showNormal();
-        w.window()->resize(900 - w.allowanceWidth() / 15, 700);
+        w.window()->resize((width - w.allowanceWidth()) / 15, 880);
         QApplication::processEvents();
-        QCOMPARE(w.Width(), 13500);
-        QVERIFY(near(w.control<PictureBox>("Picture2").Left(), 1350));
-        QVERIFY(near(w.control<PictureBox>("Picture1").Left(), 2003));
-        QVERIFY(near(w.control<Frame>("Frame1").Left(), 2003));
-        QVERIFY(near(w.control<Frame>("Frame21").Left(), 1702));
-        QVERIFY(near(w.control<Frame>("Frame21").Width(), 13500));
-        for (const char* bar : {"ProgressBar1", "ProgressBar2"})
-            QVERIFY2(near(w.control<ProgressBar>(bar).Width(), 13500), bar);
+        QCOMPARE(w.Width(), width);
+        const auto p = tabletChoicePlaces(width);
+        QVERIFY(near(w.control<PictureBox>("Picture2").Left(), p.startPanel));
+        QVERIFY(near(w.control<PictureBox>("Picture1").Left(), p.photo));
+        QVERIFY(near(w.control<Frame>("Frame1").Left(), p.question));
+        QVERIFY(near(w.control<Frame>("Frame21").Left(), p.results));
+        QVERIFY(near(w.control<Frame>("Frame21").Width(), width));
+        for (const char* bar : {"ProgressBar1", "ProgressBar2"}) {
+            auto& b = w.control<ProgressBar>(bar);
+            QVERIFY2(near(b.Width(), width - w.allowanceWidth()), bar);
+            QVERIFY2(w.client()->rect().contains(b.geometry()), bar);
+        }
     }
 
     // The results panel runs down to the bars and stands in front of the question panel,

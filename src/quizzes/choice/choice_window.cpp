@@ -158,7 +158,8 @@ void ChoiceWindow::setupIntro() {
     title.setForeColor(kBlue);
     title.setAlignment(vbCenter);
     title.setBackStyle(false);
-    auto& small = add<Image>("Image6", 1200, 600, 600, 825);
+    // Beside the title, clear of its left edge.
+    auto& small = add<Image>("Image6", 960, 600, 600, 825);
     small.setPicture(decorativeFlower(7, QSize(40, 55)));
     const int seed = QString::fromUtf8(test_.form).mid(4).toInt();
     int i = 0;
@@ -472,12 +473,13 @@ void ChoiceWindow::Form_Resize() {
     if (tablet()) placeTablet(true);
 }
 
-// The panels centred across the window, the bars as wide as it; the results panel takes the
-// window's width only once the window has been sized.
+// The panels centred across the window; the results panel takes the window's width only once
+// the window has been sized. The bars span the client area: the outer width would run their
+// ends, and so a full score, under the window's right edge.
 void ChoiceWindow::placeTablet(bool resized) {
     const custom::TabletChoicePlaces p = custom::tabletChoicePlaces(Width());
     for (const char* bar : {"ProgressBar1", "ProgressBar2"})
-        control<ProgressBar>(bar).setWidth(p.width);
+        control<ProgressBar>(bar).setWidth(ScaleWidth());
     control<PictureBox>("Picture2").setLeft(p.startPanel);
     control<PictureBox>("Picture1").setLeft(p.photo);
     control<Frame>("Frame1").setLeft(p.question);

@@ -22,7 +22,7 @@ struct Place {
 
 // Where a window puts the start screen (twips); the defaults are the multiple-choice test's.
 struct StartScreenLayout {
-    Place list{3600, 3120, 3495, 2430};          // File1
+    Place list{3600, 3120, 3495, 2400};          // File1, down to START
     Place create{1560, 4200, 1695, 495};         // Command23 "Vytvořit test"
     Place startSelected{3600, 5520, 3495, 495};  // Command1, and Command25 on it
     Place startRandom{3600, 6120, 3495, 495};    // Command24

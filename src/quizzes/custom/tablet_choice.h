@@ -19,7 +19,7 @@ struct TabletChoicePlaces {
     int photo;       // Picture1
     int question;    // Frame1
     int results;     // Frame21
-    int width;       // of Frame21 and both bars
+    int width;       // of Frame21
 };
 TabletChoicePlaces tabletChoicePlaces(int width);
 
