@@ -87,6 +87,85 @@ class ChapterDesign : public QObject {
                 QVERIFY2(!photo->geometry().intersects(box.geometry()),
                          qPrintable(photo->objectName()));
     }
+
+    // The characteristic ends above the row of its "E" and toolbar and inside its panel, at
+    // the design size and on a classroom's screen: a click on "E" shows the toolbar, and
+    // neither hides a line of the text.
+    void characteristicStaysClearOfItsEditRow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("edit");
+        QTest::addColumn<QString>("toolbar");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QSize>("size");  // outer, twips; empty: the design size
+        struct Row {
+            const char* window;
+            const char* edit = "Command26";
+            const char* toolbar = "Toolbar4";
+            const char* text = "RichTextBox6";
+        };
+        const Row rows[] = {
+            {"Form5"},
+            {"Form6"},
+            {"Form11"},
+            {"Form27"},
+            {"Form29"},
+            {"Form30"},
+            {"Form31"},
+            {"Form32"},
+            {"Form33"},
+            {"Form34"},
+            {.window = "Form20", .edit = "Command29"},  // trees and shrubs
+            {.window = "Form26", .edit = "Command29"},  // wood
+            {"Form36"},                                 // conifers
+            {"Form37"},                                 // cycads, and the ginkgo beside it
+            {.window = "Form37",
+             .edit = "Command24",
+             .toolbar = "Toolbar5",
+             .text = "RichTextBox7"},
+            {"Form38"},
+            {"Form39"},
+            {"Form40"},
+            {"Form41"},
+            {"Form42"},
+        };
+        for (const Row& r : rows)
+            for (const QSize& size : {QSize(), QSize(19050, 13200)})
+                QTest::newRow(qPrintable(QString("%1 %2 %3")
+                                             .arg(r.window, r.edit)
+                                             .arg(size.isEmpty() ? "design" : "1270x880")))
+                    << r.window << r.edit << r.toolbar << r.text << size;
+    }
+    void characteristicStaysClearOfItsEditRow() {
+        QFETCH(QString, window);
+        QFETCH(QString, edit);
+        QFETCH(QString, toolbar);
+        QFETCH(QString, text);
+        QFETCH(QSize, size);
+        testing::Fixture f;
+        testing::copyChapterTree(f.root());
+        f.makeShellContent();
+        f.writeFile("edi_ch.dat", "x");
+        Form& w = forms().show(window);
+        if (!size.isEmpty()) {
+            w.setWidth(size.width());
+            w.setHeight(size.height());
+        }
+        QWidget* panel = w.control<PictureBox>("Picture13").widget();
+        auto& box = w.control<RichTextBox>(text);
+        auto& e = w.control<CommandButton>(edit);
+        auto& bar = w.control<Toolbar>(toolbar);
+        QVERIFY(e.Visible());
+        QCOMPARE(box.widget()->parentWidget(), panel);
+        QVERIFY2(panel->rect().contains(box.geometry()),
+                 qPrintable(QDebug::toString(box.geometry())));
+        QVERIFY(!box.geometry().intersects(e.geometry()));
+        QTest::mouseClick(e.widget(), Qt::LeftButton, {}, e.widget()->rect().center());
+        QVERIFY(!e.Visible());
+        QVERIFY(bar.Visible());
+        QVERIFY(!box.Locked());
+        QVERIFY(!box.geometry().intersects(bar.geometry()));
+        QVERIFY(panel->rect().contains(bar.geometry()));
+    }
 };
 
 QTEST_MAIN(ChapterDesign)

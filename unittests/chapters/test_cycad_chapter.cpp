@@ -407,8 +407,9 @@ class CycadChapterTest : public QObject {
         QVERIFY(r.complete);
         QCOMPARE(r.largeFonts, large);
         QCOMPARE(chapters::layoutValue(r, "List1", P::Width), 2535.0 + dW);
+        // Each characteristic from Top 3960 down to the row of its "E" and toolbar.
         for (const char* c : {"RichTextBox6", "RichTextBox7"})
-            QCOMPARE(chapters::layoutValue(r, c, P::Height), 4005.0 + dH);
+            QCOMPARE(chapters::layoutValue(r, c, P::Height), 7680.0 - 3960 + dH);
         for (const char* c : {"Command26", "Command24", "Toolbar4", "Toolbar5"})
             QCOMPARE(chapters::layoutValue(r, c, P::Top), 7680.0 + dH);
         QCOMPARE(chapters::layoutValue(r, "Frame4", P::Top), 8040.0 + dH);

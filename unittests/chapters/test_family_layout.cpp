@@ -41,7 +41,7 @@ class FamilyLayout : public QObject {
         QCOMPARE(layoutValue(r, "SSTab1", P::Left), 12480.0);
         QCOMPARE(layoutValue(r, "RichTextBox4", P::Width), 2300.0);
         QCOMPARE(layoutValue(r, "Frame3", P::Height), 2655.0);
-        QCOMPARE(layoutValue(r, "RichTextBox6", P::Height), 5205.0);
+        QCOMPARE(layoutValue(r, "RichTextBox6", P::Height), 4680.0);
         QCOMPARE(layoutValue(r, "Label3", P::Top), 10200.0);
     }
 
@@ -133,7 +133,7 @@ class FamilyLayout : public QObject {
         QVERIFY(!r.complete);
         QCOMPARE(layoutValue(r, "Frame3", P::Height), 1390.0);
         QCOMPARE(layoutValue(r, "RichTextBox1", P::Height), 1035.0);
-        QCOMPARE(layoutValue(r, "RichTextBox6", P::Height), 3940.0);
+        QCOMPARE(layoutValue(r, "RichTextBox6", P::Height), 4680.0 - 1265);
         QCOMPARE(layoutValue(r, "RichTextBox3", P::Height), -1.0);
         QCOMPARE(layoutValue(r, "List1", P::Height), -1.0);
         QVERIFY(r.fonts.empty());
@@ -168,19 +168,44 @@ class FamilyLayout : public QObject {
             QCOMPARE(direct.steps[i].value, again.steps[i].value);
     }
 
+    // The characteristic reaches down to the row of its toolbar and "E", from its own top.
     void characteristicHeightPerWindow_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<double>("k");
-        QTest::newRow("Form5") << "Form5" << 5205.0;
-        QTest::newRow("Form6") << "Form6" << 5325.0;
-        QTest::newRow("Form27") << "Form27" << 5565.0;
-        QTest::newRow("Form34") << "Form34" << 4965.0;
+        QTest::newRow("Form5") << "Form5" << 9480.0 - 4800;
+        QTest::newRow("Form6") << "Form6" << 9480.0 - 4440;
+        QTest::newRow("Form27") << "Form27" << 9480.0 - 4200;
+        QTest::newRow("Form34") << "Form34" << 9480.0 - 4800;
         QTest::newRow("Form35 has none") << "Form35" << -1.0;
     }
     void characteristicHeightPerWindow() {
         QFETCH(QString, window);
         QFETCH(double, k);
         QCOMPARE(layoutValue(familyLayout(at(15240, 11265, window)), "RichTextBox6", P::Height), k);
+    }
+
+    // At every height the characteristic ends above its "E" and its toolbar, inside the panel:
+    // neither the buttons nor the panel's edge cut its last lines.
+    void characteristicEndsAboveItsEditRow_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<double>("dH");
+        for (const char* w : {"Form5", "Form6", "Form11", "Form27", "Form29", "Form30", "Form31",
+                              "Form32", "Form33", "Form34"})
+            for (const double dH : {0.0, -600.0, 900.0, 2400.0})
+                QTest::newRow(qPrintable(QString("%1 %2").arg(w).arg(dH)))
+                    << QString::fromLatin1(w) << dH;
+    }
+    void characteristicEndsAboveItsEditRow() {
+        QFETCH(QString, window);
+        QFETCH(double, dH);
+        const chapters::ChapterInfo& info = *chapters::familyChapter(window);
+        const auto r = familyLayout(at(15240 + 600, 11265 + dH, window));
+        QVERIFY(r.complete);
+        const double bottom = info.characteristic.top + layoutValue(r, "RichTextBox6", P::Height);
+        QVERIFY(bottom <= layoutValue(r, "Command26", P::Top));
+        QVERIFY(bottom <= layoutValue(r, "Toolbar4", P::Top));
+        QVERIFY(layoutValue(r, "Command26", P::Top) + 315 <=
+                layoutValue(r, "Picture13", P::Height));
     }
 
     void minorFamiliesListModes_data() {

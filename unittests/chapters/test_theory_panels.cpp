@@ -96,7 +96,9 @@ class TheoryPanels : public QObject {
         Label* heading = labelOf(w, title);
         QVERIFY(heading);
         QCOMPARE(heading->Top(), 0);
-        QCOMPARE(heading->Width(), client.width());
+        // The heading runs from the left edge up to the cancel button, which hides none of it.
+        QCOMPARE(heading->Left(), 0);
+        QCOMPARE(heading->Width(), cancelLeft);
         QCOMPARE(heading->ForeColor(), rgb(0, 0, 192));
         QCOMPARE(heading->BackColor(), QColor(Qt::white));
 
@@ -114,7 +116,7 @@ class TheoryPanels : public QObject {
                  QRect(cancelLeft, 120, 105, 255));
         QVERIFY(cancel.Caption().isEmpty());
         QCOMPARE(w.cancelButton(), &cancel);
-        // It lies over the heading, so a click there reaches it.
+        // It lies at the heading's end, in front of the picture, so a click there reaches it.
         QCOMPARE(w.client()->childAt(cancel.geometry().center()), &cancel);
     }
 

@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <algorithm>
 
+#include "chapters/system/group_chapters.h"
 #include "chapters/system/wood_chapter.h"
 #include "common/settings.h"
 #include "common/text_file.h"
@@ -348,8 +349,7 @@ class WoodChapterTest : public QObject {
         QFETCH(int, dH);
         QFETCH(bool, complete);
         using P = chapters::LayoutProperty;
-        chapters::LayoutInput in;
-        in.characteristicHeight = 3165;
+        chapters::LayoutInput in = chapters::layoutInput(*chapters::groupChapter("Form26"));
         in.outerWidth = 15240 + dW;
         in.outerHeight = 11265 + dH;
         const chapters::LayoutResult r = chapters::woodLayout(in);
@@ -361,7 +361,8 @@ class WoodChapterTest : public QObject {
         }
         QCOMPARE(chapters::layoutValue(r, "List1", P::Height), 3270.0 + dH);
         QCOMPARE(chapters::layoutValue(r, "Check4", P::Left), 1560.0 + dW / 6.0);
-        QCOMPARE(chapters::layoutValue(r, "RichTextBox6", P::Height), 3165.0 + dH);
+        // The characteristic from Top 6600 down to its "E" at 9480.
+        QCOMPARE(chapters::layoutValue(r, "RichTextBox6", P::Height), 2880.0 + dH);
         for (const P p : {P::Left, P::Width})
             QCOMPARE(chapters::layoutValue(r, "Command12", p), -1.0);
         QCOMPARE(chapters::layoutValue(r, "RichTextBox3", P::Height), -1.0);

@@ -6,6 +6,7 @@
 
 #include "apps/program.h"
 #include "support/fixture.h"
+#include "ui/controls.h"
 #include "ui/forms.h"
 #include "ui/rich_text_box.h"
 
@@ -55,6 +56,27 @@ class PictureWindows : public QObject {
         QCoreApplication::processEvents();
         QVERIFY(!strip.verticalScrollBar()->isVisible());
         QVERIFY(!strip.horizontalScrollBar()->isVisible());
+    }
+
+    // The tiny cancel button, which Esc presses, stands beside the text strip: it hides none
+    // of the strip's text, and a click at its place reaches it and closes the window.
+    void theCancelButtonHidesNoneOfTheStrip_data() {
+        QTest::addColumn<QString>("window");
+        QTest::newRow("picture window") << "Form28";
+        QTest::newRow("picture pop-up") << "Form22";
+    }
+    void theCancelButtonHidesNoneOfTheStrip() {
+        QFETCH(QString, window);
+        testing::Fixture f;
+        ui::Form& w = ui::forms().show(window);
+        auto& strip = w.control<ui::RichTextBox>("RichTextBox1");
+        auto& cancel = w.control<ui::CommandButton>("Command1");
+        QVERIFY(cancel.Visible());
+        QVERIFY(!strip.geometry().intersects(cancel.geometry()));
+        QVERIFY(w.client()->rect().contains(cancel.geometry()));
+        QCOMPARE(w.client()->childAt(cancel.geometry().center()), cancel.widget());
+        QTest::mouseClick(cancel.widget(), Qt::LeftButton, {}, cancel.widget()->rect().center());
+        QVERIFY(!ui::forms().isLoaded(window));
     }
 };
 

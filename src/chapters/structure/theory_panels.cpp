@@ -111,7 +111,8 @@ void CrossSectionWindow::setup() {
     // Only the background closes the window: the labels keep their clicks.
     Click = [this] { Unload(); };
 
-    auto& title = add<Label>("Label1", 0, 0, row_.clientWidth, kTitleHeight);
+    // The title strip ends where the tiny cancel button begins, so the button hides none of it.
+    auto& title = add<Label>("Label1", 0, 0, row_.cancelLeft, kTitleHeight);
     title.setCaption(text(row_.title));
     title.setFont("Arial", 12, true);
     title.setAlignment(vbCenter);
@@ -140,7 +141,7 @@ void CrossSectionWindow::setup() {
         line.setBackColor(Qt::black);
     }
 
-    // Made last, so it lies over the title strip.
+    // At the right end of the title strip, made last so that it lies in front of the picture.
     auto& cancel = add<CommandButton>("Command1", row_.cancelLeft, 120, 105, 255);
     cancel.setAccessibleName(QStringLiteral("zavřít"));
     cancel.Click = [this] { Unload(); };

@@ -99,6 +99,10 @@ const Shade kShades[] = {
 // spore-plant chapters, and shows in the subject view.
 const char* const kColumn[] = {"Command12", "Command23", "Command1", "Command14"};
 
+// The two characteristics side by side, each ending where the row of its "E" and toolbar
+// begins (twips in the panel, at the base height).
+constexpr int kTextTop = 3960, kEditTop = 7680, kTextHeight = kEditTop - kTextTop;
+
 }  // namespace
 
 const std::vector<CycadSubject>& cycadSubjects() {
@@ -110,18 +114,18 @@ const std::vector<CycadSubject>& cycadSubjects() {
 }
 
 SporeLayoutInput cycadLayoutInput() {
-    return {.characteristicHeight = 4005,
+    return {.characteristicTop = kTextTop,
             .listHeight = 255,
             .shrinkTop = 7560,
             .iconTop = 8745,
             .characteristicButtonTop = 7560,
-            .editTop = 7680,
+            .editTop = kEditTop,
             .listWidth = 2535,
             .fontsWidth = 2535,
             .fontsAbove = 2900,
-            .moves = {{"RichTextBox7", P::Height, 4005},
-                      {"Command24", P::Top, 7680},
-                      {"Toolbar5", P::Top, 7680},
+            .moves = {{"RichTextBox7", P::Height, kTextHeight},
+                      {"Command24", P::Top, kEditTop},
+                      {"Toolbar5", P::Top, kEditTop},
                       {"Frame4", P::Top, 8040},
                       {"Frame4", P::Height, 1815},
                       {"Image8", P::Top, 7320},
@@ -133,7 +137,7 @@ CycadChapter::CycadChapter(const ChapterInfo& info) : ChapterScreen(info) {}
 
 void CycadChapter::setup() {
     ChapterScreen::setup();
-    makeFormatBar(&panel(), 5, 9000, 7680).setEnabled(false);
+    makeFormatBar(&panel(), 5, 9000, kEditTop).setEnabled(false);
     list1().setVisible(false);  // never filled; the layout reads its width
     for (int n = 0; n < int(cycadSubjects().size()); ++n) {
         auto& b = add<CommandButton>(QString::fromLatin1(cycadSubjects()[n].button), 120,
@@ -199,8 +203,9 @@ void CycadChapter::buildPanel() {
     control<Label>("Label45").setCaption(QStringLiteral("zdroj obr.: ") + settings::siteHost());
     for (const auto& [text, left, edit] : {std::tuple{"RichTextBox6", 1680, "Command26"},
                                            std::tuple{"RichTextBox7", 6960, "Command24"}}) {
-        addIn<RichTextBox>(&p, text, left, 3960, left == 1680 ? 5055 : 5175, 4005).setLocked(true);
-        addIn<CommandButton>(&p, edit, left == 1680 ? 5760 : 11160, 7680, 375, 315)
+        addIn<RichTextBox>(&p, text, left, kTextTop, left == 1680 ? 5055 : 5175, kTextHeight)
+            .setLocked(true);
+        addIn<CommandButton>(&p, edit, left == 1680 ? 5760 : 11160, kEditTop, 375, 315)
             .setCaption(QStringLiteral("E"));
     }
 }

@@ -127,7 +127,7 @@ std::vector<SporePage> pages() {
                       {"Picture9", "JÁTROVKY", 60, 480},
                       {"Picture10", "Nejstarší suchozemské r.", 60, 360},
                       {"Picture10", "MECHY", 60, 1950}},
-         .layout = {.characteristicHeight = 4000,
+         .layout = {.characteristicTop = 5760,
                     .listHeight = 1920,
                     .shrinkTop = 7560,
                     .iconTop = 8740,
@@ -156,10 +156,11 @@ std::vector<SporePage> pages() {
                    pic("Picture3", "window", 120, 480, 2580, 5415, "40_otisk.jpg",
                        &kHorsetailFossil, 4),
                    btn("Command23", "Picture3", 0, 5040, 495, 375, "+", &kHorsetailFossil),
+                   // The two questions in the column left of the characteristic.
                    icon("Image7", "panel", 0, 7440),
-                   lbl("Label32", "panel", 600, 7320, 5000, 495,
+                   lbl("Label32", "panel", 600, 7320, 1260, 735,
                        "Proč se uhlí říká fosilní palivo?"),
-                   lbl("Label31", "panel", 120, 8280, 5000, 495,
+                   lbl("Label31", "panel", 120, 8280, 1740, 720,
                        "Které uhlí je starší - černé nebo hnědé?"),
                    icon("Image6", "window", 1920, 9360)},
          // On the drawing of the spring stem: the stem, its cone, and a node with its sheath.
@@ -173,7 +174,7 @@ std::vector<SporePage> pages() {
                       {"Picture10", "výtrus", 2775, 450, 1500, 800},
                       {"Picture10", "výtrus je omotaný mrštníky", 60, 1250},
                       {"Picture3", "otisk pravěké přesličky", 60, 300}},
-         .layout = {.characteristicHeight = 4100,
+         .layout = {.characteristicTop = 5640,
                     .listHeight = 1380,
                     .characteristicButtonTop = 7560,
                     .moves = {{"Image7", P::Top, 7440},
@@ -213,7 +214,7 @@ std::vector<SporePage> pages() {
                       {"Picture7", "kupky výtrusnic kryté ostěrou", 60, 4300, 2100, 3500},
                       {"Picture3", "dolní část listu vyrůstá z oddenku", 60, 3500, 900, 4450},
                       {"Picture9", "otisk pravěké kapradiny", 60, 300}},
-         .layout = {.characteristicHeight = 4600,
+         .layout = {.characteristicTop = 5160,
                     .listHeight = 1380,
                     .characteristicButtonTop = 7680,
                     .qrNote = "Command27",
@@ -263,7 +264,7 @@ std::vector<SporePage> pages() {
                       {"Picture3", "Naše plavuně jsou zákonem chráněné!", 60, 5100},
                       {"Picture4", "zvětšený lístek ", 60, 120, 900, 1400},
                       {"Picture5", "otisk pravěké plavuně", 60, 180}},
-         .layout = {.characteristicHeight = 4100,
+         .layout = {.characteristicTop = 5640,
                     .listHeight = 1380,
                     .characteristicButtonTop = 7680,
                     .moves = {{"Image7", P::Top, 6840},
@@ -288,27 +289,27 @@ struct SporeRow {
     const char* web1;
     const char* web2;
     const char* qrNote;
-    int characteristicTop, characteristicWidth;
+    int characteristicWidth;
 };
 
 const SporeRow kRows[] = {
     {"mechorosty", "FLAVINKA - nadoddělení: MECHOROSTY", "- MECHOROSTY",
      "charakteristika MECHOROSTŮ", "Charakteristika výtrusných rostlin - nadoddělení: MECHOROSTY",
-     "pozadi_mechorosty.jpg", "Bryophyta", "mechorosty", "Command25", 5760, 8775},
+     "pozadi_mechorosty.jpg", "Bryophyta", "mechorosty", "Command25", 8775},
     {"preslicky",
      "FLAVINKA - nadoddělení: KAPRAĎOROSTY -- > oddělení:  PŘESLIČKY - CÉVNATÉ ROSTLINY",
      "- PŘESLIČKY", "charakteristika PŘESLIČEK",
      "Charakteristika výtrusných rostlin - oddělení: PŘESLIČKY", "pozadi_preslicky.jpg",
-     "Equisetum", "preslicky", "Command25", 5640, 10215},
+     "Equisetum", "preslicky", "Command25", 10215},
     {"kapradiny",
      "FLAVINKA - nadoddělení: KAPRAĎOROSTY -- > oddělení: KAPRADINY - CÉVNATÉ ROSTLINY",
      "- KAPRADINY", "charakteristika KAPRADIN",
      "Charakteristika výtrusných rostlin - oddělení: KAPRADINY", "pozadi_kapradiny.jpg",
-     "Polypodiopsida", "kapradiny", "Command27", 5160, 8175},
+     "Polypodiopsida", "kapradiny", "Command27", 8175},
     {"plavune", "FLAVINKA - nadoddělení: KAPRAĎOROSTY -- > oddělení:  PLAVUNĚ - CÉVNATÉ ROSTLINY",
      "- PLAVUNĚ", "charakteristika PLAVUNÍ",
      "Charakteristika výtrusných rostlin - oddělení: PLAVUNĚ", "pozadi_plavune.jpg",
-     "Lycopodiophyta", "plavune", "Command25", 5640, 10215},
+     "Lycopodiophyta", "plavune", "Command25", 10215},
 };
 
 ChapterScreen* newSporeChapter(const ChapterInfo& info) {
@@ -409,9 +410,11 @@ const std::vector<ChapterInfo>& sporeChapters() {
                                      .background = QString::fromUtf8(r.background),
                                      .folder = QStringLiteral("výtrusné"),
                                      .photos = photos},
-                           .characteristic = {.height = page->layout.characteristicHeight,
-                                              .top = r.characteristicTop,
+                           .characteristic = {.left = page->characteristicLeft,
+                                              .top = int(page->layout.characteristicTop),
                                               .width = r.characteristicWidth,
+                                              .toolsTop = int(page->layout.editTop),
+                                              .editLeft = page->characteristicLeft + 5640,
                                               .adminShowsEdit = true},
                            .qr = {.box = QString(), .note = QString::fromLatin1(r.qrNote)},
                            .web = {.searchLatin = QString::fromUtf8(r.web1),
@@ -562,13 +565,7 @@ std::vector<ui::PictureAhead> sporePicturesAtLoad(const ChapterInfo& info) {
 void SporeChapter::buildPanel() {
     auto& p = panel();
     p.Move(120, 360, kDesignedPanelWidth, kPanelHeight);
-    auto& text = addIn<RichTextBox>(&p, "RichTextBox6", page_.characteristicLeft,
-                                    info_.characteristic.top, info_.characteristic.width,
-                                    static_cast<int>(info_.characteristic.height));
-    text.setLocked(true);
-    addIn<CommandButton>(&p, info_.characteristic.editButton, page_.characteristicLeft + 5640, 9500,
-                         375, 315)
-        .setCaption(QStringLiteral("E"));
+    addCharacteristic();
     buildDesignedPage(*this, p, page_.items, page_.captions,
                       [this](const SporeCall& c) { call(c); });
     control<CommandButton>("Command12").setHover(rgb(250, 200, 10));

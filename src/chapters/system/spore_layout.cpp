@@ -49,7 +49,7 @@ std::vector<ui::LayoutRow> rows(const SporeLayoutInput& in) {
         byHeight("Toolbar3",     P::Top,    9600),
         byHeight("Label3",       P::Top,    10200),
         byHeight("Picture13",    P::Height, 9855),
-        byHeight("RichTextBox6", P::Height, in.characteristicHeight),
+        byHeight("RichTextBox6", P::Height, in.editTop - in.characteristicTop),
         byHeight("Command26",    P::Top,    in.editTop),
         byHeight("Toolbar4",     P::Top,    in.editTop),
         byHeight("Frame3",       P::Height, enlarged ? 9855 : 2655),

@@ -28,7 +28,7 @@ struct SporeLayoutInput {
     QString osName{};
     QString enlargedFlag{};
     // What the chapter's row changes.
-    double characteristicHeight = 4100;  // RichTextBox6
+    double characteristicTop = 5640;     // RichTextBox6, which ends where "E" begins
     double listHeight = 1380;            // List1
     double shrinkTop = 6840;             // "+ >>" and "- >>"
     double iconTop = 8745;               // Picture2 beside "Testy"

@@ -267,9 +267,7 @@ void WoodChapter::buildPanel() {
         }
         top += kTermsStep;
     }
-    addIn<RichTextBox>(&p, "RichTextBox6", 120, 6600, 6975, 3165).setLocked(true);
-    addIn<CommandButton>(&p, info_.characteristic.editButton, 6240, 9480, 375, 315)
-        .setCaption(QStringLiteral("E"));
+    addCharacteristic();
 }
 
 void WoodChapter::applyLayout() {

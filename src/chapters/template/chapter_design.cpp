@@ -330,15 +330,17 @@ ui::Label& addPhotoCaption(Form& w, QWidget* in, const QString& name, const Pane
     return l;
 }
 
+void ChapterScreen::addCharacteristic() {
+    const ChapterCharacteristic& own = info_.characteristic;
+    addIn<RichTextBox>(&panel(), "RichTextBox6", own.left, own.top, own.width, own.height())
+        .setLocked(true);
+    addIn<CommandButton>(&panel(), own.editButton, own.editAt(), own.toolsTop, 375, 315)
+        .setCaption(QStringLiteral("E"));
+}
+
 void ChapterScreen::buildPanel() {
     auto& p = panel();
-    auto& text = addIn<RichTextBox>(&p, "RichTextBox6", 120, info_.characteristic.top,
-                                    info_.characteristic.width,
-                                    static_cast<int>(info_.characteristic.height));
-    text.setLocked(true);
-    addIn<CommandButton>(&p, info_.characteristic.editButton, info_.characteristic.tools + 2160,
-                         9480, 375, 315)
-        .setCaption(QStringLiteral("E"));
+    addCharacteristic();
 
     // Ten places for the photos in two rows above the text; the captions of the panel itself
     // stand in the column right of the text.

@@ -78,7 +78,8 @@ void ChapterScreen::setupEditing() {
     makeFormatBar(tabs.page(0), 2, 60, ui::onTabPage(9600)).setEnabled(false);
     makeFormatBar(tabs.page(1), 3, 60, ui::onTabPage(9600));
     if (info_.characteristic.shown && hasControl("RichTextBox6"))
-        makeFormatBar(&panel(), 4, info_.characteristic.tools, 9480).setEnabled(false);
+        makeFormatBar(&panel(), 4, info_.characteristic.tools, info_.characteristic.toolsTop)
+            .setEnabled(false);
 
     auto& reminder = control<Label>("Label4");
     reminder.Move(8520, 4320, 975, 1335);

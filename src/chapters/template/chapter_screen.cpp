@@ -55,7 +55,7 @@ ChapterScreen* newChapterScreen(const ChapterInfo& info) {
 
 LayoutInput layoutInput(const ChapterInfo& info) {
     return {.hasCharacteristic = info.characteristic.shown,
-            .characteristicHeight = info.characteristic.height,
+            .characteristicHeight = double(info.characteristic.height()),
             .familyList = info.lists.familyList,
             .headingLarge = info.layout.headingLarge,
             .headingSmall = info.layout.headingSmall,

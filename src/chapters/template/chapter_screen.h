@@ -146,11 +146,17 @@ struct ChapterPanel {
 
 // The characteristic on the panel (RichTextBox6) with its toolbar (Toolbar4) and its "E".
 struct ChapterCharacteristic {
-    bool shown = true;     // RichTextBox6, Toolbar4 and "E" are there
-    double height = 5205;  // at the base height, twips
-    int top = 4800;        // its place and width in the panel, twips
+    bool shown = true;  // RichTextBox6, Toolbar4 and "E" are there
+    int left = 120;     // its place and width in the panel, twips
+    int top = 4800;
     int width = 6615;
-    int tools = 3480;  // left of Toolbar4; "E" stands 2160 right of it
+    int tools = 3480;     // left of Toolbar4; "E" stands 2160 right of it
+    int toolsTop = 9480;  // the row of Toolbar4 and "E" under the box
+    int editLeft = 0;     // "E" elsewhere than 2160 right of the toolbar; 0: there
+    // The box ends where the row of its toolbar and "E" begins, so that neither lies over
+    // its text (twips, at the base height).
+    int height() const { return toolsTop - top; }
+    int editAt() const { return editLeft > 0 ? editLeft : tools + 2160; }
     QString editButton = QStringLiteral("Command26");  // the "E"
     bool adminShowsEdit = false;  // the administrator sees "E" without its marker file
     // The file stem below soubory/texty/skupiny/ and the dirty value; empty: the chapter key.
@@ -327,6 +333,7 @@ class ChapterScreen : public ui::Form, public core::SavesOnStop {
 
     // Hooks for the chapters that differ.
     virtual void buildPanel();               // the family panel's design
+    void addCharacteristic();                // RichTextBox6 and its "E" on the panel
     virtual void loadPanel();                // its required content; raises 53/76 for the stop
     virtual void afterGeometry() {}          // the load, after the window geometry
     virtual void afterNotes() {}             // the load, after the notes

@@ -24,7 +24,7 @@ struct LayoutInput {
     bool plantListSelected = false;  // with a family list: Option1, 2, 3 or 6 chosen
     // What the chapter's row changes.
     bool hasCharacteristic = true;       // RichTextBox6, Command26 and Toolbar4 are there
-    double characteristicHeight = 5205;  // RichTextBox6 at the base height
+    double characteristicHeight = 4680;  // RichTextBox6 at the base height
     bool familyList = false;             // List2, Option4, Option5 and Label48 are there
     double headingLarge = 16;            // Label2's points in the large font set
     double headingSmall = 14;            // and in the small one

@@ -46,11 +46,13 @@ void addTinyCancel(Form& f, int left, int top) {
 
 void ItemPictures::setup() {
     setupWindow(QStringLiteral("- obrázek - FLAVINKA"));
-    // One line: a longer heading is cut, never scrolled.
-    auto& strip = addStrip(*this, 0, 120, 11955, 375);
+    // One line: a longer heading is cut, never scrolled. It ends where the tiny cancel
+    // button begins, so the button hides none of it.
+    constexpr int kCancelLeft = 11800;
+    auto& strip = addStrip(*this, 0, 120, kCancelLeft, 375);
     strip.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    addTinyCancel(*this, 11800, 200);
+    addTinyCancel(*this, kCancelLeft, 200);
 }
 
 void PicturePopup::setup() {
