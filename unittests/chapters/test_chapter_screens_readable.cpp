@@ -303,8 +303,8 @@ QStringList overlaps(Form& w, const QString& view, QWidget* within = nullptr) {
 // edge (the family and group panels' characteristic under its "E", panel photos and captions,
 // the tests' and games' boards): each waits for a change of its own.
 const QStringList kKnownOverlaps = {
-    "Form8", "Form23", "Form24", "Form26", "Form37", "Form38", "Form39", "Form40",
-    "Form41", "Form42", "Form98", "Form99", "Form100", "Form105", "Form128", "Form129"};
+    "Form8", "Form26", "Form37", "Form38", "Form39", "Form40", "Form41", "Form42",
+    "Form105", "Form128"};
 
 // Every view of the window: as it opens, and each page of each of its tab controls.
 QStringList overlapsOnEveryPage(Form& w, const QString& size) {

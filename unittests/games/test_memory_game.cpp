@@ -79,6 +79,51 @@ class MemoryGameTest : public QObject {
         QVERIFY(!g.control<ui::Image>("Image9").Visible());  // the laughing face stays
     }
 
+    // The four faces lie at one place: only the one on top shows, as it is on the screen; the
+    // ones under it never show through. Sad: a red cross; astonished: a pink flower; smiling:
+    // a yellow face in a brown ring.
+    void onlyTheTopFaceShows_data() {
+        QTest::addColumn<int>("pairs");
+        QTest::addColumn<QColor>("shown");
+        QTest::addColumn<QList<QColor>>("hidden");
+        const QColor cross(220, 0, 0), petal(240, 90, 170), face(250, 220, 40), ring(180, 130, 0);
+        QTest::newRow("at the start") << 0 << cross << QList<QColor>{petal, face, ring};
+        QTest::newRow("4 pairs") << 4 << petal << QList<QColor>{cross, ring};
+        QTest::newRow("12 pairs") << 12 << face << QList<QColor>{cross, petal};
+    }
+    void onlyTheTopFaceShows() {
+        QFETCH(int, pairs);
+        QFETCH(QColor, shown);
+        QFETCH(QList<QColor>, hidden);
+        games::MemoryGame& g = open();
+        start(g);
+        for (int k = 1, found = 0; k <= 30 && found < pairs; ++k) {
+            if (!g.card(k).Visible()) continue;
+            g.card(k).click();
+            g.card(partner(g, k)).click();
+            g.timer("Timer1").tick();
+            ++found;
+        }
+        g.timer("Timer2").tick();
+        QWidget* place = g.control<ui::Image>("Image2").widget();
+        QWidget* window = place->window();
+        const QImage seen =
+            window->grab(QRect(place->mapTo(window, QPoint(0, 0)), place->size())).toImage();
+        const auto has = [&seen](const QColor& c) {
+            for (int y = 0; y < seen.height(); ++y)
+                for (int x = 0; x < seen.width(); ++x) {
+                    const QColor p = seen.pixelColor(x, y);
+                    if (qAbs(p.red() - c.red()) + qAbs(p.green() - c.green()) +
+                            qAbs(p.blue() - c.blue()) <
+                        12)
+                        return true;
+                }
+            return false;
+        };
+        QVERIFY(has(shown));
+        for (const QColor& c : hidden) QVERIFY2(!has(c), qPrintable(c.name() + " shows through"));
+    }
+
     // A failed turn waits until both its cards are clicked back; face-down cards ignore clicks.
     void failedTurn() {
         games::MemoryGame& g = open();

@@ -77,7 +77,7 @@ const Crossword& monocotsCrossword() {
                                  clueText("Label48", "4. Rodový název...?", "Picture2", 0, 0, 3015, 255, kClueBack),
                                  clueText("Label49", "5. Název stonku je...?", "Picture3", 0, 0, 3015, 255, kClueBack),
                                  clueText("Label50", "6. Rodový název...?", "Picture7", 0, 0, 3015, 255, kClueBack),
-                                 clueText("Label51", "7. Listová žilnatina je...?", nullptr, 6600, 2880, 2295, 375, kClueBack),
+                                 clueText("Label51", "7. Listová žilnatina je...?", nullptr, 6600, 2745, 2295, 375, kClueBack),
                                  clueText("Label24", "8. Zásobní orgán je...?", "Picture6", 0, 0, 3015, 255, kClueBack),
                                  clueText("Label52", "9. Souborné označení těchto rostlin je...?", "Picture1", 0, 1680, 3015, 615, kClueBack),
                                  clueText("Label11", "10. Druhový název...?", "Picture4", 0, 0, 3015, 255, kClueBack),

@@ -77,7 +77,7 @@ const Crossword& seedsCrossword() {
                               .bold = false,
                               .color = kBlue,
                               .align = 0},
-                             {.name = "Label10", .caption = kInstruction, .left = 7320, .top = 960, .width = 1815, .height = 1335, .size = 9.75, .bold = false, .color = kBlue},
+                             {.name = "Label10", .caption = kInstruction, .left = 7320, .top = 960, .width = 1680, .height = 1200, .size = 9.75, .bold = false, .color = kBlue},
                              {.name = "Label39", .caption = "Které dva způsoby rozmnožování znáš?", .left = 9240, .top = 8520, .width = 5055, .height = 375, .color = 0x0000FF, .hidden = true},
                              numberText("Label1", "1.", 0, 6960),
                              numberText("Label2", "2.", 6480, 4680),

@@ -22,7 +22,7 @@ std::vector<PageLabel> texts() {
         clueText("Label12", "2. Z rašeliníku vzniká...?", "Picture2", 0, 1920, 2415, 615),
         clueText("Label11", "3. Typ lodyhy u této přesličky?", "Picture4", 0, 3480, 2010, 615),
         clueText("Label13", "4. Druhový název této přesličky je...?", "Picture6", 0, 2160, 2535, 615),
-        clueText("Label14", "5. Zkamenělý otisk se nazývá...?", "Picture8", 0, 1800, 2655, 615),
+        clueText("Label14", "5. Zkamenělý otisk se nazývá...?", "Picture8", 0, 1800, 2535, 615),
         clueText("Label25", " 6. Druhové jméno nejběžnější kapradiny je...?", "Picture5", 0, 1920, 3015, 615),
         clueText("Label23", "7. Výtrusy přesliček jsou opatřeny...?", "Picture11", 0, 2300, 2415, 615),
         clueText("Label16", "8. Z pravěkých přesliček vznikalo...?", nullptr, 6360, 7320, 3375, 495),

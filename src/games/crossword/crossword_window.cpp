@@ -463,7 +463,8 @@ void CrosswordWindow::setup() {
         };
     }
     if (table_.version) {
-        auto& v = add<Label>("Label37", 6840, 10320, 8055, 255);
+        // Below the page down to the client's bottom edge, which its one line of text fills.
+        auto& v = add<Label>("Label37", 6840, 10320, 8055, frame().height - 10320);
         v.setFont("Arial", 8.25);
         v.setForeColor(tableColour(0x000080));
         v.setAlignment(vbRightJustify);

@@ -129,7 +129,8 @@ void HabitatGame::setup() {
     auto& chooser = add<PictureBox>("Picture3", 0, 0, 15615, 10575);
     chooser.setBackColor(fromOle(0xE0E0E0));
     chooser.setAutoFillBackground(true);
-    auto& prompt = addIn<Label>(&chooser, "Label21", 0, 5160, 14415, 735);
+    // The band ends where "<<- Zpět" stands at its right end.
+    auto& prompt = addIn<Label>(&chooser, "Label21", 0, 5160, 12840, 735);
     prompt.setCaption(QStringLiteral(" Vyber si krajinu - biotop, kde budeš hledat rostliny:"));
     prompt.setFont("Arial", 24, true, true);
     prompt.setForeColor(fromOle(0x004000));

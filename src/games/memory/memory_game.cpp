@@ -24,6 +24,9 @@ using namespace ui;
 
 namespace {
 
+constexpr int kClientWidth = 15600;
+constexpr int kClientHeight = 10590;
+const QColor kBoardColour = rgb(236, 250, 200);
 constexpr int kColumnLeft[] = {480, 2520, 4560, 6600, 8640, 10680};
 constexpr int kRowTop[] = {120, 2160, 4200, 6240, 8280};
 const QString kBack = QStringLiteral("\\soubory\\mini\\pexeso.jpg");
@@ -86,8 +89,8 @@ void MemoryGame::setup() {
     setBorderStyle(BorderStyle::Fixed);
     setMaxButton(false);
     setCaption(QStringLiteral("FLAVINKA - . : P E X E S O : ."));
-    setClientSize(15600, 10590);
-    setBackColor(rgb(236, 250, 200));
+    setClientSize(kClientWidth, kClientHeight);
+    setBackColor(kBoardColour);
     for (int k = 1; k <= kCards; ++k) {
         const QPoint at = place(k);
         auto& c = add<PictureBox>(QStringLiteral("Picture%1").arg(k), at.x(), at.y(), 2000, 2000);
@@ -138,6 +141,9 @@ void MemoryGame::setupSide() {
     for (int i = 3; i >= 0; --i) {
         auto& f = add<Image>(kFaces[i].name, 14040, 5160, 600, 825);
         f.setPicture(keptFace(kFaces[i].picture, f.size()));
+        // The faces are drawn on a clear ground: each stands on the board's colour, so that the
+        // one on top hides those under it.
+        f.setBackColor(kBoardColour);
     }
     auto& again = add<CommandButton>("Command3", 12840, 8040, 2655, 495);
     again.setCaption(QStringLiteral("Nová hra"));
@@ -160,7 +166,8 @@ void MemoryGame::setupSide() {
     end.setFont("Arial", 12);
     end.setVisible(false);
     end.Click = [this] { Unload(); };
-    auto& bar = add<ProgressBar>("ProgressBar1", 0, 10440, 15600, 375);
+    // From under the board down to the client's bottom edge.
+    auto& bar = add<ProgressBar>("ProgressBar1", 0, 10440, kClientWidth, kClientHeight - 10440);
     bar.setMin(0);
     bar.setMax(100);
     bar.setValue(0);

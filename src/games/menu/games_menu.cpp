@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kClientWidth = 8640;
 constexpr int kClientHeight = 6915;
+// Below the corner picture.
+constexpr int kFrameTop = 825;
 
 struct GameButton {
     const char* name;
@@ -39,7 +41,7 @@ const GameButton kGames[] = {
     {.name = "Command5", .caption = "Výtrusné rostliny - křížovka", .left = 240, .top = 1680, .target = windows::SporePlantsCrossword},
     {.name = "Command7", .caption = "Dvouděložné rostliny - křížovka", .left = 4080, .top = 1680, .target = windows::DicotsCrossword},
     {.name = "Command9", .caption = "Rostlinná buňka - osmisměrka", .left = 240, .top = 2400, .target = windows::CellWordSearch},
-    {.name = "Command10", .caption = "Vědní obory flavinky - osmisměrka", .left = 4440, .top = 3120, .target = windows::PlantScienceWordSearch, .hover = false, .inFrame = false},
+    {.name = "Command10", .caption = "Vědní obory flavinky - osmisměrka", .left = 4440, .top = kFrameTop + 2400, .target = windows::PlantScienceWordSearch, .hover = false, .inFrame = false},
     {.name = "Command12", .caption = "HÁDEJ, CO TU ROSTE", .left = 240, .top = 3120, .target = windows::HabitatGame, .hover = false},
     {.name = "Command11", .caption = "P E X E S O", .left = 4080, .top = 3120, .target = windows::MemoryGame, .hover = false},
 };
@@ -83,17 +85,18 @@ void GamesMenu::setup() {
     setCaption(QStringLiteral("FLAVINKA - ..:Křížovky a doplňovačky:.."));
     setPicture(background());
 
-    auto& title = add<Label>("Label1", 360, 0, 7935, 615);
+    // The title band ends where the corner picture begins, which stands whole above the frame.
+    auto& title = add<Label>("Label1", 360, 0, 7200, 615);
     title.setCaption(QStringLiteral("ZÁBAVA - PROCVIČOVÁNÍ :-)"));
     title.setFont("Arial", 14.25, true);
     title.setForeColor(Qt::white);
     title.setBackColor(rgb(128, 0, 128));
     title.setAlignment(vbCenter);
 
-    auto& corner = add<Image>("Image7", 7560, -120, 600, 825);
+    auto& corner = add<Image>("Image7", 7560, 0, 600, 825);
     corner.setPicture(smallPicture(SmallPicture::Flower, corner.size()));
 
-    auto& frame = add<Frame>("Frame1", 360, 720, 7935, 4695);
+    auto& frame = add<Frame>("Frame1", 360, kFrameTop, 7935, 4695);
     frame.setBackColor(rgb(255, 255, 255));
     frame.setAutoFillBackground(true);
     frame.setFont("Arial", 9.75, true);
