@@ -71,7 +71,15 @@ class MemoryGameTest : public QObject {
 
         auto& again = g.control<ui::CommandButton>("Command3");
         QVERIFY(again.Visible());
-        again.click();
+        // Maximised, as the tablet viewer opens it: a new game's bar spans the window.
+        // (The headless screen has no room to grow the window, so it is sized as the screen
+        // of a classroom's tablet would size it.)
+        g.setMaximized(true);
+        g.window()->resize(1280, 800);
+        QTRY_COMPARE(g.client()->width(), 1280);
+        QTest::mouseClick(again.widget(), Qt::LeftButton, {}, again.widget()->rect().center());
+        QTRY_COMPARE(g.control<ui::ProgressBar>("ProgressBar1").widget()->width(),
+                     g.control<ui::ProgressBar>("ProgressBar1").widget()->parentWidget()->width());
         QVERIFY(g.control<ui::PictureBox>("Picture31").Visible());
         QVERIFY(g.control<ui::CommandButton>("Command2").Enabled());
         QVERIFY(g.card(1).Visible() && g.card(1).Enabled());

@@ -300,7 +300,10 @@ void MemoryGame::display() {
 
 void MemoryGame::newGame() {
     control<CommandButton>("Command3").setVisible(false);
-    control<ProgressBar>("ProgressBar1").setValue(0);
+    // The bar spans the window as it is now, maximised from the tablet viewer too.
+    auto& bar = control<ProgressBar>("ProgressBar1");
+    bar.setWidth(ScaleWidth());
+    bar.setValue(0);
     control<Label>("Label7").setCaption(QString());
     control<Label>("Label5").setCaption(QString());
     control<ListBox>("List3").Clear();
