@@ -249,7 +249,7 @@ QStringList overlaps(Form& w, const QString& view, QWidget* within = nullptr) {
 // the theory screens' heading under their drawing panel, the tests' and games' boards): each
 // waits for a change of its own.
 const QStringList kKnownOverlaps = {
-    "Form3",   "Form5",   "Form6",   "Form8",   "Form11",  "Form20",  "Form23",  "Form24",
+    "Form3",   "Form5",   "Form6",   "Form11",  "Form20",  "Form23",  "Form24",
     "Form25",  "Form26",  "Form27",  "Form28",  "Form29",  "Form30",  "Form31",  "Form32",
     "Form33",  "Form34",  "Form36",  "Form37",  "Form38",  "Form39",  "Form40",  "Form41",
     "Form42",  "Form52",  "Form62",  "Form63",  "Form64",  "Form65",  "Form66",  "Form67",

@@ -88,11 +88,13 @@ class GroupChapters : public QObject {
         row("pineapple", "Form38", "Picture4", "Picture13", {7200, 600, 2295, 2835}, "", none);
         row("leek", "Form38", "Picture6", "Picture13", {7200, 4440, 2295, 2835}, "", none);
         row("maize", "Form38", "Picture3", "Picture13", {7200, 7560, 2295, 2235}, "", none);
-        row("thumbnail 1", "Form38", "Picture9", "Picture13", {240, 3600, 1455, 1150}, "", none);
-        row("thumbnail 2", "Form38", "Picture10", "Picture13", {1920, 3600, 1455, 1150}, "", none);
-        row("thumbnail 3", "Form38", "Picture20", "Picture13", {3600, 3600, 1455, 1150}, "", none);
-        row("thumbnail 4", "Form38", "Picture8", "Picture13", {5280, 3600, 1455, 1150}, "", none);
-        row("pineapple title", "Form38", "Label22", "Picture13", {7200, 30, 2295, 615},
+        // The thumbnails lie below the onion's section and the pineapple's title above its
+        // picture, neither over the other.
+        row("thumbnail 1", "Form38", "Picture9", "Picture13", {240, 3720, 1455, 1035}, "", none);
+        row("thumbnail 2", "Form38", "Picture10", "Picture13", {1920, 3720, 1455, 1035}, "", none);
+        row("thumbnail 3", "Form38", "Picture20", "Picture13", {3600, 3720, 1455, 1035}, "", none);
+        row("thumbnail 4", "Form38", "Picture8", "Picture13", {5280, 3720, 1455, 1035}, "", none);
+        row("pineapple title", "Form38", "Label22", "Picture13", {7200, 30, 2295, 570},
             "exotické ovoce - ananas", yellow);
         row("leek title", "Form38", "Label15", "Picture13", {7080, 4200, 2535, 255},
             "cibulová zelenina - pór", yellow);
@@ -625,6 +627,16 @@ class GroupChapters : public QObject {
                  large ? 1680.0 : 1800.0);
         QCOMPARE(chapters::layoutValue(m, "Check3", chapters::LayoutProperty::Width),
                  large ? 1035.0 : 975.0);
+        // The ferns' "životní cyklus" grows leftwards in the large fonts and stays on the
+        // picture of the male fern it lies on (8400 + 3735).
+        chapters::SporeLayoutInput fern = chapters::sporePage("kapradiny")->layout;
+        fern.outerWidth = in.outerWidth;
+        fern.outerHeight = in.outerHeight;
+        const chapters::LayoutResult f = chapters::sporeLayout(fern);
+        const double left = chapters::layoutValue(f, "Command24", chapters::LayoutProperty::Left);
+        QCOMPARE(left, large ? 10485.0 : 10680.0);
+        QVERIFY(left + chapters::layoutValue(f, "Command24", chapters::LayoutProperty::Width) <=
+                8400 + 3735);
     }
     void sporeLayoutStopsAtTheFirstRejectedValue() {
         // dW -2400: the tab control still fits (100), the notes box (-100) does not.
