@@ -586,6 +586,88 @@ class GroupChapters : public QObject {
         QVERIFY(!forms().isLoaded("Form28"));
     }
 
+    // Pictures, captions and buttons of the group panels that the design laid over one another
+    // now lie apart, or one whole within the other that carries it; in the item view too (the
+    // left column's pictures under the chapter's heading) and in a larger window.
+    void panelPiecesLieApartOrWithin_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("within");  // b lies whole on a; otherwise they lie apart
+        QTest::addColumn<bool>("larger");  // in a window of 1270 x 880
+        auto row = [](const char* window, const char* a, const char* b, bool within,
+                      bool larger = false) {
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2 %3%4").arg(window, a, b, larger ? " larger" : "")))
+                << window << a << b << within << larger;
+        };
+        row("Form26", "Picture16", "Picture4", false);
+        row("Form26", "Picture16", "Picture8", false);
+        row("Form26", "Picture8", "Label32", false);
+        row("Form26", "Label36", "Command5", false);
+        for (const char* b : {"Command5", "Command8", "Command12"})
+            row("Form26", "Picture9", b, true);
+        row("Form37", "Picture13", "Frame2", true);
+        row("Form37", "Image6", "Label44", false);
+        row("Form37", "Picture3", "Picture7", false);
+        row("Form37", "Picture3", "Label35", false);
+        row("Form37", "Picture6", "Label35", true);
+        row("Form37", "Picture7", "Label22", false);
+        row("Form37", "Picture8", "Picture9", false);
+        row("Form37", "Picture13", "Frame4", true, true);
+        row("Form38", "Picture5", "Picture9", false);
+        row("Form38", "Picture4", "Label22", false);
+        row("Form39", "Label2", "Picture9", false);
+        row("Form39", "Picture9", "Picture10", false);
+        row("Form39", "Picture6", "Command23", true);
+        row("Form40", "Label2", "Picture3", false);
+        row("Form40", "Picture6", "Picture7", false);
+        row("Form40", "Picture6", "Picture10", true);
+        row("Form40", "RichTextBox6", "Label31", false);
+        row("Form40", "RichTextBox6", "Label32", false);
+        row("Form41", "Label2", "Picture9", false);
+        row("Form41", "Image7", "Label32", false);
+        row("Form41", "Picture4", "Command24", true, true);
+        row("Form42", "Label2", "Picture5", false);
+        row("Form42", "Picture5", "Command23", true);
+        row("Form42", "Picture6", "Picture3", true);
+    }
+    void panelPiecesLieApartOrWithin() {
+        QFETCH(QString, window);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, within);
+        QFETCH(bool, larger);
+        Env e;
+        Form& w = open(window);
+        if (larger) w.window()->resize(1270, 880);
+        QCoreApplication::processEvents();
+        QWidget* top = w.window();
+        auto place = [&w, top](const QString& name) {
+            QWidget* c = w.control<ControlBase>(name).widget();
+            return QRect(c->mapTo(top, QPoint(0, 0)), c->size());
+        };
+        const QRect ra = place(a), rb = place(b);
+        const QString shown = QStringLiteral("%1 %2,%3 %4x%5 / %6 %7,%8 %9x%10")
+                                  .arg(a)
+                                  .arg(ra.x())
+                                  .arg(ra.y())
+                                  .arg(ra.width())
+                                  .arg(ra.height())
+                                  .arg(b)
+                                  .arg(rb.x())
+                                  .arg(rb.y())
+                                  .arg(rb.width())
+                                  .arg(rb.height());
+        // A pixel's difference is the rounding of twips, as the design's edges meet.
+        if (within) {
+            QVERIFY2(ra.adjusted(-1, -1, 1, 1).contains(rb), qPrintable(shown));
+        } else {
+            const QRect both = ra.intersected(rb);
+            QVERIFY2(both.width() <= 1 || both.height() <= 1, qPrintable(shown));
+        }
+    }
+
     void sporeLayout_data() {
         QTest::addColumn<double>("dW");
         QTest::addColumn<double>("dH");

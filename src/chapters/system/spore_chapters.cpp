@@ -147,13 +147,14 @@ std::vector<SporePage> pages() {
          .buttonHeight = 615,
          .homeWidth = 1815},
         {.key = "preslicky",
-         // The spring stem ends where the summer stem begins, its spores whole on it.
-         .items = {pic("Picture6", "panel", 120, 360, 6615, 5175, "40_preslicka.jpg",
+         .items = {pic("Picture6", "panel", 120, 360, 7215, 5175, "40_preslicka.jpg",
                        &kHorsetailDetail, 1, "klikni..."),
                    btn("Command12", "Picture6", 0, 0, 495, 375, "+", &kHorsetailDetail),
                    lbl("Label23", "panel", 120, 120, 6500, 240, "JARNÍ LODYHA  - přeslička rolní"),
-                   pic("Picture7", "panel", 6720, 360, 3015, 5175, "40_preslicka2.jpg", nullptr, 2),
-                   lbl("Label13", "panel", 6720, 120, 3015, 240, "LETNÍ LODYHA - přeslička rolní"),
+                   // The summer stem begins where the spring stem's drawing ends, with its
+                   // right edge where designed.
+                   pic("Picture7", "panel", 7335, 360, 2400, 5175, "40_preslicka2.jpg", nullptr, 2),
+                   lbl("Label13", "panel", 7335, 120, 2505, 240, "LETNÍ LODYHA - přeslička rolní"),
                    pic("Picture4", "panel", 9840, 360, 2400, 5175, "40_preslicka4.jpg", nullptr, 3),
                    lbl("Label20", "panel", 9840, 120, 2400, 240, "JEDEN typ LODYHY"),
                    pic("Picture9", "panel", 4200, 400, 2415, 2820, "spora.jpg", nullptr, 5),
@@ -177,7 +178,7 @@ std::vector<SporePage> pages() {
                       {"Picture6", "výtrusnicový štět", 60, 420, 3560, 500},
                       {"Picture6", "výtrus", 60, 900, 3480, 850},
                       {"Picture6", "lodyžní článěk s pochvou", 60, 2950, 3480, 3021},
-                      {"Picture7", "zelená lodyha", 60, 2400, 1500, 2900},
+                      {"Picture7", "zelená lodyha", 60, 2400, 1200, 2900},
                       {"Picture4", "přeslička bahenní", 60, 4700},
                       {"Picture10", "mrštníky", 60, 120, 1000, 600},
                       {"Picture10", "výtrus", 2775, 450, 1500, 800},
