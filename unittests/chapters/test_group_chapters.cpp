@@ -631,6 +631,9 @@ class GroupChapters : public QObject {
         row("Form42", "Label2", "Picture5", false);
         row("Form42", "Picture5", "Command23", true);
         row("Form42", "Picture6", "Picture3", true);
+        // No separator line crosses the left column's pictures in the item view.
+        row("Form39", "Line12", "Picture9", false);
+        row("Form42", "Line12", "Picture5", false);
     }
     void panelPiecesLieApartOrWithin() {
         QFETCH(QString, window);
@@ -643,9 +646,10 @@ class GroupChapters : public QObject {
         if (larger) w.window()->resize(1270, 880);
         QCoreApplication::processEvents();
         QWidget* top = w.window();
+        // A control that does not show lies over nothing.
         auto place = [&w, top](const QString& name) {
             QWidget* c = w.control<ControlBase>(name).widget();
-            return QRect(c->mapTo(top, QPoint(0, 0)), c->size());
+            return c->isVisibleTo(top) ? QRect(c->mapTo(top, QPoint(0, 0)), c->size()) : QRect();
         };
         const QRect ra = place(a), rb = place(b);
         const QString shown = QStringLiteral("%1 %2,%3 %4x%5 / %6 %7,%8 %9x%10")
@@ -663,8 +667,11 @@ class GroupChapters : public QObject {
         if (within) {
             QVERIFY2(ra.adjusted(-1, -1, 1, 1).contains(rb), qPrintable(shown));
         } else {
+            // A line is a pixel thin: it must not cross the other at all.
             const QRect both = ra.intersected(rb);
-            QVERIFY2(both.width() <= 1 || both.height() <= 1, qPrintable(shown));
+            const bool line = qMin(ra.height(), ra.width()) <= 2;
+            QVERIFY2(line ? both.isEmpty() : both.width() <= 1 || both.height() <= 1,
+                     qPrintable(shown));
         }
     }
 

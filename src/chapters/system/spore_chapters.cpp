@@ -555,6 +555,9 @@ void SporeChapter::setup() {
         control<CommandButton>(c).setWidth(page_.homeWidth);
     // The group label lies wholly behind the panel, which starts at 120.
     control<Label>("Label2").Move(120, 360, 2640, 375);
+    // These chapters have no own selection: its separator would cross the column's pictures of
+    // the item view.
+    control<Frame>("Line12").setVisible(false);
     auto& photo = control<CheckBox>("Check3");
     photo.setCaption(QStringLiteral("obrázek"));
     photo.setWidth(975);
