@@ -300,11 +300,8 @@ QStringList overlaps(Form& w, const QString& view, QWidget* within = nullptr) {
 }
 
 // Windows whose own designs still lay controls over each other or past their container's
-// edge (the family and group panels' characteristic under its "E", panel photos and captions,
-// the tests' and games' boards): each waits for a change of its own.
-const QStringList kKnownOverlaps = {
-    "Form8", "Form26", "Form37", "Form38", "Form39", "Form40", "Form41", "Form42",
-    "Form105", "Form128"};
+// edge: each waits for a change of its own.
+const QStringList kKnownOverlaps = {"Form105", "Form128"};
 
 // Every view of the window: as it opens, and each page of each of its tab controls.
 QStringList overlapsOnEveryPage(Form& w, const QString& size) {

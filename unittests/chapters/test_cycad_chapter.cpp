@@ -413,7 +413,10 @@ class CycadChapterTest : public QObject {
         for (const char* c : {"Command26", "Command24", "Toolbar4", "Toolbar5"})
             QCOMPARE(chapters::layoutValue(r, c, P::Top), 7680.0 + dH);
         QCOMPARE(chapters::layoutValue(r, "Frame4", P::Top), 8040.0 + dH);
-        QCOMPARE(chapters::layoutValue(r, "Frame4", P::Height), 1815.0 + dH);
+        // The time line keeps its height and ends at the panel's foot, whole within it.
+        QCOMPARE(chapters::layoutValue(r, "Frame4", P::Height), -1.0);
+        QCOMPARE(chapters::layoutValue(r, "Frame4", P::Top) + 1815,
+                 chapters::layoutValue(r, "Picture13", P::Height));
         QCOMPARE(chapters::layoutValue(r, "Command3", P::Top), 7560.0 + dH);
         QCOMPARE(chapters::layoutValue(r, "SSTab1", P::Width), 2500.0 + dW);
     }

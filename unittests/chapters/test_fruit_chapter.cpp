@@ -75,6 +75,28 @@ QString description(Form& w) {
     return w.control<RichTextBox>("RichTextBox1").Text();
 }
 
+// A click where a pupil clicks: on the control's caption.
+void press(Form& w, const QString& control) {
+    auto* c = w.control<ControlBase>(control).widget();
+    QVERIFY2(c->isVisible() && c->isEnabled(), qPrintable(control));
+    QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(c->width() / 2, c->height() / 2));
+}
+
+// The controls of `in` that are shown and lie over each other by more than a pixel.
+QStringList overlapping(QWidget* in) {
+    QList<QWidget*> shown;
+    for (QObject* o : in->children())
+        if (auto* c = qobject_cast<QWidget*>(o); c && c->isVisibleTo(in)) shown << c;
+    QStringList out;
+    for (int i = 0; i < shown.size(); ++i)
+        for (int j = i + 1; j < shown.size(); ++j) {
+            const QRect both = shown[i]->geometry().intersected(shown[j]->geometry());
+            if (both.width() > 1 && both.height() > 1)
+                out << shown[i]->objectName() + " / " + shown[j]->objectName();
+        }
+    return out;
+}
+
 }  // namespace
 
 class FruitChapterTest : public QObject {
@@ -291,6 +313,75 @@ class FruitChapterTest : public QObject {
         QCOMPARE(e.f.fakes.shell->opened,
                  (QStringList{settings::search1() + QUrl::toPercentEncoding(first),
                               settings::search2() + QUrl::toPercentEncoding(second)}));
+    }
+
+    // Each example panel shown by its selector: its five pictures and their captions lie side
+    // by side, none over another, and every caption is whole in one line above its picture.
+    void examplePanelsLayNothingOverAnother_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("ground");
+        QTest::newRow("dužnaté") << "Option1"
+                                 << "Picture3";
+        QTest::newRow("suché nepukavé") << "Option2"
+                                        << "Picture13";
+        QTest::newRow("suché pukavé") << "Option3"
+                                      << "Picture19";
+    }
+    void examplePanelsLayNothingOverAnother() {
+        QFETCH(QString, option);
+        QFETCH(QString, ground);
+        Env e;
+        FruitChapter& w = open();
+        press(w, option);
+        QCoreApplication::processEvents();
+        QWidget* g = w.control<PictureBox>(ground).widget();
+        QVERIFY(g->isVisible());
+        QCOMPARE(overlapping(g), QStringList());
+        int captions = 0;
+        for (auto* l : g->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            if (l->text().isEmpty()) continue;
+            ++captions;
+            QVERIFY2(
+                QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->contentsRect().width(),
+                qPrintable(l->text()));
+            QVERIFY(g->rect().contains(l->geometry()));
+        }
+        QCOMPARE(captions, 5);
+    }
+
+    // The description box takes the whole caption frame only while the frame's column (picture
+    // buttons, feature text, "<< editovat text") shows nothing; otherwise it ends beside it.
+    void descriptionNeverLiesUnderTheColumn_data() {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("feature");  // the feature text box shows
+        QTest::newRow("at load") << "load" << 9375 << false;
+        QTest::newRow("a group") << "group" << 9375 << false;
+        QTest::newRow("a fruit") << "fruit" << 8295 << true;
+        QTest::newRow("a group after a fruit") << "fruit, group" << 9375 << false;
+        QTest::newRow("the theory") << "theory" << 8295 << false;
+        QTest::newRow("a group after the theory") << "theory, group" << 9375 << false;
+        QTest::newRow("a fruit after the theory") << "theory, fruit" << 8295 << true;
+    }
+    void descriptionNeverLiesUnderTheColumn() {
+        QFETCH(QString, view);
+        QFETCH(int, width);
+        QFETCH(bool, feature);
+        Env e;
+        e.f.writeFile("edi_text.dat", "x");
+        FruitChapter& w = open();
+        for (const QString& step : view.split(", ")) {
+            if (step == "group") press(w, "Option2");
+            if (step == "theory") press(w, "Command3");
+            if (step == "fruit") showFruit(w, kPea);
+        }
+        QCoreApplication::processEvents();
+        auto& frame = w.control<Frame>("Frame3");
+        QVERIFY(frame.isVisible());
+        QCOMPARE(w.control<RichTextBox>("RichTextBox1").Width(), width);
+        QCOMPARE(w.control<RichTextBox>("RichTextBox3").isVisible(), feature);
+        QCOMPARE(overlapping(frame.widget()), QStringList());
+        if (view.endsWith("theory")) press(w, "Command18");  // still within reach
     }
 
     void layoutOfItsOwnControls_data() {

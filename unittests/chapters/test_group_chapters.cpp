@@ -88,11 +88,13 @@ class GroupChapters : public QObject {
         row("pineapple", "Form38", "Picture4", "Picture13", {7200, 600, 2295, 2835}, "", none);
         row("leek", "Form38", "Picture6", "Picture13", {7200, 4440, 2295, 2835}, "", none);
         row("maize", "Form38", "Picture3", "Picture13", {7200, 7560, 2295, 2235}, "", none);
-        row("thumbnail 1", "Form38", "Picture9", "Picture13", {240, 3600, 1455, 1150}, "", none);
-        row("thumbnail 2", "Form38", "Picture10", "Picture13", {1920, 3600, 1455, 1150}, "", none);
-        row("thumbnail 3", "Form38", "Picture20", "Picture13", {3600, 3600, 1455, 1150}, "", none);
-        row("thumbnail 4", "Form38", "Picture8", "Picture13", {5280, 3600, 1455, 1150}, "", none);
-        row("pineapple title", "Form38", "Label22", "Picture13", {7200, 30, 2295, 615},
+        // The thumbnails lie below the onion's section and the pineapple's title above its
+        // picture, neither over the other.
+        row("thumbnail 1", "Form38", "Picture9", "Picture13", {240, 3720, 1455, 1035}, "", none);
+        row("thumbnail 2", "Form38", "Picture10", "Picture13", {1920, 3720, 1455, 1035}, "", none);
+        row("thumbnail 3", "Form38", "Picture20", "Picture13", {3600, 3720, 1455, 1035}, "", none);
+        row("thumbnail 4", "Form38", "Picture8", "Picture13", {5280, 3720, 1455, 1035}, "", none);
+        row("pineapple title", "Form38", "Label22", "Picture13", {7200, 30, 2295, 570},
             "exotické ovoce - ananas", yellow);
         row("leek title", "Form38", "Label15", "Picture13", {7080, 4200, 2535, 255},
             "cibulová zelenina - pór", yellow);
@@ -584,6 +586,95 @@ class GroupChapters : public QObject {
         QVERIFY(!forms().isLoaded("Form28"));
     }
 
+    // Pictures, captions and buttons of the group panels that the design laid over one another
+    // now lie apart, or one whole within the other that carries it; in the item view too (the
+    // left column's pictures under the chapter's heading) and in a larger window.
+    void panelPiecesLieApartOrWithin_data() {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("within");  // b lies whole on a; otherwise they lie apart
+        QTest::addColumn<bool>("larger");  // in a window of 1270 x 880
+        auto row = [](const char* window, const char* a, const char* b, bool within,
+                      bool larger = false) {
+            QTest::newRow(
+                qPrintable(QStringLiteral("%1 %2 %3%4").arg(window, a, b, larger ? " larger" : "")))
+                << window << a << b << within << larger;
+        };
+        row("Form26", "Picture16", "Picture4", false);
+        row("Form26", "Picture16", "Picture8", false);
+        row("Form26", "Picture8", "Label32", false);
+        row("Form26", "Label36", "Command5", false);
+        for (const char* b : {"Command5", "Command8", "Command12"})
+            row("Form26", "Picture9", b, true);
+        row("Form37", "Picture13", "Frame2", true);
+        row("Form37", "Image6", "Label44", false);
+        row("Form37", "Picture3", "Picture7", false);
+        row("Form37", "Picture3", "Label35", false);
+        row("Form37", "Picture6", "Label35", true);
+        row("Form37", "Picture7", "Label22", false);
+        row("Form37", "Picture8", "Picture9", false);
+        row("Form37", "Picture13", "Frame4", true, true);
+        row("Form38", "Picture5", "Picture9", false);
+        row("Form38", "Picture4", "Label22", false);
+        row("Form39", "Label2", "Picture9", false);
+        row("Form39", "Picture9", "Picture10", false);
+        row("Form39", "Picture6", "Command23", true);
+        row("Form40", "Label2", "Picture3", false);
+        row("Form40", "Picture6", "Picture7", false);
+        row("Form40", "Picture6", "Picture10", true);
+        row("Form40", "RichTextBox6", "Label31", false);
+        row("Form40", "RichTextBox6", "Label32", false);
+        row("Form41", "Label2", "Picture9", false);
+        row("Form41", "Image7", "Label32", false);
+        row("Form41", "Picture4", "Command24", true, true);
+        row("Form42", "Label2", "Picture5", false);
+        row("Form42", "Picture5", "Command23", true);
+        row("Form42", "Picture6", "Picture3", true);
+        // No separator line crosses the left column's pictures in the item view.
+        row("Form39", "Line12", "Picture9", false);
+        row("Form42", "Line12", "Picture5", false);
+    }
+    void panelPiecesLieApartOrWithin() {
+        QFETCH(QString, window);
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, within);
+        QFETCH(bool, larger);
+        Env e;
+        Form& w = open(window);
+        if (larger) w.window()->resize(1270, 880);
+        QCoreApplication::processEvents();
+        QWidget* top = w.window();
+        // A control that does not show lies over nothing.
+        auto place = [&w, top](const QString& name) {
+            QWidget* c = w.control<ControlBase>(name).widget();
+            return c->isVisibleTo(top) ? QRect(c->mapTo(top, QPoint(0, 0)), c->size()) : QRect();
+        };
+        const QRect ra = place(a), rb = place(b);
+        const QString shown = QStringLiteral("%1 %2,%3 %4x%5 / %6 %7,%8 %9x%10")
+                                  .arg(a)
+                                  .arg(ra.x())
+                                  .arg(ra.y())
+                                  .arg(ra.width())
+                                  .arg(ra.height())
+                                  .arg(b)
+                                  .arg(rb.x())
+                                  .arg(rb.y())
+                                  .arg(rb.width())
+                                  .arg(rb.height());
+        // A pixel's difference is the rounding of twips, as the design's edges meet.
+        if (within) {
+            QVERIFY2(ra.adjusted(-1, -1, 1, 1).contains(rb), qPrintable(shown));
+        } else {
+            // A line is a pixel thin: it must not cross the other at all.
+            const QRect both = ra.intersected(rb);
+            const bool line = qMin(ra.height(), ra.width()) <= 2;
+            QVERIFY2(line ? both.isEmpty() : both.width() <= 1 || both.height() <= 1,
+                     qPrintable(shown));
+        }
+    }
+
     void sporeLayout_data() {
         QTest::addColumn<double>("dW");
         QTest::addColumn<double>("dH");
@@ -625,6 +716,16 @@ class GroupChapters : public QObject {
                  large ? 1680.0 : 1800.0);
         QCOMPARE(chapters::layoutValue(m, "Check3", chapters::LayoutProperty::Width),
                  large ? 1035.0 : 975.0);
+        // The ferns' "životní cyklus" grows leftwards in the large fonts and stays on the
+        // picture of the male fern it lies on (8400 + 3735).
+        chapters::SporeLayoutInput fern = chapters::sporePage("kapradiny")->layout;
+        fern.outerWidth = in.outerWidth;
+        fern.outerHeight = in.outerHeight;
+        const chapters::LayoutResult f = chapters::sporeLayout(fern);
+        const double left = chapters::layoutValue(f, "Command24", chapters::LayoutProperty::Left);
+        QCOMPARE(left, large ? 10485.0 : 10680.0);
+        QVERIFY(left + chapters::layoutValue(f, "Command24", chapters::LayoutProperty::Width) <=
+                8400 + 3735);
     }
     void sporeLayoutStopsAtTheFirstRejectedValue() {
         // dW -2400: the tab control still fits (100), the notes box (-100) does not.

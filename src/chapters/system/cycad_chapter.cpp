@@ -29,20 +29,24 @@ std::vector<SporeItem> cycadPage() {
         lbl("Label43", "Frame2", 120, 3240, 2295, 255, "ginkgo biloba"),
         lbl("Label45", "Frame2", 120, 3600, 2295, 255, "zdroj obr.: "),
         icon("Image6", "Frame2", 0, 3840),
-        lbl("Label44", "Frame2", 360, 3960, 2055, 735,
+        // Beside its icon, not over it.
+        lbl("Label44", "Frame2", 600, 3960, 1815, 795,
             "Dokážeš zjistit léčivé účinky Jinanu dvoulaločného? "),
-        lbl("Label46", "Frame2", 120, 4800, 2295, 855,
+        lbl("Label46", "Frame2", 120, 4800, 2295, 840,
             "Co se děje s listy jinanu na podzim a v čem se liší nebo naopak podobají "
             "jehličnanům? "),
         pic("Picture3", "panel", 7560, 360, 4455, 3375),
-        pic("Picture7", "panel", 5520, 600, 2175, 2775),
-        lbl("Label35", "panel", 6240, 1200, 5055, 1215,
-            "- Cykasy pocházejí z prvohor - obd. triasu."),
+        // The second ginkgo picture ends where the first begins.
+        pic("Picture7", "panel", 5520, 600, 2040, 2775),
         pic("Picture6", "panel", 480, 360, 4455, 3495),
         lbl("Label13", "Picture6", 0, 3240, 4455, 255, "Cykasy jsou starobylou skupinou rostlin"),
+        // The cycads' age stands on their picture, above its other caption, and hides neither
+        // ginkgo picture.
+        lbl("Label35", "panel", 480, 3300, 4455, 300,
+            "- Cykasy pocházejí z prvohor - obd. triasu."),
         lbl("Label23", "panel", 0, 0, 5295, 375, "CYKASY jsou podobné palmám a kapradinám"),
         lbl("Label10", "panel", 7560, 0, 4695, 375, "JINAN - dvoudomý opadavý strom"),
-        lbl("Label22", "panel", 5400, 70, 2055, 600, "nahé \"semeno\" diaspora"),
+        lbl("Label22", "panel", 5400, 70, 2055, 530, "nahé \"semeno\" diaspora"),
         lbl("Label15", "panel", 5400, 3360, 2175, 300, "Ginkgo biloba"),
         icon("Image7", "panel", 120, 3840),
         lbl("Label24", "panel", 120, 4800, 1335, 1215,
@@ -56,7 +60,7 @@ std::vector<SporeItem> cycadPage() {
         lbl("Label53", "Frame4", 3600, 960, 1455, 255, "JEHLIČNANY"),
         lbl("Label54", "Frame4", 3840, 1320, 1095, 255, "CYKASY"),
         lbl("Label55", "Frame4", 5880, 240, 1095, 255, "současnost"),
-        pic("Picture8", "Frame4", 6960, 120, 2280, 1695),
+        pic("Picture8", "Frame4", 6960, 120, 2160, 1695),
         pic("Picture9", "Frame4", 9120, 240, 1215, 1455),
     };
 }
@@ -126,8 +130,8 @@ SporeLayoutInput cycadLayoutInput() {
             .moves = {{"RichTextBox7", P::Height, kTextHeight},
                       {"Command24", P::Top, kEditTop},
                       {"Toolbar5", P::Top, kEditTop},
+                      // The time line moves down with the panel's foot and keeps its height.
                       {"Frame4", P::Top, 8040},
-                      {"Frame4", P::Height, 1815},
                       {"Image8", P::Top, 7320},
                       {"Label27", P::Top, 7200}},
             .panelButtons = {"Command6", "Command12", "Command23"}};
@@ -182,7 +186,8 @@ std::vector<ui::PictureAhead> cycadPicturesAtLoad(const ChapterInfo& info) {
 void CycadChapter::buildPanel() {
     auto& p = panel();
     p.Move(120, 360, kDesignedPanelWidth, kPanelHeight);
-    auto& box = add<Frame>("Frame2", 120, 120, 2535, 5775);
+    // Wholly behind the panel, down to the subject buttons below it.
+    auto& box = add<Frame>("Frame2", 120, 360, 2535, 5640);
     box.widget()->stackUnder(p.widget());
     auto& time =
         addIn<Frame>(&p, "Frame4", 1680, 8040, 10455, 1815, QStringLiteral("Evoluce rostlin:"));

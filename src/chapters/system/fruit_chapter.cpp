@@ -12,6 +12,7 @@
 #include "core/window_ids.h"
 #include "ui/colors.h"
 #include "ui/dialogs.h"
+#include "ui/fit_text.h"
 #include "ui/prepared_pictures.h"
 
 namespace windows = core::windows;
@@ -48,11 +49,15 @@ struct ExamplePanel {
     std::vector<Example> examples;
 };
 
-constexpr int kLeft = 120, kRight = 5760, kCentre = 2880, kUpper = 360, kMiddle = 2280,
-              kLower = 3840;
-// A panel's ground and its example pictures, twips.
+// A panel's ground and its example pictures, twips. The pictures stand in three columns, the
+// middle one raised between the corners' rows; so narrow that no picture or caption lies over
+// another.
 constexpr int kGroundWidth = 9375, kGroundHeight = 6855;
-constexpr int kExampleWidth = 3495, kExampleHeight = 2775;
+constexpr int kExampleWidth = 2985, kExampleHeight = 2775;
+constexpr int kLeft = 120, kRight = kGroundWidth - kLeft - kExampleWidth,
+              kCentre = (kGroundWidth - kExampleWidth) / 2, kUpper = 360, kMiddle = 2280,
+              kLower = 3840;
+constexpr int kCaptionPoints = 10;
 
 const std::vector<ExamplePanel>& examplePanels() {
     static const std::vector<ExamplePanel> all = {
@@ -233,8 +238,10 @@ void FruitChapter::setup() {
     edit.Click = [this, base = edit.Click] {
         base();
         // The theory text is edited without the feature text, until the next load.
-        if (core::state().characteristicDirty == QLatin1String("1"))
+        if (core::state().characteristicDirty == QLatin1String("1")) {
+            featureHeld_ = true;
             control<RichTextBox>("RichTextBox3").setVisible(false);
+        }
     };
     control<Frame>("Frame3").setVisible(true);
     strip().setText(info_.panel.heading);
@@ -265,10 +272,13 @@ void FruitChapter::buildPanel() {
                                           kExampleWidth, kExampleHeight);
             if (QLatin1String(e.box) == QLatin1String("Picture12"))
                 pic.setPictureLater([size = pic.size()] { return peaPod(size); });
-            auto& l =
-                addIn<Label>(ground, QString::fromLatin1(e.label), e.left, e.top - 300, 3495, 285);
+            auto& l = addIn<Label>(ground, QString::fromLatin1(e.label), e.left, e.top - 300,
+                                   kExampleWidth, 285);
             l.setCaption(QString::fromUtf8(e.caption));
-            l.setFont("Arial", 10, true);
+            l.setFont("Arial", kCaptionPoints, true);
+            // A long caption takes a smaller type, whole above its picture.
+            ui::fitText(*l.widget(), l.Caption(), kCaptionPoints,
+                        l.widget()->contentsRect().size());
             l.setBackColor(rgb(255, 255, 255));
             l.setAutoFillBackground(true);
         }
@@ -298,7 +308,25 @@ void FruitChapter::loadPanel() {
 }
 
 void FruitChapter::afterGeometry() {
-    control<RichTextBox>("RichTextBox1").setWidth(9375);
+    featureHeld_ = false;
+    widenDescription();
+}
+
+void FruitChapter::widenDescription() {
+    // Over the column the picture buttons and the feature text give way: they have nothing to
+    // show for the theory text. "<< editovat text", while it shows, keeps its room.
+    for (const char* b : {"Command4", "Command5", "Command8", "Command17"})
+        control<CommandButton>(b).setVisible(false);
+    control<RichTextBox>("RichTextBox3").setVisible(false);
+    control<RichTextBox>("RichTextBox1")
+        .setWidth(control<CommandButton>("Command18").isVisibleTo(&control<Frame>("Frame3"))
+                      ? 8295
+                      : 9375);
+}
+
+void FruitChapter::narrowDescription() {
+    control<RichTextBox>("RichTextBox1").setWidth(8295);
+    control<RichTextBox>("RichTextBox3").setVisible(!featureHeld_);
 }
 
 void FruitChapter::applyLayout() {
@@ -349,8 +377,10 @@ void FruitChapter::groupClick(int n) {
     kinds().setBackColor(QColor(g.colour));
     auto& frame = control<Frame>("Frame3");
     frame.setVisible(true);
+    // The frame comes down to its small size, where "<< editovat text" has no room.
+    control<CommandButton>("Command18").setVisible(false);
+    widenDescription();
     auto& d = control<RichTextBox>("RichTextBox1");
-    d.setWidth(9375);
     if (g.kinds.empty()) {
         fillFromFile(list1(), common::appPath(QStringLiteral("soubory/seznamy/plody_jedovaté.txt")),
                      false);
@@ -384,7 +414,7 @@ void FruitChapter::fruitClick() {
     control<CommandButton>("Command15").setEnabled(true);
     auto& d = control<RichTextBox>("RichTextBox1");
     auto& feature = control<RichTextBox>("RichTextBox3");
-    d.setWidth(8295);
+    narrowDescription();
     core::state().currentItem = item;
     try {
         // A fruit whose picture is missing leaves the previous fruit on the screen, with the
@@ -430,15 +460,13 @@ void FruitChapter::theoryView() {
     }
     list1().setBackColor(rgb(255, 255, 255));
     kinds().setBackColor(rgb(255, 255, 255));
-    for (const char* b : {"Command4", "Command5", "Command8", "Command17"})
-        control<CommandButton>(b).setVisible(false);
     core::state().enlargedCaption = QStringLiteral("1");
     showPanel(QString());
     control<CommandButton>("Command15").setEnabled(true);
     control<CommandButton>("Command16").setVisible(true);
     control<CommandButton>("Command18").setVisible(true);
+    widenDescription();  // the picture buttons hide
     auto& d = control<RichTextBox>("RichTextBox1");
-    d.setWidth(9375);
     auto& frame = control<Frame>("Frame3");
     const int dH = heightDelta();
     frame.setTop(360);
@@ -459,7 +487,7 @@ void FruitChapter::photoChosen() {
     o.setAutoExclusive(true);
     control<Frame>("Frame3").setVisible(true);
     showPanel(QString());
-    control<RichTextBox>("RichTextBox1").setWidth(8295);
+    narrowDescription();
 }
 
 bool FruitChapter::pictureButtonAllowed() {

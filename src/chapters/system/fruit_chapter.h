@@ -53,7 +53,13 @@ class FruitChapter : public ChapterScreen {
     // Loads the theory text into the description; false (with its message) when it fails.
     bool loadTheory(bool report);
     void showPanel(const QString& frame);
+    // The description box over the whole caption frame, or beside its column (picture buttons,
+    // feature text, "<< editovat text").
+    void widenDescription();
+    void narrowDescription();
     ui::ListBox& kinds() { return control<ui::ListBox>("List2"); }
+
+    bool featureHeld_ = false;  // the theory text was opened for editing since the load
 };
 
 }  // namespace chapters

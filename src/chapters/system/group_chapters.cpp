@@ -99,11 +99,12 @@ std::vector<SporeItem> treePage() {
 std::vector<SporeItem> monocotPage() {
     return {
         pic("Picture5", "panel", 120, 120, 6900, 3600, "38_cibule.jpg"),
-        pic("Picture9", "panel", 240, 3600, 1455, 1150),
-        pic("Picture10", "panel", 1920, 3600, 1455, 1150),
-        pic("Picture20", "panel", 3600, 3600, 1455, 1150),
-        pic("Picture8", "panel", 5280, 3600, 1455, 1150),
-        lbl("Label22", "panel", 7200, 30, 2295, 615, "exotické ovoce - ananas"),
+        // The row of small pictures below the onion's section, above the characteristic.
+        pic("Picture9", "panel", 240, 3720, 1455, 1035),
+        pic("Picture10", "panel", 1920, 3720, 1455, 1035),
+        pic("Picture20", "panel", 3600, 3720, 1455, 1035),
+        pic("Picture8", "panel", 5280, 3720, 1455, 1035),
+        lbl("Label22", "panel", 7200, 30, 2295, 570, "exotické ovoce - ananas"),
         pic("Picture4", "panel", 7200, 600, 2295, 2835, "38_ananas.jpg"),
         lbl("Label47", "panel", 7440, 3480, 1335, 615,
             "Proč se při krájení cibule \"musí\" brečet..?!"),

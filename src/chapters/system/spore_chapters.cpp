@@ -82,6 +82,10 @@ std::vector<SporeFontPlace> withCheckBoxes(std::vector<SporeFontPlace> own) {
     return own;
 }
 
+// The item view's pictures of the left column begin below the chapter's heading `Label2`
+// (120, 360, 2640 x 375) and keep their designed foot.
+constexpr int kBelowHeading = 735;
+
 const char kQuestionMoss[] = "Znáš postavičky pohádek  \"Z mechu  a kapradí\"? ";
 
 std::vector<SporePage> pages() {
@@ -103,10 +107,12 @@ std::vector<SporePage> pages() {
                    pic("Picture3", "panel", 10800, 6120, 1455, 3735, "39_mech2.jpg", nullptr, 2),
                    lbl("Label24", "panel", 10800, 5880, 1455, 240, "SPOROFYT"),
                    lbl("Label1", "panel", 10800, 5400, 1455, 480, "rostlinka se štětem"),
-                   pic("Picture9", "window", 120, 360, 2415, 3015, "39_jatrovka.jpg", nullptr, 3),
+                   pic("Picture9", "window", 120, kBelowHeading, 2415, 3120 - kBelowHeading,
+                       "39_jatrovka.jpg", nullptr, 3),
                    pic("Picture10", "window", 120, 3120, 2415, 2295, "39_rohozub.jpg", nullptr, 4),
-                   btn("Command23", "panel", 3600, 5160, 735, 495, "foto 1", &kMossPhoto1),
-                   btn("Command24", "panel", 4440, 5160, 735, 495, "foto 2", &kMossPhoto2),
+                   // On the foot of the moss's picture, whole within it.
+                   btn("Command23", "panel", 3600, 5040, 735, 495, "foto 1", &kMossPhoto1),
+                   btn("Command24", "panel", 4440, 5040, 735, 495, "foto 2", &kMossPhoto2),
                    icon("Image8", "panel", 4560, 4080),
                    lbl("Label36", "panel", 5160, 4080, 3375, 495,
                        "z prvoklíčku vyrůstají samčí nebo samičí rostlinky - gametofyty >>"),
@@ -145,22 +151,26 @@ std::vector<SporePage> pages() {
                        &kHorsetailDetail, 1, "klikni..."),
                    btn("Command12", "Picture6", 0, 0, 495, 375, "+", &kHorsetailDetail),
                    lbl("Label23", "panel", 120, 120, 6500, 240, "JARNÍ LODYHA  - přeslička rolní"),
-                   pic("Picture7", "panel", 6720, 360, 3015, 5175, "40_preslicka2.jpg", nullptr, 2),
-                   lbl("Label13", "panel", 6720, 120, 3015, 240, "LETNÍ LODYHA - přeslička rolní"),
+                   // The summer stem begins where the spring stem's drawing ends, with its
+                   // right edge where designed.
+                   pic("Picture7", "panel", 7335, 360, 2400, 5175, "40_preslicka2.jpg", nullptr, 2),
+                   lbl("Label13", "panel", 7335, 120, 2505, 240, "LETNÍ LODYHA - přeslička rolní"),
                    pic("Picture4", "panel", 9840, 360, 2400, 5175, "40_preslicka4.jpg", nullptr, 3),
                    lbl("Label20", "panel", 9840, 120, 2400, 240, "JEDEN typ LODYHY"),
                    pic("Picture9", "panel", 4200, 400, 2415, 2820, "spora.jpg", nullptr, 5),
                    pic("Picture10", "panel", 3960, 3840, 2775, 1600, "spora3.jpg", nullptr, 6),
                    pic("Picture8", "panel", 2280, 4320, 1455, 1150),
                    btn("Command24", "panel", 2160, 2760, 1695, 375, "životní cyklus", &kLifeCycle),
-                   pic("Picture3", "window", 120, 480, 2580, 5415, "40_otisk.jpg",
-                       &kHorsetailFossil, 4),
-                   btn("Command23", "Picture3", 0, 5040, 495, 375, "+", &kHorsetailFossil),
-                   // The two questions in the column left of the characteristic.
+                   pic("Picture3", "window", 120, kBelowHeading, 2580, 5895 - kBelowHeading,
+                       "40_otisk.jpg", &kHorsetailFossil, 4),
+                   btn("Command23", "Picture3", 0, 5895 - kBelowHeading - 375, 495, 375, "+",
+                       &kHorsetailFossil),
                    icon("Image7", "panel", 0, 7440),
-                   lbl("Label32", "panel", 600, 7320, 1260, 735,
+                   // The questions stand in the left column, beside the characteristic, in
+                   // lines down to "> Úvod <".
+                   lbl("Label32", "panel", 600, 7320, 1320, 960,
                        "Proč se uhlí říká fosilní palivo?"),
-                   lbl("Label31", "panel", 120, 8280, 1740, 720,
+                   lbl("Label31", "panel", 120, 8280, 1800, 720,
                        "Které uhlí je starší - černé nebo hnědé?"),
                    icon("Image6", "window", 1920, 9360)},
          // On the drawing of the spring stem: the stem, its cone, and a node with its sheath.
@@ -168,7 +178,7 @@ std::vector<SporePage> pages() {
                       {"Picture6", "výtrusnicový štět", 60, 420, 3560, 500},
                       {"Picture6", "výtrus", 60, 900, 3480, 850},
                       {"Picture6", "lodyžní článěk s pochvou", 60, 2950, 3480, 3021},
-                      {"Picture7", "zelená lodyha", 60, 2400, 1500, 2900},
+                      {"Picture7", "zelená lodyha", 60, 2400, 1200, 2900},
                       {"Picture4", "přeslička bahenní", 60, 4700},
                       {"Picture10", "mrštníky", 60, 120, 1000, 600},
                       {"Picture10", "výtrus", 2775, 450, 1500, 800},
@@ -196,8 +206,10 @@ std::vector<SporePage> pages() {
                    pic("Picture3", "panel", 10040, 5160, 2200, 4700, "kapradina_oddenek.jpg",
                        &kFernRhizome, 6),
                    btn("Command25", "Picture3", 1680, 4320, 495, 375, "+", &kFernRhizome),
-                   pic("Picture9", "window", 120, 480, 2415, 3495, "41_otisk.jpg", &kFernFossil, 4),
-                   btn("Command23", "Picture9", 0, 3120, 495, 375, "+", &kFernFossil),
+                   pic("Picture9", "window", 120, kBelowHeading, 2415, 3975 - kBelowHeading,
+                       "41_otisk.jpg", &kFernFossil, 4),
+                   btn("Command23", "Picture9", 0, 3975 - kBelowHeading - 375, 495, 375, "+",
+                       &kFernFossil),
                    lbl("Label31", "window", 120, 4080, 2415, 240, "Výtrusnice s výtrusy"),
                    pic("Picture10", "window", 120, 4320, 2415, 1815, "41_kapradina2.jpg",
                        &kFernSori, 5),
@@ -206,7 +218,8 @@ std::vector<SporePage> pages() {
                    icon("Image8", "panel", 120, 5040),
                    lbl("Label10", "panel", 720, 5280, 975, 615, "Kde rostou kapradiny?",
                        &kLifeCycle),
-                   icon("Image7", "panel", 120, 7440),
+                   // The icon stands left of its question, as in the horsetails' panel.
+                   icon("Image7", "panel", 0, 7440),
                    lbl("Label32", "panel", 600, 7440, 1200, 1215,
                        "Kdo je autorem známých pohádek Z MECHU A KAPRADÍ??"),
                    icon("Image6", "window", 1920, 9360)},
@@ -222,7 +235,8 @@ std::vector<SporePage> pages() {
                               {"Image6", P::Top, 9360},
                               {"Label32", P::Top, 7320}},
                     .panelButtons = {"Command12", "Command23", "Command24"},
-                    .fontPlaces = withCheckBoxes({{"Command24", P::Left, 10680, 10590},
+                    // In the large fonts the button grows leftwards, still on the picture.
+                    .fontPlaces = withCheckBoxes({{"Command24", P::Left, 10680, 10485},
                                                   {"Command24", P::Width, 1455, 1650},
                                                   {"Command3", P::Height, 495, 600}})},
          .characteristicLeft = 1800,
@@ -233,7 +247,7 @@ std::vector<SporePage> pages() {
              {pic("Picture6", "panel", 120, 120, 12015, 5415, "42_plavun.jpg", &kClubmossCones, 1,
                   "klikni..."),
               lbl("Label23", "Picture6", 2880, 15, 3000, 255, "PLAVUŇ VIDLAČKA"),
-              pic("Picture3", "Picture6", 6120, 0, 4200, 5580, "plavunka.jpg", &kClubmossPlant, 2,
+              pic("Picture3", "Picture6", 6120, 0, 4200, 5415, "plavunka.jpg", &kClubmossPlant, 2,
                   "Zvětšit obrázek..."),
               btn("Command12", "Picture6", 2400, 480, 855, 375, "+ detail", &kClubmossCones),
               btn("Command24", "Picture6", 10440, 4560, 1455, 735, "životní cyklus kapraďorostů",
@@ -242,8 +256,10 @@ std::vector<SporePage> pages() {
                   "Znáš i jinou říši organismů, která se rozmnožuje výtrusy??"),
               pic("Picture4", "panel", 10320, 240, 1800, 3345, "plavun_listek.jpg", nullptr, 3),
               lbl("Label15", "Picture4", 0, 3000, 1800, 345, "výtrusnice s výtrusy", &kLifeCycle),
-              pic("Picture5", "window", 120, 600, 2520, 4185, "42_otisk2.jpg", &kClubmossFossil, 4),
-              btn("Command23", "Picture5", 0, 3840, 375, 375, "+", &kClubmossFossil),
+              pic("Picture5", "window", 120, kBelowHeading, 2520, 4785 - kBelowHeading,
+                  "42_otisk2.jpg", &kClubmossFossil, 4),
+              btn("Command23", "Picture5", 0, 4785 - kBelowHeading - 375, 375, 375, "+",
+                  &kClubmossFossil),
               icon("Image7", "panel", 960, 6840),
               lbl("Label13", "panel", 120, 7680, 1695, 1215,
                   "Výtrusy plavuní se používají v kriminalistice a léčitelství. Pokus se o "
@@ -541,6 +557,9 @@ void SporeChapter::setup() {
         control<CommandButton>(c).setWidth(page_.homeWidth);
     // The group label lies wholly behind the panel, which starts at 120.
     control<Label>("Label2").Move(120, 360, 2640, 375);
+    // These chapters have no own selection: its separator would cross the column's pictures of
+    // the item view.
+    control<Frame>("Line12").setVisible(false);
     auto& photo = control<CheckBox>("Check3");
     photo.setCaption(QStringLiteral("obrázek"));
     photo.setWidth(975);

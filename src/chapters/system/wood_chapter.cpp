@@ -52,18 +52,21 @@ const char kNoJump[] = "mahagon";
 
 std::vector<SporeItem> woodPage() {
     return {
-        pic("Picture16", "panel", 120, 120, 9495, 5895),
+        // The trunk's drawing ends where the samples begin, its last term above them.
+        pic("Picture16", "panel", 120, 120, 9495, 5400),
         pic("Picture4", "panel", 240, 5520, 1150, 975, nullptr, nullptr, 0, "borovice"),
         pic("Picture5", "panel", 1440, 5520, 1150, 975, nullptr, nullptr, 0, "buk"),
         pic("Picture6", "panel", 2640, 5520, 1150, 975, nullptr, nullptr, 0, "smrk"),
         pic("Picture7", "panel", 3840, 5520, 1150, 975, nullptr, nullptr, 0, "jasan"),
         pic("Picture8", "panel", 5040, 5520, 1215, 975, nullptr, nullptr, 0, "mahagon"),
-        lbl("Label32", "panel", 6120, 6000, 3495, 520, "<<-  vzorky dřev v podélném řezu"),
+        // Beside the last sample, not over it.
+        lbl("Label32", "panel", 6300, 6000, 3315, 520, "<<-  vzorky dřev v podélném řezu"),
         // A pixel right of the designed place, clear of the characteristic's edge, and as wide as
-        // the logs' picture below, so that its two lines end above "těžba +".
-        lbl("Label36", "panel", 7095, 6600, 2520, 735,
+        // the logs' picture below, so that its two lines end above it and "těžba +".
+        lbl("Label36", "panel", 7095, 6600, 2520, 720,
             "Víš, jak poznáš stáří stromu z odříznuté klády...!?"),
-        pic("Picture9", "panel", 7200, 7320, 2415, 2055),
+        // The logs reach the panel's foot: "těžba +" and the two articles lie on them.
+        pic("Picture9", "panel", 7200, 7320, 2415, 2535),
     };
 }
 
@@ -201,7 +204,7 @@ void WoodChapter::setup() {
     auto& p = panel();
     auto& felling = control<CommandButton>("Command5");
     felling.widget()->setParent(p.widget());
-    felling.Move(7200, 7080, 855, 375);
+    felling.Move(7200, 7320, 855, 375);
     felling.setCaption(QStringLiteral("těžba +"));
     felling.setVisible(true);
     felling.setHover(rgb(0, 200, 20));
