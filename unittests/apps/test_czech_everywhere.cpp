@@ -379,6 +379,8 @@ class CzechEverywhere : public QObject {
                  QStringLiteral("27.12.2026  |  21:04:56"));
         content::writeTabletContent(f_->root());
         auto& tablet = forms().show("Form135");
+        // The title the task switcher and a screen reader give the borderless window.
+        QCOMPARE(tablet.window()->windowTitle(), QStringLiteral("FLAVINKA - Režim TABLET"));
         tablet.timer("Timer1").tick();
         const QString line = tablet.control<Label>("Label3").Caption();
         QVERIFY2(line.endsWith(QStringLiteral("  |  27.12.2026  |  21:04:56  |")),

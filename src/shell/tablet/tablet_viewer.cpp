@@ -168,7 +168,9 @@ QString TabletViewer::clockLine(const QDateTime& now) {
 
 void TabletViewer::setup() {
     setBorderStyle(BorderStyle::None);
-    setCaption(QString(windows::TabletViewer));
+    // No title bar shows it, but the desktop's task switcher and a screen reader name the
+    // window by its title.
+    setCaption(QStringLiteral("FLAVINKA - Režim TABLET"));
     setBackColor(rgb(225, 240, 215));
     setupBrowser();
     setupStartMenu();
