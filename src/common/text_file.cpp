@@ -83,6 +83,16 @@ QStringList splitLines(const QString& text) {
     return lines;
 }
 
+FileStamps fileStamps(const QStringList& paths) {
+    FileStamps out;
+    out.reserve(size_t(paths.size()));
+    for (const QString& path : paths) {
+        const QFileInfo file(path);
+        out.emplace_back(file.lastModified(), file.exists() ? file.size() : -1);
+    }
+    return out;
+}
+
 QStringList readLines(const QString& path) {
     // As splitLines(readText(path)), each line decoded straight from the file's bytes: a
     // results file of tens of thousands of lines is not first made one long text.

@@ -3,8 +3,11 @@
 // one item a line; lines are kept exactly (never trimmed), an empty line inside the file is a
 // line, a final line break only ends the last line, and an empty file has no lines.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace common {
 
@@ -28,6 +31,11 @@ void writeLines(const QString& path, const QStringList& lines);
 // is read once and never decoded. With `missingIsEmpty` a missing file has no lines; any other
 // failure to read raises as readLines does.
 QByteArray linesInFront(const QString& path, const QStringList& lines, bool missingIsEmpty);
+
+// Each file's time and size (-1 for a missing one): what was read from files that are opened
+// again and again is read anew only once one of them has changed.
+using FileStamps = std::vector<std::pair<QDateTime, qint64>>;
+FileStamps fileStamps(const QStringList& paths);
 
 // Raw bytes, for callers that need them (pictures, RTF).
 QByteArray readBytes(const QString& path);

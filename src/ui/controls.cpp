@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmapCache>
@@ -14,6 +15,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
+#include <deque>
 #include <future>
 #include <iterator>
 #include <numeric>
@@ -47,6 +49,23 @@ QPixmap loadPictureCovering(const QString& path, const QSize& area) {
     if (QPixmapCache::find(key, &cached)) return cached;
     std::optional<QImage> ready = takePreparedPicture(path, area);
     QImage img = ready ? std::move(*ready) : decodeCovering(path, area);
+    if (img.isNull())
+        throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+    const QPixmap p = QPixmap::fromImage(std::move(img));
+    QPixmapCache::insert(key, p);
+    return p;
+}
+
+QPixmap loadPictureCorner(const QString& path, const QSize& area) {
+    if (!common::fileExists(path)) common::raiseMissing(path);
+    const QString key = coveringCacheKey(path, area) + QStringLiteral(":corner");
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid() && !area.isEmpty() && (size.width() > area.width() || size.height() > area.height()))
+        reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(area)));
+    QImage img = reader.read();
     if (img.isNull())
         throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
     const QPixmap p = QPixmap::fromImage(std::move(img));
@@ -464,6 +483,24 @@ QStringList ListBox::inListOrder(const QStringList& lines) {
     QStringList ordered;
     ordered.reserve(lines.size());
     for (const qsizetype i : collatedOrder(lines, czechCollator())) ordered << lines.at(i);
+    return ordered;
+}
+
+QStringList ListBox::keptListOrder(const QStringList& lines) {
+    struct Kept {
+        QStringList lines, ordered;
+    };
+    static std::deque<Kept> kept;
+    constexpr size_t kSets = 4;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->lines != lines) continue;
+        QStringList ordered = it->ordered;
+        std::rotate(kept.begin(), it, std::next(it));  // the latest first
+        return ordered;
+    }
+    QStringList ordered = inListOrder(lines);
+    kept.push_front({lines, ordered});
+    if (kept.size() > kSets) kept.pop_back();
     return ordered;
 }
 
