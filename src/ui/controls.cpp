@@ -750,13 +750,20 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QLabel>(p
 
 void PictureBox::setPicture(const QPixmap& p) {
     later_ = nullptr;
+    laterAtPaint_ = false;
     picture_ = p;
     setPixmap(p);
 }
 
 void PictureBox::setPictureLater(std::function<QPixmap()> make) {
     later_ = std::move(make);
+    laterAtPaint_ = false;
     if (isVisible()) (void)Picture();
+}
+
+void PictureBox::setPictureWhenPainted(std::function<QPixmap()> make) {
+    later_ = std::move(make);
+    laterAtPaint_ = true;
 }
 
 const QPixmap& PictureBox::Picture() const {
@@ -770,8 +777,13 @@ const QPixmap& PictureBox::Picture() const {
 }
 
 void PictureBox::showEvent(QShowEvent* e) {
-    (void)Picture();
+    if (!laterAtPaint_) (void)Picture();
     Control<QLabel>::showEvent(e);
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    (void)Picture();
+    Control<QLabel>::paintEvent(e);
 }
 
 Image::Image(QWidget* parent, const QString& name) : PictureBox(parent, name) {}

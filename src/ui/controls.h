@@ -195,15 +195,20 @@ class PictureBox : public Control<QLabel> {
     // A picture made only when the box first shows or its picture is asked for, whichever
     // comes first; a picture set before then takes its place.
     void setPictureLater(std::function<QPixmap()> make);
+    // The same for a picture that lies out of sight when it is set (under the controls in
+    // front of it): made only when the box is first painted or its picture is asked for.
+    void setPictureWhenPainted(std::function<QPixmap()> make);
     bool hasPicture() const { return !Picture().isNull(); }
     const QPixmap& Picture() const;
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     QPixmap picture_;
 
   private:
     std::function<QPixmap()> later_;
+    bool laterAtPaint_ = false;
 };
 
 // An image: a picture, stretched to the control when Stretch is on.

@@ -216,7 +216,8 @@ class PlantScienceSearch : public WordSearchWindow {
             return;
         }
         plant_ = catalogue[drawable[size_t(drawIndex(int(drawable.size())))]];
-        if (!loadGamePicture(
+        // Under the cards until a word is found.
+        if (!loadGamePictureWhenSeen(
                 control<PictureBox>("Picture1"),
                 plantFile(QStringLiteral("\\soubory\\"), plant_, QStringLiteral(".jpg"))))
             return;
