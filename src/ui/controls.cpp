@@ -2,11 +2,13 @@
 
 #include <QAccessibleWidget>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHelpEvent>
 #include <QImageReader>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
@@ -782,7 +784,12 @@ void PictureBox::showEvent(QShowEvent* e) {
 }
 
 void PictureBox::paintEvent(QPaintEvent* e) {
-    (void)Picture();
+    if (later_) {
+        (void)Picture();
+        // The whole box is painted now with its new picture: the repaint it asked for would
+        // paint it again.
+        if (e->region().contains(rect())) QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+    }
     Control<QLabel>::paintEvent(e);
 }
 

@@ -13,6 +13,7 @@
 #include "core/window_ids.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
+#include "ui/prepared_pictures.h"
 
 namespace windows = core::windows;
 
@@ -54,8 +55,13 @@ bool loadGamePicture(PictureBox& box, const QString& file, bool cover) {
     });
 }
 
-bool loadGamePictureWhenSeen(PictureBox& box, const QString& file) {
+bool loadGamePictureWhenSeen(PictureBox& box, const QString& file, bool cover) {
     return putGamePicture(file, [&](const QString& path) {
+        if (cover) {
+            PictureLoads loads;
+            loads.cover(box, path, true);
+            return;
+        }
         // Refused now as loadPicture would refuse it: missing (53/76) or no picture (481).
         if (!common::fileExists(path)) common::raiseMissing(path);
         if (!QImageReader(path).canRead())

@@ -201,7 +201,8 @@ class PlantScienceSearch : public WordSearchWindow {
     void Form_Load() override {
         appendCode();
         centreOnScreen();
-        if (!loadGamePicture(control<PictureBox>("Picture9"), "\\soubory\\pozadi.jpg", true))
+        if (!loadGamePictureWhenSeen(control<PictureBox>("Picture9"), "\\soubory\\pozadi.jpg",
+                                     true))
             return;
         QStringList catalogue;
         try {
