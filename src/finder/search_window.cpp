@@ -239,9 +239,11 @@ void SearchWindow::setup() {
     labelIn(frame, "Label1",
             QStringLiteral("Vyhledávat můžete názvy rostlin nebo biologické pojmy uvedené v "
                            "programu. Nová klíčová slova si můžete i přidávat:"),
-            120, 1680, 3495, 615)
+            120, 1590, 3495, 615)
         .setFont("Arial", 8.25);
-    auto& count = labelIn(frame, "Label2", QStringLiteral("x"), 2640, 2100, 2055, 255);
+    // Below the three lines above, down to the frame's bottom edge: at the end of their last
+    // line, it lay over it.
+    auto& count = labelIn(frame, "Label2", QStringLiteral("x"), 2640, 2205, 2055, 210);
     count.setFont("Arial", 8.25, true);
     count.setForeColor(QColor(0, 0, 128));
     auto& web = addIn<Image>(&frame, "Image7", 3600, 840, 1050, 1020);

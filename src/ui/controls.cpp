@@ -65,7 +65,8 @@ QPixmap loadPictureCorner(const QString& path, const QSize& area) {
     if (QPixmapCache::find(key, &cached)) return cached;
     QImageReader reader(path);
     const QSize size = reader.size();
-    if (size.isValid() && !area.isEmpty() && (size.width() > area.width() || size.height() > area.height()))
+    if (size.isValid() && !area.isEmpty() &&
+        (size.width() > area.width() || size.height() > area.height()))
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(area)));
     QImage img = reader.read();
     if (img.isNull())
@@ -788,7 +789,8 @@ void PictureBox::paintEvent(QPaintEvent* e) {
         (void)Picture();
         // The whole box is painted now with its new picture: the repaint it asked for would
         // paint it again.
-        if (e->region().contains(rect())) QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+        if (e->region().contains(rect()))
+            QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
     }
     Control<QLabel>::paintEvent(e);
 }

@@ -255,9 +255,9 @@ const QStringList kKnownOverlaps = {
     "Form42",  "Form52",  "Form62",  "Form63",  "Form64",  "Form65",  "Form66",  "Form67",
     "Form69",  "Form70",  "Form71",  "Form72",  "Form73",  "Form74",  "Form75",  "Form78",
     "Form79",  "Form80",  "Form82",  "Form84",  "Form87",  "Form88",  "Form90",  "Form94",
-    "Form95",  "Form96",  "Form97",  "Form98",  "Form99",  "Form100", "Form104", "Form105",
-    "Form108", "Form109", "Form113", "Form114", "Form117", "Form119", "Form122", "Form128",
-    "Form129", "Form131", "Form134", "Form136", "Form137"};
+    "Form95",  "Form96",  "Form97",  "Form98",  "Form99",  "Form100", "Form104", "Form108",
+    "Form109", "Form113", "Form114", "Form117", "Form119", "Form122", "Form129", "Form131",
+    "Form134", "Form136", "Form137"};
 
 // Every view of the window: as it opens, and each page of each of its tab controls.
 QStringList overlapsOnEveryPage(Form& w, const QString& size) {

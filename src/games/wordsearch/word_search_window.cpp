@@ -40,17 +40,16 @@ class CellStyle : public QProxyStyle {
             return;
         }
         const qreal ratio = painter->device()->devicePixelRatio();
-        const QString key =
-            QStringLiteral("flavinka-cell:%1x%2:%3:%4:%5:%6:%7:%8:%9")
-                .arg(r.width())
-                .arg(r.height())
-                .arg(int(option->state))
-                .arg(frame->lineWidth)
-                .arg(colours.base().color().rgba())
-                .arg(colours.window().color().rgba())
-                .arg(colours.highlight().color().rgba())
-                .arg(ratio)
-                .arg(int(option->direction));
+        const QString key = QStringLiteral("flavinka-cell:%1x%2:%3:%4:%5:%6:%7:%8:%9")
+                                .arg(r.width())
+                                .arg(r.height())
+                                .arg(int(option->state))
+                                .arg(frame->lineWidth)
+                                .arg(colours.base().color().rgba())
+                                .arg(colours.window().color().rgba())
+                                .arg(colours.highlight().color().rgba())
+                                .arg(ratio)
+                                .arg(int(option->direction));
         QPixmap face;
         if (!QPixmapCache::find(key, &face)) {
             QImage drawn(r.size() * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -98,7 +97,7 @@ TextBox& WordSearchWindow::cell(int number) const {
 }
 
 void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
-                                 int (*number)(int row, int column)) {
+                                 int (*number)(int row, int column), int left) {
     const int columns = play_.puzzle().columns;
     // Made in number order, so Tab runs through the cells as they are numbered.
     std::vector<std::pair<int, int>> place(size_t(play_.puzzle().cells + 1));
@@ -107,7 +106,7 @@ void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
     // The cells stand on a holder as large as the grid that gives them their font and their
     // colour: set on each of the hundreds of cells, font and colour were most of the making.
     auto* grid = new QWidget(panel);
-    grid->setGeometry(toPixels(480), toPixels(480), toPixels(600 * (columns - 1) + 615),
+    grid->setGeometry(toPixels(left), toPixels(480), toPixels(600 * (columns - 1) + 615),
                       toPixels(480 * (int(rows.size()) - 1) + 495));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(18);
