@@ -1,5 +1,6 @@
 #include "common/text_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -87,8 +88,15 @@ FileStamps fileStamps(const QStringList& paths) {
     FileStamps out;
     out.reserve(size_t(paths.size()));
     for (const QString& path : paths) {
-        const QFileInfo file(path);
-        out.emplace_back(file.lastModified(), file.exists() ? file.size() : -1);
+        FileStamp& f = out.emplace_back();
+        f.path = path;
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0) continue;
+        f.exists = true;
+        f.inode = qint64(st.st_ino);
+        f.size = qint64(st.st_size);
+        f.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        f.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
     }
     return out;
 }

@@ -3,10 +3,8 @@
 // one item a line; lines are kept exactly (never trimmed), an empty line inside the file is a
 // line, a final line break only ends the last line, and an empty file has no lines.
 
-#include <QDateTime>
 #include <QString>
 #include <QStringList>
-#include <utility>
 #include <vector>
 
 namespace common {
@@ -32,9 +30,17 @@ void writeLines(const QString& path, const QStringList& lines);
 // failure to read raises as readLines does.
 QByteArray linesInFront(const QString& path, const QStringList& lines, bool missingIsEmpty);
 
-// Each file's time and size (-1 for a missing one): what was read from files that are opened
-// again and again is read anew only once one of them has changed.
-using FileStamps = std::vector<std::pair<QDateTime, qint64>>;
+// What tells whether a file has changed since it was read: its path, its inode (a file written
+// anew through a rename is another one), its size and its times to the nanosecond; a missing
+// file has none. What was read from files that are opened again and again is read anew only
+// once one of them has changed.
+struct FileStamp {
+    QString path;
+    bool exists = false;
+    qint64 inode = 0, size = 0, modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+using FileStamps = std::vector<FileStamp>;
 FileStamps fileStamps(const QStringList& paths);
 
 // Raw bytes, for callers that need them (pictures, RTF).
