@@ -1,5 +1,6 @@
 #include "common/text_file.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -81,6 +82,23 @@ QStringList splitLines(const QString& text) {
     for (QString& l : lines)
         if (l.endsWith('\r')) l.chop(1);
     return lines;
+}
+
+FileStamps fileStamps(const QStringList& paths) {
+    FileStamps out;
+    out.reserve(size_t(paths.size()));
+    for (const QString& path : paths) {
+        FileStamp& f = out.emplace_back();
+        f.path = path;
+        struct stat st {};
+        if (::stat(QFile::encodeName(path).constData(), &st) != 0) continue;
+        f.exists = true;
+        f.inode = qint64(st.st_ino);
+        f.size = qint64(st.st_size);
+        f.modifiedNs = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        f.changedNs = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    }
+    return out;
 }
 
 QStringList readLines(const QString& path) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 namespace common {
 
@@ -28,6 +29,19 @@ void writeLines(const QString& path, const QStringList& lines);
 // is read once and never decoded. With `missingIsEmpty` a missing file has no lines; any other
 // failure to read raises as readLines does.
 QByteArray linesInFront(const QString& path, const QStringList& lines, bool missingIsEmpty);
+
+// What tells whether a file has changed since it was read: its path, its inode (a file written
+// anew through a rename is another one), its size and its times to the nanosecond; a missing
+// file has none. What was read from files that are opened again and again is read anew only
+// once one of them has changed.
+struct FileStamp {
+    QString path;
+    bool exists = false;
+    qint64 inode = 0, size = 0, modifiedNs = 0, changedNs = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+using FileStamps = std::vector<FileStamp>;
+FileStamps fileStamps(const QStringList& paths);
 
 // Raw bytes, for callers that need them (pictures, RTF).
 QByteArray readBytes(const QString& path);

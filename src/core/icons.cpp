@@ -3,9 +3,12 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "ui/prepared_pictures.h"
+
 namespace core {
 
-QPixmap searchIcon(const QSize& size) {
+namespace {
+QPixmap drawSearchIcon(const QSize& size) {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -41,7 +44,7 @@ QPixmap searchIcon(const QSize& size) {
     return pm;
 }
 
-QPixmap keyboardIcon(const QSize& size) {
+QPixmap drawKeyboardIcon(const QSize& size) {
     QPixmap pm(size);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -58,6 +61,20 @@ QPixmap keyboardIcon(const QSize& size) {
             p.drawRect(QRectF(3 + c * kw + 1, h * 0.27 + r * h * 0.17, kw - 2, h * 0.12));
     p.drawRect(QRectF(w * 0.25, h * 0.62, w * 0.5, h * 0.1));
     return pm;
+}
+
+}  // namespace
+
+// Drawn once for each size and kept with the pictures: the search and keyboard buttons are on
+// windows opened again and again, and their curves were drawn anew each time.
+QPixmap searchIcon(const QSize& size) {
+    return ui::keptDrawing(QStringLiteral("search-icon"), size,
+                           [&] { return drawSearchIcon(size); });
+}
+
+QPixmap keyboardIcon(const QSize& size) {
+    return ui::keptDrawing(QStringLiteral("keyboard-icon"), size,
+                           [&] { return drawKeyboardIcon(size); });
 }
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "core/plant_catalogue.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "common/app_folder.h"
 #include "common/text_file.h"
@@ -106,9 +107,47 @@ const QStringList& plantCatalogueFiles() {
     return files;
 }
 
+namespace {
+// The last complete reading with the files' times and sizes from before it.
+struct ReadCatalogue {
+    common::FileStamps stamps;
+    QStringList lines;
+};
+}  // namespace
+
 void readPlantCatalogue(QStringList& list) {
+    // The games and the test editor open again and again in a lesson, and each reads all 72
+    // files: they are read anew only once one of them has changed (or gone).
+    QStringList paths;
+    paths.reserve(plantCatalogueFiles().size());
     for (const QString& file : plantCatalogueFiles())
-        list << common::readLines(common::appPath(QStringLiteral("soubory/seznamy/") + file));
+        paths << common::appPath(QStringLiteral("soubory/seznamy/") + file);
+    common::FileStamps stamps = common::fileStamps(paths);
+    static std::mutex lock;
+    static ReadCatalogue last;
+    {
+        const std::lock_guard guard(lock);
+        if (!last.stamps.empty() && last.stamps == stamps) {
+            if (list.isEmpty())
+                list = last.lines;
+            else
+                list << last.lines;
+            return;
+        }
+    }
+    QStringList read;
+    try {
+        for (const QString& path : paths) read << common::readLines(path);
+    } catch (...) {
+        list << read;
+        throw;
+    }
+    if (list.isEmpty())
+        list = read;
+    else
+        list << read;
+    const std::lock_guard guard(lock);
+    last = {std::move(stamps), std::move(read)};
 }
 
 std::vector<int> drawableEntries(const QStringList& list) {

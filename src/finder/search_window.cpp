@@ -1,7 +1,5 @@
 #include "finder/search_window.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHash>
 #include <QUrl>
 #include <mutex>
@@ -11,6 +9,7 @@
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/settings.h"
+#include "common/text_file.h"
 #include "core/hand_off.h"
 #include "core/icons.h"
 #include "core/navigation.h"
@@ -39,19 +38,9 @@ const QString kCaption = QStringLiteral("Vyhledávání v FLAVINCE...");
 // The keyword files as a window last read them, each with its time and size: the search is
 // opened again and again in a lesson, and reads them anew only when one of them has changed.
 struct ReadKeywords {
-    std::vector<std::pair<QDateTime, qint64>> stamps;
+    common::FileStamps stamps;
     QStringList lines;
 };
-
-std::vector<std::pair<QDateTime, qint64>> stampsOf(const QStringList& paths) {
-    std::vector<std::pair<QDateTime, qint64>> out;
-    out.reserve(size_t(paths.size()));
-    for (const QString& path : paths) {
-        const QFileInfo file(path);
-        out.emplace_back(file.lastModified(), file.exists() ? file.size() : -1);
-    }
-    return out;
-}
 
 // By the files' paths, one line a file; read in the windows' workers, under the lock.
 QHash<QString, ReadKeywords>& readKeywords() {
@@ -69,7 +58,7 @@ KeywordLoad keywordsOf(const QStringList& files) {
     paths.reserve(files.size());
     for (const QString& f : files) paths << common::appPath("soubory/seznamy/" + f);
     const QString key = paths.join('\n');
-    auto stamps = stampsOf(paths);
+    auto stamps = common::fileStamps(paths);
     const std::lock_guard lock(readLock());
     auto it = readKeywords().find(key);
     if (it != readKeywords().end() && it->stamps == stamps)
@@ -82,18 +71,6 @@ KeywordLoad keywordsOf(const QStringList& files) {
     else
         readKeywords().remove(key);
     return load;
-}
-
-// The keywords in the order the sorted list shows them, worked out once for what the files
-// held: ordering thousands of lines by the Czech collation is most of the window's load.
-QStringList inListOrder(const QStringList& files, const QStringList& lines) {
-    static QHash<QString, std::pair<QStringList, QStringList>> ordered;
-    auto& [of, order] = ordered[files.join('\n')];
-    if (of != lines || order.size() != lines.size()) {
-        of = lines;
-        order = ListBox::inListOrder(lines);
-    }
-    return order;
 }
 
 }  // namespace
@@ -173,7 +150,10 @@ void KeywordSearch::loadKeywords(const QStringList& files) {
     const bool readAhead =
         ahead.valid() && aheadFiles_ == files && !aheadSince_.hasExpired(kAheadFreshMs);
     try {
-        LoadPicture(common::appPath(kBackground));
+        // The search windows cannot be sized: no more of the background shows than their
+        // client area.
+        setPicture(loadPictureCorner(common::appPath(kBackground),
+                                     QSize(toPixels(ScaleWidth()), toPixels(ScaleHeight()))));
         load = readAhead ? ahead.get() : keywordsOf(files);
         error = load.error;
     } catch (const common::RuntimeError& e) {
@@ -181,7 +161,8 @@ void KeywordSearch::loadKeywords(const QStringList& files) {
     }
     auto& list = list1();
     if (list.Sorted())
-        list.addOrderedItems(inListOrder(files, load.lines));
+        // Ordering thousands of lines by the Czech collation is most of the window's load.
+        list.addOrderedItems(ListBox::keptListOrder(load.lines));
     else
         list.addItems(load.lines);
     if (load.complete) {
@@ -258,9 +239,11 @@ void SearchWindow::setup() {
     labelIn(frame, "Label1",
             QStringLiteral("Vyhledávat můžete názvy rostlin nebo biologické pojmy uvedené v "
                            "programu. Nová klíčová slova si můžete i přidávat:"),
-            120, 1680, 3495, 615)
+            120, 1590, 3495, 615)
         .setFont("Arial", 8.25);
-    auto& count = labelIn(frame, "Label2", QStringLiteral("x"), 2640, 2100, 2055, 255);
+    // Below the three lines above, down to the frame's bottom edge: at the end of their last
+    // line, it lay over it.
+    auto& count = labelIn(frame, "Label2", QStringLiteral("x"), 2640, 2205, 2055, 210);
     count.setFont("Arial", 8.25, true);
     count.setForeColor(QColor(0, 0, 128));
     auto& web = addIn<Image>(&frame, "Image7", 3600, 840, 1050, 1020);

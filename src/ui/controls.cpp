@@ -2,10 +2,13 @@
 
 #include <QAccessibleWidget>
 #include <QCollator>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHelpEvent>
+#include <QImageReader>
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QPointer>
@@ -14,6 +17,7 @@
 #include <QTextDocument>
 #include <QToolTip>
 #include <algorithm>
+#include <deque>
 #include <future>
 #include <iterator>
 #include <numeric>
@@ -47,6 +51,24 @@ QPixmap loadPictureCovering(const QString& path, const QSize& area) {
     if (QPixmapCache::find(key, &cached)) return cached;
     std::optional<QImage> ready = takePreparedPicture(path, area);
     QImage img = ready ? std::move(*ready) : decodeCovering(path, area);
+    if (img.isNull())
+        throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+    const QPixmap p = QPixmap::fromImage(std::move(img));
+    QPixmapCache::insert(key, p);
+    return p;
+}
+
+QPixmap loadPictureCorner(const QString& path, const QSize& area) {
+    if (!common::fileExists(path)) common::raiseMissing(path);
+    const QString key = coveringCacheKey(path, area) + QStringLiteral(":corner");
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (size.isValid() && !area.isEmpty() &&
+        (size.width() > area.width() || size.height() > area.height()))
+        reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(area)));
+    QImage img = reader.read();
     if (img.isNull())
         throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
     const QPixmap p = QPixmap::fromImage(std::move(img));
@@ -467,6 +489,24 @@ QStringList ListBox::inListOrder(const QStringList& lines) {
     return ordered;
 }
 
+QStringList ListBox::keptListOrder(const QStringList& lines) {
+    struct Kept {
+        QStringList lines, ordered;
+    };
+    static std::deque<Kept> kept;
+    constexpr size_t kSets = 4;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->lines != lines) continue;
+        QStringList ordered = it->ordered;
+        std::rotate(kept.begin(), it, std::next(it));  // the latest first
+        return ordered;
+    }
+    QStringList ordered = inListOrder(lines);
+    kept.push_front({lines, ordered});
+    if (kept.size() > kSets) kept.pop_back();
+    return ordered;
+}
+
 void ListBox::addOrderedItems(const QStringList& ordered) {
     if (!sorted_ || count() == 0) {
         model_->insertLines(count(), ordered);
@@ -713,13 +753,20 @@ PictureBox::PictureBox(QWidget* parent, const QString& name) : Control<QLabel>(p
 
 void PictureBox::setPicture(const QPixmap& p) {
     later_ = nullptr;
+    laterAtPaint_ = false;
     picture_ = p;
     setPixmap(p);
 }
 
 void PictureBox::setPictureLater(std::function<QPixmap()> make) {
     later_ = std::move(make);
+    laterAtPaint_ = false;
     if (isVisible()) (void)Picture();
+}
+
+void PictureBox::setPictureWhenPainted(std::function<QPixmap()> make) {
+    later_ = std::move(make);
+    laterAtPaint_ = true;
 }
 
 const QPixmap& PictureBox::Picture() const {
@@ -733,8 +780,19 @@ const QPixmap& PictureBox::Picture() const {
 }
 
 void PictureBox::showEvent(QShowEvent* e) {
-    (void)Picture();
+    if (!laterAtPaint_) (void)Picture();
     Control<QLabel>::showEvent(e);
+}
+
+void PictureBox::paintEvent(QPaintEvent* e) {
+    if (later_) {
+        (void)Picture();
+        // The whole box is painted now with its new picture: the repaint it asked for would
+        // paint it again.
+        if (e->region().contains(rect()))
+            QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+    }
+    Control<QLabel>::paintEvent(e);
 }
 
 Image::Image(QWidget* parent, const QString& name) : PictureBox(parent, name) {}

@@ -21,6 +21,9 @@ QPixmap loadPicture(const QString& path);
 // The same, scaled while decoding to cover `area` with the picture's proportions kept, the
 // overflow cut off equally on both sides.
 QPixmap loadPictureCovering(const QString& path, const QSize& area);
+// The same, unscaled and cut to its top left `area`: what a window that cannot be sized shows
+// of a picture larger than itself, the rest never decoded.
+QPixmap loadPictureCorner(const QString& path, const QSize& area);
 
 enum Alignment { vbLeftJustify = 0, vbRightJustify = 1, vbCenter = 2 };
 
@@ -139,6 +142,9 @@ class ListBox : public Control<QListView> {
     // takes them as addItems would, without ordering them again.
     void addOrderedItems(const QStringList& ordered);
     static QStringList inListOrder(const QStringList& lines);
+    // inListOrder worked out once for lines that fill lists again and again (a window opened
+    // anew in a lesson): the orders of the last few sets of lines are kept. The UI thread's.
+    static QStringList keptListOrder(const QStringList& lines);
     void insertItems(int row, const QStringList& lines);
     void insertItem(int row, const QString& line) { insertItems(row, {line}); }
 
@@ -189,15 +195,20 @@ class PictureBox : public Control<QLabel> {
     // A picture made only when the box first shows or its picture is asked for, whichever
     // comes first; a picture set before then takes its place.
     void setPictureLater(std::function<QPixmap()> make);
+    // The same for a picture that lies out of sight when it is set (under the controls in
+    // front of it): made only when the box is first painted or its picture is asked for.
+    void setPictureWhenPainted(std::function<QPixmap()> make);
     bool hasPicture() const { return !Picture().isNull(); }
     const QPixmap& Picture() const;
 
   protected:
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     QPixmap picture_;
 
   private:
     std::function<QPixmap()> later_;
+    bool laterAtPaint_ = false;
 };
 
 // An image: a picture, stretched to the control when Stretch is on.

@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScreen>
@@ -82,13 +83,18 @@ class ClientArea : public QWidget {
   protected:
     void paintEvent(QPaintEvent* e) override {
         QWidget::paintEvent(e);
+        // A picture made now is painted now: the repaint it asked for would paint it again.
+        if (form_ && form_->pictureLater_ && e->region().contains(rect())) {
+            (void)form_->Picture();
+            QCoreApplication::removePostedEvents(this, QEvent::UpdateLater);
+        }
         if (form_ && !form_->Picture().isNull()) {
             QPainter p(this);
             p.drawPixmap(0, 0, form_->picture_);
         }
     }
     void showEvent(QShowEvent* e) override {
-        if (form_) (void)form_->Picture();
+        if (form_ && !form_->pictureAtPaint_) (void)form_->Picture();
         QWidget::showEvent(e);
     }
     void mousePressEvent(QMouseEvent* e) override {
@@ -403,13 +409,20 @@ void Form::setBackColor(const QColor& c) {
 
 void Form::setPicture(const QPixmap& p) {
     pictureLater_ = nullptr;
+    pictureAtPaint_ = false;
     picture_ = p;
     if (client_) client_->update();
 }
 
 void Form::setPictureLater(std::function<QPixmap()> make) {
     pictureLater_ = std::move(make);
+    pictureAtPaint_ = false;
     if (client_ && client_->isVisible()) (void)Picture();
+}
+
+void Form::setPictureWhenPainted(std::function<QPixmap()> make) {
+    pictureLater_ = std::move(make);
+    pictureAtPaint_ = true;
 }
 
 const QPixmap& Form::Picture() const {

@@ -89,6 +89,9 @@ class Form : public QObject {
     // A picture made only when the window first shows or its picture is asked for, whichever
     // comes first; a picture set before then takes its place.
     void setPictureLater(std::function<QPixmap()> make);
+    // The same, made only when the window is first painted: a picture still decoding as the
+    // window shows is waited for as late as it can be.
+    void setPictureWhenPainted(std::function<QPixmap()> make);
     const QPixmap& Picture() const;
 
     // Key preview: the window sees key presses before its controls (Form_KeyDown); with
@@ -192,6 +195,7 @@ class Form : public QObject {
     mutable std::function<void()> deferred_;
     QPixmap picture_;
     mutable std::function<QPixmap()> pictureLater_;
+    bool pictureAtPaint_ = false;
     CommandButton* cancel_ = nullptr;
     CommandButton* default_ = nullptr;
     BorderStyle border_ = BorderStyle::Fixed;

@@ -447,14 +447,18 @@ size_t PictureLoads::Batch::fileFor(const QString& path, const QSize& area) {
     return file;
 }
 
-void PictureLoads::cover(PictureBox& box, const QString& path) {
+void PictureLoads::cover(PictureBox& box, const QString& path, bool whenPainted) {
     const size_t file = batch_->fileFor(path, box.size());
     const size_t entry = batch_->entries.size();
     batch_->entries.push_back({&box, file});
     // A box that shows decodes while the load goes on.
     if (Batch::shows(&box)) Batch::start(batch_->files[file]);
     // Pending until then: a picture the load sets on the box itself meanwhile takes its place.
-    box.setPictureLater([batch = batch_, entry] { return batch->later(entry); });
+    auto later = [batch = batch_, entry] { return batch->later(entry); };
+    if (whenPainted)
+        box.setPictureWhenPainted(later);
+    else
+        box.setPictureLater(later);
 }
 
 std::function<QPixmap()> PictureLoads::coverLater(const QString& path, const QSize& area) {

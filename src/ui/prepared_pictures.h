@@ -92,7 +92,9 @@ class PictureLoads {
 
     // Raises 53/76 when the file is missing and 481 when it is no picture (its header cannot
     // be read), as loadPictureCovering does, and the box is then left alone.
-    void cover(PictureBox& box, const QString& path);
+    // With `whenPainted`, the box takes its picture at its first paint, not as it shows: a
+    // picture that decodes longer than the window takes to be made waits only then.
+    void cover(PictureBox& box, const QString& path, bool whenPainted = false);
     // The same for a picture shown elsewhere (a window's own): decoding starts now, the
     // function given back waits for it.
     std::function<QPixmap()> coverLater(const QString& path, const QSize& area);

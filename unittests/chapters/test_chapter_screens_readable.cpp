@@ -299,10 +299,6 @@ QStringList overlaps(Form& w, const QString& view, QWidget* within = nullptr) {
     return out;
 }
 
-// Windows whose own designs still lay controls over each other or past their container's
-// edge: each waits for a change of its own.
-const QStringList kKnownOverlaps = {"Form105", "Form128"};
-
 // Every view of the window: as it opens, and each page of each of its tab controls.
 QStringList overlapsOnEveryPage(Form& w, const QString& size) {
     QStringList found = overlaps(w, size);
@@ -510,8 +506,6 @@ class ChapterScreensReadable : public QObject {
                 save(w, window + "-whole-" + name);
             }
         for (const QString& fault : std::as_const(found)) qInfo().noquote() << fault;
-        if (kKnownOverlaps.contains(window))
-            QEXPECT_FAIL("", "a known overlap of the window's own design", Continue);
         QVERIFY2(found.isEmpty(), qPrintable(QString::number(found.size()) + " faults"));
     }
 

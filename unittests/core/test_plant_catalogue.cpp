@@ -4,6 +4,7 @@
 
 #include "common/cp1250.h"
 #include "common/runtime_error.h"
+#include "common/text_file.h"
 #include "core/plant_catalogue.h"
 #include "support/fixture.h"
 
@@ -70,6 +71,39 @@ class PlantCatalogue : public QObject {
             QCOMPARE(e.number(), 53);
         }
         QCOMPARE(list, QStringList{"mech"});
+    }
+
+    // A reading is kept for the next only while every file stays as it was: one written anew
+    // (longer, of the same length, emptied), or gone, is read again, and a reader with lines
+    // of its own gets the catalogue after them.
+    void changedFilesAreReadAgain_data() {
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QStringList>("items");
+        QTest::newRow("longer") << QByteArray("mech\r\nbuk\r\n") << QStringList{"mech", "buk"};
+        QTest::newRow("same length") << QByteArray("buk\r\n") << QStringList{"buk"};
+        QTest::newRow("emptied") << QByteArray() << QStringList{};
+    }
+    void changedFilesAreReadAgain() {
+        QFETCH(QByteArray, after);
+        QFETCH(QStringList, items);
+        write(QStringLiteral("mechorosty.txt"), "jel\r\n");
+        QStringList first;
+        core::readPlantCatalogue(first);
+        QCOMPARE(first, QStringList{"jel"});
+        QStringList again{"own"};
+        core::readPlantCatalogue(again);
+        QCOMPARE(again, (QStringList{"own", "jel"}));
+
+        // Written as the program's own editors write a list: anew, through a rename.
+        common::writeBytes(f_->path(QStringLiteral("soubory/seznamy/mechorosty.txt")), after);
+        QStringList changed;
+        core::readPlantCatalogue(changed);
+        QCOMPARE(changed, items);
+
+        f_->removeFile(QStringLiteral("soubory/seznamy/plavuně.txt"));
+        QStringList gone;
+        QVERIFY_THROWS_EXCEPTION(common::RuntimeError, core::readPlantCatalogue(gone));
+        QCOMPARE(gone, items);  // what was read before the missing file
     }
 
     void emptyLinesAreNotDrawn() {

@@ -192,7 +192,8 @@ class WordSearches : public QObject {
     }
 
     // Opened from the main menu's games menu, each word search has its border, and Esc leads
-    // back to the games menu: through "> Zábava <" in the plant cell, through "<<- Zpět" in plant science.
+    // back to the games menu: through "> Zábava <" in the plant cell, through "<<- Zpět" in plant
+    // science.
     void frameAndEsc_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("menuButton");
@@ -246,6 +247,50 @@ class WordSearches : public QObject {
         QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
         QApplication::sendEvent(check.widget(), &enter);
         QCOMPARE(check.BackColor(), ui::rgb(200, 0, 120));
+    }
+
+    // The cells draw their panels from pictures kept for their size, state and colours: a
+    // cell of every colour the play gives, and the one with the focus, looks as the style
+    // itself draws it (within one step of a colour, where the rounded corners blend).
+    void cellsLookAsTheStyleDrawsThem_data() {
+        QTest::addColumn<QColor>("back");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("unmarked") << games::WordSearchWindow::unmarkedColor() << false;
+        QTest::newRow("marked") << games::WordSearchWindow::markedColor() << false;
+        QTest::newRow("found") << games::WordSearchWindow::foundColor() << false;
+        QTest::newRow("trapped") << QColor(Qt::black) << false;
+        QTest::newRow("message") << QColor(255, 255, 0) << false;
+        QTest::newRow("focused") << games::WordSearchWindow::unmarkedColor() << true;
+    }
+    void cellsLookAsTheStyleDrawsThem() {
+        QFETCH(QColor, back);
+        QFETCH(bool, focused);
+        ui::Form& w = ui::forms().show("Form111");
+        auto& cell = static_cast<games::WordSearchWindow&>(w).cell(5);
+        cell.setBackColor(back);
+        if (focused) {
+            w.window()->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(w.window()));
+            cell.SetFocus();
+            QTRY_VERIFY(cell.hasFocus());
+        }
+        const QImage kept = cell.grab().toImage();
+        QStyle* own = cell.style();
+        QVERIFY(own != QApplication::style());
+        cell.setStyle(nullptr);  // the program's style, drawing the panel itself
+        const QImage drawn = cell.grab().toImage();
+        cell.setStyle(own);
+        QCOMPARE(kept.size(), drawn.size());
+        int most = 0;
+        for (int y = 0; y < kept.height(); ++y)
+            for (int x = 0; x < kept.width(); ++x) {
+                const QRgb a = kept.pixel(x, y), b = drawn.pixel(x, y);
+                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        QVERIFY2(most <= 1, qPrintable(QStringLiteral("differs by %1").arg(most)));
+        // The same look again from the kept picture.
+        QCOMPARE(cell.grab().toImage(), kept);
     }
 
     void plantCellTrap() {

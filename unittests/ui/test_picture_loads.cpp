@@ -176,6 +176,63 @@ class PictureLoadsTest : public QObject {
         QCOMPARE(hidden.Picture().cacheKey(), own.cacheKey());
     }
 
+    // A box given its picture at its first paint: decoding since the load, it is not waited
+    // for as the window shows; the box's first paint, or asking for the picture, takes it. A
+    // box covered by another in front of it is never painted and never waits.
+    void pictureTakenAtFirstPaint() {
+        testing::Fixture f;
+        writePhoto(f, "a.png", Qt::red, {300, 300});
+        writePhoto(f, "b.png", Qt::blue, {300, 300});
+        QWidget window;
+        window.resize(200, 200);
+        ui::PictureBox seen(&window, "Picture1");
+        seen.setGeometry(0, 0, 100, 100);
+        ui::PictureBox under(&window, "Picture2");
+        under.setGeometry(100, 0, 100, 100);
+        QWidget cover(&window);
+        cover.setGeometry(100, 0, 100, 100);
+        cover.setAutoFillBackground(true);
+        const int before = ui::coveringDecodes();
+        {
+            ui::PictureLoads loads;
+            loads.cover(seen, f.path("a.png"), true);
+            loads.cover(under, f.path("b.png"), true);
+        }
+        window.show();
+        QVERIFY(seen.pixmap().isNull());  // shown, not yet painted
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!seen.pixmap().isNull());
+        QCOMPARE(seen.pixmap().toImage(), ui::decodeCovering(f.path("a.png"), {100, 100}));
+        QVERIFY(under.pixmap().isNull());
+        QCOMPARE(under.Picture().toImage(), ui::decodeCovering(f.path("b.png"), {100, 100}));
+        QCOMPARE(ui::coveringDecodes() - before, 4);  // two for the boxes, two to compare with
+    }
+
+    // A window that cannot be sized decodes only the top left corner its client area shows:
+    // the same pixels as the whole picture there; a picture smaller than the area is whole.
+    void cornerOfThePicture_data() {
+        QTest::addColumn<QSize>("area");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("smaller area") << QSize(120, 80) << QSize(120, 80);
+        QTest::newRow("wider area") << QSize(500, 80) << QSize(300, 80);
+        QTest::newRow("larger area") << QSize(500, 400) << QSize(300, 200);
+    }
+    void cornerOfThePicture() {
+        QFETCH(QSize, area);
+        QFETCH(QSize, expected);
+        testing::Fixture f;
+        QImage photo(300, 200, QImage::Format_RGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, y, 7));
+        QVERIFY(photo.save(f.path("pozadi.png")));
+        const QImage corner = ui::loadPictureCorner(f.path("pozadi.png"), area).toImage();
+        QCOMPARE(corner.size(), expected);
+        QCOMPARE(corner.convertToFormat(QImage::Format_RGB32),
+                 photo.copy(QRect(QPoint(0, 0), expected)));
+        QVERIFY_THROWS_EXCEPTION(common::RuntimeError,
+                                 ui::loadPictureCorner(f.path("missing.png"), area));
+    }
+
     // A missing file and a file that is no picture are refused when the load names them, as a
     // load of the picture itself refuses them, and the box is left alone.
     void refusedAtOnce_data() {

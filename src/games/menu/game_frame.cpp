@@ -1,5 +1,8 @@
 #include "games/menu/game_frame.h"
 
+#include <QImageReader>
+#include <functional>
+
 #include "common/app_folder.h"
 #include "common/runtime_error.h"
 #include "common/safe_name.h"
@@ -10,6 +13,7 @@
 #include "core/window_ids.h"
 #include "ui/app.h"
 #include "ui/dialogs.h"
+#include "ui/prepared_pictures.h"
 
 namespace windows = core::windows;
 
@@ -28,19 +32,48 @@ QString plantFile(const QString& folder, const QString& name, const QString& suf
     return common::isSafeName(name) ? folder + name + suffix : QString();
 }
 
-bool loadGamePicture(PictureBox& box, const QString& file, bool cover) {
+namespace {
+// `put` gives the box the picture at `path`; a missing file, or none named, stops the load.
+bool putGamePicture(const QString& file, const std::function<void(const QString& path)>& put) {
     if (file.isEmpty()) {
         core::missingContentStop();
         return false;
     }
     try {
-        const QString path = gameContentPath(file);
-        box.setPicture(cover ? loadPictureCovering(path, box.size()) : loadPicture(path));
+        put(gameContentPath(file));
         return true;
     } catch (const common::RuntimeError& e) {
         if (core::isMissing(e)) core::missingContentStop();
         return false;
     }
+}
+}  // namespace
+
+bool loadGamePicture(PictureBox& box, const QString& file, bool cover) {
+    return putGamePicture(file, [&](const QString& path) {
+        box.setPicture(cover ? loadPictureCovering(path, box.size()) : loadPicture(path));
+    });
+}
+
+bool loadGamePictureWhenSeen(PictureBox& box, const QString& file, bool cover) {
+    return putGamePicture(file, [&](const QString& path) {
+        if (cover) {
+            PictureLoads loads;
+            loads.cover(box, path, true);
+            return;
+        }
+        // Refused now as loadPicture would refuse it: missing (53/76) or no picture (481).
+        if (!common::fileExists(path)) common::raiseMissing(path);
+        if (!QImageReader(path).canRead())
+            throw common::RuntimeError(common::ErrInvalidPicture, "Invalid picture: " + path);
+        box.setPictureWhenPainted([path] {
+            try {
+                return loadPicture(path);
+            } catch (const common::RuntimeError&) {
+                return QPixmap();
+            }
+        });
+    });
 }
 
 void incompletePlantList() {

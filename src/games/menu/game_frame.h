@@ -35,6 +35,12 @@ QString plantFile(const QString& folder, const QString& name, const QString& suf
 // box; a missing file, or none named, is the missing-content stop. False when the load must
 // stop here.
 bool loadGamePicture(ui::PictureBox& box, const QString& file, bool cover = false);
+// The same, the picture given to the box only at its first paint: the file is checked now.
+// Covering the box, it decodes meanwhile beside the rest of the window's making (a background
+// scaled up to a large window); at its own size, it is decoded only then (the photo under the
+// cards of a word search, out of sight when the window shows). A picture that cannot be
+// decoded then leaves the box empty.
+bool loadGamePictureWhenSeen(ui::PictureBox& box, const QString& file, bool cover = false);
 
 // Says that the plant list holds too few plants to deal a game.
 void incompletePlantList();

@@ -84,6 +84,9 @@ const Card kCards[] = {
     {"Picture8", 0, 3, false}, {"Picture11", 1, 3, true},  {"Picture14", 2, 3, false},
 };
 constexpr int kCardLeft[] = {0, 2520, 4920};
+// How far the puzzle panel's left edge lies right of where it was drawn (360 twips left of the
+// window, which cut it): its controls lie that much further left within it.
+constexpr int kShift = 360;
 constexpr int kCardWidth[] = {2535, 2415, 2535};
 
 struct Answer {
@@ -120,8 +123,8 @@ class PlantScienceSearch : public WordSearchWindow {
     void setup() override {
         setupFrame();
         // Down to the window's bottom edge, so that no strip of the bare window shows below
-        // the background.
-        auto& page = add<PictureBox>("Picture9", 0, 0, 15735, kFrame.height);
+        // the background, and as wide as the window, whose edge would cut it.
+        auto& page = add<PictureBox>("Picture9", 0, 0, kFrame.width, kFrame.height);
         setupHeading(page, {.title = "Osmisměrka II",
                             .titleWidth = 3135,
                             .faceLeft = 3720,
@@ -133,19 +136,21 @@ class PlantScienceSearch : public WordSearchWindow {
                                     "neklikneš na nesprávné písmeno! :-)   Ze zbylých písmen pak "
                                     "sestavíš tajenky..."});
 
-        auto& panel = addIn<Frame>(&page, "Frame1", -360, 840, 16095, 8655);
+        // From the window's left edge to its right one: what lay in the panel keeps its place
+        // on the screen, each control kShift further left within it.
+        auto& panel = addIn<Frame>(&page, "Frame1", 0, 840, kFrame.width, 8655);
         panel.setBackColor(rgb(252, 234, 131));
         panel.setAutoFillBackground(true);
         panel.setFont("Arial", 12, true);
         panel.setCaption(
             QStringLiteral("       Osmisměrka - HLEDEJ BIOLOGICKÉ A BOTANICKÉ POJMY:"));
-        setupGrid(&panel, kRows, cellNumber);
-        auto& question = addIn<Label>(&panel, "Label2", 8400, 360, 7455, 375);
+        setupGrid(&panel, kRows, cellNumber, 480 - kShift);
+        auto& question = addIn<Label>(&panel, "Label2", 8400 - kShift, 360, 7455, 375);
         question.setCaption(QStringLiteral(
             "Co je to pod kartičkami za rostlinu? To zjistíš vyluštěním osmisměrky..."));
         question.setBackColor(Qt::white);
         question.setFont("Arial", 9.75);
-        auto& photo = addIn<PictureBox>(&panel, "Picture1", 8400, 720, 7455, 7215);
+        auto& photo = addIn<PictureBox>(&panel, "Picture1", 8400 - kShift, 720, 7455, 7215);
         photo.setAccessibleName(QStringLiteral("rostlina pod kartičkami"));
         for (const Card& c : kCards) {
             auto& card = addIn<PictureBox>(&photo, c.name, kCardLeft[c.column], 1800 * c.row,
@@ -164,12 +169,12 @@ class PlantScienceSearch : public WordSearchWindow {
                 q.setAlignment(vbCenter);
             }
         }
-        auto& name = addIn<Label>(&panel, "Label1", 8640, 8040, 7215, 375);
+        auto& name = addIn<Label>(&panel, "Label1", 8640 - kShift, 8040, 7215, 375);
         name.setBackColor(Qt::white);
         name.setFont("Arial", 9.75, true);
         name.setVisible(false);
 
-        auto& answers = addIn<Frame>(&panel, "Frame2", 480, 6840, 7815, 1695);
+        auto& answers = addIn<Frame>(&panel, "Frame2", 480 - kShift, 6840, 7815, 1695);
         answers.setFont("Arial", 9.75, true);
         answers.setCaption(QStringLiteral("TAJENKA"));
         answers.setVisible(false);
@@ -201,7 +206,8 @@ class PlantScienceSearch : public WordSearchWindow {
     void Form_Load() override {
         appendCode();
         centreOnScreen();
-        if (!loadGamePicture(control<PictureBox>("Picture9"), "\\soubory\\pozadi.jpg", true))
+        if (!loadGamePictureWhenSeen(control<PictureBox>("Picture9"), "\\soubory\\pozadi.jpg",
+                                     true))
             return;
         QStringList catalogue;
         try {
@@ -216,7 +222,8 @@ class PlantScienceSearch : public WordSearchWindow {
             return;
         }
         plant_ = catalogue[drawable[size_t(drawIndex(int(drawable.size())))]];
-        if (!loadGamePicture(
+        // Under the cards until a word is found.
+        if (!loadGamePictureWhenSeen(
                 control<PictureBox>("Picture1"),
                 plantFile(QStringLiteral("\\soubory\\"), plant_, QStringLiteral(".jpg"))))
             return;

@@ -1,6 +1,12 @@
 #include "games/wordsearch/word_search_window.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QPixmapCache>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 
 #include "games/crossword/clue_drawing.h"
 #include "ui/dialogs.h"
@@ -10,6 +16,69 @@
 namespace games {
 
 using namespace ui;
+
+namespace {
+
+// The cells' style draws the panel of a cell, its fill and its frame, from a picture kept for
+// its size, state and colours: drawn by the style, each of the hundreds of rounded frames was
+// most of the grid's first paint, and nearly all the cells look alike.
+class CellStyle : public QProxyStyle {
+  public:
+    CellStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        const QRect r = option->rect;
+        const QPalette& colours = option->palette;
+        // Only a plain panel on a painter that draws it unscaled, as the style would draw it.
+        if (element != PE_PanelLineEdit || !frame || r.isEmpty() ||
+            colours.base().style() != Qt::SolidPattern ||
+            painter->deviceTransform().type() > QTransform::TxTranslate ||
+            painter->worldTransform().type() > QTransform::TxTranslate || painter->opacity() < 1) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const qreal ratio = painter->device()->devicePixelRatio();
+        const QString key = QStringLiteral("flavinka-cell:%1x%2:%3:%4:%5:%6:%7:%8:%9")
+                                .arg(r.width())
+                                .arg(r.height())
+                                .arg(int(option->state))
+                                .arg(frame->lineWidth)
+                                .arg(colours.base().color().rgba())
+                                .arg(colours.window().color().rgba())
+                                .arg(colours.highlight().color().rgba())
+                                .arg(ratio)
+                                .arg(int(option->direction));
+        QPixmap face;
+        if (!QPixmapCache::find(key, &face)) {
+            QImage drawn(r.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            drawn.setDevicePixelRatio(ratio);
+            drawn.fill(Qt::transparent);
+            {
+                QPainter p(&drawn);
+                QStyleOptionFrame at(*frame);
+                at.rect = QRect(QPoint(0, 0), r.size());
+                QProxyStyle::drawPrimitive(element, &at, &p, widget);
+            }
+            face = QPixmap::fromImage(std::move(drawn));
+            QPixmapCache::insert(key, face);
+        }
+        painter->drawPixmap(r.topLeft(), face);
+    }
+};
+
+// The one the grids share; it lives as long as the application.
+QStyle* cellStyle() {
+    static QPointer<CellStyle> style;
+    if (!style) {
+        style = new CellStyle;
+        style->setParent(qApp);  // goes with the application, after its windows
+    }
+    return style;
+}
+
+}  // namespace
 
 WordSearchWindow::WordSearchWindow(const GameFrame& frame, const SearchPuzzle& puzzle)
     : GameWindow(frame), play_(puzzle) {}
@@ -28,7 +97,7 @@ TextBox& WordSearchWindow::cell(int number) const {
 }
 
 void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
-                                 int (*number)(int row, int column)) {
+                                 int (*number)(int row, int column), int left) {
     const int columns = play_.puzzle().columns;
     // Made in number order, so Tab runs through the cells as they are numbered.
     std::vector<std::pair<int, int>> place(size_t(play_.puzzle().cells + 1));
@@ -37,7 +106,7 @@ void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
     // The cells stand on a holder as large as the grid that gives them their font and their
     // colour: set on each of the hundreds of cells, font and colour were most of the making.
     auto* grid = new QWidget(panel);
-    grid->setGeometry(toPixels(480), toPixels(480), toPixels(600 * (columns - 1) + 615),
+    grid->setGeometry(toPixels(left), toPixels(480), toPixels(600 * (columns - 1) + 615),
                       toPixels(480 * (int(rows.size()) - 1) + 495));
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(18);
@@ -54,6 +123,7 @@ void WordSearchWindow::setupGrid(QWidget* panel, const QStringList& rows,
                                  480 * (r - 1), 615, 495);
         // No fill of its own: the line edit's panel paints the cell in the holder's colour,
         // and a cell filled first as well cost hundreds of fills at every open.
+        t.setStyle(cellStyle());
         if (n == 90) t.setFont("MS Sans Serif", 17.25);
         t.setText(rows[r - 1].mid(c - 1, 1));
         t.setAlignment(Qt::AlignCenter);

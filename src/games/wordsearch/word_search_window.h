@@ -35,9 +35,10 @@ class WordSearchWindow : public GameWindow {
     static QPixmap flower(const QSize& size);
 
   protected:
-    // The cells in `panel`: `rows` hold the letters by place, `number` names the cell at a
-    // place (row and column from 1).
-    void setupGrid(QWidget* panel, const QStringList& rows, int (*number)(int row, int column));
+    // The cells in `panel`, the first column `left` twips from its left edge: `rows` hold the
+    // letters by place, `number` names the cell at a place (row and column from 1).
+    void setupGrid(QWidget* panel, const QStringList& rows, int (*number)(int row, int column),
+                   int left = 480);
     void setupPoll(int intervalMs);
     void setupHeading(QWidget& page, const SearchHeading& heading);
     virtual void markerFound(int word) = 0;

@@ -219,7 +219,7 @@ void TestEditor::Form_Load() {
     } catch (const common::RuntimeError&) {
         // The window opens with what was read.
     }
-    available.addItems(catalogue);
+    available.addOrderedItems(ListBox::keptListOrder(catalogue));
     if (files.ListCount() == 0) {
         control<CommandButton>("Command8").setEnabled(false);
         control<CommandButton>("Command9").setEnabled(false);

@@ -181,14 +181,14 @@ void TheoryMenu::preview(const QString& file) {
 
 void TheoryMenu::Form_Load() {
     history::append("43");
-    // Decoded side by side while the window shows.
+    // Decoded side by side while the window is made and shows, waited for at its first paint.
     PictureLoads pictures;
     try {
         const QSize area(toPixels(ScaleWidth()), toPixels(ScaleHeight()));
-        setPictureLater(pictures.coverLater(
+        setPictureWhenPainted(pictures.coverLater(
             common::appPath("soubory/") + QString::fromUtf8(kBackground), area));
         pictures.cover(control<PictureBox>("Picture4"),
-                       common::appPath("soubory/") + QString::fromUtf8(kDefaultPreview));
+                       common::appPath("soubory/") + QString::fromUtf8(kDefaultPreview), true);
     } catch (const common::RuntimeError& e) {
         if (isMissing(e)) missingContentStop();
         return;
@@ -196,7 +196,7 @@ void TheoryMenu::Form_Load() {
     for (const FixedPhoto& p : kPhotos) {
         try {
             pictures.cover(control<PictureBox>(p.name),
-                           common::appPath("soubory/") + QString::fromUtf8(p.file));
+                           common::appPath("soubory/") + QString::fromUtf8(p.file), true);
         } catch (const common::RuntimeError&) {
             // A design photo: without it the column stays empty.
         }
