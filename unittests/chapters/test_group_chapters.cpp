@@ -589,7 +589,7 @@ class GroupChapters : public QObject {
     // Pictures, captions and buttons of the group panels that the design laid over one another
     // now lie apart, or one whole within the other that carries it; in the item view too (the
     // left column's pictures under the chapter's heading) and in a larger window.
-    void panelPiecesLieApartOrWithin_data() {
+    void panelControlsLieApartOrWithin_data() {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("b");
@@ -635,7 +635,7 @@ class GroupChapters : public QObject {
         row("Form39", "Line12", "Picture9", false);
         row("Form42", "Line12", "Picture5", false);
     }
-    void panelPiecesLieApartOrWithin() {
+    void panelControlsLieApartOrWithin() {
         QFETCH(QString, window);
         QFETCH(QString, a);
         QFETCH(QString, b);
