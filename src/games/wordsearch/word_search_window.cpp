@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -11,6 +10,7 @@
 #include "games/crossword/clue_drawing.h"
 #include "ui/dialogs.h"
 #include "ui/prepared_pictures.h"
+#include "ui/shared_style.h"
 #include "ui/twips.h"
 
 namespace games {
@@ -70,12 +70,7 @@ class CellStyle : public QProxyStyle {
 
 // The one the grids share; it lives as long as the application.
 QStyle* cellStyle() {
-    static QPointer<CellStyle> style;
-    if (!style) {
-        style = new CellStyle;
-        style->setParent(qApp);  // goes with the application, after its windows
-    }
-    return style;
+    return ui::sharedStyle<CellStyle>();
 }
 
 }  // namespace

@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOption>
+
+#include "ui/shared_style.h"
 
 namespace shell {
 
@@ -50,12 +51,7 @@ void WideButtonStyle::drawPrimitive(PrimitiveElement element, const QStyleOption
 }
 
 QStyle* wideButtonStyle() {
-    static QPointer<WideButtonStyle> style;
-    if (!style) {
-        style = new WideButtonStyle;
-        style->setParent(qApp);  // goes with the application, after its windows
-    }
-    return style;
+    return ui::sharedStyle<WideButtonStyle>();
 }
 
 }  // namespace shell
