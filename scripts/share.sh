@@ -108,10 +108,16 @@ stop_server() {
 mount_share() {
   local at=$1 home=$1.home
   mkdir -p "$at" "$home/.smb"
+  # The client gives a request 30 s by default, then kills its worker and sends the request
+  # again: a copy that the server made but could not answer in time under a machine's full
+  # load then fails on its own result (the file is there already, its source is gone). A school
+  # server that is slow at times must not make the program fail; the waits are long here.
   cat >"$home/.smb/smbnetfs.conf" <<EOF
 auth "guest" ""
 show_hidden_hosts "true"
 smb_query_browsers "false"
+smb_timeout 180000
+reply_timeout 240
 EOF
   chmod 600 "$home/.smb/smbnetfs.conf"
   printf '[global]\n  workgroup = SKOLA\n  client min protocol = SMB2\n' >"$home/.smb/smb.conf"

@@ -134,14 +134,17 @@ Step writeCopy(const Path& from, const Path& to, const Lstat& like, bool keepRun
     if (out < 0) {
         const int error = errno;
         ::close(in);
+        errno = error;
         return nameRefused(error) ? Step::NameRefused : Step::Failed;
     }
     Step result = Step::Done;
+    int error = 0;  // of the step that failed, left in errno for the report
     char buffer[64 * 1024];
     for (;;) {
         const ssize_t n = ::read(in, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
+            error = errno;
             result = Step::Unreadable;
             break;
         }
@@ -150,6 +153,7 @@ Step writeCopy(const Path& from, const Path& to, const Lstat& like, bool keepRun
             const ssize_t w = ::write(out, buffer + done, size_t(n - done));
             if (w < 0 && errno == EINTR) continue;
             if (w <= 0) {
+                error = w < 0 ? errno : ENOSPC;
                 result = Step::Failed;
                 break;
             }
@@ -166,8 +170,12 @@ Step writeCopy(const Path& from, const Path& to, const Lstat& like, bool keepRun
         mode = keepRunnable ? mode | (source.st_mode & run) : mode & ~run;
         ::fchmod(out, mode);
     }
-    if (::close(out) != 0 && result == Step::Done) result = Step::Failed;
+    if (::close(out) != 0 && result == Step::Done) {
+        error = errno;
+        result = Step::Failed;
+    }
     if (result != Step::Done) ::unlink(to.constData());
+    errno = error;
     return result;
 }
 
@@ -190,6 +198,7 @@ Step copyOver(const Path& from, const Path& to, bool keepRunnable) {
     if (::rename(temporary.constData(), to.constData()) == 0) return Step::Done;
     const int error = errno;
     ::unlink(temporary.constData());
+    errno = error;
     return nameRefused(error) ? Step::NameRefused : Step::Failed;
 }
 
@@ -354,7 +363,10 @@ class Copy {
     }
 
   private:
-    CopyReport failed(const Path& at) { return {CopyOutcome::Failed, shownName(at), {}}; }
+    // Called right after the step that failed, whose error is still in errno.
+    static CopyReport failed(const Path& at) {
+        return {CopyOutcome::Failed, shownName(at), {}, errno};
+    }
     CopyReport unreadable(const Path& rel) {
         return {CopyOutcome::Unreadable, shownName(join(from_, rel)), {}};
     }
@@ -523,7 +535,10 @@ class Copy {
                 if (!old.folder()) plan.moves.append({Move::Folder, -1, e->relative});
                 continue;
             }
-            if (old.folder()) return failed(join(to_, e->relative));
+            if (old.folder()) {
+                errno = EISDIR;
+                return failed(join(to_, e->relative));
+            }
             plan.moves.append({Move::File, old.there ? aside() : -1, e->relative});
         }
         const Path asideFolder = join(stage_, kAsideFolder);
@@ -551,8 +566,9 @@ class Copy {
                 }
             }
             if (!ok) {
+                CopyReport r = failed(place);
                 undoMoves(stage_, home_, plan);
-                return failed(place);
+                return r;
             }
         }
         return done();

@@ -40,6 +40,8 @@ struct CopyReport {
     // Files and folders whose names the target's file system does not take (a name from
     // another system, too long a path), as paths below the source; they were left out.
     QStringList notMade;
+    // The system's error number of the step that failed; 0 when none is known.
+    int error = 0;
 };
 
 // A file name's bytes as a person reads them: UTF-8, or else Windows-1250, the code page of

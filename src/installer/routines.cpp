@@ -11,6 +11,7 @@
 
 #include "common/app_folder.h"
 #include "common/settings.h"
+#include "common/system_error.h"
 #include "common/version.h"
 #include "installer/pictures.h"
 #include "installer/welcome.h"
@@ -200,7 +201,8 @@ bool contentCopy(Form& owner, const QString& source, const QString& target,
     if (deniedAt(r.failed))
         cannotWrite();
     else
-        MsgBox(QStringLiteral("Soubor nelze zapsat: ") + QDir::toNativeSeparators(r.failed),
+        MsgBox(QStringLiteral("Soubor nelze zapsat: ") + QDir::toNativeSeparators(r.failed) +
+                   (r.error ? " (" + common::systemErrorText(r.error) + ')' : QString()),
                vbCritical, QStringLiteral("Chyba instalace"));
     return false;
 }

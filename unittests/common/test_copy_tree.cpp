@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cerrno>
 
 #include "common/app_folder.h"
 #include "common/copy_tree.h"
@@ -181,6 +182,7 @@ class CopyTree : public QObject {
         const common::CopyReport r = common::copyFolder(src_, dst_);
         QCOMPARE(r.outcome, CopyOutcome::Failed);
         QCOMPARE(r.failed, dst_ + "/pod/b.txt");
+        QCOMPARE(r.error, EISDIR);
     }
 
     void refusesOverlapsTheRootAndMissingSources_data() {
@@ -346,6 +348,7 @@ class CopyTree : public QObject {
         const common::CopyReport r = common::copyFolder(src_, dst_, hooks);
         QCOMPARE(r.outcome, CopyOutcome::Failed);
         QCOMPARE(r.failed, dst_ + "/pod/b.txt");
+        QCOMPARE(r.error, EISDIR);
         QCOMPARE(contents(dst_), before);
     }
 

@@ -735,6 +735,20 @@ class Installer : public QObject {
         QCOMPARE(w.control<Label>("Label1").Caption(), QString());
     }
 
+    // A file that cannot be written for another reason than the rights: the message names the
+    // file and the system's reason, in Czech, and no success is claimed.
+    void copyThatCannotWriteAFileSaysWhy() {
+        Medium m;
+        const QString chosen = m.f.path("root/server");
+        QDir().mkpath(chosen + "/soubory/texty/a.rtf/stary");  // a folder in the file's place
+        m.f.dialogs->folderAnswers = {chosen};
+        m.show("Form3").control<CommandButton>("Command1").click();
+        QCOMPARE(m.last().text, "Soubor nelze zapsat: " + chosen +
+                                    "/soubory/texty/a.rtf (na místě souboru je složka)");
+        QCOMPARE(m.last().title, QStringLiteral("Chyba instalace"));
+        QVERIFY(QFileInfo(chosen + "/soubory/texty/a.rtf").isDir());
+    }
+
     void removalDeletesTheContentTree_data() {
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("removed");

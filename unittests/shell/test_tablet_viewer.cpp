@@ -190,28 +190,35 @@ class TabletViewer : public QObject {
             QCOMPARE(draw(shell::wideButtonStyle()), draw(fusion.get()));
     }
 
-    // The window carries a background picture of its own, as large as the screen, and it shows
-    // round the start menu's buttons and the browser's lists, in the same place as on the
-    // window itself.
+    // The window carries a background picture of its own, leaves on a pale green ground, and
+    // it shows round the start menu's buttons and round the browser's lists, the same in the
+    // same place of the window.
     void backgroundPicture() {
         Form& w = viewer();
-        const QImage picture = w.Picture().toImage();
-        QVERIFY(!picture.isNull());
-        QVERIFY(picture.width() >= w.client()->width() && picture.height() >= w.client()->height());
-        QSet<QRgb> colours;
-        for (int y = 0; y < picture.height(); y += 17)
-            for (int x = 0; x < picture.width(); x += 17) colours << picture.pixel(x, y);
-        QVERIFY2(colours.size() > 20, "a plain ground, no picture");
         QWidget* start = w.control<Frame>("Frame3").widget();
-        const QImage shot = start->grab().toImage();
-        // Between two buttons of the start menu, left of them: the picture.
-        const QWidget* first = w.control<CommandButton>("Command2").widget();
-        const QWidget* second = w.control<CommandButton>("Command12").widget();
-        const QPoint gap((first->x() + first->geometry().right()) / 2,
-                         (first->geometry().bottom() + second->y()) / 2);
-        QVERIFY(second->y() - first->geometry().bottom() > 2);
-        const QPoint onWindow = start->mapTo(w.client(), gap);
-        QCOMPARE(QColor(shot.pixel(gap)), QColor(picture.pixel(onWindow)));
+        QWidget* browser = w.control<Frame>("Frame4").widget();
+        const QImage menu = start->grab().toImage();
+        QWidget* overview = w.control<CommandButton>("Command2").widget();
+        QTest::mouseClick(overview, Qt::LeftButton, {}, overview->rect().center());
+        QVERIFY(!shows(w, "Frame3") && browser->isVisible());
+        const QImage list = browser->grab().toImage();
+        // Everywhere round the controls of both panels the same: the pale ground, and leaves
+        // (a deeper green) at the corners.
+        int compared = 0, ground = 0, leaf = 0;
+        for (int y = 0; y < menu.height(); y += 13)
+            for (int x = 0; x < menu.width(); x += 13) {
+                const QPoint at(x, y);
+                const QPoint there = browser->mapFrom(w.client(), start->mapTo(w.client(), at));
+                if (start->childAt(at) || !list.rect().contains(there) || browser->childAt(there))
+                    continue;
+                const QColor c(menu.pixel(at));
+                QCOMPARE(QColor(list.pixel(there)), c);
+                ++compared;
+                if (c.red() >= 200) ++ground;
+                if (c.red() < 190 && c.green() > c.red() + 20) ++leaf;
+            }
+        QVERIFY(compared > 100);
+        QVERIFY2(ground > 20 && leaf > 5, "a plain ground, no leaves");
     }
 
     void escapeEndsOrGoesBack() {

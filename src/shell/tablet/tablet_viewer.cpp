@@ -2,8 +2,10 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QScreen>
 #include <algorithm>
 #include <functional>
@@ -115,15 +117,14 @@ QColor windowBackground() {
 }
 
 // The window's own background, a picture of its design: a pale green ground with leaves
-// growing in from the corners, at the size of the screen.
-QPixmap tabletBackground(const QSize& size) {
-    QPixmap pm(size);
-    QPainter p(&pm);
+// growing in from the corners of a window of `size`. Painted where it shows rather than kept as
+// a picture of the whole screen, which would hold as much memory as the window itself.
+void paintTabletBackground(QPainter& p, const QSize& size) {
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient ground(0, 0, 0, size.height());
     ground.setColorAt(0, QColor(236, 246, 228));
     ground.setColorAt(1, QColor(205, 228, 190));
-    p.fillRect(pm.rect(), ground);
+    p.fillRect(QRect(QPoint(), size), ground);
     const qreal unit = std::max(size.width(), size.height()) / 9.0;
     const auto leaf = [&](QPointF at, qreal angle, qreal length, const QColor& colour) {
         p.save();
@@ -150,8 +151,28 @@ QPixmap tabletBackground(const QSize& size) {
         leaf(QPointF(w, 0), 110 + 25 * i, unit * (1.1 - 0.2 * i), light);
         leaf(QPointF(0, 0), 70 - 25 * i, unit * (0.9 - 0.2 * i), light);
     }
-    return pm;
 }
+
+// Paints the background under the window's client and under each panel that fills it, in the
+// window's own places, so that it shows round the panels' buttons as round the window's.
+class TabletGround : public QObject {
+  public:
+    TabletGround(QWidget* client, QObject* parent) : QObject(parent), client_(client) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Paint || !client_) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        QPainter p(w);
+        p.setClipRegion(static_cast<QPaintEvent*>(e)->region());
+        p.translate(w == client_ ? QPoint() : -w->mapTo(client_, QPoint()));
+        paintTabletBackground(p, client_->size());
+        return false;  // the widget's own painting follows
+    }
+
+  private:
+    QPointer<QWidget> client_;
+};
 
 }  // namespace
 
@@ -174,10 +195,10 @@ void TabletViewer::setup() {
     setBackColor(rgb(225, 240, 215));
     setupBrowser();
     setupStartMenu();
-    const QSize screen = QGuiApplication::primaryScreen()
-                             ? QGuiApplication::primaryScreen()->size()
-                             : QSize(toPixels(kTabletBase), toPixels(kTabletBase));
-    fitBackground(screen);
+    auto* ground = new TabletGround(client(), client());
+    client()->installEventFilter(ground);
+    for (const char* panel : {"Frame3", "Frame4"})
+        control<Frame>(panel).widget()->installEventFilter(ground);
     setupDetail();
     add<TextBox>("Text1", 0, 0, 1215, 285).setVisible(false);
     addTimer("Timer1", 100, true).onTimer = [this] { Timer1_Timer(); };
@@ -327,8 +348,9 @@ void TabletViewer::setupDetail() {
             std::vector<CommandButton*> shown;
             for (CommandButton* o : row)
                 if (o->isVisible() && o->isEnabled()) shown.push_back(o);
-            std::sort(shown.begin(), shown.end(),
-                      [](const CommandButton* x, const CommandButton* y) { return x->x() < y->x(); });
+            std::sort(
+                shown.begin(), shown.end(),
+                [](const CommandButton* x, const CommandButton* y) { return x->x() < y->x(); });
             const auto at = std::find(shown.begin(), shown.end(), b);
             if (at == shown.end()) return;
             const auto i = size_t(at - shown.begin());
@@ -363,25 +385,7 @@ void TabletViewer::Form_Load() {
         window()->setGeometry(s->availableGeometry());
 }
 
-// The window's picture at `size`, made anew only when the window outgrows it. The start menu
-// and the browser fill the window and carry the same picture, so that it shows behind their
-// buttons; each panel still hides the one under it.
-void TabletViewer::fitBackground(const QSize& size) {
-    if (!Picture().isNull() && Picture().width() >= size.width() &&
-        Picture().height() >= size.height())
-        return;
-    setPicture(tabletBackground(size.expandedTo(Picture().size())));
-    for (const char* panel : {"Frame3", "Frame4"}) {
-        QWidget* frame = control<Frame>(panel).widget();
-        QPalette pal = frame->palette();
-        pal.setBrush(QPalette::Window, QBrush(Picture()));
-        frame->setPalette(pal);
-        frame->setAutoFillBackground(true);
-    }
-}
-
 void TabletViewer::Form_Resize() {
-    fitBackground(client()->size());
     const TabletLayout l = tabletLayout(Width(), Height());
     for (const TabletStep& s : l.steps) {
         auto& c = control<ControlBase>(s.control);

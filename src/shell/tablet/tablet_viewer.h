@@ -31,7 +31,6 @@ class TabletViewer : public ui::Form, public core::TabletView {
     void Form_Resize() override;
 
   private:
-    void fitBackground(const QSize& size);
     void setupStartMenu();
     void setupBrowser();
     void setupDetail();
