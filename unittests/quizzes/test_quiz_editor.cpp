@@ -163,12 +163,26 @@ class TestEditorTest : public QObject {
         QCOMPARE(e.last().title, QStringLiteral("Špatný znak!"));
     }
 
+    // The heading of the test's list names the test whole, in a smaller type when it is long.
+    void createStartsAnEmptyTest_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("smaller");
+        QTest::newRow("short") << "Jaro" << false;
+        QTest::newRow("the demo test's length") << "Ukázkový test" << true;
+        QTest::newRow("longer") << "Dřeviny lužního lesa" << true;
+    }
     void createStartsAnEmptyTest() {
+        QFETCH(QString, name);
+        QFETCH(bool, smaller);
         Env e;
-        create(QStringLiteral("Jaro"));
-        QCOMPARE(e.file("Jaro.txt"), QByteArray());
-        QCOMPARE(core::state().customTest, QStringLiteral("Jaro.txt"));
-        QCOMPARE(c<Label>("Label2").Caption(), QStringLiteral("Položky v testu:Jaro.txt"));
+        create(name);
+        QCOMPARE(e.file(name + ".txt"), QByteArray());
+        QCOMPARE(core::state().customTest, name + ".txt");
+        auto& heading = c<Label>("Label2");
+        QCOMPARE(heading.Caption(), "Položky v testu:" + name + ".txt");
+        QCOMPARE(heading.font().pointSizeF() < 9, smaller);
+        QVERIFY(heading.fontMetrics().horizontalAdvance(heading.Caption()) <=
+                heading.contentsRect().width());
         QVERIFY(!c<Frame>("Frame1").Visible());
         QVERIFY(c<ListBox>("List1").Enabled());
     }

@@ -21,6 +21,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/file_list_box.h"
+#include "ui/fit_text.h"
 #include "ui/gradient.h"
 #include "ui/list_editor.h"
 #include "ui/timer.h"
@@ -271,7 +272,10 @@ void TestEditor::Command5_Click() {
 void TestEditor::editing(const QString& file) {
     file_ = file;
     core::state().customTest = file;
-    control<Label>("Label2").setCaption(QStringLiteral("Položky v testu:") + file);
+    // The heading names the test whole: a long name takes a smaller type.
+    auto& heading = control<Label>("Label2");
+    heading.setCaption(QStringLiteral("Položky v testu:") + file);
+    ui::fitText(heading, heading.Caption(), 9, heading.contentsRect().size());
     control<Frame>("Frame1").setVisible(false);
     for (const char* name : kEditingControls) control<ControlBase>(name).setEnabled(true);
     control<ListBox>("List1").SetFocus();
