@@ -110,18 +110,37 @@ void Label::setHalo(const QColor& c) {
 void Label::paintEvent(QPaintEvent* e) {
     if (halo_.isValid() && !text().isEmpty() && textFormat() != Qt::RichText) {
         // The text drawn in the halo colour a pixel or two off in every direction, then the
-        // label itself over it.
-        QPainter p(this);
-        QPalette ring = palette();
-        ring.setColor(QPalette::WindowText, halo_);
+        // label itself over it. The ring is drawn once for its text, type, colour and place and
+        // kept: a window that opens again lays out its twenty copies of the text no more.
         const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
                           (wordWrap() ? int(Qt::TextWordWrap) : 0);
         const QRect r = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
-        for (int dy = -2; dy <= 2; ++dy)
-            for (int dx = -2; dx <= 2; ++dx)
-                if ((dx || dy) && dx * dx + dy * dy <= 5)
-                    style()->drawItemText(&p, r.translated(dx, dy), flags, ring, true, text(),
-                                          QPalette::WindowText);
+        const qreal ratio = devicePixelRatioF();
+        const QString what = QStringLiteral("halo:%1:%2:%3:%4:%5,%6,%7,%8:%9:%10")
+                                 .arg(halo_.name(QColor::HexArgb), font().key())
+                                 .arg(flags)
+                                 .arg(ratio)
+                                 .arg(r.x())
+                                 .arg(r.y())
+                                 .arg(r.width())
+                                 .arg(r.height())
+                                 .arg(style()->name(), text());
+        const QPixmap ring = keptDrawing(what, size(), [&] {
+            QPixmap pm(size() * ratio);
+            pm.setDevicePixelRatio(ratio);
+            pm.fill(Qt::transparent);
+            QPainter q(&pm);
+            q.setFont(font());
+            QPalette colours = palette();
+            colours.setColor(QPalette::WindowText, halo_);
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if ((dx || dy) && dx * dx + dy * dy <= 5)
+                        style()->drawItemText(&q, r.translated(dx, dy), flags, colours, true,
+                                              text(), QPalette::WindowText);
+            return pm;
+        });
+        QPainter(this).drawPixmap(0, 0, ring);
     }
     Control<QLabel>::paintEvent(e);
 }

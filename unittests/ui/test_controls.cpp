@@ -1,5 +1,7 @@
 #include <QAccessible>
+#include <QPainter>
 #include <QPrinter>
+#include <QStyle>
 #include <QtTest>
 
 #include "common/runtime_error.h"
@@ -31,6 +33,8 @@ class Controls : public QObject {
     void noTabStopStillTakesTheFocusByClick();
     void clickablePictureIsPressable();
     void wrappedCaptionIsTheButtonsName();
+    void haloRingAsTheStyleDrawsIt_data();
+    void haloRingAsTheStyleDrawsIt();
     void extendedSelection();
     void tabControl();
     void printerDialogFake();
@@ -433,6 +437,95 @@ void Controls::wrappedCaptionIsTheButtonsName() {
     QCOMPARE(QAccessible::queryAccessibleInterface(&c)->text(QAccessible::Name),
              QStringLiteral("charakteristika bobovitých"));
     QCOMPARE(c.Caption(), QStringLiteral("charakteristika bobovitých"));
+}
+
+namespace {
+
+// A caption as the style draws it round with its halo: the text twenty times, a pixel or two
+// off in every direction, in the halo's colour, then the label over it.
+class DrawnHalo : public QLabel {
+  public:
+    using QLabel::QLabel;
+    QColor halo;
+
+  protected:
+    void paintEvent(QPaintEvent* e) override {
+        {
+            QPainter p(this);
+            QPalette ring = palette();
+            ring.setColor(QPalette::WindowText, halo);
+            const int flags = int(QStyle::visualAlignment(layoutDirection(), alignment())) |
+                              (wordWrap() ? int(Qt::TextWordWrap) : 0);
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    if ((dx || dy) && dx * dx + dy * dy <= 5)
+                        style()->drawItemText(&p, contentsRect().translated(dx, dy), flags, ring,
+                                              true, text(), QPalette::WindowText);
+        }
+        QLabel::paintEvent(e);
+    }
+};
+
+// The largest difference of one colour channel between two pictures of one size.
+int largestDifference(const QImage& a, const QImage& b) {
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    return most;
+}
+
+}  // namespace
+
+void Controls::haloRingAsTheStyleDrawsIt_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("wraps");
+    QTest::addColumn<int>("align");
+    QTest::newRow("one line") << "hlavička" << false << int(Qt::AlignLeft);
+    QTest::newRow("wrapped, centred")
+        << "výtrusnice s víčkem a čepičkou" << true << int(Qt::AlignCenter);
+    QTest::newRow("past its box") << "lodyžka mechu rašeliníku" << false << int(Qt::AlignRight);
+}
+
+// A caption with a halo looks as the style draws it, the first time and the second, when its
+// ring is the one kept from the first; a changed caption gets a ring of its own.
+void Controls::haloRingAsTheStyleDrawsIt() {
+    QFETCH(QString, text);
+    QFETCH(bool, wraps);
+    QFETCH(int, align);
+    const QColor ground(40, 90, 40), halo(Qt::white);
+    auto drawn = [&](QLabel& label, const QString& caption) {
+        QWidget parent;
+        parent.resize(150, 60);
+        QPalette pal = parent.palette();
+        pal.setColor(QPalette::Window, ground);
+        parent.setPalette(pal);
+        parent.setAutoFillBackground(true);
+        label.setParent(&parent);
+        label.setGeometry(10, 10, 110, 40);
+        label.setText(caption);
+        label.setWordWrap(wraps);
+        label.setAlignment(Qt::Alignment(align));
+        QFont f(QStringLiteral("Arial"));
+        f.setPointSize(9);
+        f.setBold(true);
+        label.setFont(f);
+        const QImage shot = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        label.setParent(nullptr);
+        return shot;
+    };
+    for (const QString& caption : {text, text, text + " B"}) {
+        ui::Label ours(nullptr, QStringLiteral("Label1"));
+        ours.setHalo(halo);
+        DrawnHalo theirs;
+        theirs.halo = halo;
+        const QImage a = drawn(ours, caption), b = drawn(theirs, caption);
+        QVERIFY2(largestDifference(a, b) <= 1, qPrintable(caption));
+        QVERIFY(a != drawn(theirs, QString()));  // the caption shows at all
+    }
 }
 
 void Controls::extendedSelection() {
