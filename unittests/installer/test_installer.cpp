@@ -742,7 +742,8 @@ class Installer : public QObject {
         const QString chosen = m.f.path("root/server");
         QDir().mkpath(chosen + "/soubory/texty/a.rtf/stary");  // a folder in the file's place
         m.f.dialogs->folderAnswers = {chosen};
-        m.show("Form3").control<CommandButton>("Command1").click();
+        QWidget* copy = m.show("Form3").control<CommandButton>("Command1").widget();
+        QTest::mouseClick(copy, Qt::LeftButton, {}, copy->rect().center());
         QCOMPARE(m.last().text, "Soubor nelze zapsat: " + chosen +
                                     "/soubory/texty/a.rtf (na místě souboru je složka)");
         QCOMPARE(m.last().title, QStringLiteral("Chyba instalace"));
