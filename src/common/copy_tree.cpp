@@ -365,7 +365,8 @@ class Copy {
   private:
     // Called right after the step that failed, whose error is still in errno.
     static CopyReport failed(const Path& at) {
-        return {CopyOutcome::Failed, shownName(at), {}, errno};
+        const int error = errno;
+        return {CopyOutcome::Failed, shownName(at), {}, error};
     }
     CopyReport unreadable(const Path& rel) {
         return {CopyOutcome::Unreadable, shownName(join(from_, rel)), {}};
@@ -480,8 +481,11 @@ class Copy {
         const QString tree = userDataFolder();
         Path home = there ? to_ : to_.left(to_.lastIndexOf('/'));
         if (inUserData(target_) && QFileInfo(tree).isDir()) home = QFile::encodeName(tree);
-        if (!QFileInfo(QFile::decodeName(home)).isDir() || isUserDataLink(QFile::decodeName(home)))
+        const QFileInfo homeFolder(QFile::decodeName(home));
+        if (!homeFolder.isDir() || isUserDataLink(homeFolder.filePath())) {
+            errno = !homeFolder.exists() ? ENOENT : homeFolder.isDir() ? 0 : ENOTDIR;
             return failed(to_);
+        }
         finishKilledImports(QFile::decodeName(home));
         stage_ = freshName(home, kStageStem);
         if (::mkdir(stage_.constData(), 0700) != 0) return failed(to_);
