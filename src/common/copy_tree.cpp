@@ -6,10 +6,12 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QStringDecoder>
+#include <QThread>
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -83,6 +85,29 @@ struct Lstat {
     bool folder() const { return there && S_ISDIR(mode); }
     bool link() const { return there && S_ISLNK(mode); }
 };
+
+// How long a rename waits for a file that is in use on a file server.
+constexpr qint64 kBusyWaitMs = 10 * 1000;
+
+// Renames `from` to `to`. On a file server a file can be in use for a moment: the server's
+// client is still closing a file just written (the rename is refused as busy), or another
+// computer has the file being replaced open (refused as if it existed, which a rename of a
+// file over a file never is otherwise). Both are tried again, ever less often, for a while;
+// what then still refuses counts as busy.
+bool renameFile(const Path& from, const Path& to) {
+    QElapsedTimer waited;
+    waited.start();
+    for (unsigned long pause = 10;; pause = std::min(pause * 2, 500UL)) {
+        if (::rename(from.constData(), to.constData()) == 0) return true;
+        const int error = errno;
+        if (error != EBUSY && error != EEXIST) return false;
+        if (waited.elapsed() > kBusyWaitMs) {
+            errno = EBUSY;
+            return false;
+        }
+        QThread::msleep(pause);
+    }
+}
 
 // Every entry below `folder`, parents before what they hold. Links are left out (never
 // followed); false, with `unreadable` set, when a folder cannot be listed.
@@ -195,7 +220,7 @@ Step copyOver(const Path& from, const Path& to, bool keepRunnable) {
     const Path temporary = freshName(folder.isEmpty() ? Path("/") : folder, ".flavinka-");
     const Step written = writeCopy(from, temporary, Lstat(to), keepRunnable);
     if (written != Step::Done) return written == Step::NameRefused ? Step::Failed : written;
-    if (::rename(temporary.constData(), to.constData()) == 0) return Step::Done;
+    if (renameFile(temporary, to)) return Step::Done;
     const int error = errno;
     ::unlink(temporary.constData());
     errno = error;
@@ -323,7 +348,7 @@ void undoMoves(const Path& stage, const Path& home, const ImportPlan& plan) {
                 if (m->aside < 0)
                     ::unlink(place.constData());
                 else if (Lstat(keep).there)
-                    ::rename(keep.constData(), place.constData());
+                    renameFile(keep, place);
                 break;
             case Move::Folder:
                 ::rmdir(place.constData());
@@ -331,7 +356,7 @@ void undoMoves(const Path& stage, const Path& home, const ImportPlan& plan) {
             case Move::LinkAside:
                 if (!Lstat(keep).there) break;
                 if (Lstat(place).folder()) ::rmdir(place.constData());
-                ::rename(keep.constData(), place.constData());
+                renameFile(keep, place);
                 break;
         }
     }
@@ -555,7 +580,7 @@ class Copy {
             bool ok = true;
             switch (m.kind) {
                 case Move::LinkAside:
-                    ok = ::rename(place.constData(), keep.constData()) == 0;
+                    ok = renameFile(place, keep);
                     break;
                 case Move::Folder:
                     ok = Lstat(place).folder() || ::mkdir(place.constData(), 0777) == 0;
@@ -564,7 +589,7 @@ class Copy {
                 case Move::File: {
                     const bool made = m.aside < 0;
                     ok = (made || keepOriginal(place, keep)) &&
-                         ::rename(join(stage_, m.relative).constData(), place.constData()) == 0;
+                         renameFile(join(stage_, m.relative), place);
                     if (ok && made) shareLikeFolder(QFile::decodeName(place));
                     break;
                 }

@@ -7,8 +7,11 @@
 #include <unistd.h>
 
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 #include <cerrno>
+#include <future>
+#include <thread>
 
 #include "common/app_folder.h"
 #include "common/copy_tree.h"
@@ -460,6 +463,53 @@ class CopyTree : public QObject {
         QCOMPARE(common::copyFolder(src_, dst_).outcome, CopyOutcome::Copied);
         QVERIFY(!tree(dst_).join('|').contains(".flavinka-import-"));
         QCOMPARE(read(dst_ + "/pod/b.txt"), QByteArray("b"));
+    }
+
+    // On the school's file server another computer has a file of the target open (a pupil's
+    // viewer shows a picture): the server refuses to replace it until it is closed. The copy
+    // waits for it and goes through once the other computer lets go.
+    void fileOpenOnAnotherComputerIsReplacedOnceClosed_data() {
+        QTest::addColumn<bool>("wholeOrNothing");
+        QTest::newRow("direct") << false;
+        QTest::newRow("whole or nothing") << true;
+    }
+    void fileOpenOnAnotherComputerIsReplacedOnceClosed() {
+        QFETCH(bool, wholeOrNothing);
+        const QString a = qEnvironmentVariable("FLAVINKA_SHARE_A");
+        const QString b = qEnvironmentVariable("FLAVINKA_SHARE_B");
+        if (a.isEmpty() || b.isEmpty()) QSKIP("no SMB share (scripts/share.sh up)");
+        const QString name = QStringLiteral("/kopie-%1-%2")
+                                 .arg(QCoreApplication::applicationPid())
+                                 .arg(QTest::currentDataTag())
+                                 .replace(' ', '-');
+        const QString target = a + name;
+        struct Removed {
+            QString folder;
+            ~Removed() { QDir(folder).removeRecursively(); }
+        } removed{target};
+        write(target + "/pod/b.txt", "staré b");
+        write(target + "/jiny.txt", "jiný");
+        // The other computer opens the file and keeps it open for a while.
+        std::promise<bool> opened;
+        std::thread other([&opened, path = b + name + "/pod/b.txt"] {
+            QFile f(path);
+            const bool ok = f.open(QIODevice::ReadOnly) && !f.readAll().isEmpty();
+            opened.set_value(ok);
+            QThread::msleep(1500);
+        });
+        const bool open = opened.get_future().get();
+        // While it is open, the server refuses to put another file in its place.
+        const bool refused = ::rename(QFile::encodeName(target + "/jiny.txt").constData(),
+                                      QFile::encodeName(target + "/pod/b.txt").constData()) != 0;
+        common::CopyHooks hooks;
+        hooks.wholeOrNothing = wholeOrNothing;
+        const common::CopyReport r = common::copyFolder(src_, target, hooks);
+        other.join();
+        QVERIFY(open);
+        QVERIFY(refused);
+        QCOMPARE(r.outcome, CopyOutcome::Copied);
+        QCOMPARE(read(target + "/pod/b.txt"), QByteArray("b"));
+        QCOMPARE(read(target + "/a.txt"), QByteArray("a"));
     }
 
   private:
