@@ -11,6 +11,7 @@
 #include "games/wordsearch/word_search.h"
 #include "games/wordsearch/word_search_window.h"
 #include "support/fixture.h"
+#include "support/image_difference.h"
 #include "ui/forms.h"
 
 using games::CellState;
@@ -281,13 +282,7 @@ class WordSearches : public QObject {
         const QImage drawn = cell.grab().toImage();
         cell.setStyle(own);
         QCOMPARE(kept.size(), drawn.size());
-        int most = 0;
-        for (int y = 0; y < kept.height(); ++y)
-            for (int x = 0; x < kept.width(); ++x) {
-                const QRgb a = kept.pixel(x, y), b = drawn.pixel(x, y);
-                most = std::max({most, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                 std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
+        const int most = testing::largestDifference(kept, drawn);
         QVERIFY2(most <= 1, qPrintable(QStringLiteral("differs by %1").arg(most)));
         // The same look again from the kept picture.
         QCOMPARE(cell.grab().toImage(), kept);

@@ -7,6 +7,7 @@
 #include "common/runtime_error.h"
 #include "common/text_file.h"
 #include "support/fixture.h"
+#include "support/image_difference.h"
 #include "ui/choice_controls.h"
 #include "ui/controls.h"
 #include "ui/file_list_box.h"
@@ -466,18 +467,6 @@ class DrawnHalo : public QLabel {
     }
 };
 
-// The largest difference of one colour channel between two pictures of one size.
-int largestDifference(const QImage& a, const QImage& b) {
-    int most = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                             std::abs(qBlue(p) - qBlue(q))});
-        }
-    return most;
-}
-
 }  // namespace
 
 void Controls::haloRingAsTheStyleDrawsIt_data() {
@@ -523,7 +512,7 @@ void Controls::haloRingAsTheStyleDrawsIt() {
         DrawnHalo theirs;
         theirs.halo = halo;
         const QImage a = drawn(ours, caption), b = drawn(theirs, caption);
-        QVERIFY2(largestDifference(a, b) <= 1, qPrintable(caption));
+        QVERIFY2(testing::largestDifference(a, b) <= 1, qPrintable(caption));
         QVERIFY(a != drawn(theirs, QString()));  // the caption shows at all
     }
 }
